@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the build and the test peers need; only what is missing.
+set -euo pipefail
+
+packages=(
+  # build
+  cmake g++ make pkg-config zlib1g-dev libjsoncpp-dev libboost-dev libxml2-dev
+  libsnmp-dev libcups2-dev libcairo2-dev libpango1.0-dev libcurl4-openssl-dev
+  libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
+  # test peers
+  cups cups-client cups-filters snmpd snmp libxml2-utils ghostscript
+  poppler-utils python3 fonts-urw-base35
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+    missing+=("$p")
+  fi
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+sudo=""
+[ "$(id -u)" -eq 0 ] || sudo="sudo"
+echo "Installing: ${missing[*]}"
+export DEBIAN_FRONTEND=noninteractive
+$sudo apt-get update -qq
+$sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
