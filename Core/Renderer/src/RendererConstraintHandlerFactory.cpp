@@ -1,0 +1,9 @@
+// The filter's definition of the interface's factory, in a file of its own so
+// that programs that link this library but bring their own factory (the
+// plug-in, tests) do not pull it in.
+#include "CRendererConstraintHandler.h"
+
+INewConstraintHandler* INewConstraintHandler::GetConstraintHandler(ISystemCapabilities* pCapabilities)
+{
+    return CRendererConstraintHandler::GetConstraintHandler(pCapabilities);
+}

@@ -1,0 +1,205 @@
+#include "TLQ550_ADetector.h"
+
+#include "TLQ550_ACatalog.h"
+#include "TLQ550_AResolver.h"
+
+namespace vek {
+namespace ctlrsvc {
+namespace fcat {
+
+namespace {
+const std::string kNoString;
+}
+
+// ---- RuleBuilder ----
+
+void RuleBuilder::addPredicate(const std::shared_ptr<TLQ550_APredicate>& predicate) {
+  if (m_rule.insert(predicate).second) m_stack.push_back(predicate);
+}
+
+void RuleBuilder::closeRule() {
+  if (m_marks.empty()) return;
+  size_t mark = m_marks.back();
+  m_marks.pop_back();
+  while (m_stack.size() > mark) {
+    m_rule.erase(m_stack.back());
+    m_stack.pop_back();
+  }
+}
+
+// ---- RuleTrie ----
+
+void RuleTrie::splitAt(size_t position) {
+  std::unique_ptr<RuleTrie> rest(new RuleTrie);
+  rest->m_edge.assign(m_edge.begin() + static_cast<std::ptrdiff_t>(position), m_edge.end());
+  rest->m_leaf = std::move(m_leaf);
+  rest->m_children = std::move(m_children);
+  m_edge.resize(position);
+  m_children.reset(new Children);
+  auto key = rest->m_edge.front();
+  m_children->emplace(key, std::move(rest));
+}
+
+void RuleTrie::insert(const Rule& rule, ContradictionType type, const std::string& label,
+                      const std::string& description) {
+  const std::vector<std::shared_ptr<TLQ550_APredicate>> predicates(rule.begin(), rule.end());
+  RuleTrie* node = this;
+  size_t next = 0;
+  while (next < predicates.size()) {
+    size_t e = 0;
+    while (e < node->m_edge.size() && next < predicates.size() &&
+           node->m_edge[e]->isEquivalentTo(predicates[next])) {
+      ++e;
+      ++next;
+    }
+    if (e < node->m_edge.size()) node->splitAt(e);
+    if (next == predicates.size()) break;
+    if (!node->m_children) node->m_children.reset(new Children);
+    auto found = node->m_children->find(predicates[next]);
+    if (found != node->m_children->end()) {
+      node = found->second.get();
+      continue;
+    }
+    std::unique_ptr<RuleTrie> child(new RuleTrie);
+    for (size_t i = next; i < predicates.size(); ++i) child->m_edge.push_back(predicates[i]->clone());
+    RuleTrie* target = child.get();
+    auto key = child->m_edge.front();
+    node->m_children->emplace(key, std::move(child));
+    node = target;
+    next = predicates.size();
+  }
+  node->m_leaf.reset(new RuleLeaf{type, label, description});
+}
+
+void RuleTrie::visitRules(IRuleVisitor& visitor) const {
+  visitor.openRule();
+  size_t accepted = 0;
+  while (accepted < m_edge.size() && visitor.addPredicate(m_edge[accepted])) ++accepted;
+  if (accepted == m_edge.size()) {
+    if (m_leaf) visitor.setDescription(m_leaf->type, m_leaf->label, m_leaf->description);
+    if (m_children) {
+      for (const auto& child : *m_children) child.second->visitRules(visitor);
+    }
+  }
+  visitor.closeRule(static_cast<int>(accepted));
+}
+
+// ---- RuleChecker ----
+
+bool RuleChecker::addPredicate(const std::shared_ptr<TLQ550_APredicate>& predicate) {
+  if (!predicate->checkSetting(m_settings)) return false;
+  m_pending.push_back(predicate);
+  return true;
+}
+
+void RuleChecker::setDescription(ContradictionType type, const std::string& label,
+                                 const std::string& description) {
+  for (const auto& predicate : m_pending) m_builder->pushPredicate(predicate->clone());
+  m_pending.clear();
+  m_builder->setContradiction(type, label, description);
+}
+
+void RuleChecker::closeRule(int count) {
+  size_t n = static_cast<size_t>(count);
+  if (m_pending.size() >= n) {
+    m_pending.resize(m_pending.size() - n);
+    return;
+  }
+  int pushed = count - static_cast<int>(m_pending.size());
+  m_pending.clear();
+  m_builder->popPredicates(pushed);
+}
+
+// ---- TLQ550_ADetector ----
+
+std::shared_ptr<TLQ550_ADetector> TLQ550_ADetector::Create(const std::shared_ptr<TLQ550_ACatalog>& catalog) {
+  std::shared_ptr<TLQ550_ADetector> detector(new TLQ550_ADetector);
+  detector->m_self = detector;
+  detector->m_catalog = catalog;
+  return detector;
+}
+
+std::shared_ptr<TLQ550_ISymbolicAttribute> TLQ550_ADetector::createSymbolicAttribute(const std::string& name) {
+  if (!m_ruleBuilder) return {};
+  auto found = m_attributesByName.find(name);
+  if (found != m_attributesByName.end()) return found->second->toSymbolicAtrribute();
+  auto attribute = TLQ550_ASymbolicAttribute::Create(name);
+  m_attributesByName.emplace(name, attribute);
+  m_attributeOrder.push_back(attribute);
+  return attribute;
+}
+
+std::shared_ptr<TLQ550_INumericAttribute> TLQ550_ADetector::createNumericAttribute(const std::string& name) {
+  if (!m_ruleBuilder) return {};
+  auto found = m_attributesByName.find(name);
+  if (found != m_attributesByName.end()) return found->second->toNumericAtrribute();
+  auto attribute = TLQ550_ANumericAttribute::Create(name);
+  m_attributesByName.emplace(name, attribute);
+  m_attributeOrder.push_back(attribute);
+  return attribute;
+}
+
+void TLQ550_ADetector::openRule() {
+  if (m_ruleBuilder) m_ruleBuilder->openRule();
+}
+
+void TLQ550_ADetector::addPredicate(const std::shared_ptr<TLQ550_IPredicate>& predicate) {
+  auto own = predicate_cast(predicate);
+  if (m_ruleBuilder && own) m_ruleBuilder->addPredicate(own);
+}
+
+void TLQ550_ADetector::closeRuleAsContradiction(ContradictionType type, const std::string& label,
+                                                const std::string& description) {
+  if (!m_ruleBuilder) return;
+  if (m_labelSet.insert(label).second) m_labelOrder.push_back(label);
+  if (m_descriptionSet.insert(description).second) m_descriptionOrder.push_back(description);
+  m_trie->insert(m_ruleBuilder->getRule(), type, label, description);
+  m_ruleBuilder->closeRule();
+}
+
+void TLQ550_ADetector::closeRule() {
+  if (m_ruleBuilder) m_ruleBuilder->closeRule();
+}
+
+void TLQ550_ADetector::commit() {
+  if (!m_ruleBuilder) return;
+  m_ruleBuilder.reset();
+  if (m_catalog) m_catalog->setDetector(m_self.lock());
+  m_catalog.reset();
+}
+
+std::shared_ptr<TLQ550_IAttribute> TLQ550_ADetector::getAttribute(int index) const {
+  if (index < 0 || static_cast<size_t>(index) >= m_attributeOrder.size()) return {};
+  return m_attributeOrder[static_cast<size_t>(index)];
+}
+
+std::shared_ptr<TLQ550_IAttribute> TLQ550_ADetector::getNamedAttribute(const std::string& name) const {
+  auto found = m_attributesByName.find(name);
+  if (found == m_attributesByName.end()) return {};
+  return found->second;
+}
+
+const std::string& TLQ550_ADetector::getLabel(int index) const {
+  if (index < 0 || static_cast<size_t>(index) >= m_labelOrder.size()) return kNoString;
+  return m_labelOrder[static_cast<size_t>(index)];
+}
+
+const std::string& TLQ550_ADetector::getDescription(int index) const {
+  if (index < 0 || static_cast<size_t>(index) >= m_descriptionOrder.size()) return kNoString;
+  return m_descriptionOrder[static_cast<size_t>(index)];
+}
+
+void TLQ550_ADetector::checkSettings(const std::shared_ptr<TLQ550_ISettings>& settings,
+                                     const std::shared_ptr<TLQ550_IConflictBuilder>& builder) {
+  if (!settings || !builder) return;
+  RuleChecker checker(settings, builder);
+  m_trie->visitRules(checker);
+}
+
+std::shared_ptr<TLQ550_IResolver> TLQ550_ADetector::createResolver() {
+  return std::make_shared<TLQ550_AResolver>(m_self.lock());
+}
+
+}  // namespace fcat
+}  // namespace ctlrsvc
+}  // namespace vek
