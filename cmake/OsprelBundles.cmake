@@ -7,7 +7,7 @@
 set(OSPREL_BUNDLE_FAMILIES Dovrin MirelBlue X7Q3 MirelOrange Quarn)
 
 # Test programs that read the built bundles; each is built after them.
-set(OSPREL_BUNDLE_CONSUMERS tests_Family_Generic_UI tests_resources)
+set(OSPREL_BUNDLE_CONSUMERS tests_Family_Generic_UI tests_resources tests_Core_Renderer)
 
 # osprel_add_bundles([EXECUTABLE target]): lays out the bundles under the
 # target "osprel_bundles". With EXECUTABLE (the filter, once it exists), a real

@@ -608,6 +608,8 @@ class TLQ550_CMedia
 {
 public:
     static constexpr std::size_t kImageSize = 516;
+    // Longest cycle the media dialog accepts (three digits).
+    static constexpr int32_t kMaxCycleLength = 999;
 
     wchar_t m_strName[41];
     wchar_t m_strType[41];

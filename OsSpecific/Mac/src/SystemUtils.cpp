@@ -91,6 +91,13 @@ bool IsSafePathComponent(const std::wstring& name) {
          name.find(L'\0') == std::wstring::npos;
 }
 
+// Outside text for a log line; a zero character would end it early.
+std::string ForLog(const std::wstring& text) {
+  std::string out;
+  for (wchar_t ch : text) out += ch ? stringFromWString(std::wstring(1, ch)) : std::string("\\0");
+  return out;
+}
+
 }  // namespace
 
 std::string TLQ550_SystemUtils::EncodeString(std::string text) {
@@ -263,10 +270,10 @@ int TLQ550_SystemUtils::wstringToInt(const std::wstring& text) {
 }
 
 int TLQ550_SystemUtils::CompareWStringNoCase(const std::wstring& a, const std::wstring& b) {
-  std::optional<PlatformString> left = PlatformString::WithWideCharString(a.c_str());
-  std::optional<PlatformString> right = PlatformString::WithWideCharString(b.c_str());
+  std::optional<PlatformString> left = PlatformString::stringWithWideCharString(a.c_str());
+  std::optional<PlatformString> right = PlatformString::stringWithWideCharString(b.c_str());
   if (!left || !right) return -1;
-  return left->CaseInsensitiveCompare(*right);
+  return left->caseInsensitiveCompare(*right);
 }
 
 bool TLQ550_SystemUtils::isMetricSystem() { return UsesMetricSystem(); }
@@ -374,8 +381,10 @@ bool TLQ550_SystemUtils::TryWriteLocalCache(ECacheFileTypes kind, const std::wst
   if (!folder) return false;
   std::optional<std::string> path = ResolveFileName(kind, *folder);
   if (!path) return false;
+  std::optional<PlatformString> text = PlatformString::stringWithStdWString(content);
+  if (!text) return false;
   CreateFolderWithParents(*folder);
-  return WriteFileAtomically(*path, stringFromWString(content));
+  return WriteFileAtomically(*path, text->UTF8String());
 }
 
 bool TLQ550_SystemUtils::ReadLocalCache(ECacheFileTypes kind, std::wstring& content, const std::wstring& hostname,
@@ -385,16 +394,16 @@ bool TLQ550_SystemUtils::ReadLocalCache(ECacheFileTypes kind, std::wstring& cont
   std::optional<std::string> path = ResolveFileName(kind, *folder);
   std::string bytes;
   if (!path || !TryReadUtf8File(*path, bytes)) return false;
-  std::optional<PlatformString> text = PlatformString::WithUTF8(bytes);
+  std::optional<PlatformString> text = PlatformString::stringWithUTF8String(bytes);
   if (!text) return false;
-  content = text->WString();
+  content = text->wString();
   return true;
 }
 
 std::optional<std::string> ResolveUserCacheFolder(const std::wstring& productname, const std::wstring& hostname) {
   if (!IsSafePathComponent(productname) || !IsSafePathComponent(hostname)) {
-    Log().error("refused cache folder for product \"%s\" and host \"%s\"", stringFromWString(productname).c_str(),
-                stringFromWString(hostname).c_str());
+    Log().error("refused cache folder for product \"%s\" and host \"%s\"", ForLog(productname).c_str(),
+                ForLog(hostname).c_str());
     return std::nullopt;
   }
   std::string home = UserCacheHome();

@@ -97,9 +97,9 @@ bool TryReadTextFile(const std::string& path, std::string& out) {
   std::wstring chars;
   bool decoded;
   if (StartsWith(bytes, "\xEF\xBB\xBF", 3)) {
-    std::optional<PlatformString> text = PlatformString::WithUTF8(bytes.substr(3));
+    std::optional<PlatformString> text = PlatformString::stringWithUTF8String(bytes.substr(3));
     if (!text) return false;
-    out = text->UTF8();
+    out = text->UTF8String();
     return true;
   } else if (StartsWith(bytes, "\xFF\xFE\x00\x00", 4)) {
     decoded = DecodeUtf32(bytes, 4, false, chars);
@@ -110,21 +110,21 @@ bool TryReadTextFile(const std::string& path, std::string& out) {
   } else if (StartsWith(bytes, "\xFE\xFF", 2)) {
     decoded = DecodeUtf16(bytes, 2, true, chars);
   } else {
-    std::optional<PlatformString> text = PlatformString::WithUTF8(bytes);
+    std::optional<PlatformString> text = PlatformString::stringWithUTF8String(bytes);
     if (!text) return false;
     out.swap(bytes);
     return true;
   }
   if (!decoded) return false;
-  std::optional<PlatformString> text = PlatformString::WithStdWString(chars);
+  std::optional<PlatformString> text = PlatformString::stringWithStdWString(chars);
   if (!text) return false;
-  out = text->UTF8();
+  out = text->UTF8String();
   return true;
 }
 
 bool TryReadUtf8File(const std::string& path, std::string& out) {
   std::string bytes;
-  if (!ReadWholeFile(path, bytes) || !PlatformString::WithUTF8(bytes)) return false;
+  if (!ReadWholeFile(path, bytes) || !PlatformString::stringWithUTF8String(bytes)) return false;
   out.swap(bytes);
   return true;
 }

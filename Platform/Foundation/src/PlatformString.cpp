@@ -38,19 +38,19 @@ uint32_t FoldCase(uint32_t u) {
 
 }  // namespace
 
-std::optional<PlatformString> PlatformString::WithStdWString(const std::wstring& text) {
+std::optional<PlatformString> PlatformString::stringWithStdWString(const std::wstring& text) {
   for (wchar_t ch : text) {
     if (!IsScalarValue(ch)) return std::nullopt;
   }
   return PlatformString(text);
 }
 
-std::optional<PlatformString> PlatformString::WithWideCharString(const wchar_t* text) {
+std::optional<PlatformString> PlatformString::stringWithWideCharString(const wchar_t* text) {
   if (!text) return std::nullopt;
-  return WithStdWString(std::wstring(text));
+  return stringWithStdWString(std::wstring(text));
 }
 
-std::optional<PlatformString> PlatformString::WithUTF8(const std::string& bytes) {
+std::optional<PlatformString> PlatformString::stringWithUTF8String(const std::string& bytes) {
   std::wstring chars;
   chars.reserve(bytes.size());
   size_t i = 0;
@@ -95,11 +95,11 @@ std::optional<PlatformString> PlatformString::WithUTF8(const std::string& bytes)
   return PlatformString(std::move(chars));
 }
 
-PlatformString PlatformString::WithRepeatedChar(wchar_t ch, size_t times) {
+PlatformString PlatformString::stringWithRepeatedChar(wchar_t ch, size_t times) {
   return PlatformString(std::wstring(times, IsScalarValue(ch) ? ch : wchar_t(0xFFFD)));
 }
 
-std::string PlatformString::UTF8() const {
+std::string PlatformString::UTF8String() const {
   std::string out;
   out.reserve(m_chars.size());
   for (wchar_t ch : m_chars) {
@@ -123,7 +123,7 @@ std::string PlatformString::UTF8() const {
   return out;
 }
 
-wchar_t* PlatformString::GetUTF8WideString() const {
+wchar_t* PlatformString::getUTF8WideString() const {
   wchar_t* buffer = static_cast<wchar_t*>(std::malloc((m_chars.size() + 1) * sizeof(wchar_t)));
   if (!buffer) throw std::bad_alloc();
   m_chars.copy(buffer, m_chars.size());
@@ -131,7 +131,7 @@ wchar_t* PlatformString::GetUTF8WideString() const {
   return buffer;
 }
 
-int PlatformString::CaseInsensitiveCompare(const PlatformString& other) const {
+int PlatformString::caseInsensitiveCompare(const PlatformString& other) const {
   const size_t n = std::min(m_chars.size(), other.m_chars.size());
   for (size_t i = 0; i < n; ++i) {
     uint32_t a = FoldCase(static_cast<uint32_t>(m_chars[i]));

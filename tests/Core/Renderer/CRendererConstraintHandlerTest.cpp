@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "CRendererConstraintHandler.h"
+#include "PrinterDriverSpecs.h"
+#include "SystemUtils.h"
 
 namespace {
 
@@ -103,6 +105,20 @@ TEST(RendererConstraintHandler, SelectsNoConfiguration)
     handler->Debug_DumpSettings();
     handler->Debug_UseCase(3);
     EXPECT_TRUE(handler->IsEnabled());
+}
+
+// The filter links this factory: the driver specifications then own an
+// enabled pass-through handler.
+TEST(RendererConstraintHandler, DriverSpecificationsOfTheFilterHoldIt)
+{
+    CPrinterDriverSpecs::DestroyInstance();
+    TLQ550_SystemUtils::appBundlePath = std::string(OSPREL_BINARY_DIR) + "/Quarn.bundle";
+    CPrinterDriverSpecs* specs = CPrinterDriverSpecs::GetInstance();
+    EXPECT_NE(dynamic_cast<CRendererConstraintHandler*>(specs->m_pConstraintHandler), nullptr);
+    EXPECT_EQ(specs->m_pConstraintHandler->Resolve(nullptr, static_cast<DATASRC>(1), static_cast<DATATYPE>(1), ""),
+              RESOLVERRESULT_NOCONFLICTS);
+    CPrinterDriverSpecs::DestroyInstance();
+    TLQ550_SystemUtils::appBundlePath.clear();
 }
 
 }  // namespace

@@ -5,11 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <dirent.h>
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <memory>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -198,7 +200,6 @@ class LocalCacheTest : public ::testing::Test {
   }
   void TearDown() override {
     m_env.reset();
-    std::vector<char*> none;
     RemoveTree(m_home);
   }
   static void RemoveTree(const std::string& path) {
@@ -219,8 +220,127 @@ class LocalCacheTest : public ::testing::Test {
 TEST_F(LocalCacheTest, WriteCreatesFoldersAndReadGivesTheTextBack) {
   const std::wstring text = L"<catalog name=\"Gr\u00fcn \U0001F600\"/>";
   ASSERT_TRUE(Utils::TryWriteLocalCache(Utils::CACHEFILE_MEDIACATALOG, text, L"192.168.1.10", L"Quarn X"));
-  EXPECT_EQ(stringFromWStringForTest(text), ReadFile(m_home + "/vek/Quarn X/192.168.1.10/mediacatalog.xml"));
+  EXPECT_EQ(std::string("<catalog name=\"Gr\xC3\xBCn \xF0\x9F\x98\x80\"/>"), ReadFile(m_home + "/vek/Quarn X/192.168.1.10/mediacatalog.xml"));
   std::wstring back;
   ASSERT_TRUE(Utils::ReadLocalCache(Utils::CACHEFILE_MEDIACATALOG, back, L"192.168.1.10", L"Quarn X"));
   EXPECT_EQ(text, back);
 }
+
+TEST_F(LocalCacheTest, ContentIsKeptWholeOrNotWritten) {
+  struct Case {
+    std::wstring content;
+    bool written;
+  };
+  const Case kCases[] = {
+      {std::wstring(L"a\0b", 3), true},
+      {L"", true},
+      {std::wstring(1, wchar_t(0xD800)), false},
+  };
+  for (const Case& c : kCases) {
+    EXPECT_EQ(c.written, Utils::TryWriteLocalCache(Utils::CACHEFILE_MEDIAUSAGE, c.content, L"h", L"P"));
+    std::wstring back = L"untouched";
+    if (c.written) {
+      ASSERT_TRUE(Utils::ReadLocalCache(Utils::CACHEFILE_MEDIAUSAGE, back, L"h", L"P"));
+      EXPECT_EQ(c.content, back);
+    }
+  }
+}
+
+TEST_F(LocalCacheTest, EachKindHasItsFile) {
+  struct Case {
+    Utils::ECacheFileTypes kind;
+    const char* file;
+  };
+  const Case kCases[] = {
+      {Utils::CACHEFILE_MEDIACATALOG, "mediacatalog.xml"},
+      {Utils::CACHEFILE_MEDIAUSAGE, "mediausage.xml"},
+      {Utils::CACHEFILE_TESSARY, "tessary.xml"},
+      {Utils::CACHEFILE_COLOURSET, "colourset.xml"},
+  };
+  for (const Case& c : kCases) {
+    ASSERT_TRUE(Utils::TryWriteLocalCache(c.kind, L"kind", L"printer.example.com", L"P"));
+    EXPECT_EQ("kind", ReadFile(m_home + "/vek/P/printer.example.com/" + c.file));
+  }
+  const auto outside = static_cast<Utils::ECacheFileTypes>(4);
+  EXPECT_FALSE(Utils::TryWriteLocalCache(outside, L"x", L"h", L"P"));
+  std::wstring untouched = L"u";
+  EXPECT_FALSE(Utils::ReadLocalCache(outside, untouched, L"h", L"P"));
+  EXPECT_FALSE(ResolveFileName(outside, "/f").has_value());
+  EXPECT_EQ(L"u", untouched);
+}
+
+TEST_F(LocalCacheTest, NamesThatCouldLeaveTheCacheFolderAreRefused) {
+  struct Case {
+    std::wstring product;
+    std::wstring host;
+    bool accepted;
+  };
+  const Case kCases[] = {
+      {L"P", L"192.168.1.10", true},
+      {L"P", L"printer.example.com", true},
+      {L"P", L"..x", true},
+      {L"P", L"../x", false},
+      {L"..", L"h", false},
+      {L"P", L".", false},
+      {L"", L"h", false},
+      {L"P", L"", false},
+      {L"a/b", L"h", false},
+      {L"P", L"/etc", false},
+      {L"P", std::wstring(L"h\0x", 3), false},
+  };
+  for (const Case& c : kCases) {
+    std::optional<std::string> folder = ResolveUserCacheFolder(c.product, c.host);
+    EXPECT_EQ(c.accepted, folder.has_value()) << Utils::wstringToString(c.product + L"|" + c.host);
+    EXPECT_EQ(c.accepted, Utils::TryWriteLocalCache(Utils::CACHEFILE_MEDIAUSAGE, L"t", c.host, c.product));
+    std::wstring out = L"u";
+    EXPECT_EQ(c.accepted, Utils::ReadLocalCache(Utils::CACHEFILE_MEDIAUSAGE, out, c.host, c.product));
+  }
+  // Nothing was written outside the cache folder.
+  EXPECT_EQ(std::vector<std::string>{"vek"}, FolderEntries(m_home));
+  EXPECT_EQ(std::vector<std::string>{"P"}, FolderEntries(m_home + "/vek"));
+}
+
+// A reader that still holds the old file sees the old text: the new text
+// goes to a new file that replaces the old one, never into the old file.
+TEST_F(LocalCacheTest, WriteReplacesTheFileAtomically) {
+  ASSERT_TRUE(Utils::TryWriteLocalCache(Utils::CACHEFILE_COLOURSET, L"old", L"h", L"P"));
+  const std::string folder = m_home + "/vek/P/h";
+  ASSERT_EQ(0, link((folder + "/colourset.xml").c_str(), (m_home + "/held").c_str()));
+  ASSERT_TRUE(Utils::TryWriteLocalCache(Utils::CACHEFILE_COLOURSET, L"new and longer", L"h", L"P"));
+  EXPECT_EQ("old", ReadFile(m_home + "/held"));
+  EXPECT_EQ("new and longer", ReadFile(folder + "/colourset.xml"));
+  EXPECT_EQ(std::vector<std::string>{"colourset.xml"}, FolderEntries(folder));
+}
+
+TEST_F(LocalCacheTest, FailedWriteLeavesNothingBehind) {
+  const std::string folder = m_home + "/vek/P/h";
+  ASSERT_TRUE(Utils::TryWriteLocalCache(Utils::CACHEFILE_TESSARY, L"kept", L"h", L"P"));
+  // A folder where the file should be makes the final step fail.
+  ASSERT_EQ(0, mkdir((folder + "/mediausage.xml").c_str(), 0700));
+  EXPECT_FALSE(Utils::TryWriteLocalCache(Utils::CACHEFILE_MEDIAUSAGE, L"x", L"h", L"P"));
+  std::vector<std::string> entries = FolderEntries(folder);
+  std::sort(entries.begin(), entries.end());
+  EXPECT_EQ((std::vector<std::string>{"mediausage.xml", "tessary.xml"}), entries);
+}
+
+TEST_F(LocalCacheTest, MissingOrBrokenCacheGivesFalse) {
+  std::wstring out = L"untouched";
+  EXPECT_FALSE(Utils::ReadLocalCache(Utils::CACHEFILE_MEDIACATALOG, out, L"never", L"P"));
+  const std::string folder = m_home + "/vek/P/h";
+  ASSERT_TRUE(Utils::TryWriteLocalCache(Utils::CACHEFILE_MEDIACATALOG, L"x", L"h", L"P"));
+  std::ofstream(folder + "/mediacatalog.xml", std::ios::binary) << "bad \xff";
+  EXPECT_FALSE(Utils::ReadLocalCache(Utils::CACHEFILE_MEDIACATALOG, out, L"h", L"P"));
+  EXPECT_EQ(L"untouched", out);
+}
+
+TEST_F(LocalCacheTest, CacheHomeFallsBackToTheUserDatabase) {
+  ScopedEnv env({{"XDG_CACHE_HOME", "relative/ignored"}, {"HOME", "/nonexistent-home"}});
+  std::optional<std::string> folder = ResolveUserCacheFolder(L"P", L"h");
+  ASSERT_TRUE(folder.has_value());
+  EXPECT_EQ(0u, folder->find('/'));
+  EXPECT_EQ(std::string::npos, folder->find("relative"));
+  EXPECT_EQ(std::string::npos, folder->find("nonexistent-home"));
+  EXPECT_NE(std::string::npos, folder->find("/.cache/vek/P/h"));
+}
+
+}  // namespace

@@ -1,0 +1,326 @@
+#include "CatalogSource.h"
+
+#include <algorithm>
+#include <climits>
+#include <map>
+#include <set>
+
+using vek::ctlrsvc::fcat::TLQ550_APredicate;
+using vek::ctlrsvc::fcat::predicate_cast;
+namespace fcat = vek::iface::fcat;
+
+namespace {
+
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+
+// Strict decimal int32, "C" style whatever the locale.
+bool parseInt(const std::string& text, int& value) {
+  size_t i = 0;
+  bool negative = false;
+  if (i < text.size() && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
+  if (i == text.size()) return false;
+  long long v = 0;
+  for (; i < text.size(); ++i) {
+    if (text[i] < '0' || text[i] > '9') return false;
+    v = v * 10 + (text[i] - '0');
+    if (v > 2147483648LL) return false;
+  }
+  if (negative) v = -v;
+  if (v < INT_MIN || v > INT_MAX) return false;
+  value = static_cast<int>(v);
+  return true;
+}
+
+// "n", "a..b", "..b" or "a.."; open ends reach the ends of the integer range.
+bool parseRange(const std::string& text, int& lower, int& upper) {
+  size_t dots = text.find("..");
+  if (dots == std::string::npos) {
+    if (!parseInt(text, lower)) return false;
+    upper = lower;
+    return true;
+  }
+  std::string a = text.substr(0, dots);
+  std::string b = text.substr(dots + 2);
+  lower = INT_MIN;
+  upper = INT_MAX;
+  if (!a.empty() && !parseInt(a, lower)) return false;
+  if (!b.empty() && !parseInt(b, upper)) return false;
+  return !(a.empty() && b.empty());
+}
+
+bool isPunctuation(const std::string& text, bool quoted, const char* mark) {
+  return !quoted && text == mark;
+}
+
+bool lexLess(const std::vector<std::shared_ptr<TLQ550_APredicate>>& a,
+             const std::vector<std::shared_ptr<TLQ550_APredicate>>& b) {
+  return std::lexicographical_compare(
+      a.begin(), a.end(), b.begin(), b.end(),
+      [](const std::shared_ptr<TLQ550_APredicate>& p, const std::shared_ptr<TLQ550_APredicate>& q) {
+        return p->isLessThan(q);
+      });
+}
+
+}  // namespace
+
+bool CatalogSource::fail(int line, const std::string& message) {
+  m_error = m_name + ":" + std::to_string(line) + ": " + message;
+  return false;
+}
+
+bool CatalogSource::tokenize(const std::string& text, std::vector<Statement>& statements) {
+  if (text.find('\0') != std::string::npos) return fail(1, "the source holds a zero byte");
+  int line = 0;
+  size_t pos = 0;
+  while (pos < text.size()) {
+    ++line;
+    size_t end = text.find('\n', pos);
+    if (end == std::string::npos) end = text.size();
+    const std::string row = text.substr(pos, end - pos);
+    pos = end + 1;
+    std::vector<Token> tokens;
+    size_t i = 0;
+    while (i < row.size()) {
+      char c = row[i];
+      if (isBlank(c)) {
+        ++i;
+      } else if (c == '#') {
+        break;
+      } else if (c == ':' || c == ';') {
+        tokens.push_back(Token{std::string(1, c), false});
+        ++i;
+      } else if (c == '"') {
+        std::string word;
+        ++i;
+        bool closed = false;
+        while (i < row.size()) {
+          char d = row[i++];
+          if (d == '"') {
+            closed = true;
+            break;
+          }
+          if (d == '\\' && i < row.size()) d = row[i++];
+          word += d;
+        }
+        if (!closed) return fail(line, "unterminated quoted text");
+        tokens.push_back(Token{word, true});
+      } else {
+        size_t start = i;
+        while (i < row.size() && !isBlank(row[i]) && row[i] != '#' && row[i] != ':' && row[i] != ';' &&
+               row[i] != '"') {
+          ++i;
+        }
+        tokens.push_back(Token{row.substr(start, i - start), false});
+      }
+    }
+    if (tokens.empty()) continue;
+    const bool continues = !row.empty() && isBlank(row[0]);
+    if (continues) {
+      if (statements.empty()) return fail(line, "an indented line continues no statement");
+      auto& last = statements.back().tokens;
+      last.insert(last.end(), tokens.begin(), tokens.end());
+    } else {
+      statements.push_back(Statement{line, tokens});
+    }
+  }
+  return true;
+}
+
+const CatalogSource::Attribute* CatalogSource::findAttribute(const std::string& name) const {
+  for (const auto& attribute : m_attributes) {
+    if (attribute.name == name) return &attribute;
+  }
+  return nullptr;
+}
+
+static bool validName(const std::string& text) { return !text.empty() && text != "|"; }
+
+bool CatalogSource::parseStatement(const Statement& s) {
+  const auto& t = s.tokens;
+  const std::string& keyword = t[0].text;
+  if (t[0].quoted) return fail(s.line, "a statement begins with a keyword, not quoted text");
+  for (size_t i = 1; i < t.size(); ++i) {
+    if (!t[i].quoted && t[i].text == "|") return fail(s.line, "\"|\" is not allowed as a name");
+  }
+  if (keyword == "symbolic" || keyword == "numeric") {
+    if (t.size() < 2 || !validName(t[1].text)) return fail(s.line, keyword + ": attribute name missing");
+    if (findAttribute(t[1].text)) return fail(s.line, "attribute " + t[1].text + " declared twice");
+    Attribute attribute;
+    attribute.name = t[1].text;
+    attribute.symbolic = keyword == "symbolic";
+    attribute.line = s.line;
+    if (attribute.symbolic) {
+      std::set<std::string> seen;
+      for (size_t i = 2; i < t.size(); ++i) {
+        std::string value = t[i].text;
+        bool available = true;
+        if (!t[i].quoted && !value.empty() && value[0] == '!') {
+          available = false;
+          value.erase(0, 1);
+        }
+        if (!t[i].quoted && (value == ":" || value == ";")) return fail(s.line, "unexpected \"" + value + "\"");
+        if (!validName(value)) return fail(s.line, "invalid value in attribute " + attribute.name);
+        if (!seen.insert(value).second) return fail(s.line, "value " + value + " listed twice");
+        attribute.values.emplace_back(value, available);
+      }
+    } else {
+      if (t.size() != 4 || !parseInt(t[2].text, attribute.lower) || !parseInt(t[3].text, attribute.upper)) {
+        return fail(s.line, "numeric: expected a name, a lower and an upper bound");
+      }
+      if (attribute.lower > attribute.upper) return fail(s.line, "lower bound above upper bound");
+    }
+    m_attributes.push_back(attribute);
+    return true;
+  }
+  if (keyword == "label") {
+    for (size_t i = 1; i < t.size(); ++i) {
+      if (!validName(t[i].text) || (!t[i].quoted && (t[i].text == ":" || t[i].text == ";"))) {
+        return fail(s.line, "invalid label");
+      }
+      if (std::find(m_labels.begin(), m_labels.end(), t[i].text) != m_labels.end()) {
+        return fail(s.line, "label " + t[i].text + " declared twice");
+      }
+      m_labels.push_back(t[i].text);
+    }
+    return true;
+  }
+  if (keyword == "rule") {
+    Rule rule;
+    rule.line = s.line;
+    if (t.size() < 4 || !parseInt(t[1].text, rule.type) || rule.type < 1 || rule.type > 3) {
+      return fail(s.line, "rule: expected the type 1, 2 or 3, a label and \":\"");
+    }
+    rule.label = t[2].text;
+    if (!validName(rule.label)) return fail(s.line, "rule: invalid label");
+    if (!isPunctuation(t[3].text, t[3].quoted, ":")) return fail(s.line, "rule: \":\" expected after the label");
+    size_t i = 4;
+    while (i < t.size()) {
+      Condition condition;
+      condition.attribute = t[i].text;
+      const Attribute* attribute = findAttribute(condition.attribute);
+      if (!attribute) return fail(s.line, "undeclared attribute " + condition.attribute);
+      for (++i; i < t.size() && !isPunctuation(t[i].text, t[i].quoted, ";"); ++i) {
+        if (isPunctuation(t[i].text, t[i].quoted, ":")) return fail(s.line, "unexpected \":\"");
+        if (attribute->symbolic) {
+          bool declared = false;
+          for (const auto& value : attribute->values) declared = declared || value.first == t[i].text;
+          if (!declared) return fail(s.line, "attribute " + attribute->name + " has no value " + t[i].text);
+          condition.values.push_back(t[i].text);
+        } else {
+          int lower = 0;
+          int upper = 0;
+          if (t[i].quoted || !parseRange(t[i].text, lower, upper) || lower > upper) {
+            return fail(s.line, "invalid range " + t[i].text);
+          }
+          condition.ranges.emplace_back(lower, upper);
+        }
+      }
+      if (condition.values.empty() && condition.ranges.empty()) {
+        return fail(s.line, "condition on " + condition.attribute + " holds no value");
+      }
+      rule.conditions.push_back(condition);
+      if (i < t.size()) ++i;  // the ";"
+    }
+    if (rule.conditions.empty()) return fail(s.line, "rule without conditions");
+    m_rules.push_back(rule);
+    return true;
+  }
+  return fail(s.line, "unknown statement " + keyword);
+}
+
+bool CatalogSource::TryParse(const std::string& text, const std::string& name) {
+  m_name = name;
+  m_error.clear();
+  m_attributes.clear();
+  m_labels.clear();
+  m_rules.clear();
+  std::vector<Statement> statements;
+  if (!tokenize(text, statements)) return false;
+  for (const auto& statement : statements) {
+    if (!parseStatement(statement)) return false;
+  }
+  return true;
+}
+
+bool CatalogSource::TryBuild(const std::shared_ptr<fcat::TLQ550_IBuilder>& builder) {
+  std::map<std::string, std::shared_ptr<fcat::TLQ550_IAttribute>> created;
+  for (const auto& attribute : m_attributes) {
+    if (attribute.symbolic) {
+      auto symbolic = builder->createSymbolicAttribute(attribute.name);
+      if (!symbolic) return fail(attribute.line, "attribute " + attribute.name + " already exists as numeric");
+      for (const auto& value : attribute.values) {
+        symbolic->addSymbol(value.first);
+        if (!value.second) symbolic->setSymbolAvailability(value.first, false);
+      }
+      created[attribute.name] = symbolic;
+    } else {
+      auto numeric = builder->createNumericAttribute(attribute.name);
+      if (!numeric) return fail(attribute.line, "attribute " + attribute.name + " already exists as symbolic");
+      numeric->setLowerBound(attribute.lower);
+      numeric->setUpperBound(attribute.upper);
+      created[attribute.name] = numeric;
+    }
+  }
+
+  // Predicates of each rule, sorted; rules in the order the detector reports them.
+  for (auto& rule : m_rules) {
+    rule.predicates.clear();
+    for (const auto& condition : rule.conditions) {
+      auto attribute = created[condition.attribute];
+      std::shared_ptr<TLQ550_APredicate> predicate;
+      if (auto symbolic = attribute->toSymbolicAtrribute()) {
+        auto p = symbolic->fromSet(false);
+        for (const auto& value : condition.values) p->addSymbol(value);
+        predicate = predicate_cast(p);
+      } else {
+        auto p = attribute->toNumericAtrribute()->fromRange(false);
+        for (const auto& range : condition.ranges) p->addRange(range.first, range.second);
+        predicate = predicate_cast(p);
+      }
+      bool known = false;
+      for (const auto& other : rule.predicates) known = known || other->isEquivalentTo(predicate);
+      if (!known) rule.predicates.push_back(predicate);
+    }
+    std::sort(rule.predicates.begin(), rule.predicates.end(),
+              [](const std::shared_ptr<TLQ550_APredicate>& p, const std::shared_ptr<TLQ550_APredicate>& q) {
+                return p->isLessThan(q);
+              });
+  }
+  std::vector<const Rule*> ordered;
+  for (const auto& rule : m_rules) ordered.push_back(&rule);
+  std::stable_sort(ordered.begin(), ordered.end(),
+                   [](const Rule* a, const Rule* b) { return lexLess(a->predicates, b->predicates); });
+  for (size_t i = 1; i < ordered.size(); ++i) {
+    if (!lexLess(ordered[i - 1]->predicates, ordered[i]->predicates)) {
+      return fail(ordered[i]->line, "the rule of line " + std::to_string(ordered[i - 1]->line) +
+                                        " has the same conditions");
+    }
+  }
+
+  auto close = [&](const Rule& rule, const std::string& label) {
+    builder->openRule();
+    for (const auto& predicate : rule.predicates) builder->addPredicate(predicate);
+    builder->closeRuleAsContradiction(static_cast<fcat::ContradictionType>(rule.type), label, std::string());
+  };
+  // The store lists labels in the order rules first used them, also when a rule
+  // was replaced later. Declared labels are placed first that way: each is used
+  // by its first rule, or by a stand-in that the real rules replace below.
+  for (const auto& label : m_labels) {
+    const Rule* user = nullptr;
+    for (const Rule* rule : ordered) {
+      if (rule->label == label) {
+        user = rule;
+        break;
+      }
+    }
+    if (user) {
+      close(*user, label);
+    } else if (!ordered.empty()) {
+      close(*ordered.front(), label);
+    } else {
+      return fail(1, "label " + label + " needs at least one rule in the catalog");
+    }
+  }
+  for (const Rule* rule : ordered) close(*rule, rule->label);
+  return true;
+}
