@@ -166,9 +166,10 @@ TEST_F(DriverResourcesTest, TranslationFileByFirstPreferredLanguage) {
   };
   for (const Case& c : kCases) {
     ScopedEnv env({{"LANGUAGE", c.language}, {"LC_ALL", nullptr}, {"LC_MESSAGES", nullptr}, {"LANG", c.lang}});
+    const std::string name = std::string(c.language ? c.language : "") + "/" + (c.lang ? c.lang : "");
     std::string text;
-    ASSERT_TRUE(Utils::ReadResourceFromDisk(Utils::FEATURESUBITEM_TRANSLATIONS, L"ignored", text)) << c.lang;
-    EXPECT_NE(std::string::npos, text.find(c.wantTag)) << (c.lang ? c.lang : "(unset)") << ": " << text;
+    ASSERT_TRUE(Utils::ReadResourceFromDisk(Utils::FEATURESUBITEM_TRANSLATIONS, L"ignored", text)) << name;
+    EXPECT_NE(std::string::npos, text.find(c.wantTag)) << name << ": " << text;
   }
 }
 
