@@ -1397,6 +1397,7 @@ public:
     SPageProgramStepDataTag() = default;
     SPageProgramStepDataTag(const SPageProgramStepDataTag&) = default;
     SPageProgramStepDataTag& operator=(const SPageProgramStepDataTag&) = default;
+    virtual ~SPageProgramStepDataTag() = default;
 
     void Serialize(JsonSerializer& serializer) override;
 
@@ -1412,6 +1413,11 @@ public:
     SPageProgramStepDataTag aPageProgramStepDataVector[kMaxSteps];
     uint8_t bDefaultFrontCoverMediaUsed = 1;
     uint8_t bDefaultBackCoverMediaUsed = 1;
+
+    SPageProgramTag() = default;
+    SPageProgramTag(const SPageProgramTag&) = default;
+    SPageProgramTag& operator=(const SPageProgramTag&) = default;
+    virtual ~SPageProgramTag() = default;
 
     void Serialize(JsonSerializer& serializer) override;
 
@@ -1440,6 +1446,7 @@ public:
 
     CDataTypePageProgrammer();
     DATATYPE_RECORD_COPY(CDataTypePageProgrammer)
+    virtual ~CDataTypePageProgrammer() = default;
     DATATYPE_VALUE_FIELDS(m_sPageProgram)
 
     void Serialize(JsonSerializer& serializer) override;
@@ -1479,6 +1486,7 @@ public:
 
     CDataTypeTabCaption() : DataTypeBase(DT_TAB_CAPTION) {}
     DATATYPE_RECORD_COPY(CDataTypeTabCaption)
+    virtual ~CDataTypeTabCaption() = default;
     DATATYPE_VALUE_FIELDS(m_eAlignment, m_eRotation, m_eBold, m_eItalic, m_iSetSize, m_iTopBottom,
                           m_iFontSize, m_iMargin, m_eTrueTypeFonts, m_ePrintTabOnFront,
                           m_ePrintTabOnBack, m_iCaptions, m_iCharset, m_strSelectedFont,

@@ -142,7 +142,8 @@ bool AReadStream::readParts() {
 }
 
 bool AReadStream::readVersion() {
-  return !writeBufferString(smVersion);
+  writeBufferString(smVersion);
+  return false;
 }
 
 bool AReadStream::readSymbolicAttributes() {
@@ -157,7 +158,10 @@ bool AReadStream::readSymbolicAttributes() {
           auto attribute = m_detector->getAttribute(s.next++);
           if (attribute && attribute->isSymbolic()) s.attribute = attribute->toSymbolicAtrribute();
         }
-        if (!s.attribute) return !writeBufferString(kEndOfList);
+        if (!s.attribute) {
+          writeBufferString(kEndOfList);
+          return false;
+        }
         s.values = s.attribute->numberOfSymbols();
         s.value = 0;
         addSymbol(s.attribute->getName());
@@ -196,7 +200,10 @@ bool AReadStream::readNumericAttributes() {
         auto attribute = m_detector->getAttribute(s.next++);
         if (attribute && attribute->isNumeric()) numeric = attribute->toNumericAtrribute();
       }
-      if (!numeric) return !writeBufferString(kEndOfList);
+      if (!numeric) {
+        writeBufferString(kEndOfList);
+        return false;
+      }
       s.lower = numeric->getLowerBound();
       s.upper = numeric->getUpperBound();
       addSymbol(numeric->getName());
@@ -224,7 +231,8 @@ bool AReadStream::readLabels() {
     addSymbol(label);
     if (!writeBufferString(label)) return true;
   }
-  return !writeBufferString(kEndOfList);
+  writeBufferString(kEndOfList);
+  return false;
 }
 
 ReadContradictionsState& AReadStream::recorder() {
@@ -266,9 +274,9 @@ bool AReadStream::readDescriptions() {
     addSymbol(description);
     if (!writeBufferString(description)) return true;
   }
-  bool room = writeBufferString(kEndOfList);
+  writeBufferString(kEndOfList);
   if (!m_withDescriptions) addSymbol(std::string());
-  return !room;
+  return false;
 }
 
 bool AReadStream::readContradictions() {

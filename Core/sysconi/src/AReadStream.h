@@ -81,7 +81,8 @@ class AReadStream : public TLQ550_IReadStream {
 
   // True when everything has been written.
   bool readParts();
-  // Section writers: true when they stopped for lack of room, false when done.
+  // Section writers: true when they stopped for lack of room, false once their
+  // last item is placed (even if that filled the buffer).
   bool readVersion();
   bool readSymbolicAttributes();
   bool readNumericAttributes();

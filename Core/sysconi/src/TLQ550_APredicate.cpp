@@ -9,12 +9,13 @@ namespace fcat {
 
 namespace {
 
-std::shared_ptr<TLQ550_ASymbolicPredicate> asSymbolic(const std::shared_ptr<TLQ550_APredicate>& p) {
-  return std::dynamic_pointer_cast<TLQ550_ASymbolicPredicate>(p);
+// Plain pointers: these run inside every ordered-set comparison.
+const TLQ550_ASymbolicPredicate* asSymbolic(const std::shared_ptr<TLQ550_APredicate>& p) {
+  return dynamic_cast<const TLQ550_ASymbolicPredicate*>(p.get());
 }
 
-std::shared_ptr<TLQ550_ANumericPredicate> asNumeric(const std::shared_ptr<TLQ550_APredicate>& p) {
-  return std::dynamic_pointer_cast<TLQ550_ANumericPredicate>(p);
+const TLQ550_ANumericPredicate* asNumeric(const std::shared_ptr<TLQ550_APredicate>& p) {
+  return dynamic_cast<const TLQ550_ANumericPredicate*>(p.get());
 }
 
 }  // namespace
@@ -46,14 +47,14 @@ bool TLQ550_ASymbolicPredicate::getNextSymbol(const std::string*& value) const {
 }
 
 void TLQ550_ASymbolicPredicate::disjunct(const std::shared_ptr<TLQ550_APredicate>& other) {
-  auto o = asSymbolic(other);
+  const auto* o = asSymbolic(other);
   if (o) m_symbols.insert(o->m_symbols.begin(), o->m_symbols.end());
 }
 
 void TLQ550_ASymbolicPredicate::remove(const std::shared_ptr<TLQ550_APredicate>& other) {
-  auto o = asSymbolic(other);
+  const auto* o = asSymbolic(other);
   if (!o || o->m_name != m_name) return;
-  if (o.get() == this) {
+  if (o == this) {
     m_symbols.clear();
     return;
   }
@@ -67,13 +68,13 @@ std::shared_ptr<TLQ550_APredicate> TLQ550_ASymbolicPredicate::clone() const {
 }
 
 bool TLQ550_ASymbolicPredicate::implies(const std::shared_ptr<TLQ550_APredicate>& other) const {
-  auto o = asSymbolic(other);
+  const auto* o = asSymbolic(other);
   if (!o || o->m_name != m_name) return false;
   return std::includes(o->m_symbols.begin(), o->m_symbols.end(), m_symbols.begin(), m_symbols.end());
 }
 
 bool TLQ550_ASymbolicPredicate::excludes(const std::shared_ptr<TLQ550_APredicate>& other) const {
-  auto o = asSymbolic(other);
+  const auto* o = asSymbolic(other);
   if (!o || o->m_name != m_name) return false;
   auto a = m_symbols.begin();
   auto b = o->m_symbols.begin();
@@ -92,14 +93,14 @@ bool TLQ550_ASymbolicPredicate::excludes(const std::shared_ptr<TLQ550_APredicate
 bool TLQ550_ASymbolicPredicate::isLessThan(const std::shared_ptr<TLQ550_APredicate>& other) const {
   int byName = m_name.compare(other->getName());
   if (byName != 0) return byName < 0;
-  auto o = asSymbolic(other);
+  const auto* o = asSymbolic(other);
   if (!o) return true;  // symbolic before numeric; no attribute is both
   return std::lexicographical_compare(m_symbols.begin(), m_symbols.end(), o->m_symbols.begin(),
                                       o->m_symbols.end());
 }
 
 bool TLQ550_ASymbolicPredicate::isEquivalentTo(const std::shared_ptr<TLQ550_APredicate>& other) const {
-  auto o = asSymbolic(other);
+  const auto* o = asSymbolic(other);
   return o && o->m_name == m_name && o->m_symbols == m_symbols;
 }
 
@@ -180,7 +181,7 @@ bool TLQ550_ANumericPredicate::matchNumber(int value) const {
 }
 
 void TLQ550_ANumericPredicate::disjunct(const std::shared_ptr<TLQ550_APredicate>& other) {
-  auto o = asNumeric(other);
+  const auto* o = asNumeric(other);
   if (!o) return;
   std::vector<Range> theirs = o->m_ranges;  // other may be this predicate
   size_t position = 0;
@@ -188,7 +189,7 @@ void TLQ550_ANumericPredicate::disjunct(const std::shared_ptr<TLQ550_APredicate>
 }
 
 void TLQ550_ANumericPredicate::remove(const std::shared_ptr<TLQ550_APredicate>& other) {
-  auto o = asNumeric(other);
+  const auto* o = asNumeric(other);
   if (!o || o->m_name != m_name) return;
   const std::vector<Range> theirs = o->m_ranges;
   std::vector<Range> kept;
@@ -217,7 +218,7 @@ std::shared_ptr<TLQ550_APredicate> TLQ550_ANumericPredicate::clone() const {
 }
 
 bool TLQ550_ANumericPredicate::implies(const std::shared_ptr<TLQ550_APredicate>& other) const {
-  auto o = asNumeric(other);
+  const auto* o = asNumeric(other);
   if (!o || o->m_name != m_name) return false;
   // Ranges of other are non-adjacent, so each of ours must lie inside one of theirs.
   size_t j = 0;
@@ -230,7 +231,7 @@ bool TLQ550_ANumericPredicate::implies(const std::shared_ptr<TLQ550_APredicate>&
 }
 
 bool TLQ550_ANumericPredicate::excludes(const std::shared_ptr<TLQ550_APredicate>& other) const {
-  auto o = asNumeric(other);
+  const auto* o = asNumeric(other);
   if (!o || o->m_name != m_name) return false;
   size_t i = 0;
   size_t j = 0;
@@ -251,14 +252,14 @@ bool TLQ550_ANumericPredicate::excludes(const std::shared_ptr<TLQ550_APredicate>
 bool TLQ550_ANumericPredicate::isLessThan(const std::shared_ptr<TLQ550_APredicate>& other) const {
   int byName = m_name.compare(other->getName());
   if (byName != 0) return byName < 0;
-  auto o = asNumeric(other);
+  const auto* o = asNumeric(other);
   if (!o) return false;  // symbolic before numeric; no attribute is both
   return std::lexicographical_compare(m_ranges.begin(), m_ranges.end(), o->m_ranges.begin(),
                                       o->m_ranges.end());
 }
 
 bool TLQ550_ANumericPredicate::isEquivalentTo(const std::shared_ptr<TLQ550_APredicate>& other) const {
-  auto o = asNumeric(other);
+  const auto* o = asNumeric(other);
   return o && o->m_name == m_name && o->m_ranges == m_ranges;
 }
 

@@ -318,9 +318,9 @@ bool ResolveState::extensiveSearch(const std::shared_ptr<TLQ550_IResolveSet>& re
         std::shared_ptr<TLQ550_APredicate> values;
         if (found == m_assignments.end()) {
           conflict.savedValues.reset();
+          // Conflicts hold only registered attributes, which always have allowed values.
           auto allowed = m_resolver->getAllowedValues(p);
           values = allowed ? allowed->clone() : p->clone();
-          if (!allowed) values->remove(values);
           found = m_assignments.emplace(p->getName(), Values{values, false}).first;
         } else {
           if (found->second.mustChange) resolveSet->removePredicate(found->second.values);

@@ -20,7 +20,7 @@ using namespace vek::iface::fcat;
 class TLQ550_AResolver : public TLQ550_IResolver {
  public:
   // Search steps after which resolve gives up and reports no solution.
-  static const long kDefaultStepBudget = 2000000;
+  static const long kDefaultStepBudget = 1000000;
 
   struct OrderEntry {
     std::shared_ptr<TLQ550_APredicate> values;

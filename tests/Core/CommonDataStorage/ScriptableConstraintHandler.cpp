@@ -54,8 +54,11 @@ ResolverResultEnum ScriptableConstraintHandler::Resolve(TLQ550_DataStorage* pDat
 {
     if (!enabled)
         return RESOLVERRESULT_DISABLED;
+    std::vector<DATATYPE> log;
+    for (const SDataTypeDataSourcePair& entry : pDataStorage->m_transaction.GetChangeLog())
+        log.push_back(entry.eDataType);
     calls.push_back(ResolveCall{eSource, eDataType, configuration, pDataStorage->m_transaction.GetChanges(),
-                                pDataStorage->m_transaction.GetInitiators()});
+                                pDataStorage->m_transaction.GetInitiators(), log});
     return script ? script(pDataStorage, eSource, eDataType) : RESOLVERRESULT_NOCONFLICTS;
 }
 

@@ -20,6 +20,7 @@ struct ResolveCall
     std::string configuration;
     std::list<DATATYPE> changes;     // the transaction's changed keys at that moment
     std::list<DATATYPE> initiators;  // and its initiators
+    std::vector<DATATYPE> log;       // and the keys of its change log, in order
 };
 
 // Enabled and disabled as the dialog's handler (a counter); Resolve answers

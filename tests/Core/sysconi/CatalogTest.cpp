@@ -1,3 +1,5 @@
+#include <cstdlib>
+
 #include <gtest/gtest.h>
 
 #include "FcatTestSupport.h"
@@ -11,6 +13,19 @@ const std::string kMinimal = Bytes().s("FCAT 2.1").s("|").s("|").s("|").s("|").i
 std::string OneRule(const std::string& label) {
   return Bytes().s("FCAT 2.1").s("A").s("X").s("T").s("|").s("|").s("|").s(label).s("|").s("|")
       .ints({0, 1, 1, 2, -1, 3, 3, 4, -1}).data;
+}
+
+// Runs in a fresh process, where nothing has been committed yet.
+TEST(CatalogDeathTest, NothingIsCurrentBeforeTheFirstCommit) {
+  ::testing::FLAGS_gtest_death_test_style = "threadsafe";
+  auto fresh = [] {
+    auto catalog = TLQ550_ICatalog::GetCatalog();
+    const void* data = nullptr;
+    int length = 0;
+    bool nothing = !catalog->getDetector() && !catalog->openReadStream(false)->getChunk(data, length);
+    std::exit(nothing ? 0 : 1);
+  };
+  EXPECT_EXIT(fresh(), ::testing::ExitedWithCode(0), "");
 }
 
 TEST(Catalog, IsOneObjectPerProcess) {

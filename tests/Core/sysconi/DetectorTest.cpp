@@ -6,8 +6,8 @@ using namespace fcattest;
 
 namespace {
 
-// Builds rules over the symbolic attribute "a" (P = {1}, Q = {2}, R = {3} on
-// the attributes p, q, r) through the builder interface.
+// Rules over the symbolic attributes p, q, r (values X, Y), built through the
+// builder interface; P("p") is the predicate p{X}.
 class DetectorTest : public ::testing::Test {
  protected:
   void SetUp() override {

@@ -142,12 +142,23 @@ const Case kCases[] = {
     {"singletons leave no value",
      "symbolic staple NONE ONE TWO\nrule 1 A : staple NONE\nrule 1 B : staple ONE TWO\n",
      {{"staple", "NONE"}}, {}, {"staple"}, {}, false, {}, 0},
-    {"no choice breaks the conflict",
+    {"no value is left to choose",
      "symbolic a X Y\nsymbolic b X Y\nrule 3 R : a X ; b X\n",
-     {{"a", "X"}, {"b", "X"}}, {}, {"a=X", "b=X"}, {}, false, {}, 1},
-    {"pruning turns a conflict into a singleton",
+     {{"a", "X"}, {"b", "X"}}, {}, {"a=X", "b=X"}, {}, false, {}, 0},
+    {"every combination is forbidden: the search finds nothing",
+     "symbolic a X Y\nsymbolic b X Y\n"
+     "rule 3 R1 : a X ; b X\nrule 3 R2 : a Y ; b X\nrule 3 R3 : a X ; b Y\nrule 3 R4 : a Y ; b Y\n",
+     {{"a", "X"}, {"b", "X"}}, {}, {"a", "b"}, {}, false, {}, 1},
+    {"a singleton reported earlier makes a later predicate certainly true",
      With(kSwitches, "rule 1 S : a X\nrule 3 R : a Y Z ; b X\n"),
-     {{"a", "X"}, {"b", "X"}}, {}, {"a=X,Y", "b"}, {{"a", 1}, {"b", 1}}, true, {"a{Y}"}, 1},
+     {{"a", "X"}, {"b", "X"}}, {}, {"a=X,Y", "b"}, {{"a", 1}, {"b", 1}}, true, {"a{Y}", "b{Y,Z}"}, 1},
+    {"pruning drops a conflict a singleton made certainly false",
+     With(kSwitches, "rule 3 R : a X ; c X\nrule 3 S : c X\n"),
+     {{"a", "X"}, {"c", "X"}}, {}, {"a", "c"}, {{"a", 1}, {"c", 1}}, true, {"c{Y,Z}"}, 1},
+    {"pruning turns a conflict into a singleton",
+     "symbolic a A1 A2 A3\nsymbolic c X Y\nsymbolic z X Y\n"
+     "rule 3 R : a A1 A2 ; c X\nrule 3 S : a A3 ; z X\n",
+     {{"a", "A3"}, {"c", "X"}, {"z", "X"}}, {}, {"a", "c"}, {}, true, {"a{A1,A2}", "c{Y}"}, 1},
     {"an automatic attribute matches every predicate",
      "symbolic staple NONE ONE TWO\nsymbolic punch NONE TWO\nrule 3 X : staple TWO ; punch TWO\n",
      {{"staple", "TWO"}, {"punch", "*"}}, {}, {"staple"}, {}, true, {"staple{NONE,ONE}"}, 1},
@@ -262,30 +273,37 @@ TEST(Resolver, Cases) {
 // Classes 1, 0, 1 in one conflict: the class 0 predicate is tried first, then
 // the class 1 predicates from the first on.
 TEST(Resolver, TriesClassZeroFirstThenClassOneInOrder) {
-  // b's class 0 choice (b leaves X, stays Y) leaves R2 certainly true, since f
-  // may only be X and b{Y,Z} holds for every value b may take.
-  auto detector = FromSource(With(kSwitches,
-                                  "symbolic f X Y\n"
-                                  "rule 3 R1 : a X ; b X ; c X\n"
-                                  "rule 3 R2 : b Y Z ; f X\n"));
-  ASSERT_TRUE(detector);
-  auto resolver = detector->createResolver();
-  Register(detector, resolver, {"a", "b", "c", "f=X"});
   auto settings = std::make_shared<MapSettings>();
   settings->symbolic = {{"a", "X"}, {"b", "Y"}, {"c", "X"}, {"f", "X"}};
-  auto resolveSet = std::make_shared<WeightedResolveSet>(std::map<std::string, int>{{"a", 5}, {"b", 20}, {"c", 1}});
-  ASSERT_TRUE(resolver->resolve(settings, resolveSet));
-  std::vector<std::string> adds;
-  for (const auto& entry : resolveSet->log) {
-    if (entry.rfind("add a", 0) == 0 || entry.rfind("add c", 0) == 0) adds.push_back(entry);
+  const std::map<std::string, int> weights{{"a", 5}, {"b", 20}, {"c", 1}};
+  const std::string vocabulary = std::string(kSwitches) + "symbolic f X Y\n";
+
+  // Alone, the class 0 choice solves at no cost: no class 1 choice is ever made.
+  auto alone = FromSource(vocabulary + "rule 3 R1 : a X ; b X ; c X\n");
+  ASSERT_TRUE(alone);
+  auto resolver = alone->createResolver();
+  Register(alone, resolver, {"a", "b", "c", "f=X"});
+  auto first = std::make_shared<WeightedResolveSet>(weights);
+  ASSERT_TRUE(resolver->resolve(settings, first));
+  EXPECT_EQ(first->log, std::vector<std::string>{});
+  EXPECT_TRUE(first->solution.empty());
+
+  // R2 makes that choice a dead end (f may only be X, and b{Y,Z} then holds for
+  // every value b may take), so a and then c are tried.
+  auto detector = FromSource(vocabulary + "rule 3 R1 : a X ; b X ; c X\nrule 3 R2 : b Y Z ; f X\n");
+  ASSERT_TRUE(detector);
+  resolver = detector->createResolver();
+  Register(detector, resolver, {"a", "b", "c", "f=X"});
+  auto second = std::make_shared<WeightedResolveSet>(weights);
+  ASSERT_TRUE(resolver->resolve(settings, second));
+  std::vector<std::string> tried;
+  for (const auto& entry : second->log) {
+    if (entry == "add a{Y,Z}" || entry == "add c{Y,Z}") tried.push_back(entry);
   }
-  ASSERT_FALSE(adds.empty());
-  EXPECT_EQ(adds.front(), "add a{Y,Z}");
-  EXPECT_NE(std::find(adds.begin(), adds.end(), "add c{Y,Z}"), adds.end());
-  ASSERT_EQ(resolveSet->solution.size(), 2u);
-  EXPECT_EQ(Describe(resolveSet->solution[0]), "b{X}");
-  EXPECT_EQ(Describe(resolveSet->solution[1]), "c{Y,Z}");
-  EXPECT_TRUE(resolveSet->active.empty() || resolveSet->total >= 0);
+  EXPECT_EQ(tried, (std::vector<std::string>{"add a{Y,Z}", "add c{Y,Z}"}));
+  std::vector<std::string> got;
+  for (const auto& p : second->solution) got.push_back(Describe(p));
+  EXPECT_EQ(got, (std::vector<std::string>{"b{X}", "c{Y,Z}"}));
 }
 
 TEST(Resolver, GivesUpWhenTheStepBudgetRunsOut) {

@@ -131,6 +131,43 @@ TEST(Serializer, LongStringsAreCutAcrossChunks) {
   EXPECT_EQ(Serialize(again), bytes);
 }
 
+// Section ends and strings land on every position around the end of a chunk.
+TEST(Serializer, EveryChunkBoundaryReadsBack) {
+  for (int pad = 0; pad < 24; ++pad) {
+    auto builder = TLQ550_ICatalog::GetCatalog()->openBuilder();
+    auto a = builder->createSymbolicAttribute("a");
+    a->addSymbol(std::string(4060 + static_cast<size_t>(pad), 'v'));
+    a->addSymbol("X");
+    for (int i = 0; i < 3; ++i) {
+      auto n = builder->createNumericAttribute("n" + std::to_string(i));
+      n->setUpperBound(i);
+    }
+    builder->openRule();
+    auto p = a->fromSet(false);
+    p->addSymbol("X");
+    builder->addPredicate(p);
+    builder->closeRuleAsContradiction(Violation, std::string(static_cast<size_t>(pad) * 7 % 13 + 1, 'L'), "");
+    builder->commit();
+    auto detector = std::dynamic_pointer_cast<TLQ550_IDetector>(builder);
+    std::vector<int> sizes;
+    const std::string bytes = Serialize(detector, false, &sizes);
+    for (int size : sizes) EXPECT_LE(size, 4096) << pad;
+    std::string error;
+    auto again = Load(bytes, 0, &error);
+    ASSERT_TRUE(again) << pad << " " << error;
+    EXPECT_EQ(AllRules(again), AllRules(detector)) << pad;
+    EXPECT_EQ(again->numberOfAttributes(), 4) << pad;
+    EXPECT_EQ(Serialize(again), bytes) << pad;
+  }
+}
+
+TEST(Serializer, WithoutADetectorWritesNothing) {
+  AReadStream stream(nullptr, false);
+  const void* data = nullptr;
+  int length = 0;
+  EXPECT_FALSE(stream.getChunk(data, length));
+}
+
 TEST(Serializer, DescriptionsAreWrittenOnlyWhenAsked) {
   auto builder = TLQ550_ICatalog::GetCatalog()->openBuilder();
   auto a = builder->createSymbolicAttribute("a");
