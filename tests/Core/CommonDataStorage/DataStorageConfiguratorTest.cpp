@@ -302,3 +302,33 @@ TEST(MediaIdentifierTest, CreateIdProbesAndSkipsTheNoneMarker)
     EXPECT_EQ(TLQ550_CDataTypeProxyMediaCollection::CreateID(none, *collection), 0);
     EXPECT_EQ(collection->m_mapMedia.count(-1), 0u);
 }
+
+TEST_F(ConfiguratorTest, NewTemporaryMediaIsRepointedWhereTheOldOneWasUsed)
+{
+    const TLQ550_CMedia old(L"My media", L"Plain paper", L"White", 2100, 2970, 100, 0, 1, false, false);
+    const int32_t oldId = TLQ550_CDataTypeProxyMediaCollection::GetID(old);
+    ASSERT_NE(oldId, -1);
+    const TLQ550_CMedia media(L"Heavy", L"Coated", L"Ivory", 2970, 4200, 250, 0, 1, false, false);
+    const int32_t id = TLQ550_CDataTypeProxyMediaCollection::SetTemporaryMedia(media, DS_DIALOG);
+    EXPECT_EQ(id, ChecksumOf(ImageOf(media)));
+    EXPECT_NE(id, oldId);
+
+    TLQ550_CMedia stored;
+    ASSERT_TRUE(TLQ550_CDataTypeProxyMediaCollection::TryGetTemporaryMedia(stored));
+    EXPECT_TRUE(stored == media);
+    CDataTypeCovers covers;
+    ASSERT_TRUE(store->getDataItem(DT_COVERS, covers));
+    EXPECT_EQ(covers.m_frontCoverMedia.m_iMediaId, id);
+    EXPECT_EQ(GetFixedText(covers.m_backCoverMedia.m_strMediaName), L"Heavy");
+    EXPECT_EQ(covers.m_backCoverMedia.m_iWeight, 250);
+    auto catalog = std::make_unique<CDataTypeMediaCatalog>();
+    ASSERT_TRUE(store->getDataItem(DT_MEDIA_CATALOG, *catalog));
+    EXPECT_EQ(catalog->m_customMedia.m_iMediaId, id);
+    EXPECT_EQ(GetFixedText(catalog->m_customMedia.m_strColorName), L"Ivory");
+
+    // Both media stay known by id; -1 is never found.
+    TLQ550_CMedia found;
+    EXPECT_TRUE(TLQ550_CDataTypeProxyMediaCollection::TryGetMedia(oldId, found));
+    EXPECT_TRUE(found == old);
+    EXPECT_FALSE(TLQ550_CDataTypeProxyMediaCollection::TryGetMedia(-1, found));
+}
