@@ -1,5 +1,7 @@
 #include "PlatformString.h"
 
+#include "Utf8.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -51,47 +53,11 @@ std::optional<PlatformString> PlatformString::stringWithWideCharString(const wch
 }
 
 std::optional<PlatformString> PlatformString::stringWithUTF8String(const std::string& bytes) {
-  std::wstring chars;
-  chars.reserve(bytes.size());
-  size_t i = 0;
-  const size_t n = bytes.size();
-  while (i < n) {
-    unsigned char lead = static_cast<unsigned char>(bytes[i]);
-    if (lead < 0x80) {
-      chars.push_back(lead);
-      ++i;
-      continue;
-    }
-    int need;
-    unsigned char lo = 0x80, hi = 0xBF;
-    uint32_t cp;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-      need = 1;
-      cp = lead & 0x1F;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-      need = 2;
-      cp = lead & 0x0F;
-      if (lead == 0xE0) lo = 0xA0;
-      if (lead == 0xED) hi = 0x9F;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-      need = 3;
-      cp = lead & 0x07;
-      if (lead == 0xF0) lo = 0x90;
-      if (lead == 0xF4) hi = 0x8F;
-    } else {
-      return std::nullopt;
-    }
-    for (int k = 1; k <= need; ++k) {
-      if (i + k >= n) return std::nullopt;
-      unsigned char c = static_cast<unsigned char>(bytes[i + k]);
-      if (c < lo || c > hi) return std::nullopt;
-      cp = (cp << 6) | (c & 0x3F);
-      lo = 0x80;
-      hi = 0xBF;
-    }
-    chars.push_back(static_cast<wchar_t>(cp));
-    i += need + 1;
-  }
+  std::wstring chars(bytes.size(), L'\0');
+  bool wellFormed = false;
+  chars.resize(DecodeUtf8(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(),
+                          &chars[0], &wellFormed));
+  if (!wellFormed) return std::nullopt;
   return PlatformString(std::move(chars));
 }
 
@@ -101,25 +67,7 @@ PlatformString PlatformString::stringWithRepeatedChar(wchar_t ch, size_t times) 
 
 std::string PlatformString::UTF8String() const {
   std::string out;
-  out.reserve(m_chars.size());
-  for (wchar_t ch : m_chars) {
-    uint32_t cp = static_cast<uint32_t>(ch);
-    if (cp < 0x80) {
-      out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-      out += static_cast<char>(0xC0 | (cp >> 6));
-      out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-      out += static_cast<char>(0xE0 | (cp >> 12));
-      out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-      out += static_cast<char>(0xF0 | (cp >> 18));
-      out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-      out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-  }
+  AppendUtf8(m_chars, out);
   return out;
 }
 

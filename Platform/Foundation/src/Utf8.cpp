@@ -1,0 +1,92 @@
+#include "Utf8.h"
+
+#include <cstdint>
+
+namespace {
+
+const wchar_t kReplacement = 0xFFFD;
+
+}  // namespace
+
+size_t DecodeUtf8(const unsigned char* in, size_t n, wchar_t* out, bool* wellFormed) {
+  bool clean = true;
+  size_t written = 0;
+  size_t i = 0;
+  while (i < n) {
+    unsigned char lead = in[i];
+    if (lead < 0x80) {
+      out[written++] = lead;
+      ++i;
+      continue;
+    }
+    int need;
+    unsigned char lo = 0x80, hi = 0xBF;
+    uint32_t cp;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+      need = 1;
+      cp = lead & 0x1F;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+      need = 2;
+      cp = lead & 0x0F;
+      if (lead == 0xE0) lo = 0xA0;  // overlong
+      if (lead == 0xED) hi = 0x9F;  // surrogates
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+      need = 3;
+      cp = lead & 0x07;
+      if (lead == 0xF0) lo = 0x90;  // overlong
+      if (lead == 0xF4) hi = 0x8F;  // above U+10FFFF
+    } else {
+      out[written++] = kReplacement;
+      clean = false;
+      ++i;
+      continue;
+    }
+    size_t j = i + 1;
+    bool complete = true;
+    for (int k = 0; k < need; ++k, ++j) {
+      if (j >= n || in[j] < lo || in[j] > hi) {
+        complete = false;
+        break;
+      }
+      cp = (cp << 6) | (in[j] & 0x3F);
+      lo = 0x80;
+      hi = 0xBF;
+    }
+    out[written++] = complete ? static_cast<wchar_t>(cp) : kReplacement;
+    clean = clean && complete;
+    i = j;
+  }
+  if (wellFormed) *wellFormed = clean;
+  return written;
+}
+
+size_t EncodeUtf8(wchar_t ch, char* out) {
+  uint32_t cp = static_cast<uint32_t>(ch);
+  if (cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) cp = kReplacement;
+  if (cp < 0x80) {
+    out[0] = static_cast<char>(cp);
+    return 1;
+  }
+  if (cp < 0x800) {
+    out[0] = static_cast<char>(0xC0 | (cp >> 6));
+    out[1] = static_cast<char>(0x80 | (cp & 0x3F));
+    return 2;
+  }
+  if (cp < 0x10000) {
+    out[0] = static_cast<char>(0xE0 | (cp >> 12));
+    out[1] = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out[2] = static_cast<char>(0x80 | (cp & 0x3F));
+    return 3;
+  }
+  out[0] = static_cast<char>(0xF0 | (cp >> 18));
+  out[1] = static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+  out[2] = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+  out[3] = static_cast<char>(0x80 | (cp & 0x3F));
+  return 4;
+}
+
+void AppendUtf8(const std::wstring& text, std::string& out) {
+  out.reserve(out.size() + text.size());
+  char bytes[4];
+  for (wchar_t ch : text) out.append(bytes, EncodeUtf8(ch, bytes));
+}
