@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include "ScopedEnv.h"
+#include "TempFolder.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <dirent.h>
@@ -23,33 +26,6 @@ using Utils = TLQ550_SystemUtils;
 using Map = std::map<std::string, std::wstring>;
 
 const std::string kFixtures = std::string(OSPREL_TEST_DIR) + "/fixtures";
-
-// Sets environment variables for one test and restores them afterwards.
-class ScopedEnv {
- public:
-  ScopedEnv(std::initializer_list<std::pair<const char*, const char*>> values) {
-    for (const auto& v : values) {
-      const char* old = std::getenv(v.first);
-      m_saved.push_back({v.first, old != nullptr, old ? old : ""});
-      if (v.second) setenv(v.first, v.second, 1);
-      else unsetenv(v.first);
-    }
-  }
-  ~ScopedEnv() {
-    for (const Saved& s : m_saved) {
-      if (s.set) setenv(s.name.c_str(), s.value.c_str(), 1);
-      else unsetenv(s.name.c_str());
-    }
-  }
-
- private:
-  struct Saved {
-    std::string name;
-    bool set;
-    std::string value;
-  };
-  std::vector<Saved> m_saved;
-};
 
 std::string ReadFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -194,26 +170,13 @@ TEST_F(DriverResourcesTest, DefaultCaches) {
 class LocalCacheTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    char folder[] = "/tmp/vekcacheXXXXXX";
-    ASSERT_NE(nullptr, mkdtemp(folder));
-    m_home = folder;
+    ASSERT_FALSE(m_folder.path().empty());
+    m_home = m_folder.path();
     m_env.reset(new ScopedEnv({{"XDG_CACHE_HOME", m_home.c_str()}}));
   }
-  void TearDown() override {
-    m_env.reset();
-    RemoveTree(m_home);
-  }
-  static void RemoveTree(const std::string& path) {
-    struct stat info;
-    if (lstat(path.c_str(), &info) != 0) return;
-    if (S_ISDIR(info.st_mode)) {
-      for (const std::string& name : FolderEntries(path)) RemoveTree(path + "/" + name);
-      rmdir(path.c_str());
-    } else {
-      unlink(path.c_str());
-    }
-  }
+  void TearDown() override { m_env.reset(); }
 
+  TempFolder m_folder;
   std::string m_home;
   std::unique_ptr<ScopedEnv> m_env;
 };

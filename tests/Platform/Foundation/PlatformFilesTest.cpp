@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "TempFolder.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <dirent.h>
@@ -17,22 +19,10 @@ namespace {
 class PlatformFilesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    char folder[] = "/tmp/platformfilesXXXXXX";
-    ASSERT_NE(nullptr, mkdtemp(folder));
-    m_dir = folder;
+    ASSERT_FALSE(m_folder.path().empty());
+    m_dir = m_folder.path();
   }
-  void TearDown() override { RemoveTree(m_dir); }
 
-  static void RemoveTree(const std::string& path) {
-    struct stat info;
-    if (lstat(path.c_str(), &info) != 0) return;
-    if (S_ISDIR(info.st_mode)) {
-      for (const std::string& name : Entries(path)) RemoveTree(path + "/" + name);
-      rmdir(path.c_str());
-    } else {
-      unlink(path.c_str());
-    }
-  }
   static std::vector<std::string> Entries(const std::string& folder) {
     std::vector<std::string> names;
     if (DIR* dir = opendir(folder.c_str())) {
@@ -55,6 +45,7 @@ class PlatformFilesTest : public ::testing::Test {
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   }
 
+  TempFolder m_folder;
   std::string m_dir;
 };
 

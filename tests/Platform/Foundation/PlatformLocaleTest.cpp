@@ -2,37 +2,25 @@
 
 #include <gtest/gtest.h>
 
+#include "ScopedEnv.h"
+
 #include <cstdlib>
 #include <string>
 #include <vector>
 
 namespace {
 
-// Sets the locale variables for one case and restores them afterwards.
+// Clears every locale variable, then sets those of one case; all are restored afterwards.
 class LocaleEnv {
  public:
-  explicit LocaleEnv(std::vector<std::pair<const char*, const char*>> values) {
-    for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LC_MEASUREMENT", "LANG"}) {
-      const char* old = std::getenv(name);
-      m_saved.push_back({name, old != nullptr, old ? old : ""});
-      unsetenv(name);
-    }
-    for (const auto& v : values) setenv(v.first, v.second, 1);
-  }
-  ~LocaleEnv() {
-    for (const Saved& s : m_saved) {
-      if (s.set) setenv(s.name.c_str(), s.value.c_str(), 1);
-      else unsetenv(s.name.c_str());
-    }
-  }
+  explicit LocaleEnv(const std::vector<std::pair<const char*, const char*>>& values)
+      : m_cleared({{"LANGUAGE", nullptr}, {"LC_ALL", nullptr}, {"LC_MESSAGES", nullptr},
+                   {"LC_MEASUREMENT", nullptr}, {"LANG", nullptr}}),
+        m_set(values) {}
 
  private:
-  struct Saved {
-    std::string name;
-    bool set;
-    std::string value;
-  };
-  std::vector<Saved> m_saved;
+  ScopedEnv m_cleared;
+  ScopedEnv m_set;
 };
 
 TEST(PlatformLocaleTest, MeasurementSystemFromTheLocaleName) {
