@@ -1,0 +1,53 @@
+#ifndef CNEWCONSTRAINTHANDLER_H
+#define CNEWCONSTRAINTHANDLER_H
+
+#include <string>
+#include <vector>
+
+#include "INewConstraintHandler.h"
+
+// The print dialog's constraint handler: checks every change set of the
+// settings store against the feature catalog of the current printer
+// configuration. Until a configuration's rules are loaded it has no detector,
+// and every enabled run answers RESOLVERRESULT_NOT_INITIALIZED without
+// touching the store.
+class CNewConstraintHandler : public INewConstraintHandler
+{
+public:
+    // pCapabilities may be null (unknown model) and is not owned.
+    explicit CNewConstraintHandler(ISystemCapabilities* pCapabilities);
+    ~CNewConstraintHandler() override;
+    CNewConstraintHandler(const CNewConstraintHandler&) = delete;
+    CNewConstraintHandler& operator=(const CNewConstraintHandler&) = delete;
+
+    bool SelectDefaultConfiguration() override;
+    void SelectConfiguration(std::string configuration) override;
+    std::string GetCurrentConfiguration() override;
+    std::string GetDefaultConfiguration() override;
+    void LoadAttributesFromDataStorage(ResolverRunReasonEnum eReason, TLQ550_DataStorage* pDataStorage,
+                                       DATATYPE eDataType) override;
+    void SaveAttributesToDataStorage(TLQ550_DataStorage* pDataStorage) override;
+    // Disable and Enable nest: n Disable calls take n Enable calls to enable
+    // again. An Enable without a matching Disable changes nothing.
+    void Enable() override;
+    void Disable() override;
+    bool IsEnabled() override;
+    ResolverResultEnum Resolve(TLQ550_DataStorage* pDataStorage, DATASRC eSource, DATATYPE eDataType,
+                               std::string configuration) override;
+    // The same constraint may be added twice; removal takes the first entry.
+    void SetAdditionalConstraint(IConstraint* pConstraint) override;
+    void RemoveAdditionalConstraint(IConstraint* pConstraint) override;
+    void Debug_DumpSettings() override;
+    void Debug_UseCase(int iUseCase) override;
+
+    const std::vector<IConstraint*>& GetAdditionalConstraints() const { return m_vAdditionalConstraints; }
+
+private:
+    ISystemCapabilities* m_pCapabilities;
+    bool m_bEnabled;
+    std::string m_strCurrentConfiguration;
+    int m_iDisableCounter;
+    std::vector<IConstraint*> m_vAdditionalConstraints;
+};
+
+#endif
