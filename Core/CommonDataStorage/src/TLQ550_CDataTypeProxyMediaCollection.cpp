@@ -1,4 +1,6 @@
 // Media identifiers and the media kept in the media collection item.
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "DataStorage.h"
@@ -207,4 +209,165 @@ bool TLQ550_CDataTypeProxyMediaCollection::TryGetTemporaryMedia(TLQ550_CMedia& m
     Store()->getDataItem(DT_MEDIA_COLLECTION, *collection);
     media = collection->m_temporaryMedia;
     return !collection->m_temporaryMedia.IsEmpty();
+}
+
+int32_t TLQ550_CDataTypeProxyMediaCollection::AddMedia(const TLQ550_CMedia& media, std::vector<TLQ550_CMedia>& list,
+                                                      CDataTypeMediaCollection& collection)
+{
+    if (std::find(list.begin(), list.end(), media) != list.end())
+        return GetID(media);
+    list.push_back(media);
+    return CreateID(media, collection);
+}
+
+int32_t TLQ550_CDataTypeProxyMediaCollection::AddMedia(const TLQ550_CMedia& media, DATASRC eSource)
+{
+    auto collection = std::make_unique<CDataTypeMediaCollection>();
+    Store()->getDataItem(DT_MEDIA_COLLECTION, *collection);
+    const int32_t id = AddMedia(media, collection->m_vecMedia, *collection);
+    Store()->setDataItem(eSource, DT_MEDIA_COLLECTION, *collection);
+    return id;
+}
+
+bool TLQ550_CDataTypeProxyMediaCollection::AddMediaFromBiDi(const std::vector<TLQ550_CMedia>& media)
+{
+    if (media.empty())
+        return false;
+    auto collection = std::make_unique<CDataTypeMediaCollection>();
+    Store()->getDataItem(DT_MEDIA_COLLECTION, *collection);
+    collection->m_vecMedia.clear();
+    for (const TLQ550_CMedia& entry : media)
+    {
+        collection->m_vecMedia.push_back(entry);
+        CreateID(entry, *collection);
+    }
+    Store()->setDataItem(DS_PROTOCOL, DT_MEDIA_COLLECTION, *collection);
+    return true;
+}
+
+namespace
+{
+// Points a cover record that still shows the temporary media at the new
+// default cover media, in the current value and in the default.
+void RefillCoverRecord(bool front, DATASRC eSource)
+{
+    typedef TLQ550_CDataTypeProxyMediaCollection Proxy;
+    auto collection = std::make_unique<CDataTypeMediaCollection>();
+    Store()->getDataItem(DT_MEDIA_COLLECTION, *collection);
+    const int32_t temporaryId = Proxy::GetID(collection->m_temporaryMedia);
+    const int32_t defaultId = Proxy::GetID(front ? collection->m_defaultFrontCoverMedia
+                                                 : collection->m_defaultBackCoverMedia);
+    auto refill = [&](CDataTypeCovers& covers) {
+        const bool used = front ? covers.m_eFrontCoverUsed != CDataTypeCovers::FRONTCOVER_NONE
+                                : covers.m_eBackCoverUsed != CDataTypeCovers::BACKCOVER_NONE;
+        CDataTypeMediaAttributes& record = front ? covers.m_frontCoverMedia : covers.m_backCoverMedia;
+        if (used || record.m_iMediaId != temporaryId)
+            return false;
+        Proxy::TryGetMediaAttributes(defaultId, record);
+        return true;
+    };
+    auto covers = std::make_unique<CDataTypeCovers>();
+    Store()->getDataItem(DT_COVERS, *covers);
+    if (refill(*covers))
+        Store()->setDataItem(eSource, DT_COVERS, *covers);
+    auto defaults = std::make_unique<CDataTypeCovers>();
+    Store()->getDataItemDefault(DT_COVERS, *defaults);
+    if (refill(*defaults))
+        Store()->modifyDefault(DT_COVERS, *defaults);
+}
+
+std::wstring PaperSizeName(int32_t width, int32_t length)
+{
+    std::wstring name;
+    PaperSizeServices::GetPaperSizeQTVName(width, length, name, PAPERSIZEUNIT_TENTH_MM,
+                                           TLQ550_SystemUtils::isMetricSystem() ? PAPERSIZEUNIT_MM
+                                                                                : PAPERSIZEUNIT_INCH,
+                                           1);
+    return name;
+}
+}  // namespace
+
+int32_t TLQ550_CDataTypeProxyMediaCollection::SetDefaultFrontCoverMedia(const TLQ550_CMedia& media, DATASRC eSource)
+{
+    auto collection = std::make_unique<CDataTypeMediaCollection>();
+    Store()->getDataItem(DT_MEDIA_COLLECTION, *collection);
+    collection->m_defaultFrontCoverMedia = media;
+    const int32_t id = CreateID(media, *collection);
+    Store()->setDataItem(eSource, DT_MEDIA_COLLECTION, *collection);
+    RefillCoverRecord(true, eSource);
+    return id;
+}
+
+int32_t TLQ550_CDataTypeProxyMediaCollection::SetDefaultBackCoverMedia(const TLQ550_CMedia& media, DATASRC eSource)
+{
+    auto collection = std::make_unique<CDataTypeMediaCollection>();
+    Store()->getDataItem(DT_MEDIA_COLLECTION, *collection);
+    collection->m_defaultBackCoverMedia = media;
+    const int32_t id = CreateID(media, *collection);
+    Store()->setDataItem(eSource, DT_MEDIA_COLLECTION, *collection);
+    RefillCoverRecord(false, eSource);
+    return id;
+}
+
+bool TLQ550_CDataTypeProxyMediaCollection::TryGetDefaultFrontCoverMedia(TLQ550_CMedia& media)
+{
+    auto collection = std::make_unique<CDataTypeMediaCollection>();
+    Store()->getDataItem(DT_MEDIA_COLLECTION, *collection);
+    media = collection->m_defaultFrontCoverMedia;
+    return !collection->m_defaultFrontCoverMedia.IsEmpty();
+}
+
+bool TLQ550_CDataTypeProxyMediaCollection::TryGetDefaultBackCoverMedia(TLQ550_CMedia& media)
+{
+    auto collection = std::make_unique<CDataTypeMediaCollection>();
+    Store()->getDataItem(DT_MEDIA_COLLECTION, *collection);
+    media = collection->m_defaultBackCoverMedia;
+    return !collection->m_defaultBackCoverMedia.IsEmpty();
+}
+
+bool TLQ550_CDataTypeProxyMediaCollection::IsUserDefinedMedia(const TLQ550_CMedia& media)
+{
+    return media.m_strName[0] != 0;
+}
+
+bool TLQ550_CDataTypeProxyMediaCollection::MediaHasDefaultMediaAttr(const TLQ550_CMedia& media)
+{
+    return media == GetMedia(CDataTypeMediaAttributes());
+}
+
+std::wstring TLQ550_CDataTypeProxyMediaCollection::GetMediaDisplayName(const TLQ550_CMedia& media)
+{
+    std::wstring line;
+    auto append = [&line](const std::wstring& part) {
+        if (!line.empty())
+            line += L", ";
+        line += part;
+    };
+    const std::wstring name = media.getName();
+    if (!name.empty())
+        append(name);
+    if (media.m_iWidth != 0 && media.m_iLength != 0)
+        append(PaperSizeName(media.m_iWidth, media.m_iLength));
+    if (media.m_bIsTab)
+        append(L"Tab inclusive");
+    if (media.m_bIsInsert)
+        append(L"Insert");
+    if (media.m_iCycleLength > 1)
+        append(L"Cyclic (" + std::to_wstring(media.m_iCycleLength) + L")");
+    if (media.m_iWeight > 0)
+    {
+        if (TLQ550_SystemUtils::isMetricSystem())
+            append(std::to_wstring(media.m_iWeight) + L" g/m2");
+        else if (media.m_iWeight > 162)
+            append(std::to_wstring(static_cast<long>(std::floor(media.m_iWeight * 0.55311 + 0.5))) + L" lb index");
+        else
+            append(std::to_wstring(static_cast<long>(std::floor(media.m_iWeight * 0.26598 + 0.5))) + L" lb bond");
+    }
+    if (!media.getType().empty())
+        append(media.getType());
+    if (!media.getColorName().empty())
+        append(media.getColorName());
+    if (media.m_iPunchCount != 0)
+        append(L"Punched " + std::to_wstring(media.m_iPunchCount));
+    return name.empty() ? L" " + line : line;
 }

@@ -1,17 +1,195 @@
 // The current printer configuration identifier, put together from the pieces
-// kept in the current printer configuration item.
-#include "DataStorage.h"
-#include "PrinterConfigurationServices.h"
+// kept in the current printer configuration item, and the per-module choices
+// of the configuration pane.
+#include <cctype>
+#include <climits>
+#include <cstdlib>
+#include <list>
 
-std::string TLQ550_CDataTypeProxyPrinterConfiguration::GetCurrentPrinterConfigurationId()
+#include "DataStorage.h"
+#include "ISystemCapabilities.h"
+#include "PrinterConfigurationServices.h"
+#include "PrinterDriverSpecs.h"
+#include "StringServices.h"
+
+namespace
+{
+CDataTypeCurrentPrinterConfiguration ReadConfiguration()
 {
     CDataTypeCurrentPrinterConfiguration configuration;
     TLQ550_DataStorage::GetInstance(CDataTypePrinterModel::PRINTERTYPE_NONE)
         ->getDataItem(DT_CURRENT_PRINTER_CONFIGURATION, configuration);
+    return configuration;
+}
+
+// The decimal count at the start of the text (after white space), or -1.
+long LeadingCount(const std::string& text)
+{
+    const char* begin = text.c_str();
+    while (*begin != 0 && std::isspace(static_cast<unsigned char>(*begin)))
+        ++begin;
+    char* end = nullptr;
+    const long value = std::strtol(begin, &end, 10);
+    if (end == begin)
+        return -1;
+    return value;
+}
+}  // namespace
+
+std::string TLQ550_CDataTypeProxyPrinterConfiguration::GetCurrentPrinterConfigurationId()
+{
+    const CDataTypeCurrentPrinterConfiguration configuration = ReadConfiguration();
     std::string identifier = GetFixedText(configuration.m_szEngineConfiguration);
     PrinterConfigurationServices::AppendToConfigurationIdentifier(
         identifier, GetFixedText(configuration.m_szPaperInputConfiguration));
     PrinterConfigurationServices::AppendToConfigurationIdentifier(
         identifier, GetFixedText(configuration.m_szFinisherConfiguration));
     return identifier;
+}
+
+std::string TLQ550_CDataTypeProxyPrinterConfiguration::GetCurrentEngineConfigurationId()
+{
+    return PrinterConfigurationServices::NormalizeConfigurationIdentifier(
+        GetFixedText(ReadConfiguration().m_szEngineConfiguration));
+}
+
+std::string TLQ550_CDataTypeProxyPrinterConfiguration::GetCurrentFinisherConfigurationId()
+{
+    return PrinterConfigurationServices::NormalizeConfigurationIdentifier(
+        GetFixedText(ReadConfiguration().m_szFinisherConfiguration));
+}
+
+int32_t TLQ550_CDataTypeProxyPrinterConfiguration::GetNumberOfStackers()
+{
+    return PrinterConfigurationServices::CountNumberOfStackerModules(GetCurrentPrinterConfigurationId());
+}
+
+bool TLQ550_CDataTypeProxyPrinterConfiguration::PrinterConfigurationContainsAllModules(const std::string& modules)
+{
+    return PrinterConfigurationServices::ConfigurationContainsAllModules(GetCurrentPrinterConfigurationId(),
+                                                                          modules);
+}
+
+std::vector<std::string> TLQ550_CDataTypeProxyPrinterConfiguration::GetModuleValues(CModuleSpecification module)
+{
+    std::vector<std::string> values = {"Disable"};
+    switch (module.m_iModuleKind)
+    {
+    case CModuleSpecification::MODULEKIND_SINGLE:
+        values.push_back("Enable");
+        break;
+    case CModuleSpecification::MODULEKIND_INSTANCES:
+        for (std::size_t i = 1; i <= module.m_vInstances.size(); ++i)
+            values.push_back(std::to_string(i));
+        break;
+    case CModuleSpecification::MODULEKIND_OPTIONS:
+        if (!module.m_bRequiresOption)
+            values.push_back("Enable");
+        for (const CModuleSpecification& option : module.m_vOptions)
+            values.push_back(option.m_strModuleName);
+        break;
+    default:
+        break;
+    }
+    return values;
+}
+
+std::string TLQ550_CDataTypeProxyPrinterConfiguration::GetSelectedModuleValue(CModuleSpecification module,
+                                                                              const std::string& configuration)
+{
+    std::string selected = "Disable";
+    if (!PrinterConfigurationServices::ConfigurationContainsModule(configuration, module.m_strModuleName))
+        return selected;
+    switch (module.m_iModuleKind)
+    {
+    case CModuleSpecification::MODULEKIND_SINGLE:
+        selected = "Enable";
+        break;
+    case CModuleSpecification::MODULEKIND_INSTANCES:
+        for (std::size_t i = 1; i <= module.m_vInstances.size(); ++i)
+            if (PrinterConfigurationServices::ConfigurationContainsModule(configuration,
+                                                                          module.m_vInstances[i - 1].m_strModuleName))
+                selected = std::to_string(i);
+        break;
+    case CModuleSpecification::MODULEKIND_OPTIONS:
+    {
+        selected = "Enable";
+        int best = -1;
+        for (const CModuleSpecification& option : module.m_vOptions)
+        {
+            if (!PrinterConfigurationContainsAllModules(option.m_strModuleName))
+                continue;
+            const int count = PrinterConfigurationServices::CountNumberOfModules(option.m_strModuleName);
+            if (count >= best)
+            {
+                best = count;
+                selected = option.m_strModuleName;
+            }
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    return selected;
+}
+
+bool TLQ550_CDataTypeProxyPrinterConfiguration::SetModuleValues(const std::map<std::string, std::wstring>& values)
+{
+    ISystemCapabilities* pCapabilities = CPrinterDriverSpecs::GetInstance()->m_pSystemCapabilities;
+    if (pCapabilities == nullptr)
+        return false;
+    const std::vector<CModuleSpecification> modules = pCapabilities->GetOutputFinisherModules();
+
+    std::list<std::string> names;
+    for (const auto& entry : values)
+    {
+        const std::string value = stringFromWString(entry.second);
+        if (value == "Disable")
+            continue;
+        for (const CModuleSpecification& module : modules)
+        {
+            if (module.m_strModuleName != entry.first)
+                continue;
+            switch (module.m_iModuleKind)
+            {
+            case CModuleSpecification::MODULEKIND_SINGLE:
+                names.push_back(module.m_strModuleName);
+                break;
+            case CModuleSpecification::MODULEKIND_INSTANCES:
+            {
+                // A count beyond the instances the module has adds them all.
+                long count = LeadingCount(value);
+                if (count > static_cast<long>(module.m_vInstances.size()))
+                    count = static_cast<long>(module.m_vInstances.size());
+                for (long n = count; n >= 1; --n)
+                    names.push_back(module.m_vInstances[static_cast<std::size_t>(n - 1)].m_strModuleName);
+                break;
+            }
+            case CModuleSpecification::MODULEKIND_OPTIONS:
+                names.push_back(module.m_strModuleName);
+                if (value != "Enable")
+                {
+                    std::list<std::string> parts;
+                    StringServices<std::string>::SplitString(value, PrinterConfigurationServices::SeparatorSymbol,
+                                                             parts, false);
+                    names.insert(names.end(), parts.begin(), parts.end());
+                }
+                break;
+            default:
+                break;
+            }
+        }
+    }
+
+    const std::string finisher = PrinterConfigurationServices::CreateConfigurationIdentifier(names);
+    names.push_back(GetCurrentEngineConfigurationId());
+    const std::string complete = PrinterConfigurationServices::CreateConfigurationIdentifier(names);
+    if (finisher.empty() || pCapabilities->GetConfiguration(complete) == nullptr)
+        return false;
+
+    CDataTypeCurrentPrinterConfiguration configuration = ReadConfiguration();
+    SetFixedText(configuration.m_szFinisherConfiguration, finisher.c_str(), 256);
+    return TLQ550_DataStorage::GetInstance(CDataTypePrinterModel::PRINTERTYPE_NONE)
+        ->setDataItem(DS_DIALOG, DT_CURRENT_PRINTER_CONFIGURATION, configuration);
 }

@@ -1,0 +1,165 @@
+#include <algorithm>
+
+#include <gtest/gtest.h>
+
+#include "DataModel.h"
+#include "DataModelTestSupport.h"
+
+namespace
+{
+using DataModelDispatchTest = ModelFixture;
+
+TEST_F(DataModelDispatchTest, KnowsEveryKeyInItsDirections)
+{
+    std::size_t both = 0;
+    std::size_t readOnly = 0;
+    std::size_t writeOnly = 0;
+    for (const auto& entry : DataModel::KnownKeys())
+    {
+        both += entry.second.readable && entry.second.writable;
+        readOnly += entry.second.readable && !entry.second.writable;
+        writeOnly += !entry.second.readable && entry.second.writable;
+    }
+    EXPECT_EQ(both, 141u);
+    EXPECT_EQ(readOnly, 28u);
+    EXPECT_EQ(writeOnly, 1u);
+    EXPECT_EQ(DataModel::KnownKeys().size(), 170u);
+}
+
+// A converter registered under a misspelt key, or in a direction the key
+// does not have, would never be called.
+TEST_F(DataModelDispatchTest, EveryRegisteredConverterBelongsToAKnownKey)
+{
+    const DataModel model(store);
+    const auto& keys = DataModel::KnownKeys();
+    for (const auto& read : model.GetConverters().Reads())
+    {
+        auto it = keys.find(read.first);
+        EXPECT_TRUE(it != keys.end() && it->second.readable) << "read converter for \"" << read.first << "\"";
+    }
+    for (const auto& write : model.GetConverters().Writes())
+    {
+        auto it = keys.find(write.first);
+        EXPECT_TRUE(it != keys.end() && it->second.writable) << "write converter for \"" << write.first << "\"";
+    }
+}
+
+struct ReadCase
+{
+    const char* key;
+    bool ok;
+    const wchar_t* value;  // null: not checked
+};
+
+TEST_F(DataModelDispatchTest, Reads)
+{
+    const ReadCase cases[] = {
+        {"Contains tabs", true, L"No"},
+        {"Iterator", true, L"Next"},
+        {"No such key", false, L""},
+        {"contains tabs", false, L""},
+        {"ColorPresetFollow", false, L""},  // writable only
+        {"ComputerName", true, nullptr},    // free text: empty is fine
+    };
+    IDataModel* model = store;
+    for (const ReadCase& c : cases)
+    {
+        DataModelValues values = {{c.key, L"before"}, {"Untouched", L"kept"}};
+        EXPECT_EQ(model->TryGetDataItems({c.key}, values), c.ok) << c.key;
+        if (c.value != nullptr)
+        {
+            EXPECT_EQ(values[c.key], c.value) << c.key;
+        }
+        EXPECT_EQ(values["Untouched"], L"kept");
+    }
+}
+
+TEST_F(DataModelDispatchTest, BatchReadCarriesOnPastAFailedKey)
+{
+    IDataModel* model = store;
+    DataModelValues values;
+    EXPECT_FALSE(model->TryGetDataItems({"Contains tabs", "Not a key", "ComputerName"}, values));
+    EXPECT_EQ(values, (DataModelValues{{"Contains tabs", L"No"}, {"Not a key", L""}, {"ComputerName", values["ComputerName"]}}));
+    values.clear();
+    EXPECT_TRUE(model->TryGetDataItems({"Contains tabs", "ComputerName"}, values));
+    EXPECT_TRUE(model->TryGetDataItems({}, values));
+
+    const DataModel direct(store);
+    std::wstring value = L"old";
+    EXPECT_FALSE(direct.TryGetDataItem("Not a key", value));
+    EXPECT_EQ(value, L"old");
+}
+
+TEST_F(DataModelDispatchTest, Writes)
+{
+    struct Case
+    {
+        const char* key;
+        const wchar_t* value;
+        bool ok;
+    };
+    const Case cases[] = {
+        {"MailboxEnabled", L"Yes", false},
+        {"MailboxEnabled", L"No", false},
+        {"Iterator", L"Previous", false},
+        {"Iterator", L"next", false},
+        {"Contains tabs", L"Yes", false},  // readable only
+        {"Not a key", L"1", false},
+        {"Document orientation", L"Sideways", true},  // result ignored
+        {"PrintDelivery", L"", false},  // refused: no output location of the printer
+    };
+    IDataModel* model = store;
+    for (const Case& c : cases)
+        EXPECT_EQ(model->TrySetDataItems({{c.key, c.value}}), c.ok) << c.key;
+    EXPECT_TRUE(model->TrySetDataItems({}));
+}
+
+TEST_F(DataModelDispatchTest, BatchWritesOneChangeSetResolvedByTheLastKey)
+{
+    IDataModel* model = store;
+    const std::size_t before = handler->calls.size();
+    EXPECT_TRUE(model->TrySetDataItems({{"binding edge", L"Short edge"}, {"Paper size", L"A5"}, {"NumberOfCopies", L"3"}}));
+    ASSERT_EQ(handler->calls.size(), before + 1);
+    const ResolveCall& call = handler->calls.back();
+    EXPECT_EQ(call.eSource, DS_DIALOG);
+    EXPECT_EQ(call.eDataType, DT_BINDING_EDGE);
+    for (DATATYPE key : {DT_COPY, DT_PAPER_SIZE, DT_BINDING_EDGE})
+        EXPECT_NE(std::find(call.initiators.begin(), call.initiators.end(), key), call.initiators.end()) << key;
+
+    DataModelValues values;
+    EXPECT_TRUE(model->TryGetDataItems({"NumberOfCopies", "binding edge"}, values));
+    EXPECT_EQ(values["NumberOfCopies"], L"3");
+    EXPECT_EQ(values["binding edge"], L"Short edge");
+    DataModelValues again;
+    model->TryGetDataItems({"NumberOfCopies", "binding edge"}, again);
+    EXPECT_EQ(again, values);
+}
+
+TEST_F(DataModelDispatchTest, ABatchEndingInKeysThatWriteNothingIsStillResolvedAndCommitted)
+{
+    // In byte order "BrightnessValue" comes first; every later key fails before
+    // any converter, so the brightness write must resolve and commit the batch.
+    IDataModel* model = store;
+    const std::size_t before = handler->calls.size();
+    EXPECT_FALSE(model->TrySetDataItems({{"BrightnessValue", L"3"},
+                                         {"Iterator", L"Previous"},
+                                         {"MailboxEnabled", L"Yes"},
+                                         {"zz not a key", L"1"}}));
+    ASSERT_EQ(handler->calls.size(), before + 1);
+    EXPECT_EQ(handler->calls.back().eSource, DS_DIALOG);
+    EXPECT_EQ(handler->calls.back().eDataType, DT_BRIGHTNESS);
+    EXPECT_TRUE(store->m_transaction.IsCompleted());
+    DataModelValues values;
+    EXPECT_TRUE(model->TryGetDataItems({"BrightnessValue"}, values));
+    EXPECT_EQ(values["BrightnessValue"], L"3");
+}
+
+TEST_F(DataModelDispatchTest, AFailedKeyDoesNotStopTheBatch)
+{
+    IDataModel* model = store;
+    EXPECT_FALSE(model->TrySetDataItems({{"MailboxEnabled", L"Yes"}, {"NumberOfCopies", L"7"}}));
+    DataModelValues values;
+    model->TryGetDataItems({"NumberOfCopies"}, values);
+    EXPECT_EQ(values["NumberOfCopies"], L"7");
+}
+}  // namespace
