@@ -8,18 +8,6 @@
 
 namespace
 {
-using Writes = std::vector<std::pair<std::string, std::wstring>>;
-
-struct KeyCase
-{
-    const char* what;
-    Writes before;
-    std::string key;
-    std::wstring value;
-    bool want;
-    std::wstring read;
-};
-
 const KeyCase kKeyCases[] = {
     {"one staple", {}, "Binding", L"StapleOne", true, L"StapleOne"},
     {"saddle press", {}, "Binding", L"StapleSaddlePress", true, L"StapleSaddlePress"},
@@ -78,15 +66,7 @@ INSTANTIATE_TEST_SUITE_P(Families, FinishingKeysTest, ::testing::ValuesIn(kModel
 
 TEST_P(FinishingKeysTest, KeywordsWriteAndReadBack)
 {
-    for (const KeyCase& c : kKeyCases)
-    {
-        SCOPED_TRACE(c.what);
-        for (const auto& write : c.before)
-            ASSERT_TRUE(Set(write.first, write.second)) << write.first;
-        EXPECT_EQ(Set(c.key, c.value), c.want);
-        EXPECT_EQ(Get(c.key), c.read);
-        EXPECT_TRUE(store->m_transaction.IsCompleted());
-    }
+    ExpectKeyCases(kKeyCases);
 }
 
 TEST_P(FinishingKeysTest, PerfectBindingTurnsTheStaplesOff)

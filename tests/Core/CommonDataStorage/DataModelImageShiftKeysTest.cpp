@@ -8,9 +8,8 @@
 
 namespace
 {
-using Writes = std::vector<std::pair<std::string, std::wstring>>;
-
-struct KeyCase
+// Like KeyCase, but read back under another key.
+struct ImageShiftCase
 {
     const char* what;
     Writes before;
@@ -23,7 +22,7 @@ struct KeyCase
 
 const char kRange2[] = "Image Shift Individual Pages page range 2";
 
-const KeyCase kKeyCases[] = {
+const ImageShiftCase kKeyCases[] = {
     {"cover and body mode", {}, "Image shift", L"Cover And Body", true, "Image shift", L"Cover And Body"},
     {"independent mode", {}, "Image shift", L"Independent", true, "Image shift", L"Independent"},
     {"mode in other case keeps it", {{"Image shift", L"Back Mirrors Front"}}, "Image shift", L"Cover and Body", true,
@@ -75,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(Families, ImageShiftKeysTest, ::testing::ValuesIn(kMode
 
 TEST_P(ImageShiftKeysTest, ValuesWriteAndReadBack)
 {
-    for (const KeyCase& c : kKeyCases)
+    for (const ImageShiftCase& c : kKeyCases)
     {
         SCOPED_TRACE(c.what);
         for (const auto& write : c.before)

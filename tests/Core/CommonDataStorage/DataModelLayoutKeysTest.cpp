@@ -8,18 +8,6 @@
 
 namespace
 {
-using Writes = std::vector<std::pair<std::string, std::wstring>>;
-
-struct KeyCase
-{
-    const char* what;
-    Writes before;  // written one by one first
-    std::string key;
-    std::wstring value;
-    bool want;
-    std::wstring read;  // the key read back afterwards
-};
-
 const KeyCase kKeyCases[] = {
     {"copies as digits", {}, "NumberOfCopies", L"3", true, L"3"},
     {"copies with blanks around", {}, "NumberOfCopies", L" 12 ", true, L"12"},
@@ -109,15 +97,7 @@ INSTANTIATE_TEST_SUITE_P(Families, LayoutKeysTest, ::testing::ValuesIn(kModelFam
 
 TEST_P(LayoutKeysTest, KeywordsWriteAndReadBack)
 {
-    for (const KeyCase& c : kKeyCases)
-    {
-        SCOPED_TRACE(c.what);
-        for (const auto& write : c.before)
-            ASSERT_TRUE(Set(write.first, write.second)) << write.first;
-        EXPECT_EQ(Set(c.key, c.value), c.want);
-        EXPECT_EQ(Get(c.key), c.read);
-        EXPECT_TRUE(store->m_transaction.IsCompleted());
-    }
+    ExpectKeyCases(kKeyCases);
 }
 
 TEST_P(LayoutKeysTest, PagesPerSheetKeepsTheFamilyOfTheStoredCode)

@@ -9,18 +9,6 @@
 
 namespace
 {
-using Writes = std::vector<std::pair<std::string, std::wstring>>;
-
-struct KeyCase
-{
-    const char* what;
-    Writes before;
-    std::string key;
-    std::wstring value;
-    bool want;
-    std::wstring read;
-};
-
 const KeyCase kKeyCases[] = {
     {"sheet order reversed", {}, "Order", L"OrderReversed", true, L"OrderReversed"},
     {"sheet order normal", {}, "Order", L"OrderNormal", true, L"OrderNormal"},
@@ -69,14 +57,7 @@ INSTANTIATE_TEST_SUITE_P(Families, OutputKeysTest, ::testing::ValuesIn(kModelFam
 
 TEST_P(OutputKeysTest, KeywordsWriteAndReadBack)
 {
-    for (const KeyCase& c : kKeyCases)
-    {
-        SCOPED_TRACE(c.what);
-        for (const auto& write : c.before)
-            ASSERT_TRUE(Set(write.first, write.second)) << write.first;
-        EXPECT_EQ(Set(c.key, c.value), c.want);
-        EXPECT_EQ(Get(c.key), c.read);
-    }
+    ExpectKeyCases(kKeyCases);
 }
 
 TEST_P(OutputKeysTest, ScaleTypeSetsBothFields)

@@ -10,18 +10,6 @@
 
 namespace
 {
-using Writes = std::vector<std::pair<std::string, std::wstring>>;
-
-struct KeyCase
-{
-    const char* what;
-    Writes before;
-    std::string key;
-    std::wstring value;
-    bool want;
-    std::wstring read;
-};
-
 const KeyCase kKeyCases[] = {
     {"page programming on", {{"PageProgrammerEnabled", L"No"}}, "PageProgrammerEnabled", L"Yes", true, L"Yes"},
     {"lower case turns page programming off", {{"PageProgrammerEnabled", L"Yes"}}, "PageProgrammerEnabled", L"yes",
@@ -69,15 +57,7 @@ INSTANTIATE_TEST_SUITE_P(Families, PageProgrammeKeysTest, ::testing::ValuesIn(kM
 
 TEST_P(PageProgrammeKeysTest, KeywordsWriteAndReadBack)
 {
-    for (const KeyCase& c : kKeyCases)
-    {
-        SCOPED_TRACE(c.what);
-        for (const auto& write : c.before)
-            ASSERT_TRUE(Set(write.first, write.second)) << write.first;
-        EXPECT_EQ(Set(c.key, c.value), c.want);
-        EXPECT_EQ(Get(c.key), c.read);
-        EXPECT_TRUE(store->m_transaction.IsCompleted());
-    }
+    ExpectKeyCases(kKeyCases);
     EXPECT_EQ(Get("Contains tabs"), L"No");
 }
 

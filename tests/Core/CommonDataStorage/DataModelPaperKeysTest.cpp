@@ -8,18 +8,6 @@
 
 namespace
 {
-using Writes = std::vector<std::pair<std::string, std::wstring>>;
-
-struct KeyCase
-{
-    const char* what;
-    Writes before;
-    std::string key;
-    std::wstring value;
-    bool want;
-    std::wstring read;
-};
-
 const KeyCase kKeyCases[] = {
     {"offered paper size", {}, "Paper size", L"A3", true, L"A3"},
     {"paper size not offered changes nothing", {{"Paper size", L"A5"}}, "Paper size", L"Letter", true, L"A5"},
@@ -59,15 +47,7 @@ INSTANTIATE_TEST_SUITE_P(Families, PaperKeysTest, ::testing::ValuesIn(kModelFami
 
 TEST_P(PaperKeysTest, KeywordsWriteAndReadBack)
 {
-    for (const KeyCase& c : kKeyCases)
-    {
-        SCOPED_TRACE(c.what);
-        for (const auto& write : c.before)
-            ASSERT_TRUE(Set(write.first, write.second)) << write.first;
-        EXPECT_EQ(Set(c.key, c.value), c.want);
-        EXPECT_EQ(Get(c.key), c.read);
-        EXPECT_TRUE(store->m_transaction.IsCompleted());
-    }
+    ExpectKeyCases(kKeyCases);
 }
 
 TEST_P(PaperKeysTest, PaperSizeTakesTheEntrysIdAndSizeInTenths)

@@ -9,18 +9,6 @@
 
 namespace
 {
-using Writes = std::vector<std::pair<std::string, std::wstring>>;
-
-struct KeyCase
-{
-    const char* what;
-    Writes before;
-    std::string key;
-    std::wstring value;
-    bool want;
-    std::wstring read;
-};
-
 const KeyCase kKeyCases[] = {
     {"300 dpi", {}, "Resolution", L"300 x 300", true, L"300 x 300"},
     {"600 by 2400 dpi", {}, "Resolution", L"600 x 2400", true, L"600 x 2400"},
@@ -65,14 +53,7 @@ INSTANTIATE_TEST_SUITE_P(Families, ResolutionKeysTest, ::testing::ValuesIn(kMode
 
 TEST_P(ResolutionKeysTest, KeywordsWriteAndReadBack)
 {
-    for (const KeyCase& c : kKeyCases)
-    {
-        SCOPED_TRACE(c.what);
-        for (const auto& write : c.before)
-            ASSERT_TRUE(Set(write.first, write.second)) << write.first;
-        EXPECT_EQ(Set(c.key, c.value), c.want);
-        EXPECT_EQ(Get(c.key), c.read);
-    }
+    ExpectKeyCases(kKeyCases);
 }
 
 TEST_P(ResolutionKeysTest, HalftoneKeywordsReadUnderTheStoredMode)

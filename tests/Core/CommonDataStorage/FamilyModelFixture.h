@@ -4,6 +4,7 @@
 
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -32,6 +33,20 @@ inline std::string ModelFamilyName(const ::testing::TestParamInfo<ModelFamily>& 
 {
     return info.param.folder;
 }
+
+using Writes = std::vector<std::pair<std::string, std::wstring>>;
+
+// One row of a keyword table: writes that set the stage (one batch each),
+// the write under test, whether it is accepted, and what the key reads back.
+struct KeyCase
+{
+    const char* what;
+    Writes before;
+    std::string key;
+    std::wstring value;
+    bool want;
+    std::wstring read;
+};
 
 // What Get answers for a key whose read fails.
 inline const std::wstring kReadFails = L"<read fails>";
@@ -75,6 +90,22 @@ protected:
         T record;
         EXPECT_TRUE(store->getDataItem(eDataType, record)) << eDataType;
         return record;
+    }
+
+    // Runs a keyword table on this family's store; every write must leave
+    // its change set resolved.
+    template <size_t N>
+    void ExpectKeyCases(const KeyCase (&cases)[N])
+    {
+        for (const KeyCase& c : cases)
+        {
+            SCOPED_TRACE(c.what);
+            for (const auto& write : c.before)
+                ASSERT_TRUE(Set(write.first, write.second)) << write.first;
+            EXPECT_EQ(Set(c.key, c.value), c.want);
+            EXPECT_EQ(Get(c.key), c.read);
+            EXPECT_TRUE(store->m_transaction.IsCompleted());
+        }
     }
 
     // Sets the stage with a typed write of a whole record.
