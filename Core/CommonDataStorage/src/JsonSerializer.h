@@ -34,7 +34,8 @@ public:
 
     // A write serializer starts from null.
     explicit JsonSerializer(EMode eMode) : m_eMode(eMode) {}
-    JsonSerializer(const Json::Value& value, EMode eMode) : m_value(value), m_eMode(eMode) {}
+    // Reads the value in place: it must outlive the serializer.
+    JsonSerializer(const Json::Value& value, EMode eMode) : m_pSource(&value), m_eMode(eMode) {}
 
     bool IsWriting() const { return m_eMode == MODE_WRITE; }
     bool IsReading() const { return m_eMode != MODE_WRITE; }
@@ -44,8 +45,9 @@ public:
     bool Failed() const { return m_bFailed; }
     const std::string& FailureText() const { return m_failure; }
 
+    // The written value, or the value being read.
     Json::Value& GetValue() { return m_value; }
-    const Json::Value& GetValue() const { return m_value; }
+    const Json::Value& GetValue() const { return Source(); }
 
     // The one entry point of Serialize functions. Keys are member names
     // (narrow or wide text) or array indexes.
@@ -96,11 +98,11 @@ public:
     template <class K, class V>
     void Read(const K& key, V& value)
     {
-        Json::Value slot;
+        const Json::Value* slot = nullptr;
         if (!TryGetSlot(key, slot))
             return;
         V converted{};
-        if (!FromJson(slot, converted, DescribeKey(key)))
+        if (!FromJson(*slot, converted, DescribeKey(key)))
             return;
         if (IsStoring())
             value = converted;
@@ -144,10 +146,11 @@ public:
     {
         if (IsWriting())
             return;
-        if (!m_value.isNull() && !m_value.isArray())
+        const Json::Value& source = Source();
+        if (!source.isNull() && !source.isArray())
             return;
         std::vector<T> result;
-        const Json::ArrayIndex size = m_value.isArray() ? m_value.size() : 0;
+        const Json::ArrayIndex size = source.isArray() ? source.size() : 0;
         result.reserve(size);
         for (Json::ArrayIndex index = 0; index < size && !m_bFailed; ++index)
         {
@@ -167,14 +170,15 @@ public:
         if (IsWriting())
             return;
         std::map<K, T> result;
-        if (m_value.isArray())
+        const Json::Value& source = Source();
+        if (source.isArray())
         {
             Fail("a list where named members were expected");
             return;
         }
-        if (m_value.isObject())
+        if (source.isObject())
         {
-            for (const std::string& name : m_value.getMemberNames())
+            for (const std::string& name : source.getMemberNames())
             {
                 K key{};
                 Convert(Json::Value(name), key);
@@ -245,28 +249,32 @@ private:
     // the lookup (a name looked up in a list, an index in an object, anything
     // looked up in a number or text) fails.
     template <class K>
-    bool TryGetSlot(const K& key, Json::Value& slot)
+    bool TryGetSlot(const K& key, const Json::Value*& slot)
     {
-        slot = Json::Value();
-        if (m_value.isNull())
+        static const Json::Value kMissing;
+        slot = &kMissing;
+        const Json::Value& source = Source();
+        if (source.isNull())
             return true;
         if constexpr (std::is_integral<K>::value)
         {
-            if (!m_value.isArray())
+            if (!source.isArray())
                 return Fail("an index looked up in a value that is no list");
-            if (static_cast<Json::ArrayIndex>(key) < m_value.size())
-                slot = m_value[static_cast<Json::ArrayIndex>(key)];
+            if (static_cast<Json::ArrayIndex>(key) < source.size())
+                slot = &source[static_cast<Json::ArrayIndex>(key)];
         }
         else
         {
-            if (!m_value.isObject())
+            if (!source.isObject())
                 return Fail("a member looked up in a value that is no object");
             const std::string name = KeyText(key);
-            if (m_value.isMember(name))
-                slot = m_value[name];
+            if (const Json::Value* found = source.find(name.data(), name.data() + name.size()))
+                slot = found;
         }
         return true;
     }
+
+    const Json::Value& Source() const { return m_pSource ? *m_pSource : m_value; }
 
     bool Fail(const std::string& text)
     {
@@ -362,10 +370,10 @@ private:
     template <class K, class C>
     void ReadContainer(const K& key, C& container)
     {
-        Json::Value slot;
+        const Json::Value* slot = nullptr;
         if (!TryGetSlot(key, slot))
             return;
-        JsonSerializer nested(slot, m_eMode);
+        JsonSerializer nested(*slot, m_eMode);
         nested.ReadOnly(container);
         if (nested.m_bFailed)
             Fail(DescribeKey(key) + ": " + nested.m_failure);
@@ -381,10 +389,10 @@ private:
             WriteSlot(key) = nested.m_value;
             return;
         }
-        Json::Value slot;
+        const Json::Value* slot = nullptr;
         if (!TryGetSlot(key, slot))
             return;
-        JsonSerializer nested(slot, m_eMode);
+        JsonSerializer nested(*slot, m_eMode);
         value.Serialize(nested);
         if (nested.m_bFailed)
             Fail(DescribeKey(key) + ": " + nested.m_failure);
@@ -412,7 +420,8 @@ private:
         }
     }
 
-    Json::Value m_value;
+    Json::Value m_value;                     // what a writer builds
+    const Json::Value* m_pSource = nullptr;  // what a reader reads, not owned
     EMode m_eMode;
     bool m_bFailed = false;
     std::string m_failure;
