@@ -1,4 +1,5 @@
 #include "DataModel.h"
+#include "DataModelKeywordFields.h"
 
 #include "DataStorage.h"
 #include "StringServices.h"
@@ -18,33 +19,6 @@ const DataModel::KeywordCode kHorizontalAlignments[] = {
 const DataModel::KeywordCode kVerticalAlignments[] = {
     {0, L"CenterAlignment"}, {3, L"TopAlignment"}, {4, L"BottomAlignment"}, {5, L"SpineAlignment"}};
 
-// Reads the keyword of one 32-bit field of a record.
-template <class T, class F, std::size_t N>
-bool ReadKeyword(TLQ550_DataStorage& store, DATATYPE key, F T::*field, const DataModel::KeywordCode (&table)[N],
-                 std::wstring& value)
-{
-    T record;
-    if (!store.getDataItem(key, record))
-        return false;
-    if (const wchar_t* keyword = DataModel::KeywordOfCode(table, static_cast<int32_t>(record.*field)))
-        value = keyword;
-    return true;
-}
-
-// Stores the keyword's code in the field; any other text writes the record
-// back unchanged.
-template <class T, class F, std::size_t N>
-bool WriteKeyword(const std::wstring& value, TLQ550_DataStorage& store, DATASRC eSource, DATATYPE key, F T::*field,
-                  const DataModel::KeywordCode (&table)[N])
-{
-    T record;
-    if (!store.getDataItem(key, record))
-        return false;
-    int32_t code = 0;
-    if (DataModel::CodeOfKeyword(table, value, code))
-        record.*field = static_cast<F>(code);
-    return store.setDataItem(eSource, key, record);
-}
 }  // namespace
 
 void DataModel::RegisterOutputKeys(ConverterTable& table)
@@ -73,78 +47,78 @@ void DataModel::RegisterOutputKeys(ConverterTable& table)
 
 bool DataModel::convertOrder(TLQ550_DataStorage& store, std::wstring& value) const
 {
-    return ReadKeyword(store, DT_SHEET_ORDER, &CDataTypeSheetOrder::m_eSheetOrder, kSheetOrders, value);
+    return ReadKeywordField(store, DT_SHEET_ORDER, &CDataTypeSheetOrder::m_eSheetOrder, kSheetOrders, value);
 }
 
 bool DataModel::convertOrder(const std::wstring& value, TLQ550_DataStorage& store, DATASRC eSource) const
 {
-    return WriteKeyword(value, store, eSource, DT_SHEET_ORDER, &CDataTypeSheetOrder::m_eSheetOrder, kSheetOrders);
+    return WriteKeywordField(value, store, eSource, DT_SHEET_ORDER, &CDataTypeSheetOrder::m_eSheetOrder, kSheetOrders);
 }
 
 bool DataModel::convertFeedEdge(TLQ550_DataStorage& store, std::wstring& value) const
 {
-    return ReadKeyword(store, DT_FEED_EDGE, &CDataTypeFeedEdge::m_eFeedEdge, kFeedEdges, value);
+    return ReadKeywordField(store, DT_FEED_EDGE, &CDataTypeFeedEdge::m_eFeedEdge, kFeedEdges, value);
 }
 
 bool DataModel::convertFeedEdge(const std::wstring& value, TLQ550_DataStorage& store, DATASRC eSource) const
 {
-    return WriteKeyword(value, store, eSource, DT_FEED_EDGE, &CDataTypeFeedEdge::m_eFeedEdge, kFeedEdges);
+    return WriteKeywordField(value, store, eSource, DT_FEED_EDGE, &CDataTypeFeedEdge::m_eFeedEdge, kFeedEdges);
 }
 
 bool DataModel::convertFaceUpDown(TLQ550_DataStorage& store, std::wstring& value) const
 {
-    return ReadKeyword(store, DT_FACE_DIRECTION, &CDataTypeFaceDirection::m_eFaceDirection, kFaceDirections, value);
+    return ReadKeywordField(store, DT_FACE_DIRECTION, &CDataTypeFaceDirection::m_eFaceDirection, kFaceDirections, value);
 }
 
 bool DataModel::convertFaceUpDown(const std::wstring& value, TLQ550_DataStorage& store, DATASRC eSource) const
 {
-    return WriteKeyword(value, store, eSource, DT_FACE_DIRECTION, &CDataTypeFaceDirection::m_eFaceDirection,
+    return WriteKeywordField(value, store, eSource, DT_FACE_DIRECTION, &CDataTypeFaceDirection::m_eFaceDirection,
                         kFaceDirections);
 }
 
 bool DataModel::convertHeaderUpDown(TLQ550_DataStorage& store, std::wstring& value) const
 {
-    return ReadKeyword(store, DT_HEADER_DIRECTION, &CDataTypeHeaderDirection::m_eHeaderDirection,
+    return ReadKeywordField(store, DT_HEADER_DIRECTION, &CDataTypeHeaderDirection::m_eHeaderDirection,
                        kHeaderDirections, value);
 }
 
 bool DataModel::convertHeaderUpDown(const std::wstring& value, TLQ550_DataStorage& store, DATASRC eSource) const
 {
-    return WriteKeyword(value, store, eSource, DT_HEADER_DIRECTION, &CDataTypeHeaderDirection::m_eHeaderDirection,
+    return WriteKeywordField(value, store, eSource, DT_HEADER_DIRECTION, &CDataTypeHeaderDirection::m_eHeaderDirection,
                         kHeaderDirections);
 }
 
 bool DataModel::convertRotate180(TLQ550_DataStorage& store, std::wstring& value) const
 {
-    return ReadKeyword(store, DT_ROTATE_180, &CDataTypeRotate180::m_eRotate180, kRotations, value);
+    return ReadKeywordField(store, DT_ROTATE_180, &CDataTypeRotate180::m_eRotate180, kRotations, value);
 }
 
 bool DataModel::convertRotate180(const std::wstring& value, TLQ550_DataStorage& store, DATASRC eSource) const
 {
-    return WriteKeyword(value, store, eSource, DT_ROTATE_180, &CDataTypeRotate180::m_eRotate180, kRotations);
+    return WriteKeywordField(value, store, eSource, DT_ROTATE_180, &CDataTypeRotate180::m_eRotate180, kRotations);
 }
 
 bool DataModel::convertImageAlignmentX(TLQ550_DataStorage& store, std::wstring& value) const
 {
-    return ReadKeyword(store, DT_IMAGE_ALIGNMENT, &CDataTypeImageAlignment::m_eHorizontalAlignment,
+    return ReadKeywordField(store, DT_IMAGE_ALIGNMENT, &CDataTypeImageAlignment::m_eHorizontalAlignment,
                        kHorizontalAlignments, value);
 }
 
 bool DataModel::convertImageAlignmentX(const std::wstring& value, TLQ550_DataStorage& store, DATASRC eSource) const
 {
-    return WriteKeyword(value, store, eSource, DT_IMAGE_ALIGNMENT, &CDataTypeImageAlignment::m_eHorizontalAlignment,
+    return WriteKeywordField(value, store, eSource, DT_IMAGE_ALIGNMENT, &CDataTypeImageAlignment::m_eHorizontalAlignment,
                         kHorizontalAlignments);
 }
 
 bool DataModel::convertImageAlignmentY(TLQ550_DataStorage& store, std::wstring& value) const
 {
-    return ReadKeyword(store, DT_IMAGE_ALIGNMENT, &CDataTypeImageAlignment::m_eVerticalAlignment,
+    return ReadKeywordField(store, DT_IMAGE_ALIGNMENT, &CDataTypeImageAlignment::m_eVerticalAlignment,
                        kVerticalAlignments, value);
 }
 
 bool DataModel::convertImageAlignmentY(const std::wstring& value, TLQ550_DataStorage& store, DATASRC eSource) const
 {
-    return WriteKeyword(value, store, eSource, DT_IMAGE_ALIGNMENT, &CDataTypeImageAlignment::m_eVerticalAlignment,
+    return WriteKeywordField(value, store, eSource, DT_IMAGE_ALIGNMENT, &CDataTypeImageAlignment::m_eVerticalAlignment,
                         kVerticalAlignments);
 }
 

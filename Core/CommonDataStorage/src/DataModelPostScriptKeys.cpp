@@ -1,52 +1,30 @@
 // PostScript output and global dialog keys of the settings model.
 #include "DataModel.h"
+#include "DataModelKeywordFields.h"
 
 #include "DataStorage.h"
 #include "StringServices.h"
 
 namespace
 {
-struct Keyword
-{
-    int32_t code;
-    const wchar_t* text;
-};
-
 // A code without a keyword reads as the fallback.
 template <std::size_t N>
-bool ReadAdvanced(TLQ550_DataStorage& store, int32_t CDataTypeAdvanced::*field, const Keyword (&keywords)[N],
-                  const wchar_t* fallback, std::wstring& value)
+bool ReadAdvanced(TLQ550_DataStorage& store, int32_t CDataTypeAdvanced::*field,
+                  const DataModel::KeywordCode (&keywords)[N], const wchar_t* fallback, std::wstring& value)
 {
-    CDataTypeAdvanced record;
-    if (!store.getDataItem(DT_ADVANCED, record))
+    std::wstring text = fallback;
+    if (!ReadKeywordField(store, DT_ADVANCED, field, keywords, text))
         return false;
-    value = fallback;
-    for (const Keyword& keyword : keywords)
-        if (record.*field == keyword.code)
-            value = keyword.text;
+    value = text;
     return true;
 }
 
-// A text that is no keyword is written back unchanged.
-template <std::size_t N>
-bool WriteAdvanced(TLQ550_DataStorage& store, int32_t CDataTypeAdvanced::*field, const Keyword (&keywords)[N],
-                   const std::wstring& value, DATASRC eSource)
-{
-    CDataTypeAdvanced record;
-    if (!store.getDataItem(DT_ADVANCED, record))
-        return false;
-    for (const Keyword& keyword : keywords)
-        if (value == keyword.text)
-            record.*field = keyword.code;
-    return store.setDataItem(eSource, DT_ADVANCED, record);
-}
-
-const Keyword kTrueTypeOption[] = {{1, L"SubstituteWithDeviceFont"}, {2, L"DownloadAsSoftFont"}};
-const Keyword kPsOutputOption[] = {
+const DataModel::KeywordCode kTrueTypeOption[] = {{1, L"SubstituteWithDeviceFont"}, {2, L"DownloadAsSoftFont"}};
+const DataModel::KeywordCode kPsOutputOption[] = {
     {0, L"OptimizeForSpeed"}, {1, L"OptimizeForPortability"}, {2, L"EncapsulatedPostScript"}, {3, L"ArchiveFormat"}};
 // "OptimizeForSpeed" is what an unknown download code reads as, never a code of its own.
-const Keyword kTrueTypeDownload[] = {{0, L"Automatic"}, {1, L"Outline"}, {2, L"Bitmap"}, {3, L"NativeTrueType"}};
-const Keyword kPrintOptimizations[] = {{0, L"Enabled"}, {1, L"Disabled"}};
+const DataModel::KeywordCode kTrueTypeDownload[] = {{0, L"Automatic"}, {1, L"Outline"}, {2, L"Bitmap"}, {3, L"NativeTrueType"}};
+const DataModel::KeywordCode kPrintOptimizations[] = {{0, L"Enabled"}, {1, L"Disabled"}};
 
 bool ReadDialogFlag(TLQ550_DataStorage& store, uint8_t CDataTypeGlobalActions::*flag, std::wstring& value)
 {
@@ -101,7 +79,7 @@ bool DataModel::convertTtOption(TLQ550_DataStorage& store, std::wstring& value) 
 
 bool DataModel::convertTtOption(const std::wstring& value, TLQ550_DataStorage& store, DATASRC eSource) const
 {
-    return WriteAdvanced(store, &CDataTypeAdvanced::m_eTrueTypeOption, kTrueTypeOption, value, eSource);
+    return WriteKeywordField(value, store, eSource, DT_ADVANCED, &CDataTypeAdvanced::m_eTrueTypeOption, kTrueTypeOption);
 }
 
 bool DataModel::convertPsOutputOption(TLQ550_DataStorage& store, std::wstring& value) const
@@ -111,7 +89,7 @@ bool DataModel::convertPsOutputOption(TLQ550_DataStorage& store, std::wstring& v
 
 bool DataModel::convertPsOutputOption(const std::wstring& value, TLQ550_DataStorage& store, DATASRC eSource) const
 {
-    return WriteAdvanced(store, &CDataTypeAdvanced::m_ePsOutputOption, kPsOutputOption, value, eSource);
+    return WriteKeywordField(value, store, eSource, DT_ADVANCED, &CDataTypeAdvanced::m_ePsOutputOption, kPsOutputOption);
 }
 
 bool DataModel::convertTtFontDownloadOption(TLQ550_DataStorage& store, std::wstring& value) const
@@ -123,7 +101,7 @@ bool DataModel::convertTtFontDownloadOption(TLQ550_DataStorage& store, std::wstr
 bool DataModel::convertTtFontDownloadOption(const std::wstring& value, TLQ550_DataStorage& store,
                                             DATASRC eSource) const
 {
-    return WriteAdvanced(store, &CDataTypeAdvanced::m_eTrueTypeDownload, kTrueTypeDownload, value, eSource);
+    return WriteKeywordField(value, store, eSource, DT_ADVANCED, &CDataTypeAdvanced::m_eTrueTypeDownload, kTrueTypeDownload);
 }
 
 bool DataModel::convertPsLanguageLevel(TLQ550_DataStorage& store, std::wstring& value) const
@@ -154,7 +132,7 @@ bool DataModel::convertPrintOptimizations(TLQ550_DataStorage& store, std::wstrin
 bool DataModel::convertPrintOptimizations(const std::wstring& value, TLQ550_DataStorage& store,
                                           DATASRC eSource) const
 {
-    return WriteAdvanced(store, &CDataTypeAdvanced::m_ePrintOptimizations, kPrintOptimizations, value, eSource);
+    return WriteKeywordField(value, store, eSource, DT_ADVANCED, &CDataTypeAdvanced::m_ePrintOptimizations, kPrintOptimizations);
 }
 
 bool DataModel::convertGlobalAccountingDialog(TLQ550_DataStorage& store, std::wstring& value) const

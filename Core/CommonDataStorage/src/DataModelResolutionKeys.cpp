@@ -1,4 +1,5 @@
 #include "DataModel.h"
+#include "DataModelKeywordFields.h"
 
 #include "DataStorage.h"
 
@@ -65,29 +66,6 @@ TLQ550_CDataTypeHalftone::EHalftone& HalftoneField(TLQ550_CDataTypeHalftone& hal
     return halftone.m_eHalftone;
 }
 
-template <class T, std::size_t N>
-bool ReadKeyword(TLQ550_DataStorage& store, DATATYPE key, int32_t T::*field, const DataModel::KeywordCode (&table)[N],
-                 std::wstring& value)
-{
-    T record;
-    if (!store.getDataItem(key, record))
-        return false;
-    if (const wchar_t* keyword = DataModel::KeywordOfCode(table, record.*field))
-        value = keyword;
-    return true;
-}
-
-// Any other text writes the record back unchanged.
-template <class T, std::size_t N>
-bool WriteKeyword(const std::wstring& value, TLQ550_DataStorage& store, DATASRC eSource, DATATYPE key,
-                  int32_t T::*field, const DataModel::KeywordCode (&table)[N])
-{
-    T record;
-    if (!store.getDataItem(key, record))
-        return false;
-    DataModel::CodeOfKeyword(table, value, record.*field);
-    return store.setDataItem(eSource, key, record);
-}
 }  // namespace
 
 void DataModel::RegisterResolutionKeys(ConverterTable& table)
@@ -201,33 +179,33 @@ bool DataModel::convertHalftoneDefault(const std::wstring& value, TLQ550_DataSto
 
 bool DataModel::convertFattening(TLQ550_DataStorage& store, std::wstring& value) const
 {
-    return ReadKeyword(store, DT_FATTENING, &CDataTypeFattening::m_eFattening, kOnOff, value);
+    return ReadKeywordField(store, DT_FATTENING, &CDataTypeFattening::m_eFattening, kOnOff, value);
 }
 
 bool DataModel::convertFattening(const std::wstring& value, TLQ550_DataStorage& store, DATASRC eSource) const
 {
-    return WriteKeyword(value, store, eSource, DT_FATTENING, &CDataTypeFattening::m_eFattening, kOnOff);
+    return WriteKeywordField(value, store, eSource, DT_FATTENING, &CDataTypeFattening::m_eFattening, kOnOff);
 }
 
 bool DataModel::convertMinimumLineWidth(TLQ550_DataStorage& store, std::wstring& value) const
 {
-    return ReadKeyword(store, DT_MIN_LINE_WIDTH_ADJUSTMENT, &CDataTypeMinLineWidthAdjustment::m_eAdjustment,
+    return ReadKeywordField(store, DT_MIN_LINE_WIDTH_ADJUSTMENT, &CDataTypeMinLineWidthAdjustment::m_eAdjustment,
                        kLineWidths, value);
 }
 
 bool DataModel::convertMinimumLineWidth(const std::wstring& value, TLQ550_DataStorage& store, DATASRC eSource) const
 {
-    return WriteKeyword(value, store, eSource, DT_MIN_LINE_WIDTH_ADJUSTMENT,
+    return WriteKeywordField(value, store, eSource, DT_MIN_LINE_WIDTH_ADJUSTMENT,
                         &CDataTypeMinLineWidthAdjustment::m_eAdjustment, kLineWidths);
 }
 
 bool DataModel::convertImageSmoothing(TLQ550_DataStorage& store, std::wstring& value) const
 {
-    return ReadKeyword(store, DT_IMAGE_SMOOTHING, &CDataTypeImageSmoothing::m_eImageSmoothing, kOnOff, value);
+    return ReadKeywordField(store, DT_IMAGE_SMOOTHING, &CDataTypeImageSmoothing::m_eImageSmoothing, kOnOff, value);
 }
 
 bool DataModel::convertImageSmoothing(const std::wstring& value, TLQ550_DataStorage& store, DATASRC eSource) const
 {
-    return WriteKeyword(value, store, eSource, DT_IMAGE_SMOOTHING, &CDataTypeImageSmoothing::m_eImageSmoothing,
+    return WriteKeywordField(value, store, eSource, DT_IMAGE_SMOOTHING, &CDataTypeImageSmoothing::m_eImageSmoothing,
                         kOnOff);
 }

@@ -1,5 +1,6 @@
 // Watermark keys of the settings model.
 #include "DataModel.h"
+#include "DataModelKeywordFields.h"
 
 #include <cstdint>
 
@@ -8,45 +9,11 @@
 
 namespace
 {
-struct Keyword
-{
-    int32_t code;
-    const wchar_t* text;
-};
-
-const Keyword kEnabled[] = {{0, L"Enabled"}, {1, L"Disabled"}};
-const Keyword kType[] = {{0, L"Single"}, {1, L"Multiple"}};
-const Keyword kColor[] = {{0, L"Very light gray"}, {1, L"Light gray"}, {2, L"Gray"}, {3, L"Black"}};
-const Keyword kFirstPageOnly[] = {{1, L"Yes"}, {0, L"No"}};
-const Keyword kPosition[] = {{0, L"Print on background"}, {1, L"Print on foreground"}};
-
-// A code without a keyword leaves value as it is.
-template <std::size_t N>
-bool ReadKeyword(TLQ550_DataStorage& store, int32_t CDataTypeWatermark::*field, const Keyword (&keywords)[N],
-                 std::wstring& value)
-{
-    CDataTypeWatermark record;
-    if (!store.getDataItem(DT_WATERMARK, record))
-        return false;
-    for (const Keyword& keyword : keywords)
-        if (record.*field == keyword.code)
-            value = keyword.text;
-    return true;
-}
-
-// A text that is no keyword is written back unchanged.
-template <std::size_t N>
-bool WriteKeyword(TLQ550_DataStorage& store, int32_t CDataTypeWatermark::*field, const Keyword (&keywords)[N],
-                  const std::wstring& value, DATASRC eSource)
-{
-    CDataTypeWatermark record;
-    if (!store.getDataItem(DT_WATERMARK, record))
-        return false;
-    for (const Keyword& keyword : keywords)
-        if (value == keyword.text)
-            record.*field = keyword.code;
-    return store.setDataItem(eSource, DT_WATERMARK, record);
-}
+const DataModel::KeywordCode kEnabled[] = {{0, L"Enabled"}, {1, L"Disabled"}};
+const DataModel::KeywordCode kType[] = {{0, L"Single"}, {1, L"Multiple"}};
+const DataModel::KeywordCode kColor[] = {{0, L"Very light gray"}, {1, L"Light gray"}, {2, L"Gray"}, {3, L"Black"}};
+const DataModel::KeywordCode kFirstPageOnly[] = {{1, L"Yes"}, {0, L"No"}};
+const DataModel::KeywordCode kPosition[] = {{0, L"Print on background"}, {1, L"Print on foreground"}};
 
 bool ReadNumber(TLQ550_DataStorage& store, int32_t CDataTypeWatermark::*field, std::wstring& value)
 {
@@ -100,12 +67,12 @@ void DataModel::RegisterWatermarkKeys(ConverterTable& table)
 
 bool DataModel::convertWatermarkEnabled(TLQ550_DataStorage& store, std::wstring& value) const
 {
-    return ReadKeyword(store, &CDataTypeWatermark::m_eEnabled, kEnabled, value);
+    return ReadKeywordField(store, DT_WATERMARK, &CDataTypeWatermark::m_eEnabled, kEnabled, value);
 }
 
 bool DataModel::convertWatermarkEnabled(const std::wstring& value, TLQ550_DataStorage& store, DATASRC eSource) const
 {
-    return WriteKeyword(store, &CDataTypeWatermark::m_eEnabled, kEnabled, value, eSource);
+    return WriteKeywordField(value, store, eSource, DT_WATERMARK, &CDataTypeWatermark::m_eEnabled, kEnabled);
 }
 
 bool DataModel::convertWatermarkText(TLQ550_DataStorage& store, std::wstring& value) const
@@ -150,41 +117,41 @@ bool DataModel::convertWatermarkFontsize(const std::wstring& value, TLQ550_DataS
 
 bool DataModel::convertWatermarkType(TLQ550_DataStorage& store, std::wstring& value) const
 {
-    return ReadKeyword(store, &CDataTypeWatermark::m_eType, kType, value);
+    return ReadKeywordField(store, DT_WATERMARK, &CDataTypeWatermark::m_eType, kType, value);
 }
 
 bool DataModel::convertWatermarkType(const std::wstring& value, TLQ550_DataStorage& store, DATASRC eSource) const
 {
-    return WriteKeyword(store, &CDataTypeWatermark::m_eType, kType, value, eSource);
+    return WriteKeywordField(value, store, eSource, DT_WATERMARK, &CDataTypeWatermark::m_eType, kType);
 }
 
 bool DataModel::convertWatermarkColor(TLQ550_DataStorage& store, std::wstring& value) const
 {
-    return ReadKeyword(store, &CDataTypeWatermark::m_eColor, kColor, value);
+    return ReadKeywordField(store, DT_WATERMARK, &CDataTypeWatermark::m_eColor, kColor, value);
 }
 
 bool DataModel::convertWatermarkColor(const std::wstring& value, TLQ550_DataStorage& store, DATASRC eSource) const
 {
-    return WriteKeyword(store, &CDataTypeWatermark::m_eColor, kColor, value, eSource);
+    return WriteKeywordField(value, store, eSource, DT_WATERMARK, &CDataTypeWatermark::m_eColor, kColor);
 }
 
 bool DataModel::convertWatermarkFirstPageOnly(TLQ550_DataStorage& store, std::wstring& value) const
 {
-    return ReadKeyword(store, &CDataTypeWatermark::m_bFirstPageOnly, kFirstPageOnly, value);
+    return ReadKeywordField(store, DT_WATERMARK, &CDataTypeWatermark::m_bFirstPageOnly, kFirstPageOnly, value);
 }
 
 bool DataModel::convertWatermarkFirstPageOnly(const std::wstring& value, TLQ550_DataStorage& store,
                                               DATASRC eSource) const
 {
-    return WriteKeyword(store, &CDataTypeWatermark::m_bFirstPageOnly, kFirstPageOnly, value, eSource);
+    return WriteKeywordField(value, store, eSource, DT_WATERMARK, &CDataTypeWatermark::m_bFirstPageOnly, kFirstPageOnly);
 }
 
 bool DataModel::convertWatermarkPosition(TLQ550_DataStorage& store, std::wstring& value) const
 {
-    return ReadKeyword(store, &CDataTypeWatermark::m_ePosition, kPosition, value);
+    return ReadKeywordField(store, DT_WATERMARK, &CDataTypeWatermark::m_ePosition, kPosition, value);
 }
 
 bool DataModel::convertWatermarkPosition(const std::wstring& value, TLQ550_DataStorage& store, DATASRC eSource) const
 {
-    return WriteKeyword(store, &CDataTypeWatermark::m_ePosition, kPosition, value, eSource);
+    return WriteKeywordField(value, store, eSource, DT_WATERMARK, &CDataTypeWatermark::m_ePosition, kPosition);
 }
