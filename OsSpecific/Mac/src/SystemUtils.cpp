@@ -284,7 +284,11 @@ bool TLQ550_SystemUtils::ReadResourceFromDisk(const std::wstring& name, const st
   std::string path;
   if (appBundle) {
     path = appBundle->PathForResource(stringFromWString(name), stringFromWString(type));
-    if (path.empty()) path = "(null)";
+    // "(null)" only words the message; it must not name a file to read.
+    if (path.empty()) {
+      const std::string message = "Failed to load: (null) from bundle";
+      throw PlatformException(message, message);
+    }
   } else {
     path = appBundlePath + "/Contents/Resources/" + stringFromWString(name) + "." + stringFromWString(type);
   }

@@ -120,6 +120,29 @@ TEST_F(DriverResourcesTest, BundleObjectWinsOverPath) {
   }
 }
 
+TEST_F(DriverResourcesTest, ResourceTheBundleLacksIsNeverReadFromTheWorkingFolder) {
+  PlatformBundle bundle(kFixtures + "/Good.bundle");
+  Utils::appBundle = &bundle;
+  TempFolder folder;
+  ASSERT_FALSE(folder.path().empty());
+  std::ofstream(folder.path() + "/(null)") << "<DeviceSpecificSettings/>";
+  char* previous = getcwd(nullptr, 0);
+  ASSERT_NE(nullptr, previous);
+  ASSERT_EQ(0, chdir(folder.path().c_str()));
+  std::string text = "untouched";
+  bool raised = false;
+  try {
+    Utils::ReadResourceFromDisk(L"Nothing", L"xml", text);
+  } catch (const PlatformException& e) {
+    raised = true;
+    EXPECT_EQ("Failed to load: (null) from bundle", e.Reason());
+  }
+  EXPECT_EQ(0, chdir(previous));
+  free(previous);
+  EXPECT_TRUE(raised);
+  EXPECT_EQ("untouched", text);
+}
+
 TEST_F(DriverResourcesTest, TextThatDoesNotDecodeGivesFalse) {
   std::string text = "untouched";
   EXPECT_FALSE(Utils::ReadResourceFromDisk(L"Col", L"Vek", text));
