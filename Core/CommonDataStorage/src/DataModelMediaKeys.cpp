@@ -449,18 +449,26 @@ bool DataModel::convertIterator(const std::wstring&, TLQ550_DataStorage& store, 
     auto collection = std::make_unique<CDataTypeMediaCollection>();
     if (!store.getDataItem(DT_MEDIA_COLLECTION, *collection))
         return false;
+    // Nothing to replace: written back unchanged, so that a batch ending here is still resolved.
     if (collection->m_vecUnknownMedia.empty())
+    {
+        store.setDataItem(eSource, DT_MEDIA_COLLECTION, *collection);
         return true;
+    }
     int32_t newId = MediaCollection::kNoMediaId;
     if (!TryParseLeadingNumber(collection->m_strReplaceMediaId, newId))
         newId = MediaCollection::kNoMediaId;
     if (newId == MediaCollection::kNoMediaId)
+    {
+        store.setDataItem(eSource, DT_MEDIA_COLLECTION, *collection);
         return true;
+    }
     TLQ550_CMedia replacement;
     if (!MediaCollection::TryGetMedia(newId, replacement))
     {
         // Replacing by nothing would point the page programme at a media that does not exist.
         LogRefusedValue("ReplaceMedia", collection->m_strReplaceMediaId, "names no known media");
+        store.setDataItem(eSource, DT_MEDIA_COLLECTION, *collection);
         return false;
     }
     // A media without id is used nowhere by id; re-pointing "no media" would change unrelated settings.

@@ -272,6 +272,47 @@ TEST_P(DataModelMediaKeysTest, UnknownMediaWithoutIdLeavesNoMediaAlone)
     EXPECT_EQ(Get("Media used"), L"-1");
 }
 
+// "Iterator" sorts after the capitalised keys, so it is often the last
+// entry of a batch; its "nothing to do" answers must still resolve the batch.
+TEST_P(DataModelMediaKeysTest, IteratorLastInABatchStillResolvesTheBatch)
+{
+    const int32_t replacement = MediaCollection::AddMedia(Media(L"Known"), DS_DIALOG);
+    struct Case
+    {
+        const char* what;
+        bool unknownMedia;
+        std::wstring replaceMediaId;
+        bool want;
+    };
+    const Case kCases[] = {
+        {"no unknown media", false, StringOf(replacement), true},
+        {"no replacement chosen", true, L"", true},
+        {"replacement names no media", true, L"999999", false},
+    };
+    bool asInDocument = false;
+    for (const Case& c : kCases)
+    {
+        SCOPED_TRACE(c.what);
+        auto collection = Collection();
+        collection->m_vecUnknownMedia.clear();
+        if (c.unknownMedia)
+            collection->m_vecUnknownMedia = {Media(L"Lost")};
+        collection->m_strReplaceMediaId = c.replaceMediaId;
+        Put(DT_MEDIA_COLLECTION, *collection);
+        ScriptableConstraintHandler* handler = ScriptableConstraintHandler::Current();
+        ASSERT_NE(handler, nullptr);
+        const std::size_t resolves = handler->calls.size();
+
+        asInDocument = !asInDocument;
+        EXPECT_EQ(store->TrySetDataItems({{"AsInDocument", asInDocument ? L"true" : L"false"}, {"Iterator", L"Next"}}),
+                  c.want);
+        EXPECT_TRUE(store->m_transaction.IsCompleted());
+        EXPECT_EQ(handler->calls.size(), resolves + 1);
+        EXPECT_EQ(Get("AsInDocument"), asInDocument ? L"true" : L"false");
+        EXPECT_EQ(Collection()->m_vecUnknownMedia.size(), c.unknownMedia ? 1u : 0u);
+    }
+}
+
 TEST_P(DataModelMediaKeysTest, MalformedValuesNeverThrow)
 {
     ExpectKeysSurviveMalformedValues(
