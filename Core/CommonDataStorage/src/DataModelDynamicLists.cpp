@@ -1,6 +1,8 @@
 // Dynamic lists given out: rows built afresh from the store on every call.
 #include <algorithm>
+#include <map>
 #include <memory>
+#include <tuple>
 
 #include "DataModel.h"
 #include "DataStorage.h"
@@ -46,6 +48,37 @@ T Read(const TLQ550_DataStorage& store, DATATYPE key)
     return record;
 }
 
+// The fields TLQ550_CMedia compares.
+typedef std::tuple<std::wstring, std::wstring, std::wstring, int32_t, int32_t, int32_t, int32_t, int32_t, bool, bool>
+    MediaKey;
+
+MediaKey KeyOf(const TLQ550_CMedia& media)
+{
+    return MediaKey(media.getName(), media.getType(), media.getColorName(), media.m_iWidth, media.m_iLength,
+                    media.m_iWeight, media.m_iPunchCount, media.m_iCycleLength, media.m_bIsTab, media.m_bIsInsert);
+}
+
+// GetID for every row from one index of the collection already read: the
+// printer's media list can be long, and a search per row made it quadratic.
+class MediaIds
+{
+public:
+    explicit MediaIds(const CDataTypeMediaCollection& collection)
+    {
+        // Ascending ids: the first equal media keeps its id, as GetID answers.
+        for (const auto& entry : collection.m_mapMedia)
+            m_ids.emplace(KeyOf(entry.second), entry.first);
+    }
+    int32_t Get(const TLQ550_CMedia& media) const
+    {
+        auto it = m_ids.find(KeyOf(media));
+        return it == m_ids.end() ? TLQ550_CDataTypeProxyMediaCollection::kNoMediaId : it->second;
+    }
+
+private:
+    std::map<MediaKey, int32_t> m_ids;
+};
+
 void AppendMediaRows(bool widened, DynamicItemList& items)
 {
     typedef TLQ550_CDataTypeProxyMediaCollection Proxy;
@@ -63,6 +96,7 @@ void AppendMediaRows(bool widened, DynamicItemList& items)
         if (Proxy::TryGetDefaultBackCoverMedia(extra) && std::find(media.begin(), media.end(), extra) == media.end())
             media.push_back(extra);
     }
+    const MediaIds ids(*collection);
     for (TLQ550_CMedia& entry : media)
     {
         ViewModelDynamicItem item = Row(Proxy::GetMediaDisplayName(entry), {kMediaIcon});
@@ -70,7 +104,7 @@ void AppendMediaRows(bool widened, DynamicItemList& items)
         item.m_propertyBag["PropertyIsInsertSheet"] = YesNo(entry.m_bIsInsert);
         item.m_propertyBag["PropertyIsUserDefinedMedia"] = YesNo(Proxy::IsUserDefinedMedia(entry));
         item.m_propertyBag["PropertyMediaJsonDescription"] = stringToWString(entry.SerializedString());
-        items.emplace_back(std::to_wstring(Proxy::GetID(entry)), item);
+        items.emplace_back(std::to_wstring(ids.Get(entry)), item);
     }
 }
 

@@ -20,7 +20,8 @@ typedef std::map<std::string, std::wstring> Properties;
 // A whole decimal integer text within 32 bits.
 bool ParseInteger(const std::wstring& text, int32_t& value)
 {
-    if (text.empty())
+    // The narrow copy ends at a NUL, which must not end the number early.
+    if (text.empty() || text.find(L'\0') != std::wstring::npos)
         return false;
     const std::string narrow = stringFromWString(text);
     const char* begin = narrow.c_str();

@@ -1,5 +1,6 @@
 // The output media width and height: from the explicit media size, the job
 // media of the catalog, or the paper size laid out on the sheet.
+#include <climits>
 #include <cmath>
 #include <memory>
 
@@ -60,13 +61,23 @@ void MediaSize(double& width, double& length, DATATYPE& source)
     source = DT_PAPER_SIZE;
 }
 
+// Rounded to whole tenths of a millimetre. Only a nonsense size name (a job
+// option) gives a size beyond an int; it counts as unknown, 0.
+int RoundedSize(double size)
+{
+    const double rounded = std::floor(size + 0.5);
+    if (!(rounded >= INT_MIN && rounded <= INT_MAX))
+        return 0;
+    return static_cast<int>(rounded);
+}
+
 int32_t ProxyGet(DataTypeBase::EValueType eValueType, bool height, int& out)
 {
     double width = 0.0;
     double length = 0.0;
     DATATYPE source = DT_PAPER_SIZE;
     MediaSize(width, length, source);
-    out = static_cast<int>(std::floor((height ? length : width) + 0.5));
+    out = RoundedSize(height ? length : width);
     int32_t status = 0;
     if (eValueType == DataTypeBase::VALUETYPE_CURRENT)
     {

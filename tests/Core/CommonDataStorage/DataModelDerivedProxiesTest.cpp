@@ -101,6 +101,40 @@ TEST_F(DerivedProxiesTest, ZFoldForLargeSheetsForcesTheLargeSheetSize)
     store->m_transaction.Complete(CTransaction::CompletionAction::ROLLBACK, true);
 }
 
+// Media size names come from job options: one too large for a whole number
+// of tenths of a millimetre counts as unknown.
+TEST_F(DerivedProxiesTest, MediaSizeNamedBeyondAnyNumberCountsAsUnknown)
+{
+    struct Case
+    {
+        const wchar_t* name;
+        int width;
+        int height;
+    };
+    const Case cases[] = {
+        {L"100x200", 1000, 2000},
+        {L"99999999999999x99999999999999", 0, 0},
+        {L"100x99999999999999", 1000, 0},
+    };
+    IDataModel* model = store;
+    for (const Case& c : cases)
+    {
+        ASSERT_TRUE(model->TrySetDataItems({{"mediaSizeSelection", L"MediaSizeExplicit"}, {"outputMediaSize", c.name}}));
+        for (auto valueType : {DataTypeBase::VALUETYPE_CURRENT, DataTypeBase::VALUETYPE_EFFECTIVE})
+        {
+            int width = -1;
+            int height = -1;
+            TLQ550_CDataTypeMediaWidthProxy().ProxyGet(valueType, width);
+            TLQ550_CDataTypeMediaHeightProxy().ProxyGet(valueType, height);
+            EXPECT_EQ(width, c.width) << stringFromWString(c.name);
+            EXPECT_EQ(height, c.height) << stringFromWString(c.name);
+        }
+        // The key's read goes through the same proxies (the sanitizer build checks it).
+        DataModelValues values;
+        model->TryGetDataItems({"outputMediaSize"}, values);
+    }
+}
+
 TEST_F(DerivedProxiesTest, FoldingReallyApplied)
 {
     struct Case

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "DataModelTestSupport.h"
@@ -34,6 +36,25 @@ class DataModelDynamicListsTest : public ModelFixture
 {
 protected:
     IDataModel* Model() { return store; }
+
+    // Entries of the item a printer-status group writes.
+    std::size_t StoredRows(const std::string& group)
+    {
+        if (group == "TonerStatus")
+            return Stored<CDataTypeTonerStatus>(DT_TONER_STATUS).m_toners.size();
+        if (group == "MediaStatus")
+            return Stored<CDataTypeMediaStatus>(DT_MEDIA_STATUS).m_mediaStatus.size();
+        if (group == "StapleStatus")
+            return Stored<CDataTypeStapleStatus>(DT_STAPLE_STATUS).m_staples.size();
+        return Stored<CDataTypeDeviceStatus>(DT_DEVICE_STATUS).m_failures.size();
+    }
+    template <class T>
+    T Stored(DATATYPE key)
+    {
+        T record;
+        store->getDataItem(key, record);
+        return record;
+    }
 
     DynamicItemList Get(const std::string& group)
     {
@@ -111,17 +132,19 @@ TEST_F(DataModelDynamicListsTest, RowsWithANumberThatDoesNotParseAreSkipped)
     {
         const char* group;
         const char* numberKey;
-        const wchar_t* bad;
+        std::wstring bad;
     };
     const Case cases[] = {
         {"TonerStatus", "TonerLevel", L"12abc"},   {"TonerStatus", "TonerLevel", L""},
         {"MediaStatus", "MediaTrayLevel", L"x"},   {"MediaStatus", "MediaTrayLevel", L"99999999999"},
         {"StapleStatus", "StaplerID", L"1.5"},     {"DeviceStatus", "DeviceFailureID", L" 7"},
+        {"DeviceStatus", "DeviceFailureID", std::wstring(L"7\0x", 3)},
     };
     for (const Case& c : cases)
     {
         const auto rows = Rows({{{c.numberKey, L"1"}}, {{c.numberKey, c.bad}}, {{c.numberKey, L"2"}}});
         EXPECT_TRUE(Model()->TrySetDynamicItems(c.group, rows)) << c.group;
+        EXPECT_EQ(StoredRows(c.group), 2u) << c.group << " " << stringFromWString(c.bad);
     }
     CDataTypeTonerStatus toners;
     store->getDataItem(DT_TONER_STATUS, toners);
@@ -386,5 +409,24 @@ TEST_F(DataModelDynamicListsTest, MediaCatalogRows)
     EXPECT_EQ(parsed, tabs);
 
     EXPECT_EQ(Get("filteredMediaCatalog").size(), 2u);
+}
+TEST_F(DataModelDynamicListsTest, MediaRowKeyIsTheLowestIdOfAnEqualMedia)
+{
+    typedef TLQ550_CDataTypeProxyMediaCollection Proxy;
+    const TLQ550_CMedia plain(L"Plain", L"", L"White", 2100, 2970, 80, 0, 1, false, false);
+    const TLQ550_CMedia heavy(L"Heavy", L"", L"White", 2100, 2970, 250, 0, 1, false, false);
+    const TLQ550_CMedia unknown(L"Plain", L"", L"White", 2100, 2970, 80, 0, 1, false, true);
+    CDataTypeMediaCollection collection;
+    store->getDataItem(DT_MEDIA_COLLECTION, collection);
+    collection.m_mapMedia = {{-7, heavy}, {5, plain}, {9, heavy}, {Proxy::GetChecksum(plain), plain}};
+    collection.m_vecMedia = {plain, heavy, unknown};
+    ASSERT_TRUE(store->setDataItem(DS_UI_INTERNAL, DT_MEDIA_COLLECTION, collection));
+
+    std::vector<std::wstring> keys;
+    for (const auto& row : Get("filteredMediaCatalog"))
+        keys.push_back(row.first);
+    EXPECT_EQ(keys, (std::vector<std::wstring>{L"5", L"-7", L"-1"}));
+    for (const TLQ550_CMedia& media : collection.m_vecMedia)
+        EXPECT_NE(std::find(keys.begin(), keys.end(), std::to_wstring(Proxy::GetID(media))), keys.end());
 }
 }  // namespace
