@@ -166,8 +166,9 @@ public:
     bool HasDataItem(DATATYPE eDataType) const { return m_datamap.count(eDataType) != 0; }
     std::size_t GetNumberOfDataItems() const { return m_datamap.size(); }
 
-    // The gate of the driver specifications' handler; the store never
-    // disables twice and enables only what it disabled.
+    // The gate of the driver specifications' handler: Disable only when it is
+    // enabled; Enable whenever it is disabled (also when another party
+    // disabled it), then resolve the open change set.
     void DisableConstraintHandler();
     ResolverResultEnum EnableConstraintHandler(DATASRC eSource, DATATYPE eDataType, bool quiet);
 

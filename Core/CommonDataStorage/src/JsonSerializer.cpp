@@ -29,6 +29,10 @@ std::string JsonText::Styled(const Json::Value& root)
     Json::StreamWriterBuilder builder;
     builder["indentation"] = "   ";
     builder["emitUTF8"] = true;
+    // With comment output on, the writer breaks every array over several
+    // lines; written values carry no comments, and short arrays of scalars
+    // belong on one line.
+    builder["commentStyle"] = "None";
     return Json::writeString(builder, root) + "\n";
 }
 

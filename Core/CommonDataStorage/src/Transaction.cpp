@@ -104,8 +104,11 @@ ResolverResultEnum CTransaction::TryCommit(DATASRC eSource, DATATYPE eDataType, 
         Complete(CompletionAction::DISCARD, quiet);
         return RESOLVERRESULT_NOCONFLICTS;
     }
-    if (m_bRaisingGlobalAction)
+    if (m_bRaisingGlobalAction && eDataType == DT_GLOBAL_ACTIONS)
     {
+        // Only the flag's own change set: writes by observers told of it
+        // are resolved as usual.
+        m_bRaisingGlobalAction = false;
         Complete(CompletionAction::COMMIT, quiet);
         return RESOLVERRESULT_NOCONFLICTS;
     }

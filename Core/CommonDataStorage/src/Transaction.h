@@ -74,6 +74,7 @@ private:
     bool m_bStarted;
     std::list<const IDataObserver*> m_observers;
     // Set while a global dialog flag is written after a refused change set:
-    // that write commits without another resolution of the same settings.
+    // that write's own change set commits without another resolution of the
+    // same settings; cleared when used.
     bool m_bRaisingGlobalAction;
 };

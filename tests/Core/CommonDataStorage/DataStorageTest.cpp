@@ -281,6 +281,38 @@ TEST_F(DataStorageTest, RefusedChangeSetRollsBackInKeyOrder)
     }
 }
 
+TEST_F(DataStorageTest, WritesOfObserversToldOfTheRaisedFlagAreResolved)
+{
+    int refusals = 1;
+    handler->script = [&](TLQ550_DataStorage*, DATASRC, DATATYPE) {
+        return refusals-- > 0 ? RESOLVERRESULT_NO_SOLUTION : RESOLVERRESULT_NOCONFLICTS;
+    };
+    // A client that reacts to the raised flag by changing a setting.
+    bool reacted = false;
+    CountingPresenter presenter;
+    presenter.onUpdate = [&] {
+        if (!reacted && GlobalActions(store).m_bConstraintDialog == 1)
+        {
+            reacted = true;
+            store->setDataItem(DS_DIALOG, DT_COPY, Copies(5));
+        }
+    };
+    store->Subscribe(&presenter);
+    const size_t before = handler->calls.size();
+
+    CDataTypeDuplex simplex;
+    simplex.m_eDuplex = CDataTypeDuplex::DUPLEX_ONE_SIDED;
+    EXPECT_FALSE(store->setDataItem(DS_DIALOG, DT_DUPLEX, simplex));
+    ASSERT_TRUE(reacted);
+    EXPECT_EQ(CurrentCopies(store), 5);
+    // The refused change and the client's change were resolved; the flag was not.
+    ASSERT_EQ(handler->calls.size(), before + 2);
+    EXPECT_EQ(handler->calls[before].eDataType, DT_DUPLEX);
+    EXPECT_EQ(handler->calls[before + 1].eDataType, DT_COPY);
+    EXPECT_TRUE(store->m_transaction.IsCompleted());
+    store->Unsubscribe(&presenter);
+}
+
 TEST_F(DataStorageTest, HandlerCorrectionsJoinTheChangeSet)
 {
     RecordingObserver observer;
@@ -342,6 +374,41 @@ TEST_F(DataStorageTest, TheSixtyFirstRecordedWriteRollsBackTheChangeSet)
     EXPECT_EQ(observer.calls, (std::vector<Call>{{DS_ROLLBACK, DT_COPY}}));
     // The stack is free again.
     EXPECT_TRUE(store->setDataItem(DS_DIALOG, DT_COPY, Copies(2)));
+}
+
+TEST_F(DataStorageTest, TheSixtyFirstRecordedResetRollsBackTheChangeSet)
+{
+    for (int i = 0; i < 60; ++i)
+        ASSERT_TRUE(store->setDataItem(DS_COINITIATOR, DT_COPY, Copies(i + 10))) << i;
+    EXPECT_FALSE(store->setDataItemToDefault(DS_COINITIATOR, DT_COPY));
+    EXPECT_EQ(CurrentCopies(store), 1);
+    EXPECT_TRUE(store->m_transaction.IsCompleted());
+    EXPECT_TRUE(store->m_transaction.GetChanges().empty());
+}
+
+TEST_F(DataStorageTest, BackupReadsNewestOrOldest)
+{
+    store->setDataItem(DS_COINITIATOR, DT_COPY, Copies(2));
+    store->setDataItem(DS_COINITIATOR, DT_COPY, Copies(3));
+    struct Case { const char* what; DATATYPE key; bool newest; bool ok; int32_t want; };
+    const Case kCases[] = {
+        {"newest", DT_COPY, true, true, 2},
+        {"oldest", DT_COPY, false, true, 1},
+        {"record of another key", DT_DUPLEX, true, false, 77},
+        {"no item", DT_PROXY_SADDLE_PRESS, true, false, 77},
+    };
+    for (const Case& c : kCases)
+    {
+        SCOPED_TRACE(c.what);
+        CDataTypeCopy record = Copies(77);
+        EXPECT_EQ(store->getDataItemBackup(c.key, record, c.newest), c.ok);
+        EXPECT_EQ(record.m_iCopies, c.want);
+        EXPECT_EQ(record.m_iValid, c.ok ? 1 : 0);
+    }
+    // An item without backups has nothing to give.
+    CDataTypeDuplex duplex;
+    EXPECT_FALSE(store->getDataItemBackup(DT_DUPLEX, duplex, true));
+    EXPECT_EQ(duplex.m_iValid, 0);
 }
 
 TEST_F(DataStorageTest, ConstraintWriteOutsideATransactionIsToldAtOnce)

@@ -147,6 +147,32 @@ TEST(JsonSerializerTest, StyledTextForm)
     EXPECT_EQ(text.back(), '\n');
 }
 
+TEST(JsonSerializerTest, ShortScalarArraysStayOnOneLine)
+{
+    struct Case { const char* what; size_t icons; bool oneLine; };
+    const Case kCases[] = {
+        {"two numbers", 2, true},
+        {"line of 71 columns", 23, true},
+        {"line of 74 columns", 24, false},
+    };
+    for (const Case& c : kCases)
+    {
+        SCOPED_TRACE(c.what);
+        ViewModelDynamicItem row;
+        row.m_iconIds.assign(c.icons, 7);
+        const std::string text = row.SerializedString();
+        const size_t open = text.find('[');
+        ASSERT_NE(open, std::string::npos) << text;
+        const std::string array = text.substr(open, text.find(']') - open + 1);
+        EXPECT_EQ(array.find('\n') == std::string::npos, c.oneLine) << text;
+        if (c.oneLine)
+        {
+            EXPECT_EQ(array.substr(0, 6), "[ 7, 7") << text;
+            EXPECT_NE(text.find("\"iconIds\" : [ 7"), std::string::npos) << text;
+        }
+    }
+}
+
 TEST(MediaJsonTest, MembersInNameOrderAndTextsCut)
 {
     TLQ550_CMedia media(std::wstring(45, L'n'), L"Coated", L"White", 2100, 2970, 90, 0, 1, false, false);
