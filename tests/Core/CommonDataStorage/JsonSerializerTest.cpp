@@ -402,3 +402,16 @@ TEST(TabCaptionTest, CaptionsFromSerialization)
     EXPECT_EQ(captions->getCaptionsForSerialization().size(), 125u);
     EXPECT_EQ(GetFixedText(captions->m_pstrCaptions[1]), L"");
 }
+
+TEST(JsonSerializerTest, ARefusedTextIsLoggedOnOneShortLine)
+{
+    // The parser quotes the bad token; a huge one must not flood the log.
+    const std::string huge = "{\"m_iCaptions\": " + std::string(100000, '9') + "x}";
+    auto captions = std::make_unique<CDataTypeTabCaption>();
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(captions->SerializeFromString(huge));
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_NE(log.find("ERROR: "), std::string::npos) << log;
+    EXPECT_LT(log.size(), 600u);
+    EXPECT_EQ(log.find('\n'), log.size() - 1) << "one line";
+}
