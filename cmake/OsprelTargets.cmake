@@ -62,7 +62,8 @@ function(osprel_test)
   include(GoogleTest)
   gtest_discover_tests(${name}
     WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}
-    DISCOVERY_TIMEOUT 60)
+    DISCOVERY_TIMEOUT 60
+    NO_PRETTY_VALUES)
 endfunction()
 
 # osprel_benchmark([DEPS target...]): one Google Benchmark program of the folder's *.cpp.
