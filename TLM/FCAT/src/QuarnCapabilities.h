@@ -1,42 +1,15 @@
 #ifndef QUARNCAPABILITIES_H
 #define QUARNCAPABILITIES_H
 
-#include <string>
-#include <vector>
+#include "CapabilitiesWithoutTables.h"
 
-#include "ISystemCapabilities.h"
-
-// The Quarn family's capabilities. It holds no data: every answer comes
-// from the family's constant tables. Created by the driver specifications
-// for the model code, which own it.
-class CQuarnCapabilities : public ISystemCapabilities
+// The Quarn family's capabilities, created by the driver specifications
+// for its model code, which own it. Its generated tables are not built in
+// yet, so it answers every table question as for an unknown key.
+class CQuarnCapabilities : public CCapabilitiesWithoutTables
 {
 public:
     CQuarnCapabilities();
-    ~CQuarnCapabilities() override;
-
-    const unsigned char* GetConfiguration(std::string key) override;
-    int GetBufferSize(std::string key) override;
-    void InitConfigLUT() override;
-    std::string GetDefaultConfiguration() override;
-    PaperSizeLimits GetEnginePaperSizeLimits() override;
-    std::vector<CModuleSpecification> GetOutputFinisherModules() override;
-    CModuleSpecification GetEngineModule() override;
-    std::vector<CModuleSpecification> GetPaperInputModules() override;
-    std::string GetModuleIdentifier(std::string deviceCode) override;
-    std::string GetSNMPIdentifier(std::string moduleName) override;
-    CModuleSpecification GetModuleSpec(std::string moduleName) override;
-    std::vector<COutputLocation> GetOutputLocations(std::string configuration) override;
-    bool GetOffsetStack(std::string locationName) override;
-    std::string GetJDFNameForOutputLocation(std::string locationName) override;
-    std::string GetModuleTypeForOutputLocation(std::string locationName) override;
-    std::vector<CStapleOption> GetStapleOptions(std::string configuration) override;
-    std::vector<CFoldOption> GetFoldOptions(std::string configuration) override;
-    std::vector<CPunchOption> GetPunchOptions(std::string configuration) override;
-    std::vector<CPerfectBindOption> GetPerfectBindOptions(std::string configuration) override;
-    TrimmingCapabilities GetTrimmingCapabilities(std::string configuration) override;
-    bool IsTabDuplexAllowed() override;
-    bool IsOEMFinisher(std::string locationName) override;
 };
 
 #endif

@@ -6,21 +6,6 @@ namespace
 {
 using Call = RecordingObserver::Call;
 
-CDataTypeCopy Copies(int32_t copies)
-{
-    CDataTypeCopy record;
-    record.m_iCopies = copies;
-    return record;
-}
-
-template <class T>
-T Read(TLQ550_DataStorage* store, DATATYPE key)
-{
-    T record;
-    EXPECT_TRUE(store->getDataItem(key, record));
-    return record;
-}
-
 class CountingPresenter : public IModelObserver
 {
 public:

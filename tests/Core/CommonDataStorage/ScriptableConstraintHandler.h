@@ -112,3 +112,20 @@ protected:
     TLQ550_DataStorage* store = nullptr;
     ScriptableConstraintHandler* handler = nullptr;
 };
+
+// A copies record holding the count, as tests write it.
+inline CDataTypeCopy Copies(int32_t copies)
+{
+    CDataTypeCopy record;
+    record.m_iCopies = copies;
+    return record;
+}
+
+// The store's current record of the key.
+template <class T>
+T Read(TLQ550_DataStorage* store, DATATYPE key)
+{
+    T record;
+    EXPECT_TRUE(store->getDataItem(key, record));
+    return record;
+}

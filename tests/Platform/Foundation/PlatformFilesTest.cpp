@@ -23,18 +23,6 @@ class PlatformFilesTest : public ::testing::Test {
     m_dir = m_folder.path();
   }
 
-  static std::vector<std::string> Entries(const std::string& folder) {
-    std::vector<std::string> names;
-    if (DIR* dir = opendir(folder.c_str())) {
-      while (dirent* entry = readdir(dir)) {
-        std::string name = entry->d_name;
-        if (name != "." && name != "..") names.push_back(name);
-      }
-      closedir(dir);
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-  }
   std::string Write(const std::string& name, const std::string& bytes) {
     std::string path = m_dir + "/" + name;
     std::ofstream(path, std::ios::binary) << bytes;
@@ -101,13 +89,13 @@ TEST_F(PlatformFilesTest, AtomicWriteReplacesAndLeavesNothingBehind) {
   ASSERT_TRUE(WriteFileAtomically(path, std::string("new\0text", 8)));
   EXPECT_EQ("old", Read(m_dir + "/held"));
   EXPECT_EQ(std::string("new\0text", 8), Read(path));
-  EXPECT_EQ((std::vector<std::string>{"cache.xml", "held"}), Entries(m_dir));
+  EXPECT_EQ((std::vector<std::string>{"cache.xml", "held"}), FolderEntries(m_dir));
 
   EXPECT_FALSE(WriteFileAtomically(m_dir + "/missing/cache.xml", "x"));
   ASSERT_EQ(0, mkdir((m_dir + "/taken").c_str(), 0700));
   EXPECT_FALSE(WriteFileAtomically(m_dir + "/taken", "x"));
   EXPECT_FALSE(WriteFileAtomically(m_dir + "/", "x"));
-  EXPECT_EQ((std::vector<std::string>{"cache.xml", "held", "taken"}), Entries(m_dir));
+  EXPECT_EQ((std::vector<std::string>{"cache.xml", "held", "taken"}), FolderEntries(m_dir));
 }
 
 TEST_F(PlatformFilesTest, CreateFolderWithParents) {

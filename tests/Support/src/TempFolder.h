@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 class TempFolder {
  public:
@@ -17,3 +18,6 @@ class TempFolder {
  private:
   std::string m_path;
 };
+
+// The names in a folder, without "." and "..", sorted; empty when it cannot be read.
+std::vector<std::string> FolderEntries(const std::string& folder);

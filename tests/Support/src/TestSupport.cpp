@@ -1,7 +1,9 @@
 #include "ScopedEnv.h"
 #include "TempFolder.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <dirent.h>
 #include <filesystem>
 #include <system_error>
 
@@ -34,4 +36,17 @@ TempFolder::~TempFolder() {
   if (m_path.empty()) return;
   std::error_code ignored;
   std::filesystem::remove_all(m_path, ignored);
+}
+
+std::vector<std::string> FolderEntries(const std::string& folder) {
+  std::vector<std::string> names;
+  if (DIR* dir = opendir(folder.c_str())) {
+    while (dirent* entry = readdir(dir)) {
+      std::string name = entry->d_name;
+      if (name != "." && name != "..") names.push_back(name);
+    }
+    closedir(dir);
+  }
+  std::sort(names.begin(), names.end());
+  return names;
 }
