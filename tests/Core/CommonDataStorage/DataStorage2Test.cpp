@@ -6,19 +6,6 @@ namespace
 {
 using Call = RecordingObserver::Call;
 
-class CountingPresenter : public IModelObserver
-{
-public:
-    int updates = 0;
-    std::function<void()> onUpdate;
-    void OnModelUpdated() override
-    {
-        ++updates;
-        if (onUpdate)
-            onUpdate();
-    }
-};
-
 SColourMode Preset(const wchar_t* name, int32_t ticket, int32_t graphics)
 {
     SColourMode preset;

@@ -20,18 +20,6 @@ CDataTypeGlobalActions GlobalActions(TLQ550_DataStorage* store)
     return Read<CDataTypeGlobalActions>(store, DT_GLOBAL_ACTIONS);
 }
 
-class CountingPresenter : public IModelObserver
-{
-public:
-    int updates = 0;
-    std::function<void()> onUpdate;
-    void OnModelUpdated() override
-    {
-        ++updates;
-        if (onUpdate)
-            onUpdate();
-    }
-};
 }  // namespace
 
 using DataStorageTest = StoreFixture;

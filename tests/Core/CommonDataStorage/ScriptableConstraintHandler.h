@@ -129,3 +129,17 @@ T Read(TLQ550_DataStorage* store, DATATYPE key)
     EXPECT_TRUE(store->getDataItem(key, record));
     return record;
 }
+
+// A model observer that counts its updates and may act on each.
+class CountingPresenter : public IModelObserver
+{
+public:
+    int updates = 0;
+    std::function<void()> onUpdate;
+    void OnModelUpdated() override
+    {
+        ++updates;
+        if (onUpdate)
+            onUpdate();
+    }
+};
