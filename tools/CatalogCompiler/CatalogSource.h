@@ -51,6 +51,7 @@ class CatalogSource {
   bool fail(int line, const std::string& message);
   bool tokenize(const std::string& text, std::vector<Statement>& statements);
   bool parseStatement(const Statement& statement);
+  bool parseSizes(const Statement& statement);
   const Attribute* findAttribute(const std::string& name) const;
 
   std::string m_name;
