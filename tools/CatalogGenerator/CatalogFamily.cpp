@@ -245,6 +245,45 @@ bool CatalogFamily::parseFamily(const std::vector<Statement>& statements) {
         group.push_back(modules);
       }
       m_groups.push_back(group);
+    } else if ((keyword == "unsupported" || keyword == "unsupported_input") &&
+               std::find(w.begin(), w.end(), "unless") != w.end()) {
+      // ATTRIBUTE VALUE... : TRAY... unless MODULE...
+      const auto colon = std::find(w.begin(), w.end(), ":");
+      const auto unless = std::find(w.begin(), w.end(), "unless");
+      if (w.size() < 3 || colon - w.begin() < 3 || unless < colon) {
+        return fail(m_familyName, s.line, keyword + ": expected an attribute, its values, \":\" and trays");
+      }
+      std::vector<std::string> values(w.begin() + 2, colon);
+      std::vector<std::string> trays(colon + 1, unless);
+      std::vector<std::string> modules(unless + 1, w.end());
+      if (!checkValues(w[1], values, s.line)) return false;
+      if (trays.empty() || modules.empty()) {
+        return fail(m_familyName, s.line, keyword + ": expected trays before and modules after \"unless\"");
+      }
+      const bool input = keyword == "unsupported_input";
+      if (!checkValues(input ? "input_location" : "output_location", trays, s.line)) return false;
+      (input ? m_unsupportedInput : m_unsupported).push_back(Unsupported{w[1], values, trays, modules});
+    } else if (keyword == "unsupported_input") {
+      const auto colon = std::find(w.begin(), w.end(), ":");
+      if (w.size() < 3 || colon - w.begin() < 3 || colon + 1 == w.end()) {
+        return fail(m_familyName, s.line, "unsupported_input: expected an attribute, its values, \":\" and input trays");
+      }
+      std::vector<std::string> values(w.begin() + 2, colon);
+      std::vector<std::string> trays(colon + 1, w.end());
+      if (!checkValues(w[1], values, s.line) || !checkValues("input_location", trays, s.line)) return false;
+      m_unsupportedInput.push_back(Unsupported{w[1], values, trays, {}});
+    } else if (keyword == "requires" || keyword == "excludes") {
+      // requires MODULE : MODULE...   excludes MODULE : MODULE...
+      if (w.size() < 4 || w[2] != ":" || std::find(w.begin() + 3, w.end(), ":") != w.end()) {
+        return fail(m_familyName, s.line, keyword + ": expected a module, \":\" and modules");
+      }
+      (keyword == "requires" ? m_requires : m_excludes)
+          .push_back(Requirement{w[1], std::vector<std::string>(w.begin() + 3, w.end())});
+    } else if (keyword == "label_walk") {
+      if (w.size() < 2 || !m_labelWalk.empty()) return fail(m_familyName, s.line, "label_walk: expected trays, once");
+      std::vector<std::string> trays(w.begin() + 1, w.end());
+      if (!checkValues("output_location", trays, s.line)) return false;
+      m_labelWalk = trays;
     } else if (keyword == "offer" || keyword == "unsupported") {
       const auto colon = std::find(w.begin(), w.end(), ":");
       if (w.size() < 3 || colon - w.begin() < 3) {
@@ -259,7 +298,7 @@ bool CatalogFamily::parseFamily(const std::vector<Statement>& statements) {
       } else {
         if (after.empty()) return fail(m_familyName, s.line, "unsupported: expected \":\" and the output trays");
         if (!checkValues("output_location", after, s.line)) return false;
-        m_unsupported.push_back(Unsupported{w[1], values, after});
+        m_unsupported.push_back(Unsupported{w[1], values, after, {}});
       }
     } else {
       return fail(m_familyName, s.line, "unknown statement " + keyword);
@@ -268,12 +307,21 @@ bool CatalogFamily::parseFamily(const std::vector<Statement>& statements) {
   if (!m_groups.empty() && m_engine.empty()) return fail(m_familyName, 1, "choose without an engine");
   formConfigurations();
 
-  // A module an offer names must be one a configuration can hold.
+  // A module an offer or a condition names must be one a configuration can hold.
   std::set<std::string> modules;
   for (const auto& entry : m_modulesOf) modules.insert(entry.second.begin(), entry.second.end());
   for (const auto& offer : m_offers) {
     for (const auto& module : offer.modules) {
       if (!modules.count(module)) return fail(m_familyName, 1, "offer names " + module + ", which no configuration holds");
+    }
+  }
+  for (const auto* entries : {&m_unsupported, &m_unsupportedInput}) {
+    for (const auto& entry : *entries) {
+      for (const auto& module : entry.unless) {
+        if (!modules.count(module)) {
+          return fail(m_familyName, 1, "unsupported names " + module + ", which no configuration holds");
+        }
+      }
     }
   }
   for (const auto& configuration : m_configurations) {
@@ -297,6 +345,7 @@ void CatalogFamily::formConfigurations() {
     partial.swap(next);
   }
   for (auto& modules : partial) {
+    if (!meetsRequirements(modules)) continue;
     std::sort(modules.begin(), modules.end());
     modules.erase(std::unique(modules.begin(), modules.end()), modules.end());
     std::string identifier;
@@ -304,6 +353,69 @@ void CatalogFamily::formConfigurations() {
     if (m_modulesOf.emplace(identifier, modules).second) m_configurations.push_back(identifier);
   }
   std::sort(m_configurations.begin(), m_configurations.end());
+}
+
+bool CatalogFamily::meetsRequirements(const std::vector<std::string>& modules) const {
+  const auto holdsAny = [&](const std::vector<std::string>& names) {
+    return std::any_of(names.begin(), names.end(), [&](const std::string& n) { return contains(modules, n); });
+  };
+  for (const auto& r : m_requires) {
+    if (contains(modules, r.module) && !holdsAny(r.anyOf)) return false;
+  }
+  for (const auto& r : m_excludes) {
+    if (contains(modules, r.module) && holdsAny(r.anyOf)) return false;
+  }
+  return true;
+}
+
+bool CatalogFamily::isUnsupported(const std::vector<Unsupported>& entries, const std::string& attribute,
+                                  const std::string& value, const std::string& tray,
+                                  const std::vector<std::string>& modules) {
+  for (const auto& entry : entries) {
+    if (entry.attribute != attribute || !contains(entry.values, value) || !contains(entry.trays, tray)) continue;
+    const bool excused = std::any_of(entry.unless.begin(), entry.unless.end(),
+                                     [&](const std::string& m) { return contains(modules, m); });
+    if (!excused) return true;
+  }
+  return false;
+}
+
+// Labels as a walk over the offered output trays in the walk's order yields
+// them: at each tray every value in vocabulary order, a value not offered
+// naming SC_UNAVAILABLE_ of its attribute and one the tray cannot deliver
+// SC_UNSUPPORTED_; then once more for sheets from the offered input trays.
+std::string CatalogFamily::labelWalk(const std::vector<std::string>& modules,
+                                     const std::vector<std::string>& offeredTrays,
+                                     const std::vector<std::string>& offeredInputs) const {
+  std::vector<std::string> labels;
+  const auto add = [&labels](const std::string& label) {
+    if (!contains(labels, label)) labels.push_back(label);
+  };
+  for (const auto& tray : m_labelWalk) {
+    if (!contains(offeredTrays, tray)) continue;
+    for (const auto& attribute : m_attributes) {
+      if (!attribute.symbolic) continue;
+      for (const auto& value : attribute.values) {
+        if (!isOffered(attribute.name, value, modules)) {
+          add("SC_UNAVAILABLE_" + upper(attribute.name));
+        } else if (isUnsupported(m_unsupported, attribute.name, value, tray, modules)) {
+          add("SC_UNSUPPORTED_" + upper(attribute.name));
+        }
+      }
+    }
+  }
+  for (const auto& attribute : m_attributes) {
+    if (!attribute.symbolic) continue;
+    for (const auto& value : attribute.values) {
+      if (!isOffered(attribute.name, value, modules)) continue;
+      for (const auto& input : offeredInputs) {
+        if (isUnsupported(m_unsupportedInput, attribute.name, value, input, modules)) {
+          add("SC_UNSUPPORTED_" + upper(attribute.name));
+        }
+      }
+    }
+  }
+  return labels.empty() ? std::string() : "label" + joined(labels) + "\n";
 }
 
 bool CatalogFamily::isOffered(const std::string& attribute, const std::string& value,
@@ -345,6 +457,12 @@ std::string CatalogFamily::configurationText(const std::vector<std::string>& mod
       if (isOffered("output_location", tray, modules)) offeredTrays.push_back(tray);
     }
   }
+  std::vector<std::string> offeredInputs;
+  if (const Attribute* input = findAttribute("input_location")) {
+    for (const auto& tray : input->values) {
+      if (isOffered("input_location", tray, modules)) offeredInputs.push_back(tray);
+    }
+  }
   std::string rules;
   for (const auto& attribute : m_attributes) {
     if (!attribute.symbolic) continue;
@@ -363,12 +481,7 @@ std::string CatalogFamily::configurationText(const std::vector<std::string>& mod
       if (contains(missing, value)) continue;
       std::vector<std::string> trays;
       for (const auto& tray : offeredTrays) {
-        for (const auto& entry : m_unsupported) {
-          if (entry.attribute == attribute.name && contains(entry.values, value) && contains(entry.trays, tray)) {
-            trays.push_back(tray);
-            break;
-          }
-        }
+        if (isUnsupported(m_unsupported, attribute.name, value, tray, modules)) trays.push_back(tray);
       }
       if (trays.empty()) continue;
       auto group = std::find_if(groups.begin(), groups.end(),
@@ -385,10 +498,36 @@ std::string CatalogFamily::configurationText(const std::vector<std::string>& mod
       rules += "rule 2 SC_UNSUPPORTED_" + name + " : output_location" + joined(group.first) + " ; " +
                attribute.name + joined(group.second) + "\n";
     }
+
+    // Offered values that sheets from offered input trays cannot receive,
+    // grouped the same way by those input trays.
+    groups.clear();
+    for (const auto& value : attribute.values) {
+      if (contains(missing, value)) continue;
+      std::vector<std::string> inputs;
+      for (const auto& input : offeredInputs) {
+        if (isUnsupported(m_unsupportedInput, attribute.name, value, input, modules)) inputs.push_back(input);
+      }
+      if (inputs.empty()) continue;
+      auto group = std::find_if(groups.begin(), groups.end(),
+                                [&](const std::pair<std::vector<std::string>, std::vector<std::string>>& g) {
+                                  return g.first == inputs;
+                                });
+      if (group == groups.end()) {
+        groups.emplace_back(inputs, std::vector<std::string>{value});
+      } else {
+        group->second.push_back(value);
+      }
+    }
+    for (const auto& group : groups) {
+      rules += "rule 2 SC_UNSUPPORTED_" + name + " : input_location" + joined(group.first) + " ; " +
+               attribute.name + joined(group.second) + "\n";
+    }
   }
-  // No label list: labels stand in the order rules first use them, which is
-  // the order the catalog reader keeps, so the bytes read back unchanged.
-  return vocabularyText(&modules) + rules;
+  // Without a label walk no label list: labels stand in the order rules first
+  // use them, which is the order the catalog reader keeps.
+  const std::string labels = m_labelWalk.empty() ? std::string() : labelWalk(modules, offeredTrays, offeredInputs);
+  return vocabularyText(&modules) + labels + rules;
 }
 
 bool CatalogFamily::catalogText(const NamedCatalog& catalog, std::string& text) {

@@ -55,7 +55,12 @@ class CatalogFamily {
   struct Unsupported {
     std::string attribute;
     std::vector<std::string> values;
-    std::vector<std::string> trays;
+    std::vector<std::string> trays;   // output trays, or input trays for sheets fed from them
+    std::vector<std::string> unless;  // supported after all when one of these modules is installed
+  };
+  struct Requirement {
+    std::string module;
+    std::vector<std::string> anyOf;  // requires: one of them; excludes: none of them
   };
   struct Statement {
     int line;
@@ -71,6 +76,13 @@ class CatalogFamily {
   std::string vocabularyText(const std::vector<std::string>* modules) const;
   bool isOffered(const std::string& attribute, const std::string& value,
                  const std::vector<std::string>& modules) const;
+  // Whether a list of unsupported entries names the value at the tray for these modules.
+  static bool isUnsupported(const std::vector<Unsupported>& entries, const std::string& attribute,
+                            const std::string& value, const std::string& tray,
+                            const std::vector<std::string>& modules);
+  bool meetsRequirements(const std::vector<std::string>& modules) const;
+  std::string labelWalk(const std::vector<std::string>& modules, const std::vector<std::string>& offeredTrays,
+                        const std::vector<std::string>& offeredInputs) const;
   std::string configurationText(const std::vector<std::string>& modules) const;
   bool catalogText(const NamedCatalog& catalog, std::string& text);
   void formConfigurations();
@@ -85,6 +97,10 @@ class CatalogFamily {
   std::vector<std::vector<std::vector<std::string>>> m_groups;  // group, choice, modules
   std::vector<Offer> m_offers;
   std::vector<Unsupported> m_unsupported;
+  std::vector<Unsupported> m_unsupportedInput;
+  std::vector<Requirement> m_requires;
+  std::vector<Requirement> m_excludes;
+  std::vector<std::string> m_labelWalk;  // output trays; empty: labels in rule order
   std::vector<std::string> m_configurations;
   std::map<std::string, std::vector<std::string>> m_modulesOf;  // configuration -> modules
 };

@@ -289,3 +289,129 @@ TEST(CatalogGenerator, WritesEveryCatalogAndTheKeyTable) {
 }
 
 }  // namespace
+
+namespace {
+
+// A family with an input tray of its own, a condition on a tray and a label walk.
+const char kFedVocabulary[] =
+    "symbolic output_location Top Stack Bin Other\n"
+    "symbolic input_location Main Feeder\n"
+    "symbolic punch NONE TWO CUSTOM\n"
+    "symbolic staple NONE ONE\n";
+
+const char kFedFamily[] =
+    "vocabulary vocabulary.fcs\n"
+    "engine E\n"
+    "choose - Stapler\n"
+    "choose - Stacker\n"
+    "choose - Binder\n"
+    "choose - Puncher\n"
+    "requires E : Stapler Stacker\n"          // one of the two is always there
+    "excludes Binder : Puncher\n"
+    "offer output_location Top : Stapler\n"
+    "offer output_location Stack : Stacker\n"
+    "offer output_location Bin : Binder\n"
+    "offer input_location Main\n"
+    "offer input_location Feeder : Binder\n"
+    "offer punch NONE TWO\n"
+    "offer punch CUSTOM : Puncher\n"
+    "offer staple NONE\n"
+    "offer staple ONE : Stapler\n"
+    "unsupported staple ONE : Stack Bin\n"
+    "unsupported punch TWO : Stack Bin unless Puncher\n"
+    "unsupported_input output_location Stack : Feeder\n"
+    "unsupported_input punch TWO : Feeder unless Stapler\n"
+    "label_walk Stack Bin Top\n";
+
+std::map<std::string, std::string> FedFiles() { return {{"vocabulary.fcs", kFedVocabulary}}; }
+
+TEST(CatalogFamily, RequirementsLeaveOutCombinations) {
+  CatalogFamily family;
+  std::string error;
+  ASSERT_TRUE(Load(family, kFedFamily, FedFiles(), &error)) << error;
+  EXPECT_EQ(family.configurations(),
+            (std::vector<std::string>{"Binder$E$Stacker", "Binder$E$Stacker$Stapler", "Binder$E$Stapler",
+                                      "E$Puncher$Stacker", "E$Puncher$Stacker$Stapler", "E$Puncher$Stapler",
+                                      "E$Stacker", "E$Stacker$Stapler", "E$Stapler"}));
+}
+
+TEST(CatalogFamily, ConditionsInputTraysAndTheLabelWalk) {
+  const auto sources = Generate(kFedFamily, FedFiles());
+  struct Case {
+    const char* key;
+    std::vector<std::string> labels;  // as the walk lists them
+    std::vector<std::string> rules;
+  };
+  const Case kCases[] = {
+      // Punching two holes reaches the stacker only with the puncher. The
+      // walk meets the stacker's tray first and "TWO" before "CUSTOM", so the
+      // unsupported punch label comes before the unavailable one.
+      {"E$Stacker$Stapler",
+       {"SC_UNAVAILABLE_OUTPUT_LOCATION", "SC_UNAVAILABLE_INPUT_LOCATION", "SC_UNSUPPORTED_PUNCH",
+        "SC_UNAVAILABLE_PUNCH", "SC_UNSUPPORTED_STAPLE"},
+       {"SC_UNAVAILABLE_INPUT_LOCATION: input_location{Feeder}",
+        "SC_UNAVAILABLE_OUTPUT_LOCATION: output_location{Bin,Other}",
+        "SC_UNSUPPORTED_PUNCH: output_location{Stack} punch{TWO}",
+        "SC_UNSUPPORTED_STAPLE: output_location{Stack} staple{ONE}",
+        "SC_UNAVAILABLE_PUNCH: punch{CUSTOM}"}},
+      {"E$Puncher$Stacker$Stapler",
+       {"SC_UNAVAILABLE_OUTPUT_LOCATION", "SC_UNAVAILABLE_INPUT_LOCATION", "SC_UNSUPPORTED_STAPLE"},
+       {"SC_UNAVAILABLE_INPUT_LOCATION: input_location{Feeder}",
+        "SC_UNAVAILABLE_OUTPUT_LOCATION: output_location{Bin,Other}",
+        "SC_UNSUPPORTED_STAPLE: output_location{Stack} staple{ONE}"}},
+      // Sheets from the binder's feeder reach no stacker, and without the
+      // stapler take no two-hole punching; the walk's input pass names them last.
+      {"Binder$E$Stacker",
+       {"SC_UNAVAILABLE_OUTPUT_LOCATION", "SC_UNSUPPORTED_PUNCH", "SC_UNAVAILABLE_PUNCH",
+        "SC_UNAVAILABLE_STAPLE", "SC_UNSUPPORTED_OUTPUT_LOCATION"},
+       {"SC_UNSUPPORTED_OUTPUT_LOCATION: input_location{Feeder} output_location{Stack}",
+        "SC_UNSUPPORTED_PUNCH: input_location{Feeder} punch{TWO}",
+        "SC_UNSUPPORTED_PUNCH: output_location{Bin,Stack} punch{TWO}",
+        "SC_UNAVAILABLE_OUTPUT_LOCATION: output_location{Other,Top}",
+        "SC_UNAVAILABLE_PUNCH: punch{CUSTOM}", "SC_UNAVAILABLE_STAPLE: staple{ONE}"}},
+      {"Binder$E$Stapler",
+       {"SC_UNAVAILABLE_OUTPUT_LOCATION", "SC_UNSUPPORTED_PUNCH", "SC_UNAVAILABLE_PUNCH", "SC_UNSUPPORTED_STAPLE"},
+       {"SC_UNSUPPORTED_PUNCH: output_location{Bin} punch{TWO}",
+        "SC_UNSUPPORTED_STAPLE: output_location{Bin} staple{ONE}",
+        "SC_UNAVAILABLE_OUTPUT_LOCATION: output_location{Other,Stack}", "SC_UNAVAILABLE_PUNCH: punch{CUSTOM}"}},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.key);
+    std::string error;
+    auto detector = FromSource(sources.at(c.key), &error);
+    ASSERT_TRUE(detector) << error;
+    EXPECT_EQ(Labels(detector), c.labels);
+    EXPECT_EQ(AllRules(detector), c.rules);
+  }
+}
+
+TEST(CatalogFamily, RefusesMistakesInConditionsAndTheWalk) {
+  struct Case { const char* line; const char* error; };
+  const Case kCases[] = {
+      {"requires Binder\n", "case:2: requires: expected a module, \":\" and modules"},
+      {"excludes Binder : Puncher : Stapler\n", "case:2: excludes: expected a module, \":\" and modules"},
+      {"unsupported punch TWO : unless Puncher\n",
+       "case:2: unsupported: expected trays before and modules after \"unless\""},
+      {"unsupported punch TWO : Stack unless\n",
+       "case:2: unsupported: expected trays before and modules after \"unless\""},
+      {"unsupported punch TWO unless Puncher : Stack\n",
+       "case:2: unsupported: expected an attribute, its values, \":\" and trays"},
+      {"unsupported punch TWO : Main unless Puncher\n", "case:2: output_location has no value Main"},
+      {"unsupported_input punch TWO : Stack\n", "case:2: input_location has no value Stack"},
+      {"unsupported_input punch TWO :\n",
+       "case:2: unsupported_input: expected an attribute, its values, \":\" and input trays"},
+      {"engine E\nchoose - Puncher\nunsupported punch TWO : Stack unless Folder\n",
+       "case:1: unsupported names Folder, which no configuration holds"},
+      {"label_walk\n", "case:2: label_walk: expected trays, once"},
+      {"label_walk Top\nlabel_walk Stack\n", "case:3: label_walk: expected trays, once"},
+      {"label_walk Main\n", "case:2: output_location has no value Main"},
+  };
+  for (const Case& c : kCases) {
+    CatalogFamily family;
+    std::string error;
+    EXPECT_FALSE(Load(family, std::string("vocabulary vocabulary.fcs\n") + c.line, FedFiles(), &error)) << c.line;
+    EXPECT_EQ(error, c.error) << c.line;
+  }
+}
+
+}  // namespace
