@@ -19,6 +19,10 @@
 #include "TempFolder.h"
 #include "UIServices.h"
 
+// Under LeakSanitizer: fontconfig, which pango loads, keeps caches for the
+// life of the process and never frees them.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+
 namespace {
 
 using namespace ui;
