@@ -137,7 +137,10 @@ bool CatalogFamily::checkValues(const std::string& attribute, const std::vector<
 
 bool CatalogFamily::TryLoad(const std::string& familyPath, const std::string& sharedFolder) {
   std::string familyText;
-  if (!readFile(familyPath, familyText)) return fail(familyPath, 0, "cannot read");
+  if (!readFile(familyPath, familyText)) {
+    m_error = familyPath + ": cannot read";
+    return false;
+  }
   const size_t slash = familyPath.rfind('/');
   const std::string folder = slash == std::string::npos ? std::string(".") : familyPath.substr(0, slash);
 
@@ -255,7 +258,7 @@ bool CatalogFamily::parseFamily(const std::vector<Statement>& statements) {
       if (!checkValues(w[1], values, s.line)) return false;
       if (keyword == "offer") {
         if (colon != w.end() && after.empty()) return fail(m_familyName, s.line, "offer: no module after \":\"");
-        m_offers.push_back(Offer{w[1], values, after});
+        m_offers.push_back(Offer{w[1], values, after, s.line});
       } else {
         if (after.empty()) return fail(m_familyName, s.line, "unsupported: expected \":\" and the output trays");
         if (!checkValues("output_location", after, s.line)) return false;
@@ -273,11 +276,15 @@ bool CatalogFamily::parseFamily(const std::vector<Statement>& statements) {
   for (const auto& entry : m_modulesOf) modules.insert(entry.second.begin(), entry.second.end());
   for (const auto& offer : m_offers) {
     for (const auto& module : offer.modules) {
-      if (!modules.count(module)) return fail(m_familyName, 1, "offer names " + module + ", which no configuration holds");
+      if (!modules.count(module)) {
+        return fail(m_familyName, offer.line, "offer names " + module + ", which no configuration holds");
+      }
     }
   }
-  for (const auto& configuration : m_configurations) {
-    if (keys.count(configuration)) return fail(m_familyName, 1, "catalog " + configuration + " is also a configuration");
+  for (const auto& catalog : m_catalogs) {
+    if (m_modulesOf.count(catalog.key)) {
+      return fail(m_familyName, catalog.line, "catalog " + catalog.key + " is also a configuration");
+    }
   }
   return true;
 }

@@ -51,6 +51,7 @@ class CatalogFamily {
     std::string attribute;
     std::vector<std::string> values;
     std::vector<std::string> modules;  // empty: always
+    int line = 0;
   };
   struct Unsupported {
     std::string attribute;

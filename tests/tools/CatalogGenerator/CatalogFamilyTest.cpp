@@ -84,11 +84,11 @@ TEST(CatalogFamily, RefusesMistakesWithTheirLine) {
       {"vocabulary vocabulary.fcs\noffer media_width 5\n", "case:2: no symbolic attribute media_width"},
       {"vocabulary vocabulary.fcs\noffer staple ONE :\n", "case:2: offer: no module after \":\""},
       {"vocabulary vocabulary.fcs\nengine E\noffer staple ONE : Stapler\n",
-       "case:1: offer names Stapler, which no configuration holds"},
+       "case:3: offer names Stapler, which no configuration holds"},
       {"vocabulary vocabulary.fcs\nunsupported staple ONE\n",
        "case:2: unsupported: expected \":\" and the output trays"},
       {"vocabulary vocabulary.fcs\nunsupported staple ONE : Nowhere\n", "case:2: output_location has no value Nowhere"},
-      {"vocabulary vocabulary.fcs\nengine E\ncatalog E a.rules\n", "case:1: catalog E is also a configuration"},
+      {"vocabulary vocabulary.fcs\nengine E\ncatalog E a.rules\n", "case:3: catalog E is also a configuration"},
       {"vocabulary vocabulary.fcs\nsymbolic x A\n", "case:2: unknown statement symbolic"},
       {"  vocabulary vocabulary.fcs\n", "case:1: an indented line continues no statement"},
   };
