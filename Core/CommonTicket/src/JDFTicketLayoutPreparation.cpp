@@ -409,7 +409,7 @@ void CJDFTicket::insertLayoutPreparationPartitions(XMLMarkup* pMarkup, int duple
             partitionOpen = true;
         }
         const int process = l.eProcess;
-        if (process <= 3 || process == 6)
+        if ((process >= 0 && process <= 3) || process == 6)
         {
             const int sidesProcess = binding->m_ePerfectBind == 1 && last == 0 ? static_cast<int>(f.eProcess) : process;
             const bool turned = binding->m_ePerfectBind == 1 && last == 0;
