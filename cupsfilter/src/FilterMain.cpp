@@ -16,6 +16,7 @@
 #include "LogToConsole.h"
 #include "PlatformException.h"
 #include "PostscriptParser.h"
+#include "SystemUtils.h"
 #include "cupsfilter.h"
 
 namespace
@@ -50,6 +51,9 @@ int RunJob(int argc, char* argv[], const std::string& executablePath, int savedO
     if (argc == 7)
         log.debug("optional file name,        argv 6 : %s", argv[6]);
     log.debug("cupsfilter path,                  : %s", executablePath.c_str());
+
+    // Before anything reads a driver resource.
+    TLQ550_SystemUtils::appBundlePath = cupsfilter::BundlePathOfExecutable(executablePath);
 
     const char* tmpdir = std::getenv("TMPDIR");
     const char* ppd = std::getenv("PPD");
