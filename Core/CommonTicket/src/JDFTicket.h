@@ -193,6 +193,29 @@ protected:
                                 TLQ550_CDataTypeHalftone::EHalftone eHalftone);
     void insertScreeningParamsTl3000Line(XMLMarkup* pMarkup, TLQ550_CDataTypeHalftone::EHalftone eHalftone);
     void insertScreeningParamsZLine(XMLMarkup* pMarkup, TLQ550_CDataTypeHalftone::EHalftone eHalftone);
+    // Layout preparation: the whole-job page cell, the sides texts and the
+    // partitions per layout run.
+    struct SidesTexts
+    {
+        std::wstring frontOnly;
+        std::wstring twoSided;
+        std::wstring backOnly;
+        std::wstring turnedTwoSided;
+        std::wstring turnedBackOnly;
+    };
+    void insertPageCellImageScalingAndPosition(XMLMarkup* pMarkup);
+    CDataTypeImageShift::SImageShift convertImageShiftFromDriverToJDFDomain(
+        CDataTypeImageShift::SImageShift shift,
+        TLQ550_CDataTypeProxyPrintSheetOrientation::EPrintSheetInfoOrientation eOrientation) const;
+    static SidesTexts GetSidesTexts();
+    bool LayoutStepsKeptSeparate() const;
+    // The last step of the layout run that begins at first.
+    int GetLayoutRunEnd(int first, bool keptSeparate);
+    bool LayoutRunNeedsNoPartition(int first, int last, int duplex) const;
+    bool LayoutPartitionsNeeded(int duplex);
+    void insertLayoutPreparationPartitions(XMLMarkup* pMarkup, int duplex, const SidesTexts& sides);
+    void insertLayoutInsertSheet(XMLMarkup* pMarkup, int step);
+
     // Whether the step may join a run that began with the first step
     // (stitching and gathering partitions).
     static bool isCompatibleRunStep(const SPageProgramStepDataTag& first, const SPageProgramStepDataTag& next);

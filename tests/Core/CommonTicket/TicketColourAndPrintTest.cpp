@@ -474,6 +474,37 @@ TEST_P(TicketColourAndPrintTest, NewPageProgrammeMediumBecomesAMediaResource)
     EXPECT_TRUE(Item<CDataTypeMediaCollection>(DT_MEDIA_COLLECTION).IsSameValue(before));
 }
 
+// A front cover printed on its front and a custom job medium: the cover's
+// run names the cover medium, the job reference the custom one.
+TEST_P(TicketColourAndPrintTest, CoverAndCustomMediaAppear)
+{
+    auto covers = Item<CDataTypeCovers>(DT_COVERS);
+    covers.m_eFrontCoverUsed = CDataTypeCovers::FRONTCOVER_USED;
+    TLQ550_CDataTypeProxyMediaCollection::GetMediaAttributes(-1, NamedMedium(L"Cover", 250), covers.m_frontCoverMedia);
+    Put(DT_COVERS, covers);
+    CDataTypeCoverType coverType;
+    coverType.m_eFrontCoverType = CDataTypeCoverType::COVERTYPE_FRONT_SIDE;
+    Put(DT_COVER_TYPE, coverType);
+    auto catalog = Item<CDataTypeMediaCatalog>(DT_MEDIA_CATALOG);
+    catalog.m_eMediaTypeUsed = 2;
+    TLQ550_CDataTypeProxyMediaCollection::GetMediaAttributes(-1, NamedMedium(L"Custom", 115), catalog.m_jobMedia);
+    Put(DT_MEDIA_CATALOG, catalog);
+    CDataTypeMediaSizePolicy policy;
+    policy.m_ePolicy = 0;
+    Put(DT_MEDIA_SIZE_POLICY, policy);
+
+    std::unique_ptr<TicketDocument> doc = Generate();
+    const std::string dp = "//j:ResourcePool/j:DigitalPrintingParams";
+    EXPECT_EQ(doc->Value(dp + "/@PartIDKeys"), "RunIndex");
+    EXPECT_EQ(doc->Value(dp + "/j:MediaRef/@rRef"), "media_job");
+    EXPECT_EQ(doc->Values(dp + "/j:DigitalPrintingParams/@RunIndex"), Names{"0"});
+    const std::string coverRef = doc->Value(dp + "/j:DigitalPrintingParams/j:MediaRef/@rRef");
+    EXPECT_EQ(doc->Value("//j:Media[@ID='" + coverRef + "']/@DescriptiveName"), "Cover");
+    EXPECT_EQ(doc->Value("//j:Media[@ID='media_job']/@DescriptiveName"), "Custom");
+    EXPECT_EQ(doc->Value("//j:Media[@ID='media_job']/@Weight"), "115");
+    EXPECT_EQ(doc->Value("/j:JDF/j:Comment[@Name='vek:Covers']"), "Front");
+}
+
 TEST_P(TicketColourAndPrintTest, MailboxPerPrintMethod)
 {
     struct Case { int method; const char* use; const char* box; };

@@ -28,44 +28,6 @@ protected:
         ASSERT_TRUE(Set(key, value)) << key << " = " << stringFromWString(value);
         ASSERT_EQ(Get(key), value) << key;
     }
-
-    // Every linked resource exists, every parameter resource is linked, and
-    // the Types list names one process per parameter resource.
-    static void ExpectPoolsAgree(const TicketDocument& doc)
-    {
-        const Names ids = doc.Values("/j:JDF/j:ResourcePool/*/@ID");
-        const std::set<std::string> idSet(ids.begin(), ids.end());
-        EXPECT_EQ(idSet.size(), ids.size()) << "duplicate resource ids";
-        for (const std::string& rRef : doc.Values("/j:JDF/j:ResourceLinkPool/*/@rRef"))
-        {
-            if (rRef.rfind("Product_", 0) == 0)
-                continue;
-            EXPECT_EQ(idSet.count(rRef), 1u) << "link to a missing resource " << rRef;
-        }
-        const Names links = doc.Values("/j:JDF/j:ResourceLinkPool/*/@rRef");
-        const std::set<std::string> linked(links.begin(), links.end());
-        std::set<std::string> processIds;
-        for (const std::string& id : ids)
-        {
-            if (id.rfind("ProcessID_", 0) == 0 || id == "CCID" || id.rfind("media_", 0) == 0)
-            {
-                EXPECT_EQ(linked.count(id), 1u) << "resource not linked " << id;
-            }
-            if (id.rfind("ProcessID_", 0) == 0)
-                processIds.insert(id);
-        }
-        std::string types = doc.Value("/j:JDF/@Types");
-        std::size_t count = 1;
-        for (char c : types)
-            count += c == ' ' ? 1 : 0;
-        // Imposition has no parameters of its own.
-        EXPECT_EQ(processIds.size() + 1, count) << types;
-        for (std::size_t index = 0; index < count; ++index)
-            if (index != 1)
-            {
-                EXPECT_EQ(processIds.count("ProcessID_" + std::to_string(index)), 1u) << types;
-            }
-    }
 };
 
 // ---- stitching ------------------------------------------------------------------------
@@ -93,7 +55,6 @@ TEST_P(TicketProcessTest, StitchingFollowsEveryStapleKeyword)
         EXPECT_EQ(doc->Value("//j:ResourcePool/j:StitchingParams/@StitchType"), c.type);
         EXPECT_EQ(doc->Value("//j:ResourcePool/j:StitchingParams/@NumberOfStitches"), c.count);
         EXPECT_EQ(doc->Value("//j:ResourcePool/j:StitchingParams/@ID"), "ProcessID_6");
-        ExpectPoolsAgree(*doc);
     }
 }
 
@@ -195,7 +156,6 @@ TEST_P(TicketProcessTest, StitchingPartitionsFollowThePageProgramme)
         {
             EXPECT_EQ(doc->Count("//j:ComponentLink[@CombinedProcessIndex='6']"), 0);
         }
-        ExpectPoolsAgree(*doc);
     }
 }
 
@@ -265,7 +225,6 @@ TEST_P(TicketProcessTest, FinishingLinksTurnTheSheet)
             EXPECT_EQ(refs[1], "Product_" + index[1]);
             EXPECT_EQ(doc->Values("//j:ComponentLink[@CombinedProcessIndex]/@Usage"), (Names{"Input", "Output"}));
         }
-        ExpectPoolsAgree(*doc);
     }
 }
 
@@ -292,7 +251,6 @@ TEST_P(TicketProcessTest, FoldingPerKeyword)
         EXPECT_EQ(doc->Count("//j:FoldingParams/j:GeneralID[@IDUsage='vek:ZFoldLargeSheetsOnly' and @IDValue='true']"),
                   c.largeSheets);
         EXPECT_NE(doc->Value("/j:JDF/@Types").find("Folding"), std::string::npos);
-        ExpectPoolsAgree(*doc);
     }
     CDataTypeFolding asInDocument;
     asInDocument.m_eFoldType = CDataTypeFolding::FOLD_AS_IN_DOCUMENT;
@@ -320,7 +278,6 @@ TEST_P(TicketProcessTest, HoleMakingPerKeyword)
         std::unique_ptr<TicketDocument> doc = Generate();
         EXPECT_EQ(doc->Value("//j:HoleMakingParams/@HoleType"), c.holeType);
         EXPECT_EQ(doc->Value("//j:HoleMakingParams/@NoOp"), c.noOp);
-        ExpectPoolsAgree(*doc);
     }
 }
 
@@ -363,7 +320,6 @@ TEST_P(TicketProcessTest, TrimmingSingleAndDoubleCuts)
         const Names links = doc->ChildNames("/j:JDF/j:ResourceLinkPool");
         ASSERT_GE(links.size(), 2u);
         EXPECT_EQ(Names(links.end() - 2, links.end()), (Names{"ComponentLink", "TrimmingParamsLink"}));
-        ExpectPoolsAgree(*doc);
     }
 }
 

@@ -4,6 +4,7 @@
 #include <mutex>
 #include <regex>
 #include <set>
+#include <string>
 
 #include <libxml/parser.h>
 #include <libxml/xmlschemas.h>
@@ -193,6 +194,45 @@ std::unique_ptr<CDataTypePageProgrammer> Programme(const std::vector<SPageProgra
     return program;
 }
 
+// Every linked resource exists, every parameter resource is linked, and
+// the Types list names one process per parameter resource.
+void ExpectPoolsAgree(const TicketDocument& doc)
+{
+    using Names = std::vector<std::string>;
+    const Names ids = doc.Values("/j:JDF/j:ResourcePool/*/@ID");
+    const std::set<std::string> idSet(ids.begin(), ids.end());
+    EXPECT_EQ(idSet.size(), ids.size()) << "duplicate resource ids";
+    for (const std::string& rRef : doc.Values("/j:JDF/j:ResourceLinkPool/*/@rRef"))
+    {
+        if (rRef.rfind("Product_", 0) == 0)
+            continue;
+        EXPECT_EQ(idSet.count(rRef), 1u) << "link to a missing resource " << rRef;
+    }
+    const Names links = doc.Values("/j:JDF/j:ResourceLinkPool/*/@rRef");
+    const std::set<std::string> linked(links.begin(), links.end());
+    std::set<std::string> processIds;
+    for (const std::string& id : ids)
+    {
+        if (id.rfind("ProcessID_", 0) == 0 || id == "CCID" || id.rfind("media_", 0) == 0)
+        {
+            EXPECT_EQ(linked.count(id), 1u) << "resource not linked " << id;
+        }
+        if (id.rfind("ProcessID_", 0) == 0)
+            processIds.insert(id);
+    }
+    std::string types = doc.Value("/j:JDF/@Types");
+    std::size_t count = 1;
+    for (char c : types)
+        count += c == ' ' ? 1 : 0;
+    // Imposition has no parameters of its own.
+    EXPECT_EQ(processIds.size() + 1, count) << types;
+    for (std::size_t index = 0; index < count; ++index)
+        if (index != 1)
+        {
+            EXPECT_EQ(processIds.count("ProcessID_" + std::to_string(index)), 1u) << types;
+        }
+}
+
 std::unique_ptr<TicketDocument> TicketTest::Generate(CTicket::PdlType eType)
 {
     auto ticket = std::make_unique<TicketUnderTest>();
@@ -211,6 +251,7 @@ std::unique_ptr<TicketDocument> TicketTest::Generate(TicketUnderTest& ticket)
         ADD_FAILURE() << "schema: " << error;
     if (!errors.empty())
         ADD_FAILURE() << stringFromWString(lastText);
+    ExpectPoolsAgree(*document);
     return document;
 }
 

@@ -81,5 +81,10 @@ protected:
 inline const char* const kPlainTypes =
     "LayoutPreparation Imposition Interpreting Rendering DigitalPrinting vek:Mailbox Stitching";
 
+// Every linked resource exists, every parameter resource and medium is
+// linked, and the Types list names one process per parameter resource.
+// Every ticket the fixtures generate is checked with it.
+void ExpectPoolsAgree(const TicketDocument& doc);
+
 // A ticket's text with its audit time stamp blanked.
 std::wstring WithoutTimeStamp(const std::wstring& text);
