@@ -282,7 +282,7 @@ TEST(CupsPeerTest, APrivateSchedulerPrintsThroughTheInstalledFilter)
     ASSERT_TRUE(SplitOutput(ReadFile(out), SamplePostScript(), ticket)) << cupsd.ErrorLog();
     std::string valid;
     EXPECT_TRUE(IsValidTicket(ticket, valid)) << valid;
-    for (const char* expected : {"Amount=\"2\"", "<StitchingParams ", "<HoleMakingParams "})
+    for (const char* expected : {"Amount=\"2\"", "<StitchingParams ", "<HoleMakingParams ", "Sides=\"TwoSided"})
         EXPECT_NE(ticket.find(expected), std::string::npos) << expected << "\n" << ticket;
 }
 }  // namespace
