@@ -60,6 +60,14 @@ TEST(TranslationCoverageTest, EveryIdNamedInTheSourcesHasAUsText) {
   for (const auto& id : ids) {
     // Its text is empty by rule, whatever the file holds.
     if (id.first == "IDS_SYMBOLS_EMPTY") continue;
+    // A literal ending in "_" is a prefix that code completes with a keyword:
+    // at least one id must complete it.
+    if (id.first.back() == '_') {
+      auto completed = texts.lower_bound(id.first);
+      EXPECT_TRUE(completed != texts.end() && completed->first.compare(0, id.first.size(), id.first) == 0)
+          << id.first << " (prefix named in " << id.second << ")";
+      continue;
+    }
     auto text = texts.find(id.first);
     EXPECT_TRUE(text != texts.end() && !text->second.empty()) << id.first << " (named in " << id.second << ")";
   }
