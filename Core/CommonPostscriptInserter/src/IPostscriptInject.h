@@ -1,0 +1,40 @@
+// The injector interface of the PostScript parser: for every structuring
+// comment the parser recognises, each injector may add PostScript ahead of
+// and behind that line.
+#pragma once
+
+#include <string>
+
+// The structuring comment a line was recognised as; 3 is not used.
+enum PSInjectionPointEnum : int
+{
+    PSINJECTIONPOINT_NONE = 0,
+    PSINJECTIONPOINT_PAGE = 1,            // "%%Page:"
+    PSINJECTIONPOINT_BEGINPROLOG = 2,     // "%%BeginProlog"
+    PSINJECTIONPOINT_ENDPROLOG = 4,       // "%%EndProlog"
+    PSINJECTIONPOINT_ENDCOMMENTS = 5,     // "%%EndComments"
+    PSINJECTIONPOINT_BEGINSETUP = 6,      // "%%BeginSetup"
+    PSINJECTIONPOINT_ENDSETUP = 7,        // "%%EndSetup"
+    PSINJECTIONPOINT_BEGINPAGESETUP = 8,  // "%%BeginPageSetup"
+    PSINJECTIONPOINT_ENDPAGESETUP = 9,    // "%%EndPageSetup"
+    PSINJECTIONPOINT_PAGETRAILER = 10,    // "%%PageTrailer"
+    PSINJECTIONPOINT_TRAILER = 11,        // "%%Trailer"
+    PSINJECTIONPOINT_EOF = 12             // "%%EOF"
+};
+
+// An injector's answer for one point. Empty means nothing to write; a text
+// is written up to its first NUL and must end with its own line end.
+struct InjectData
+{
+    std::string m_strBefore;
+    std::string m_strAfter;
+};
+
+class IPostscriptInject
+{
+public:
+    virtual ~IPostscriptInject() = default;
+    // page is the parser's count of "%%Page:" lines so far, the current
+    // line included.
+    virtual InjectData GetInjectString(PSInjectionPointEnum ePoint, int iPage) = 0;
+};
