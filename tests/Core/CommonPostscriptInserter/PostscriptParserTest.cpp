@@ -1,0 +1,335 @@
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <fcntl.h>
+#include <random>
+#include <sys/mman.h>
+#include <unistd.h>
+#include <string>
+#include <vector>
+
+#include "InjectorImageShift.h"
+#include "ParserHarness.h"
+#include "PostscriptStreams.h"
+
+namespace
+{
+using Kind = PostscriptParser::DocumentKind;
+
+const std::string kBefore =
+    "%%----------------------------------------------------------------------- BEFORE\r\n";
+const std::string kBeforeEnd =
+    "%%----------------------------------------------------------------------- BEFORE end\r\n";
+const std::string kAfter =
+    "%%----------------------------------------------------------------------- AFTER\r\n";
+const std::string kAfterEnd =
+    "%%----------------------------------------------------------------------- AFTER end\r\n";
+
+// The image-shift injector neither reads nor keeps anything of the model.
+class NoModel : public IDataModel
+{
+public:
+    bool TryGetDataItems(const std::list<std::string>&, DataModelValues&) const override { return false; }
+    bool TrySetDataItems(const DataModelValues&) override { return false; }
+    bool TryUndoSetDataItems() override { return false; }
+    bool TryGetDynamicItems(const std::string&, DynamicItemList&) const override { return false; }
+    bool TrySetDynamicItems(const std::string&, const std::list<DataModelDynamicItem>&) override { return false; }
+    bool IsValidSetting(const DataModelValues&) const override { return false; }
+    void Subscribe(IModelObserver*) override {}
+    void Unsubscribe(IModelObserver*) override {}
+    void CreateSession() override {}
+    void RollbackSession() override {}
+    void CommitSession() override {}
+    void ResetToDefaults() override {}
+    void GetFilename(std::wstring&) const override {}
+};
+const NoModel kNoModel;
+
+std::string Bytes(const char* text, std::size_t length)
+{
+    return std::string(text, length);
+}
+
+// The output of a job without injected text: the ticket, then the input from
+// its header line on, that line's first byte set to "%".
+std::string Expected(const std::string& input, std::size_t headerAt)
+{
+    std::string rest = input.substr(headerAt);
+    rest[0] = '%';
+    return kTestTicket + rest;
+}
+
+TEST(PostscriptParserTest, LinesAreClassifiedByTheFirstCommentTheyHold)
+{
+    struct Case
+    {
+        const char* line;
+        PSInjectionPointEnum want;
+        int pagesAfter;
+    };
+    const Case kCases[] = {
+        {"%%Page: 1 1\n", PSINJECTIONPOINT_PAGE, 1},
+        {"%%Pages: 4\n", PSINJECTIONPOINT_NONE, 0},
+        {"%%PageTrailer\n", PSINJECTIONPOINT_PAGETRAILER, 0},
+        {"%%BeginProlog\n", PSINJECTIONPOINT_BEGINPROLOG, 0},
+        {"%%EndProlog\n", PSINJECTIONPOINT_ENDPROLOG, 0},
+        {"%%EndComments\r", PSINJECTIONPOINT_ENDCOMMENTS, 0},
+        {"%%BeginSetup\n", PSINJECTIONPOINT_BEGINSETUP, 0},
+        {"%%EndSetup\n", PSINJECTIONPOINT_ENDSETUP, 0},
+        {"%%BeginPageSetup\n", PSINJECTIONPOINT_BEGINPAGESETUP, 0},
+        {"%%EndPageSetup\n", PSINJECTIONPOINT_ENDPAGESETUP, 0},
+        {"%%Trailer\n", PSINJECTIONPOINT_TRAILER, 0},
+        {"%%EOF", PSINJECTIONPOINT_EOF, 0},
+        {"x %%EOF anywhere in the line\n", PSINJECTIONPOINT_EOF, 0},
+        {"%%Trailer and %%Page: later\n", PSINJECTIONPOINT_PAGE, 1},
+        {"%EOF\n", PSINJECTIONPOINT_NONE, 0},
+        {"showpage\n", PSINJECTIONPOINT_NONE, 0},
+    };
+    for (const Case& c : kCases)
+    {
+        std::vector<IPostscriptInject*> none;
+        PostscriptParser parser(none, nullptr);
+        EXPECT_EQ(parser.parseLine(c.line), c.want) << c.line;
+        EXPECT_EQ(parser.PageCount(), c.pagesAfter) << c.line;
+    }
+}
+
+TEST(PostscriptParserTest, TextBehindANulIsNotClassified)
+{
+    std::vector<IPostscriptInject*> none;
+    PostscriptParser parser(none, nullptr);
+    EXPECT_EQ(parser.parseLine(Bytes("ab\0%%EOF\n", 9)), PSINJECTIONPOINT_NONE);
+    EXPECT_EQ(parser.parseLine(Bytes("%%EOF\0x\n", 8)), PSINJECTIONPOINT_EOF);
+}
+
+TEST(PostscriptParserTest, OutputIsTheTicketThenTheInputFromItsHeaderLineOn)
+{
+    struct Case
+    {
+        const char* name;
+        std::string input;
+        std::size_t headerAt;
+        Kind kind;
+    };
+    const std::string binary = Bytes("%PDF-1.4\n\x00\xff\r\n%%EOF\n%%Page: 1\n\x80stream\rend", 37);
+    const Case kCases[] = {
+        {"PostScript", "%!PS-Adobe-3.0\n%%Title: t\n%%EndComments\nshowpage\n%%EOF\n", 0, Kind::DOCUMENT_POSTSCRIPT},
+        {"junk ahead", "junk one\njunk two\r\n%!PS-Adobe-3.0\nshowpage\n", 19, Kind::DOCUMENT_POSTSCRIPT},
+        {"first byte replaced", "X!PS-Adobe-3.0\nshowpage\n", 0, Kind::DOCUMENT_POSTSCRIPT},
+        {"PDF with binary", binary, 0, Kind::DOCUMENT_PDF},
+        {"PDF after junk", "\x04\n%PDF-1.7\n%\xe2\xe3\n", 2, Kind::DOCUMENT_PDF},
+        {"CR LF and NUL bytes", Bytes("%!PS\r\n\0\0abc\r\n%%Page: 1 1\r\n\0", 27), 0, Kind::DOCUMENT_POSTSCRIPT},
+        {"no final line end", "%!PS\n%%EOF", 0, Kind::DOCUMENT_POSTSCRIPT},
+        {"header without line end", "%!PS", 0, Kind::DOCUMENT_POSTSCRIPT},
+        {"long lines", "%!PS\n" + std::string(5000, 'a') + "%%Page: 1 1" + std::string(3000, 'b') + "\n", 0,
+         Kind::DOCUMENT_POSTSCRIPT},
+    };
+    for (const Case& c : kCases)
+    {
+        std::vector<IPostscriptInject*> chain;
+        // The image-shift injector alone changes nothing.
+        chain.push_back(new InjectorImageShift(kNoModel));
+        const ParserRun run = RunParser(c.input, chain);
+        EXPECT_EQ(run.result, PostscriptParser::UPDATE_DONE) << c.name;
+        EXPECT_EQ(run.output, Expected(c.input, c.headerAt)) << c.name;
+        ASSERT_EQ(run.ticketKinds.size(), 1u) << c.name;
+        EXPECT_EQ(run.ticketKinds[0], c.kind) << c.name;
+    }
+}
+
+TEST(PostscriptParserTest, InputWithoutHeaderWritesNothing)
+{
+    const std::string kInputs[] = {"", "\n", "%!P\n", "PDF-1.4\n%PS\n", "hello\r\nworld", Bytes("\0!PS\n", 5).substr(0, 1)};
+    for (const std::string& input : kInputs)
+    {
+        const ParserRun run = RunParser(input);
+        EXPECT_EQ(run.result, PostscriptParser::UPDATE_NO_HEADER) << input;
+        EXPECT_EQ(run.output, "") << input;
+        EXPECT_TRUE(run.ticketKinds.empty()) << input;
+    }
+}
+
+TEST(PostscriptParserTest, InjectorsSeeEveryCommentWithThePageCount)
+{
+    std::vector<RecordingInjector::Call> calls;
+    const ParserRun run = RunParser(
+        "%!PS-Adobe-3.0\n%%Pages: 3\n%%EndComments\n%%Page: 1 1\n%%Page: 2 2\n%%Page: 3 3\n%%PageTrailer\n"
+        "%%Trailer\n%%EOF\n",
+        {new RecordingInjector(&calls, PSINJECTIONPOINT_NONE, "", "")});
+    struct Want
+    {
+        PSInjectionPointEnum point;
+        int page;
+    };
+    const Want kWant[] = {{PSINJECTIONPOINT_ENDCOMMENTS, 0}, {PSINJECTIONPOINT_PAGE, 1},
+                          {PSINJECTIONPOINT_PAGE, 2},        {PSINJECTIONPOINT_PAGE, 3},
+                          {PSINJECTIONPOINT_PAGETRAILER, 3}, {PSINJECTIONPOINT_TRAILER, 3},
+                          {PSINJECTIONPOINT_EOF, 3}};
+    ASSERT_EQ(calls.size(), sizeof kWant / sizeof kWant[0]);
+    for (std::size_t i = 0; i < calls.size(); ++i)
+    {
+        EXPECT_EQ(calls[i].point, kWant[i].point) << i;
+        EXPECT_EQ(calls[i].page, kWant[i].page) << i;
+    }
+    EXPECT_EQ(run.pages, 3);
+}
+
+TEST(PostscriptParserTest, InjectedTextsAreFramedInChainOrderAroundTheLine)
+{
+    const ParserRun run = RunParser("%!PS\n%%BeginSetup\n%%EndSetup\n",
+                                    {new RecordingInjector(nullptr, PSINJECTIONPOINT_BEGINSETUP, "one\n", ""),
+                                     new RecordingInjector(nullptr, PSINJECTIONPOINT_BEGINSETUP, "two\n", "three\n"),
+                                     new RecordingInjector(nullptr, PSINJECTIONPOINT_ENDSETUP, "", Bytes("four\n\0gone", 10))});
+    const std::string want = std::string(kTestTicket) + "%!PS\n" + kBefore + "one\n" + kBeforeEnd + kBefore + "two\n" +
+                             kBeforeEnd + "%%BeginSetup\n" + kAfter + "three\n" + kAfterEnd + "%%EndSetup\n" + kAfter +
+                             "four\n" + kAfterEnd;
+    EXPECT_EQ(run.output, want);
+}
+
+TEST(PostscriptParserTest, PdfIsCopiedWithoutAskingTheInjectors)
+{
+    std::vector<RecordingInjector::Call> calls;
+    const std::string input = "%PDF-1.4\n%%Page: 1\n%%EOF\n";
+    const ParserRun run = RunParser(input, {new RecordingInjector(&calls, PSINJECTIONPOINT_EOF, "x\n", "y\n")});
+    EXPECT_EQ(run.output, Expected(input, 0));
+    EXPECT_TRUE(calls.empty());
+}
+
+TEST(PostscriptParserTest, LongLinesAreClassifiedInPiecesOfTheLineBuffer)
+{
+    // "%%EOF" at byte 2000 (from 1) of a 3000-byte line lies in the second
+    // piece (bytes 1024 to 2046): the framed text goes ahead of that piece.
+    std::string line(3000, 'a');
+    line.replace(1999, 5, "%%EOF");
+    line += "\n";
+    std::vector<RecordingInjector::Call> calls;
+    const ParserRun run =
+        RunParser("%!PS\n" + line, {new RecordingInjector(&calls, PSINJECTIONPOINT_EOF, "B\n", "")});
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].point, PSINJECTIONPOINT_EOF);
+    const std::string want = std::string(kTestTicket) + "%!PS\n" + line.substr(0, 1023) + kBefore + "B\n" +
+                             kBeforeEnd + line.substr(1023);
+    EXPECT_EQ(run.output, want);
+}
+
+TEST(PostscriptParserTest, ACommentSplitAcrossPiecesIsNotRecognised)
+{
+    std::string line(1021, 'a');
+    line += "%%EOF\n";
+    std::vector<RecordingInjector::Call> calls;
+    RunParser("%!PS\n" + line, {new RecordingInjector(&calls, PSINJECTIONPOINT_EOF, "B\n", "")});
+    EXPECT_TRUE(calls.empty());
+}
+
+TEST(PostscriptParserTest, ChunkedPipeInputArrivesByteForByte)
+{
+    std::mt19937 random(1234);
+    std::string body;
+    const char* kPieces[] = {"%%Page: 1 1\n", "\r\n", "\r", "\n", "%%EOF", "showpage", "%", "%%"};
+    while (body.size() < 600000)
+    {
+        if (random() % 3 == 0)
+            body += kPieces[random() % (sizeof kPieces / sizeof kPieces[0])];
+        else
+            body.append(random() % 1500, static_cast<char>(random() % 256));
+    }
+    const std::vector<std::size_t> kChunkings[] = {{1}, {7, 1023, 1}, {65536}, {300000}};
+    for (const std::string& header : {std::string("junk\n%!PS-Adobe\n"), std::string("%PDF-1.5\r")})
+    {
+        const std::string input = header + body;
+        const std::size_t headerAt = header[0] == 'j' ? 5 : 0;
+        for (const std::vector<std::size_t>& chunks : kChunkings)
+        {
+            if (chunks.size() == 1 && chunks[0] == 1 && header[0] != 'j')
+                continue;  // one-byte writes take long; once is enough
+            const ParserRun run = RunParserThroughPipe(input, chunks);
+            EXPECT_EQ(run.result, PostscriptParser::UPDATE_DONE);
+            EXPECT_TRUE(run.output == Expected(input, headerAt)) << "chunk " << chunks[0] << " header " << header;
+        }
+    }
+}
+
+TEST(PostscriptInputTest, LinesEndAtLineFeedCarriageReturnOrTheLimit)
+{
+    struct Case
+    {
+        std::string input;
+        std::size_t limit;
+        std::vector<std::string> want;
+    };
+    const Case kCases[] = {
+        {"a\r\nb\n", 10, {"a\r", "\n", "b\n"}},
+        {"abcdef", 4, {"abcd", "ef"}},
+        {"abc\n", 4, {"abc\n"}},
+        {"abcd\n", 4, {"abcd", "\n"}},
+        {"\n\n", 4, {"\n", "\n"}},
+        {"", 4, {}},
+        {"abcdefghij\nklmnopqrstuvwxyz0123", 8, {"abcdefgh", "ij\n", "klmnopqr", "stuvwxyz", "0123"}},
+    };
+    for (const Case& c : kCases)
+    {
+        int fds[2];
+        ASSERT_EQ(pipe(fds), 0);
+        ASSERT_EQ(write(fds[1], c.input.data(), c.input.size()), static_cast<ssize_t>(c.input.size()));
+        close(fds[1]);
+        PostscriptInput input(fds[0], 12);  // small, so lines straddle refills
+        std::vector<std::string> got;
+        const char* data;
+        std::size_t length;
+        while (input.NextLine(c.limit, data, length))
+            got.emplace_back(data, length);
+        close(fds[0]);
+        EXPECT_EQ(got, c.want) << c.input;
+        EXPECT_FALSE(input.Failed());
+    }
+}
+
+TEST(PostscriptParserTest, ReadLineStoresTheLineAndANul)
+{
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    ASSERT_EQ(write(fds[1], "abcdef\nx", 8), 8);
+    close(fds[1]);
+    PostscriptInput input(fds[0]);
+    char buffer[5];
+    EXPECT_EQ(PostscriptParser::ReadLine(buffer, sizeof buffer, input), 4u);
+    EXPECT_STREQ(buffer, "abcd");
+    EXPECT_EQ(PostscriptParser::ReadLine(buffer, sizeof buffer, input), 3u);
+    EXPECT_STREQ(buffer, "ef\n");
+    EXPECT_EQ(PostscriptParser::ReadLine(buffer, sizeof buffer, input), 1u);
+    EXPECT_EQ(PostscriptParser::ReadLine(buffer, sizeof buffer, input), 0u);
+    EXPECT_STREQ(buffer, "");
+    close(fds[0]);
+}
+
+TEST(PostscriptParserTest, AnOutputThatRefusesBytesIsReported)
+{
+    signal(SIGPIPE, SIG_IGN);
+    int out[2];
+    ASSERT_EQ(pipe(out), 0);
+    close(out[0]);
+    const int input = memfd_create("in", 0);
+    const std::string job = "%!PS\nshowpage\n";
+    ASSERT_EQ(write(input, job.data(), job.size()), static_cast<ssize_t>(job.size()));
+    lseek(input, 0, SEEK_SET);
+    const int slot = open("/dev/null", O_WRONLY);
+    std::vector<IPostscriptInject*> none;
+    PostscriptParser parser(none, [](PostscriptParser::DocumentKind) { return std::string("<JDF/>"); });
+    parser.SetStandardOutput(slot);
+    EXPECT_EQ(parser.updateFile(input, out[1], true), PostscriptParser::UPDATE_WRITE_FAILED);
+    close(slot);
+    close(input);
+}
+
+TEST(InjectorImageShiftTest, AnswersNothingAndFollowsThePage)
+{
+    InjectorImageShift injector(kNoModel);
+    for (int point : {0, 1, 2, 4, 5, 6, 7, 8, 9, 10, 11, 12})
+    {
+        const InjectData data = injector.GetInjectString(static_cast<PSInjectionPointEnum>(point), point * 3);
+        EXPECT_EQ(data.m_strBefore, "");
+        EXPECT_EQ(data.m_strAfter, "");
+        EXPECT_EQ(injector.Page(), point * 3);
+    }
+}
+}  // namespace
