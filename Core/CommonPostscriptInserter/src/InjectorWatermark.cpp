@@ -40,7 +40,7 @@ bool IsWholeNumber(const std::string& text, long minimum)
 
 InjectorWatermark::InjectorWatermark(const IDataModel& dataModel)
     : m_eState(0), m_iWatermarkPage(0), m_bProcedureWritten(false), m_bShowpageWritten(false),
-      m_pDataModel(&dataModel)
+      m_bPageMarked(false), m_pDataModel(&dataModel)
 {
 }
 
@@ -95,12 +95,25 @@ InjectData InjectorWatermark::GetInjectString(PSInjectionPointEnum ePoint, int)
     // prolog, or for whatever comes first after the header.
     data.m_strBefore = Definitions(switches, ePoint != PSINJECTIONPOINT_ENDCOMMENTS);
 
+    if (ePoint == PSINJECTIONPOINT_BEGINPAGESETUP)
+    {
+        // Once more behind the page's own page size request, which the tab
+        // injector places after the page line and which clears the page.
+        if (m_bPageMarked && !switches.bForeground)
+            data.m_strAfter = kPageCall;
+        m_bPageMarked = false;
+        return data;
+    }
     if (ePoint != PSINJECTIONPOINT_PAGE)
         return data;
+    m_bPageMarked = false;
     if (!switches.bForeground)
     {
         if (!switches.bFirstPageOnly || m_iWatermarkPage == 1)
+        {
             data.m_strAfter = kPageCall;
+            m_bPageMarked = true;
+        }
     }
     else if (switches.bFirstPageOnly && m_iWatermarkPage == 2)
     {

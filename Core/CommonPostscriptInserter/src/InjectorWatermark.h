@@ -4,7 +4,8 @@
 // ahead of the first recognised comment after the header comments, when the
 // document has no prolog comment), so it exists before any page can call it.
 // A background mark is drawn at the start of every page (or the first page
-// only), under the content; a foreground mark is drawn by a redefinition of
+// only), under the content, and drawn again after the page's
+// "%%BeginPageSetup", since a page size set after the page line clears it; a foreground mark is drawn by a redefinition of
 // showpage, over the content. Every call of the procedure first checks that
 // it is defined, so a document with unusual comments cannot make the job
 // fail with an undefined name.
@@ -51,5 +52,6 @@ private:
     int m_iWatermarkPage;
     bool m_bProcedureWritten;
     bool m_bShowpageWritten;
+    bool m_bPageMarked;  // the current page got a background call
     const IDataModel* m_pDataModel;
 };

@@ -73,14 +73,15 @@ TEST(InjectorWatermarkTest, AnswersByPositionAndFirstPageOnly)
             {EF, "", ""}},
            "off");
     Expect(Watermark(L"Enabled", L"Print on background", L"No"),
-           {{EC, "", ""}, {BP, kProcedureStart, ""}, {EP, "", ""}, {PG, "", kCall}, {BPS, "", ""}, {PG, "", kCall},
-            {PG, "", kCall}, {TR, "", ""}, {EF, "", ""}},
+           {{EC, "", ""}, {BP, kProcedureStart, ""}, {EP, "", ""}, {PG, "", kCall}, {BPS, "", kCall}, {PG, "", kCall},
+            {PG, "", kCall}, {BPS, "", kCall}, {BPS, "", ""}, {TR, "", ""}, {EF, "", ""}},
            "background, every page");
     Expect(Watermark(L"Enabled", L"Print on background", L"Yes"),
-           {{EC, "", ""}, {BP, kProcedureStart, ""}, {PG, "", kCall}, {PG, "", ""}, {PG, "", ""}},
+           {{EC, "", ""}, {BP, kProcedureStart, ""}, {PG, "", kCall}, {BPS, "", kCall}, {PG, "", ""}, {BPS, "", ""},
+            {PG, "", ""}},
            "background, first page only");
     Expect(Watermark(L"Enabled", L"Print on foreground", L"No"),
-           {{EC, kShowpage, ""}, {BP, kProcedureStart, ""}, {PG, "", ""}, {PG, "", ""}, {TR, "", ""}},
+           {{EC, kShowpage, ""}, {BP, kProcedureStart, ""}, {PG, "", ""}, {BPS, "", ""}, {PG, "", ""}, {TR, "", ""}},
            "foreground, every page");
     Expect(Watermark(L"Enabled", L"Print on foreground", L"Yes"),
            {{EC, kShowpage, ""}, {BP, kProcedureStart, ""}, {PG, "", ""}, {PG, "", kEmptyProcedure}, {PG, "", ""}},
