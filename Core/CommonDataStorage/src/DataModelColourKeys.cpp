@@ -2,10 +2,10 @@
 #include "DataModel.h"
 
 #include <cstdint>
-#include <limits>
 
 #include "DataStorage.h"
 #include "LogToConsole.h"
+#include "NumberReader.h"
 #include "StringServices.h"
 #include "SystemUtils.h"
 
@@ -15,41 +15,6 @@ namespace
 constexpr int32_t kAdjustmentScale = 10;
 constexpr int32_t kAdjustmentLimit = 10;
 
-bool IsBlank(wchar_t c)
-{
-    return c == L' ' || c == L'\t' || c == L'\n' || c == L'\v' || c == L'\f' || c == L'\r';
-}
-
-// Reads blanks, an optional sign and digits from position at; at ends after the digits.
-bool ParseNumberAt(const std::wstring& text, std::size_t& at, int32_t& number)
-{
-    while (at < text.size() && IsBlank(text[at]))
-        ++at;
-    bool negative = false;
-    if (at < text.size() && (text[at] == L'+' || text[at] == L'-'))
-    {
-        negative = text[at] == L'-';
-        ++at;
-    }
-    const std::size_t firstDigit = at;
-    int64_t magnitude = 0;
-    const int64_t limit = negative ? -static_cast<int64_t>(std::numeric_limits<int32_t>::min())
-                                   : static_cast<int64_t>(std::numeric_limits<int32_t>::max());
-    bool tooLarge = false;
-    while (at < text.size() && text[at] >= L'0' && text[at] <= L'9')
-    {
-        if (!tooLarge)
-        {
-            magnitude = magnitude * 10 + (text[at] - L'0');
-            tooLarge = magnitude > limit;
-        }
-        ++at;
-    }
-    if (at == firstDigit || tooLarge)
-        return false;
-    number = static_cast<int32_t>(negative ? -magnitude : magnitude);
-    return true;
-}
 
 // Rendering intents by code.
 const wchar_t* const kIntentKeywords[] = {L"Perceptual", L"Relative", L"Saturation", L"Absolute"};
@@ -132,22 +97,12 @@ bool IsNoneGroup(const std::wstring& name)
 
 bool DataModel::TryParseWholeNumber(const std::wstring& text, int32_t& number)
 {
-    std::size_t at = 0;
-    int32_t parsed = 0;
-    if (!ParseNumberAt(text, at, parsed))
-        return false;
-    while (at < text.size() && IsBlank(text[at]))
-        ++at;
-    if (at != text.size())
-        return false;
-    number = parsed;
-    return true;
+    return NumberReader::TryReadWholeNumber(text, number);
 }
 
 bool DataModel::TryParseLeadingNumber(const std::wstring& text, int32_t& number)
 {
-    std::size_t at = 0;
-    return ParseNumberAt(text, at, number);
+    return NumberReader::TryReadLeadingWholeNumber(text, number);
 }
 
 void DataModel::LogRefusedValue(const char* key, const std::wstring& value, const char* reason)

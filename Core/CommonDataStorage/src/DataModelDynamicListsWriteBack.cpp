@@ -2,14 +2,12 @@
 // chosen in the configuration pane become the value of one store item.
 // Rows come from outside: a row whose number does not parse is skipped and
 // logged, and every row starts from fresh values.
-#include <cerrno>
-#include <climits>
-#include <cstdlib>
 #include <memory>
 
 #include "DataModel.h"
 #include "DataStorage.h"
 #include "LogToConsole.h"
+#include "NumberReader.h"
 #include "StringServices.h"
 
 namespace
@@ -17,23 +15,10 @@ namespace
 typedef std::list<DataModelDynamicItem> Rows;
 typedef std::map<std::string, std::wstring> Properties;
 
-// A whole decimal integer text within 32 bits.
+// A whole decimal integer text within 32 bits, nothing around it.
 bool ParseInteger(const std::wstring& text, int32_t& value)
 {
-    // The narrow copy ends at a NUL, which must not end the number early.
-    if (text.empty() || text.find(L'\0') != std::wstring::npos)
-        return false;
-    const std::string narrow = stringFromWString(text);
-    const char* begin = narrow.c_str();
-    if (*begin != '-' && *begin != '+' && (*begin < '0' || *begin > '9'))
-        return false;
-    char* end = nullptr;
-    errno = 0;
-    const long long parsed = std::strtoll(begin, &end, 10);
-    if (errno != 0 || *end != 0 || end == begin || parsed < INT32_MIN || parsed > INT32_MAX)
-        return false;
-    value = static_cast<int32_t>(parsed);
-    return true;
+    return NumberReader::TryReadPlainWholeNumber(text, value);
 }
 
 // Reads the number of the property when present; false (logged) when the

@@ -5,15 +5,11 @@
 #include <sstream>
 
 #include "DataStorage.h"
+#include "NumberReader.h"
 #include "StringServices.h"
 
 namespace
 {
-bool IsDigit(wchar_t c)
-{
-    return c >= L'0' && c <= L'9';
-}
-
 // Pages-per-sheet codes and their two keywords.
 struct PagesPerSheetRow
 {
@@ -67,42 +63,7 @@ const DataModel::KeywordCode kTurnEdges[] = {{0, L"Left"}, {1, L"Top"}, {2, L"Ri
 
 bool DataModel::TryParseDecimalNumber(const std::wstring& text, double& number)
 {
-    // Checked by hand first: a stream would also take blanks, "inf", "nan"
-    // and hexadecimal numbers.
-    std::size_t i = 0;
-    if (i < text.size() && (text[i] == L'+' || text[i] == L'-'))
-        ++i;
-    std::size_t digits = 0;
-    for (; i < text.size() && IsDigit(text[i]); ++i)
-        ++digits;
-    if (i < text.size() && text[i] == L'.')
-        for (++i; i < text.size() && IsDigit(text[i]); ++i)
-            ++digits;
-    if (digits == 0)
-        return false;
-    if (i < text.size() && (text[i] == L'e' || text[i] == L'E'))
-    {
-        ++i;
-        if (i < text.size() && (text[i] == L'+' || text[i] == L'-'))
-            ++i;
-        const std::size_t firstExponentDigit = i;
-        while (i < text.size() && IsDigit(text[i]))
-            ++i;
-        if (i == firstExponentDigit)
-            return false;
-    }
-    if (i != text.size())
-        return false;
-
-    std::istringstream stream(std::string(text.begin(), text.end()));
-    stream.imbue(std::locale::classic());
-    double value = 0.0;
-    stream >> value;
-    // Out of range fails the read, so only finite numbers get through.
-    if (stream.fail() || !stream.eof())
-        return false;
-    number = value;
-    return true;
+    return NumberReader::TryReadDecimalNumber(text, number);
 }
 
 std::wstring DataModel::DecimalNumberText(double number)

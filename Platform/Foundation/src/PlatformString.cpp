@@ -65,6 +65,24 @@ PlatformString PlatformString::stringWithRepeatedChar(wchar_t ch, size_t times) 
   return PlatformString(std::wstring(times, IsScalarValue(ch) ? ch : wchar_t(0xFFFD)));
 }
 
+std::optional<PlatformString> PlatformString::UTF8StringWithWideString(const wchar_t* text) {
+  if (!text) return std::nullopt;
+  return stringReplacingIllFormed(std::wstring(text));
+}
+
+PlatformString PlatformString::stringReplacingIllFormed(const std::wstring& text) {
+  std::wstring chars(text);
+  for (wchar_t& ch : chars) {
+    if (!IsScalarValue(ch)) ch = wchar_t(0xFFFD);
+  }
+  return PlatformString(std::move(chars));
+}
+
+bool PlatformString::isEqualToWideCharString(const wchar_t* text) const {
+  std::optional<PlatformString> other = stringWithWideCharString(text);
+  return other && *other == *this;
+}
+
 std::string PlatformString::UTF8String() const {
   std::string out;
   AppendUtf8(m_chars, out);

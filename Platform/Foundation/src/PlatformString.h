@@ -22,7 +22,16 @@ class PlatformString {
   // ch repeated times times; a character that is no scalar value counts as U+FFFD.
   static PlatformString stringWithRepeatedChar(wchar_t ch, size_t times);
 
+  // From UTF-32 through UTF-8: a character that is no scalar value becomes
+  // U+FFFD; nothing for a null pointer.
+  static std::optional<PlatformString> UTF8StringWithWideString(const wchar_t* text);
+  // The same for a whole wide string; never fails.
+  static PlatformString stringReplacingIllFormed(const std::wstring& text);
+
   std::wstring wString() const { return m_chars; }
+  // Equality with stringWithWideCharString of the text; false for a null
+  // pointer or a text that is no string.
+  bool isEqualToWideCharString(const wchar_t* text) const;
   std::string UTF8String() const;
   // A new zero-terminated copy of the characters; the caller frees it with free().
   wchar_t* getUTF8WideString() const;

@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "DataModelKey.h"
+
+namespace
+{
+TEST(DataModelKeyTest, TableHasItsEntriesInOrderWithTheirFlags)
+{
+    const DataModelKeyTable table = BuildDataModelKeyTable();
+    ASSERT_EQ(table.size(), 101u);
+    EXPECT_EQ(table[0]->iDataKey, "CurrentPrinterConfiguration");
+    EXPECT_EQ(table[87]->iDataKey, "Document orientation");
+    EXPECT_EQ(table[96]->iDataKey, "Document orientation");
+    EXPECT_EQ(table[100]->iDataKey, "Back Vertical Image Shift");
+
+    // Positions from 1. The community name (4) is restored from presets
+    // but never read from job options.
+    const std::set<std::size_t> kNotReadByFilter = {1, 2, 4, 77, 78, 79, 80, 81, 82, 83, 84, 85, 86, 87, 88, 89};
+    const std::set<std::size_t> kNotRestored = {1, 53, 54, 55, 72, 73, 77, 78, 79, 80, 81, 82, 83, 84, 85, 86, 87, 88, 89};
+    for (std::size_t position = 1; position <= table.size(); ++position)
+    {
+        const DataModelKey& entry = *table[position - 1];
+        EXPECT_EQ((entry.presetToDM & DataModelKey::FILTER_READS) != 0, !kNotReadByFilter.count(position)) << position;
+        EXPECT_EQ((entry.presetToDM & DataModelKey::PRESET_RESTORES) != 0, !kNotRestored.count(position)) << position;
+        EXPECT_EQ(entry.isWriteToPreset, position < 77 || position > 88) << position;
+        const bool compressed = position == 11 || position == 12;
+        EXPECT_EQ(static_cast<bool>(entry.processDataForDataModel), compressed) << position;
+        EXPECT_EQ(static_cast<bool>(entry.processDataForPreset), compressed) << position;
+    }
+    EXPECT_EQ(table[3]->iDataKey, "SNMPCommunityName");
+    EXPECT_EQ(table[88]->defaultVal, std::optional<std::string>("Classic64bit"));
+    EXPECT_EQ(table[55]->defaultVal, std::optional<std::string>(""));
+    EXPECT_EQ(table[71]->defaultVal, std::optional<std::string>(""));
+    EXPECT_FALSE(table[20]->defaultVal.has_value());
+}
+
+TEST(DataModelKeyTest, OptionNamesAreThePrefixAndTheEncodedKey)
+{
+    struct Case
+    {
+        const char* key;
+        const char* want;
+    };
+    const Case kCases[] = {
+        {"HostName", "com.vek.print.printsettings.HostName"},
+        {"Document orientation", "com.vek.print.printsettings.Document+orientation"},
+        {"Pages per sheet", "com.vek.print.printsettings.Pages+per+sheet"},
+        {"Front Horizontal Image Shift", "com.vek.print.printsettings.Front+Horizontal+Image+Shift"},
+        {"a/b=c", "com.vek.print.printsettings.a%2fb%3dc"},
+        {"", "com.vek.print.printsettings."},
+    };
+    for (const Case& c : kCases)
+        EXPECT_EQ(FQDNForDataKey(c.key), c.want);
+}
+
+TEST(DataModelKeyTest, CompressedValuesRoundTripInPlainCharacters)
+{
+    const std::string json = "{\"steps\":[{\"sRangeMin\":1,\"sRangeMax\":4,\"eProcess\":2}],\"name\":\"\xc3\xa9t\xc3\xa9\"}";
+    const std::optional<std::string> encoded = CompressAndEncode(json);
+    ASSERT_TRUE(encoded.has_value());
+    EXPECT_EQ(encoded->find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789-._~+%"),
+              std::string::npos);
+    EXPECT_EQ(DecodeAndInflate(*encoded), std::optional<std::string>(json));
+}
+
+TEST(DataModelKeyTest, DamagedCompressedValuesFail)
+{
+    EXPECT_THROW(DecodeAndInflate("not-compressed"), std::runtime_error);
+    EXPECT_THROW(DecodeAndInflate(""), std::runtime_error);
+    // Inflates fine but is no UTF-8 text.
+    EXPECT_EQ(DecodeAndInflate(*CompressAndEncode("\xff\xfe")), std::nullopt);
+}
+}  // namespace
