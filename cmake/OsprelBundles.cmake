@@ -6,8 +6,18 @@
 
 set(OSPREL_BUNDLE_FAMILIES Dovrin MirelBlue X7Q3 MirelOrange Quarn)
 
+# Per family: the PPD's *ModelName (a name the driver specifications map to
+# the family's printer type), its *Manufacturer and the installed filter's
+# name in CUPS's filter folder.
+set(OSPREL_PPD_Dovrin      "Vek Tarnline 3230 PS"     "Vek"      "osprel-dovrin")
+set(OSPREL_PPD_Quarn       "Corvane 2235 PS"          "Corvane"  "osprel-quarn")
+set(OSPREL_PPD_MirelOrange "Corvane D4510RQS PS"      "Corvane"  "osprel-mirelorange")
+set(OSPREL_PPD_MirelBlue   "Brisklen D3370S PRO PS"   "Brisklen" "osprel-mirelblue")
+set(OSPREL_PPD_X7Q3        "Zemra nQP M510 Kts PS"    "Zemra"    "osprel-x7q3")
+
 # Test programs that read the built bundles; each is built after them.
-set(OSPREL_BUNDLE_CONSUMERS tests_Family_Generic_UI tests_resources tests_Core_Renderer)
+set(OSPREL_BUNDLE_CONSUMERS tests_Family_Generic_UI tests_resources tests_Core_Renderer tests_cupsfilter
+    tests_RVX_DataModelInterface tests_Fuzz_FilterOptions bench_cupsfilter)
 
 # osprel_add_bundles([EXECUTABLE target]): lays out the bundles under the
 # target "osprel_bundles". With EXECUTABLE (the filter, once it exists), a real
@@ -57,5 +67,41 @@ function(osprel_add_bundles)
     if(TARGET ${consumer})
       add_dependencies(${consumer} osprel_bundles)
     endif()
+  endforeach()
+endfunction()
+
+# Writes <build>/ppd/<Family>.ppd naming the built filter of the family's
+# bundle by absolute path (for tests and the demo, no installation needed),
+# and <build>/ppd-install/<Family>.ppd naming the installed filter.
+function(osprel_write_ppds)
+  foreach(family ${OSPREL_BUNDLE_FAMILIES})
+    list(GET OSPREL_PPD_${family} 0 MODEL_NAME)
+    list(GET OSPREL_PPD_${family} 1 MANUFACTURER)
+    list(GET OSPREL_PPD_${family} 2 filter_name)
+    set(PPD_FILE_NAME "${family}.ppd")
+    set(FILTER ${PROJECT_BINARY_DIR}/${family}.bundle/Contents/Resources/Osprel)
+    configure_file(${PROJECT_SOURCE_DIR}/resources/ppd/Osprel.ppd.in ${PROJECT_BINARY_DIR}/ppd/${family}.ppd @ONLY)
+    set(FILTER ${filter_name})
+    configure_file(${PROJECT_SOURCE_DIR}/resources/ppd/Osprel.ppd.in
+                   ${PROJECT_BINARY_DIR}/ppd-install/${family}.ppd @ONLY)
+  endforeach()
+endfunction()
+
+# cmake --install: the bundles under <prefix>/share/osprel, one filter per
+# family in <prefix>/lib/cups/filter (a link to the bundle's program, whose
+# resolved path leads the filter to its bundle) and the PPDs under
+# <prefix>/share/ppd/osprel.
+function(osprel_install_bundles)
+  foreach(family ${OSPREL_BUNDLE_FAMILIES})
+    list(GET OSPREL_PPD_${family} 2 filter_name)
+    install(DIRECTORY ${PROJECT_BINARY_DIR}/${family}.bundle DESTINATION share/osprel USE_SOURCE_PERMISSIONS)
+    install(FILES ${PROJECT_BINARY_DIR}/ppd-install/${family}.ppd DESTINATION share/ppd/osprel)
+    install(CODE "
+      set(filters \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/lib/cups/filter\")
+      file(MAKE_DIRECTORY \"\${filters}\")
+      file(REMOVE \"\${filters}/${filter_name}\")
+      file(CREATE_LINK ../../../share/osprel/${family}.bundle/Contents/Resources/Osprel
+           \"\${filters}/${filter_name}\" SYMBOLIC)
+      message(STATUS \"Installing: \${filters}/${filter_name}\")")
   endforeach()
 endfunction()

@@ -1,0 +1,229 @@
+// The JDF 1.3 job ticket of the current settings: one "Combined" node whose
+// processes, resources and links follow from the settings store, which it
+// reads and never writes.
+//
+// The writers share one convention: called with a null XMLMarkup (the dry
+// run) a writer writes nothing and answers whether its process or resource
+// belongs in the ticket; called with the ticket's writer it writes its
+// resource, when it belongs, at the writer's cursor and closes what it opens.
+// Writers without a dry-run form must be given the writer.
+#pragma once
+
+#include <cstdint>
+#include <ctime>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "DataStorage.h"
+#include "Ticket.h"
+
+class ISystemCapabilities;
+
+// Consecutive page-programme steps finished together (one stapled subset or
+// one offset-stacked set); addressed in the ticket as one bundle item.
+struct Bundle
+{
+    uint32_t m_uIndex = 0;
+    std::vector<uint32_t> m_vSteps;  // ascending and consecutive
+    // Last page of the latest page-range step, -1 for an open end; 0 while
+    // the bundle holds inserted sheets only.
+    int32_t m_iLastPage = 0;
+    SPageProgramStepDataTag::ESubsetStapleTag m_eSubsetStaple = SPageProgramStepDataTag::SUBSETSTAPLE_NONE;
+    SPageProgramStepDataTag::EOffsetStackedTag m_eOffsetStacked = SPageProgramStepDataTag::OFFSETSTACKED_NONE;
+    bool m_bOnlyInserts = false;
+    bool m_bEndsWithInsert = false;
+
+    void AddStep(uint32_t step, int32_t rangeMax, SPageProgramStepDataTag::ESubsetStapleTag eSubsetStaple,
+                 SPageProgramStepDataTag::EOffsetStackedTag eOffsetStacked, bool isInsert);
+};
+
+class CJDFTicket : public CTicket
+{
+public:
+    // The processes a ticket may name, in the order of its Types list.
+    enum EProcess
+    {
+        PROCESS_LAYOUT_PREPARATION,
+        PROCESS_IMPOSITION,
+        PROCESS_INTERPRETING,
+        PROCESS_RENDERING,
+        PROCESS_COLOR_CORRECTION,
+        PROCESS_COLOR_SPACE_CONVERSION,
+        PROCESS_TRAPPING,
+        PROCESS_SCREENING,
+        PROCESS_DIGITAL_PRINTING,
+        PROCESS_COVER_APPLICATION,
+        PROCESS_MAILBOX,
+        PROCESS_HOLE_MAKING,
+        PROCESS_FOLDING,
+        PROCESS_STITCHING,
+        PROCESS_GATHERING,
+        PROCESS_TRIMMING,
+        PROCESS_COUNT
+    };
+
+    // The capability object is kept for callers that pass it; generation
+    // does not consult it.
+    explicit CJDFTicket(ISystemCapabilities* pCapabilities);
+    CJDFTicket();
+    ~CJDFTicket() override;
+
+    // Builds the ticket into the text that Read returns. Call once.
+    void GenerateTicket() override;
+
+    // The namespace of the "vek:" extensions and the reference that stands
+    // for the document sent after the ticket.
+    static const wchar_t* const kExtensionNamespace;
+    static const wchar_t* const kDocumentUrl;
+
+    // "2009-03-07T08:05:09Z": the UTC time of the calendar time.
+    static std::wstring FormatTimeStamp(std::time_t time);
+
+protected:
+    using Writer = bool (CJDFTicket::*)(XMLMarkup*);
+
+    // One process of the Types list: its token, its writer (null for
+    // Imposition, which has no parameters) and whether every ticket has it.
+    struct ProcessEntry
+    {
+        EProcess eProcess;
+        const wchar_t* token;
+        Writer writer;
+        bool always;
+    };
+    static const ProcessEntry kProcesses[PROCESS_COUNT];
+
+    // ---- working state -----------------------------------------------------
+
+    void JDFTicketInit();
+
+    static bool isValidPageProgramIndex(int i) { return i >= 0 && i < SPageProgramTag::kMaxSteps; }
+    static const SPageProgramStepDataTag& Step(const CDataTypePageProgrammer& program, int i)
+    {
+        return program.m_sPageProgram.aPageProgramStepDataVector[i];
+    }
+    static bool isEndStep(const CDataTypePageProgrammer& program, int i);
+    static bool isNotEndStep(const CDataTypePageProgrammer& program, int i) { return !isEndStep(program, i); }
+    static bool isValidPageProgramStep(const CDataTypePageProgrammer& program, int i)
+    {
+        return isValidPageProgramIndex(i) && isNotEndStep(program, i);
+    }
+    static bool isLastPageProgramStep(const CDataTypePageProgrammer& program, int i)
+    {
+        return !isValidPageProgramIndex(i + 1) || isEndStep(program, i + 1);
+    }
+    static bool isNotLastPageProgramStep(const CDataTypePageProgrammer& program, int i)
+    {
+        return !isLastPageProgramStep(program, i);
+    }
+    static bool isFullRange(short min, short max) { return min == 1 && max == -1; }
+    static bool isFullRangeStep(const CDataTypePageProgrammer& program, int i)
+    {
+        return isFullRange(Step(program, i).sRangeMin, Step(program, i).sRangeMax);
+    }
+    static bool isNoFullRangeStep(const CDataTypePageProgrammer& program, int i) { return !isFullRangeStep(program, i); }
+    static bool isInsertedSheet(const SPageProgramStepDataTag& step) { return step.eProcess == 4 || step.eProcess == 5; }
+
+    int GetPreviousPageRangeStep(int i) const;
+    int GetNextPageRangeStep(int i) const;
+    int GetBundleForStep(int step) const;
+    bool CheckIfBundlesAreNeeded() const;
+    bool hasTabCaptions() const;
+    bool hasNoPageProgram(const CDataTypePageProgrammer& program) const;
+    bool hasPageProgram(const CDataTypePageProgrammer& program) const { return !hasNoPageProgram(program); }
+
+    // The media collection id of the step's medium, or -1. A medium the
+    // collection lacks gets the id CreateID gives, in the ticket's private
+    // copy of the collection: generation never writes the store.
+    int32_t GetMediaIdForPPMediaAtStep(const CDataTypePageProgrammer& program, int i);
+    // The medium of an id, from the private copy, the media catalog or the covers.
+    bool TryGetMediaAttributes(int32_t id, CDataTypeMediaAttributes& attributes);
+    CDataTypeMediaCollection& MediaCollection();
+
+    void insertCoversAndTabcaptionInPageProgram();
+    void GenerateBundles();
+
+    // ---- skeleton ------------------------------------------------------------
+
+    void insertJdfHeader(XMLMarkup* pMarkup);
+    void insertCommentFields(XMLMarkup* pMarkup);
+    void insertResourcePool(XMLMarkup* pMarkup);
+    void insertResourceLinkpool(XMLMarkup* pMarkup);
+    void insertAuditPool(XMLMarkup* pMarkup);
+
+    // ---- writers without a dry run --------------------------------------------
+
+    void insertParamsLink(XMLMarkup* pMarkup, const std::wstring& elementName, const std::wstring& rRef);
+    void insertProductOrientation(XMLMarkup* pMarkup, const std::wstring& usage, const std::wstring& orientation,
+                                  const std::wstring& rRef, const std::wstring& combinedProcessIndex);
+    void insertComponent(XMLMarkup* pMarkup, const std::wstring& id, const std::wstring& componentType);
+    void insertCustomerInfo(XMLMarkup* pMarkup);
+    void insertContact(XMLMarkup* pMarkup);
+    void insertRunList(XMLMarkup* pMarkup);
+    void insertLayoutElement(XMLMarkup* pMarkup);
+    void insertMedia(XMLMarkup* pMarkup);
+    void insertMediaItem(XMLMarkup* pMarkup, std::wstring key, const CDataTypeMediaAttributes* pAttributes);
+
+    // ---- writers with a dry run -------------------------------------------------
+
+    bool insertLayout(XMLMarkup* pMarkup);
+    bool insertColorantControl(XMLMarkup* pMarkup);
+    bool insertLayoutPreparationParams(XMLMarkup* pMarkup);
+    bool insertInterpretingParams(XMLMarkup* pMarkup);
+    bool insertRenderingParams(XMLMarkup* pMarkup);
+    bool insertColorCorrectionParams(XMLMarkup* pMarkup);
+    bool insertColorSpaceConversionParams(XMLMarkup* pMarkup);
+    bool insertTrappingDetails(XMLMarkup* pMarkup);
+    bool insertScreeningParams(XMLMarkup* pMarkup);
+    bool insertDigitalPrintingParams(XMLMarkup* pMarkup);
+    bool insertCoverApplicationParams(XMLMarkup* pMarkup);
+    bool insertMailBoxParams(XMLMarkup* pMarkup);
+    bool insertHoleMakingParams(XMLMarkup* pMarkup);
+    bool insertFoldingParams(XMLMarkup* pMarkup);
+    bool insertStitchingParams(XMLMarkup* pMarkup);
+    bool insertGatheringParams(XMLMarkup* pMarkup);
+    bool insertTrimmingParams(XMLMarkup* pMarkup);
+
+    // ---- helpers ---------------------------------------------------------------
+
+    static TLQ550_DataStorage* Store();
+    // The store's current value; the record keeps its preset when the store
+    // has no such item.
+    template <class T>
+    static bool ReadItem(DATATYPE eDataType, T& record);
+    // "ProcessID_" (or another prefix) and the process's index.
+    std::wstring ProcessId(EProcess eProcess, const wchar_t* prefix = L"ProcessID_") const;
+    int ProcessIndex(EProcess eProcess) const { return m_iProcessIndex[eProcess]; }
+    // A page number as a run index: p - 1 from 0 on, p itself when negative.
+    static std::wstring PageIndexText(int page);
+    // First and last page as run indices, one index for a single page.
+    static std::wstring PageRangeText(int first, int last);
+    // Tenths of a millimetre as points with one decimal.
+    static std::wstring TenthMillimetresToPoints(int32_t tenths);
+
+    ISystemCapabilities* m_pCapabilities = nullptr;
+
+    int m_iProcessIndex[PROCESS_COUNT];
+    bool m_bJoinAdjacentSteps = true;
+    bool m_bStitchingPartitioned = false;
+    CDataTypePageProgrammer m_PageProgram;
+    std::map<std::wstring, CDataTypeMediaAttributes> m_MediaMap;
+    std::vector<Bundle> m_Bundles;
+    bool m_bBundlesNeeded = false;
+
+    // The store's media collection with the media this generation added;
+    // loaded on first use.
+    std::unique_ptr<CDataTypeMediaCollection> m_pMediaCollection;
+};
+
+template <class T>
+bool CJDFTicket::ReadItem(DATATYPE eDataType, T& record)
+{
+    return Store()->getDataItem(eDataType, record);
+}
+
+// The ticket of the store's current settings for a document of the type, as
+// the filter writes it ahead of the job.
+std::wstring GenerateJobTicket(ISystemCapabilities* pCapabilities, CTicket::PdlType eType);

@@ -1,0 +1,151 @@
+// Throughput of the built filter on a large PostScript job against cat of
+// the same file into the same kind of pipe, and the filter's peak memory for
+// two job sizes. Each process reads the file on its standard input and
+// writes into a pipe that this program drains.
+//
+//   build/bench/cupsfilter/bench_cupsfilter
+//
+// The job (256 MiB) is written once to $TMPDIR (or /tmp) and removed at the
+// end. Counters: bytes_per_second, peak_rss_kib (the child's maximum
+// resident set).
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace
+{
+const std::string kFilter = OSPREL_BINARY_DIR "/Dovrin.bundle/Contents/Resources/Osprel";
+const std::string kPpd = OSPREL_BINARY_DIR "/ppd/Dovrin.ppd";
+
+std::string JobPath(std::size_t mebibytes)
+{
+    const char* tmp = std::getenv("TMPDIR");
+    return std::string(tmp && *tmp ? tmp : "/tmp") + "/osprel-bench-" + std::to_string(mebibytes) + ".ps";
+}
+
+// A PostScript job of about the size: a header, then pages of typical text
+// lines with their structuring comments.
+const std::string& Job(std::size_t mebibytes)
+{
+    static std::string paths[2];
+    std::string& path = paths[mebibytes > 64 ? 1 : 0];
+    if (!path.empty())
+        return path;
+    path = JobPath(mebibytes);
+    FILE* file = std::fopen(path.c_str(), "wb");
+    std::string page;
+    for (int line = 0; line < 60; ++line)
+        page += "72 " + std::to_string(700 - line * 10) + " moveto (The quick brown fox jumps over the lazy dog "
+                "0123456789) show\n";
+    std::fputs("%!PS-Adobe-3.0\n%%Pages: (atend)\n%%EndComments\n%%BeginProlog\n%%EndProlog\n", file);
+    const std::size_t target = mebibytes << 20;
+    std::size_t written = 0;
+    for (int n = 1; written < target; ++n)
+    {
+        const std::string head = "%%Page: " + std::to_string(n) + " " + std::to_string(n) +
+                                 "\n%%BeginPageSetup\n%%EndPageSetup\n/Helvetica findfont 10 scalefont setfont\n";
+        std::fputs(head.c_str(), file);
+        std::fwrite(page.data(), 1, page.size(), file);
+        std::fputs("showpage\n%%PageTrailer\n", file);
+        written += head.size() + page.size() + 23;
+    }
+    std::fputs("%%Trailer\n%%EOF\n", file);
+    std::fclose(file);
+    return path;
+}
+
+struct Outcome
+{
+    double seconds = 0;
+    std::size_t bytes = 0;
+    long peakKiB = 0;
+    int status = -1;
+};
+
+// Runs argv with the job on standard input and drains its output pipe.
+Outcome Pipe(const std::vector<std::string>& argv, const std::string& program, const std::string& job)
+{
+    Outcome outcome;
+    int fds[2];
+    if (pipe(fds) != 0)
+        return outcome;
+    const auto start = std::chrono::steady_clock::now();
+    const pid_t pid = fork();
+    if (pid == 0)
+    {
+        const int in = open(job.c_str(), O_RDONLY);
+        dup2(in, 0);
+        dup2(fds[1], 1);
+        const int null = open("/dev/null", O_WRONLY);
+        dup2(null, 2);
+        close(fds[0]);
+        std::vector<char*> args;
+        for (const std::string& a : argv)
+            args.push_back(const_cast<char*>(a.c_str()));
+        args.push_back(nullptr);
+        const std::string ppd = "PPD=" + kPpd;
+        char* env[] = {const_cast<char*>(ppd.c_str()), nullptr};
+        execve(program.c_str(), args.data(), env);
+        _exit(127);
+    }
+    close(fds[1]);
+    static char buffer[1 << 16];
+    ssize_t got;
+    while ((got = read(fds[0], buffer, sizeof buffer)) > 0)
+        outcome.bytes += static_cast<std::size_t>(got);
+    close(fds[0]);
+    int status = 0;
+    struct rusage usage;
+    wait4(pid, &status, 0, &usage);
+    outcome.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    outcome.peakKiB = usage.ru_maxrss;
+    outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return outcome;
+}
+
+void Report(benchmark::State& state, const Outcome& outcome)
+{
+    state.SetIterationTime(outcome.seconds);
+    state.counters["peak_rss_kib"] = static_cast<double>(outcome.peakKiB);
+    state.counters["bytes_per_second"] =
+        benchmark::Counter(static_cast<double>(outcome.bytes), benchmark::Counter::kIsRate);
+    if (outcome.status != 0)
+        state.SkipWithError("the program failed");
+}
+
+void BM_Cat(benchmark::State& state)
+{
+    const std::string& job = Job(static_cast<std::size_t>(state.range(0)));
+    for (auto _ : state)
+        Report(state, Pipe({"cat"}, "/bin/cat", job));
+}
+
+void BM_Filter(benchmark::State& state)
+{
+    const std::string& job = Job(static_cast<std::size_t>(state.range(0)));
+    for (auto _ : state)
+        Report(state, Pipe({"q", "1", "user", "bench", "1", ""}, kFilter, job));
+}
+
+BENCHMARK(BM_Cat)->Arg(256)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_Filter)->Arg(256)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_Filter)->Arg(16)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    std::remove(JobPath(256).c_str());
+    std::remove(JobPath(16).c_str());
+    return 0;
+}

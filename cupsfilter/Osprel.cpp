@@ -1,0 +1,17 @@
+// The print filter Osprel: CUPS runs it once per job.
+#include <string>
+#include <unistd.h>
+
+#include "FilterMain.h"
+
+int main(int argc, char* argv[])
+{
+    // The driver's resources are found from the program's own resolved
+    // path, whatever name CUPS ran it under.
+    std::string path = "/proc/self/exe";
+    char resolved[4096];
+    const ssize_t length = readlink("/proc/self/exe", resolved, sizeof resolved - 1);
+    if (length > 0)
+        path.assign(resolved, static_cast<std::size_t>(length));
+    return OsprelMain(argc, argv, path);
+}

@@ -1,0 +1,57 @@
+#include "CupsAdapter.h"
+
+#include <cups/cups.h>
+#include <cups/ppd.h>
+
+// The PPD calls are deprecated in libcups 2 but are the only way to read a
+// queue's PPD from a filter.
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+
+CupsOptionList CupsAdapter::ParseOptions(const std::string& text)
+{
+    cups_option_t* options = nullptr;
+    const int count = cupsParseOptions(text.c_str(), 0, &options);
+    CupsOptionList list;
+    for (int i = 0; i < count; ++i)
+        list.emplace_back(options[i].name, options[i].value ? options[i].value : "");
+    cupsFreeOptions(count, options);
+    return list;
+}
+
+std::optional<CupsPageSize> CupsAdapter::LookUpPageSize(const std::string& ppdPath, const std::string& name)
+{
+    if (ppdPath.empty())
+        return std::nullopt;
+    ppd_file_t* ppd = ppdOpenFile(ppdPath.c_str());
+    if (!ppd)
+        return std::nullopt;
+    std::optional<CupsPageSize> result;
+    if (ppd_size_t* size = ppdPageSize(ppd, name.c_str()))
+    {
+        CupsPageSize record;
+        record.name = size->name;
+        record.width = size->width;
+        record.length = size->length;
+        record.left = size->left;
+        record.bottom = size->bottom;
+        record.right = size->right;
+        record.top = size->top;
+        result = record;
+    }
+    ppdClose(ppd);
+    return result;
+}
+
+std::optional<std::string> CupsAdapter::ModelName(const std::string& ppdPath)
+{
+    if (ppdPath.empty())
+        return std::nullopt;
+    ppd_file_t* ppd = ppdOpenFile(ppdPath.c_str());
+    if (!ppd)
+        return std::nullopt;
+    std::optional<std::string> name;
+    if (ppd->modelname && *ppd->modelname)
+        name = ppd->modelname;
+    ppdClose(ppd);
+    return name;
+}

@@ -1,0 +1,150 @@
+#include "FilterMain.h"
+
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <memory>
+#include <unistd.h>
+#include <vector>
+
+#include "InjectorImageShift.h"
+#include "JobMarker.h"
+#include "JobTicketText.h"
+#include "LogToConsole.h"
+#include "PlatformException.h"
+#include "PostscriptParser.h"
+#include "cupsfilter.h"
+
+namespace
+{
+// Takes the real standard output aside and points descriptor 1 at
+// /dev/null, so that nothing but the job reaches CUPS. -1 on failure.
+int TakeStandardOutputAside()
+{
+    std::fflush(stdout);
+    const int saved = ::fcntl(1, F_DUPFD_CLOEXEC, 3);
+    const int nothing = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (saved < 0 || nothing < 0)
+    {
+        if (nothing >= 0)
+            ::close(nothing);
+        return saved;
+    }
+    ::dup2(nothing, 1);
+    ::close(nothing);
+    return saved;
+}
+
+int RunJob(int argc, char* argv[], const std::string& executablePath, int savedOutput, TLQ550_LogToConsole& log)
+{
+    log.debug("number of cups filter arguments   : %d", argc);
+    log.debug("printer queue,             argv 0 : %s", argv[0]);
+    log.debug("job id,                    argv 1 : %s", argv[1]);
+    log.debug("user name,                 argv 2 : %s", argv[2]);
+    log.debug("job title,                 argv 3 : %s", argv[3]);
+    log.debug("number of copies,          argv 4 : %s", argv[4]);
+    log.debug("cups options,              argv 5 : %s", argv[5]);
+    if (argc == 7)
+        log.debug("optional file name,        argv 6 : %s", argv[6]);
+    log.debug("cupsfilter path,                  : %s", executablePath.c_str());
+
+    const char* tmpdir = std::getenv("TMPDIR");
+    const char* ppd = std::getenv("PPD");
+
+    cupsfilter::Arguments arguments;
+    arguments.printer = argv[0];
+    arguments.jobID = argv[1];
+    arguments.userName = argv[2];
+    arguments.jobTitle = argv[3];
+    arguments.numberOfCopies = argv[4];
+    arguments.options = argv[5];
+    arguments.tmpdir = tmpdir && *tmpdir ? std::string(tmpdir) + "/" : std::string();
+    arguments.filterPath = executablePath;
+    arguments.ppdPath = ppd ? ppd : "";
+
+    std::unique_ptr<cupsfilter> job;
+    try
+    {
+        job.reset(new cupsfilter(arguments));
+    }
+    catch (const PlatformException& failure)
+    {
+        log.error("%s: %s, bailing out...", failure.Name().c_str(), failure.Reason().c_str());
+        return 1;
+    }
+
+    int input = 0;
+    if (argc == 7)
+    {
+        input = ::open(argv[6], O_RDONLY | O_CLOEXEC);
+        if (input < 0)
+        {
+            log.error("unable to open print file %s, bailing out...", argv[6]);
+            return 1;
+        }
+    }
+
+    std::vector<IPostscriptInject*> injectors;
+    injectors.push_back(new InjectorImageShift(*job->dataModelInterface().getDataModelInterfacePointer()));
+    PostscriptParser parser(injectors, [](PostscriptParser::DocumentKind kind) {
+        return JobTicketText(kind == PostscriptParser::DOCUMENT_PDF ? JOBTICKET_PDF : JOBTICKET_POSTSCRIPT);
+    });
+
+    const JobMarker marker(tmpdir, arguments.jobID);
+    const bool firstRun = !marker.Exists();
+    const PostscriptParser::UpdateResult result = parser.updateFile(input, savedOutput, true);
+    if (firstRun)
+        marker.Write();
+    if (input != 0)
+        ::close(input);
+
+    switch (result)
+    {
+        case PostscriptParser::UPDATE_DONE:
+            return 0;
+        case PostscriptParser::UPDATE_NO_HEADER:
+            log.error("the print data has no PostScript or PDF header line, nothing printed");
+            return 1;
+        case PostscriptParser::UPDATE_READ_FAILED:
+            log.error("reading the print data failed: %s", std::strerror(errno));
+            return 1;
+        case PostscriptParser::UPDATE_WRITE_FAILED:
+            log.error("writing the job failed: %s", std::strerror(errno));
+            return 1;
+    }
+    return 1;
+}
+}  // namespace
+
+int OsprelMain(int argc, char* argv[], const std::string& executablePath)
+{
+    TLQ550_LogToConsole log("cupsfilter");
+    try
+    {
+        const int savedOutput = TakeStandardOutputAside();
+        std::setvbuf(stderr, nullptr, _IONBF, 0);
+        if (savedOutput < 0)
+        {
+            log.error("cannot take standard output aside, bailing out...");
+            return 1;
+        }
+        if (argc != 6 && argc != 7)
+        {
+            log.error("incorrect number of cups filter options: %d, bailing out...", argc);
+            return 1;
+        }
+        return RunJob(argc, argv, executablePath, savedOutput, log);
+    }
+    catch (const std::exception& failure)
+    {
+        log.error("unexpected failure: %s, bailing out...", failure.what());
+    }
+    catch (...)
+    {
+        log.error("unexpected failure, bailing out...");
+    }
+    return 1;
+}

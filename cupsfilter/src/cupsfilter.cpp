@@ -1,0 +1,234 @@
+#include "cupsfilter.h"
+
+#include <cmath>
+#include <strings.h>
+
+#include "NumberReader.h"
+#include "PlatformBundle.h"
+
+namespace
+{
+const char kPrinterModelOption[] = "com.vek.print.printsettings.printermodelname";
+const char kCopiesOption[] = "com.apple.print.PrintSettings.PMCopies..n.";
+const char kDuplexingOption[] = "com.apple.print.PrintSettings.PMDuplexing..n.";
+const char kCollateOption[] = "com.apple.print.PrintSettings.PMCopyCollate..b.";
+const char kOrientationOption[] = "orientation-requested";
+
+// Position of needle in text ignoring ASCII case, or npos.
+std::size_t FindNoCase(const std::string& text, const std::string& needle, std::size_t from = 0)
+{
+    if (needle.size() > text.size())
+        return std::string::npos;
+    for (std::size_t i = from; i + needle.size() <= text.size(); ++i)
+    {
+        if (strncasecmp(text.c_str() + i, needle.c_str(), needle.size()) == 0)
+            return i;
+    }
+    return std::string::npos;
+}
+
+// Points per unit of a custom size's unit suffix; 0 for an unknown unit.
+double PointsPerUnit(const std::string& unit)
+{
+    if (unit.empty() || unit == "pt")
+        return 1.0;
+    if (unit == "in")
+        return 72.0;
+    if (unit == "cm")
+        return 72.0 / 2.54;
+    if (unit == "mm")
+        return 72.0 / 25.4;
+    return 0.0;
+}
+
+bool TryScale(double number, double scale, float& points)
+{
+    const double value = number * scale;
+    if (!std::isfinite(value) || value <= 0 || value > 1e7)
+        return false;
+    points = static_cast<float>(value);
+    return true;
+}
+}  // namespace
+
+std::optional<CupsPageSize> cupsfilter::CustomPageSize(const std::string& name)
+{
+    const std::string prefix = "custom.";
+    const std::size_t at = FindNoCase(name, prefix);
+    if (at == std::string::npos)
+        return std::nullopt;
+    const std::size_t start = at + prefix.size();
+    const std::size_t x = FindNoCase(name, "x", start);
+    if (x == std::string::npos)
+        return std::nullopt;
+    // "WxH" with one unit behind the whole, as CUPS writes it: Custom.8.5x11in.
+    double width = 0;
+    double length = 0;
+    std::string unit;
+    if (!NumberReader::TryReadDecimalNumber(name.substr(start, x - start), width) ||
+        !NumberReader::TryReadLeadingDecimalNumber(name.substr(x + 1), length, unit))
+        return std::nullopt;
+    const double scale = PointsPerUnit(unit);
+    CupsPageSize size;
+    if (scale == 0 || !TryScale(width, scale, size.width) || !TryScale(length, scale, size.length))
+        return std::nullopt;
+    return size;
+}
+
+std::string cupsfilter::BundlePathOfExecutable(const std::string& path)
+{
+    std::string folder;
+    return TryGetBundleFolderOfPath(path, folder) ? folder : path;
+}
+
+cupsfilter::cupsfilter(const Arguments& arguments) : m_arguments(arguments), iLogger("cupsfilter")
+{
+    iLogger.debug("CUPS started...");
+    m_options = CupsAdapter::ParseOptions(arguments.options);
+    FindPageSize(arguments.ppdPath);
+
+    if (const std::string* model = FindOption(kPrinterModelOption))
+        m_printerModelName = *model;
+    else if (std::optional<std::string> model = CupsAdapter::ModelName(arguments.ppdPath))
+        m_printerModelName = *model;
+    iLogger.debug("CUPS filter initialized for product %s", m_printerModelName.c_str());
+
+    iModelInterface.reset(new MacDataModelInterface(m_printerModelName, BundlePathOfExecutable(arguments.filterPath)));
+    iCupsOptionsDict = AddAllCupsKeysToDataModel();
+    iModelInterface->TrySetDataItems(iCupsOptionsDict);
+}
+
+cupsfilter::~cupsfilter() = default;
+
+const std::string* cupsfilter::FindOption(const std::string& name) const
+{
+    for (auto it = m_options.rbegin(); it != m_options.rend(); ++it)
+    {
+        if (it->first == name)
+            return &it->second;
+    }
+    return nullptr;
+}
+
+void cupsfilter::FindPageSize(const std::string& ppdPath)
+{
+    std::string name;
+    if (const std::string* pageSize = FindOption("PageSize"))
+    {
+        name = *pageSize;
+        iLogger.debug("CUPS filter initialized  with pagesize %s", name.c_str());
+    }
+    else if (const std::string* media = FindOption("media"))
+    {
+        name = *media;
+    }
+    else
+    {
+        name = "A4";
+        iLogger.debug("CUPS filter no page size and no media, defaulting to A4");
+    }
+
+    if (FindNoCase(name, "custom.") != std::string::npos)
+    {
+        iLogger.debug("CUPS filter initialized with custom pagesize %s", name.c_str());
+        m_pageSize = CustomPageSize(name);
+        if (!m_pageSize)
+            iLogger.error("custom page size \"%s\" is not of the form Custom.WxH; no page size", name.c_str());
+        return;
+    }
+    m_pageSize = CupsAdapter::LookUpPageSize(ppdPath, name);
+    if (!m_pageSize)
+        iLogger.debug("no page size \"%s\" in the PPD", name.c_str());
+}
+
+PlatformDictionary cupsfilter::GetMacSettings() const
+{
+    PlatformDictionary settings;
+    for (const char* name : {kCopiesOption, kDuplexingOption, kCollateOption, kOrientationOption})
+    {
+        if (const std::string* value = FindOption(name))
+        {
+            iLogger.debug("Found value \"%s\" for key \"%s\"", value->c_str(), name);
+            settings.setString(name, *value);
+        }
+        else
+        {
+            iLogger.debug("cupsfilter option:  Can't read %s", name);
+        }
+    }
+
+    // Jobs not sent from the print dialog carry the standard CUPS forms.
+    if (!settings.objectForKey(kCopiesOption) && !m_arguments.numberOfCopies.empty())
+        settings.setString(kCopiesOption, m_arguments.numberOfCopies);
+    if (!settings.objectForKey(kDuplexingOption))
+    {
+        const std::string* sides = FindOption("sides");
+        std::string duplexing = "1";
+        if (sides && *sides == "two-sided-long-edge")
+            duplexing = "2";
+        else if (sides && *sides == "two-sided-short-edge")
+            duplexing = "3";
+        settings.setString(kDuplexingOption, duplexing);
+    }
+    if (!settings.objectForKey(kCollateOption))
+    {
+        if (const std::string* collate = FindOption("Collate"))
+            settings.setString(kCollateOption, strcasecmp(collate->c_str(), "true") == 0 ? "true" : "false");
+        else if (const std::string* handling = FindOption("multiple-document-handling"))
+        {
+            if (*handling == "separate-documents-collated-copies")
+                settings.setString(kCollateOption, "true");
+            else if (*handling == "separate-documents-uncollated-copies")
+                settings.setString(kCollateOption, "false");
+        }
+    }
+    return settings;
+}
+
+PlatformDictionary cupsfilter::AddAllCupsKeysToDataModel()
+{
+    PlatformDictionary settings = iModelInterface->GetDataItemsFromMacSettings(GetMacSettings());
+
+    for (const auto& entry : iModelInterface->GetDataKeys())
+    {
+        const unsigned flags = entry->presetToDM;
+        iLogger.debug("Key %s actualSet:%u, defaultCups:%d, calculated:%u", entry->iDataKey.c_str(), flags, 2,
+                      flags & DataModelKey::FILTER_READS);
+        if (!(flags & DataModelKey::FILTER_READS))
+            continue;
+        const std::string optionName = MacDataModelInterface::GetFQDNForKey(entry->iDataKey);
+        const std::string* found = FindOption(optionName);
+        if (!found)
+        {
+            iLogger.debug("cupsfilter option:  Can't read %s", optionName.c_str());
+            continue;
+        }
+        iLogger.debug("Found value \"%s\" for key \"%s\"", found->c_str(), optionName.c_str());
+        std::string value = *found;
+        if (entry->iDataKey == "JobName" && value.empty())
+            value = m_arguments.jobTitle;
+        if (entry->processDataForDataModel)
+        {
+            std::optional<std::string> processed;
+            try
+            {
+                processed = entry->processDataForDataModel(value);
+            }
+            catch (const std::exception& failure)
+            {
+                iLogger.error("option %s does not decode (%s); printing without it", optionName.c_str(),
+                              failure.what());
+                continue;
+            }
+            if (!processed)
+            {
+                iLogger.error("option %s is not UTF-8 text once inflated; printing without it", optionName.c_str());
+                continue;
+            }
+            value = *processed;
+        }
+        settings.setString(entry->iDataKey, value);
+    }
+    iLogger.debug("DataModel settings at cups filter:\n%s", DescribeSettings(settings).c_str());
+    return settings;
+}

@@ -1,0 +1,74 @@
+// One print job as CUPS hands it to the filter: its arguments and options,
+// its page size, and the settings model rebuilt from its options through
+// the data-model bridge.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "CupsAdapter.h"
+#include "LogToConsole.h"
+#include "MacDataModelInterface.h"
+#include "PlatformDictionary.h"
+
+class cupsfilter
+{
+public:
+    struct Arguments
+    {
+        std::string printer;         // argument 0, the queue
+        std::string jobID;           // argument 1
+        std::string userName;        // argument 2
+        std::string jobTitle;        // argument 3
+        std::string numberOfCopies;  // argument 4
+        std::string options;         // argument 5
+        std::string tmpdir;          // the temporary folder, with a trailing "/", or empty
+        std::string filterPath;      // the running executable's path
+        std::string ppdPath;         // the PPD variable, or empty
+    };
+
+    // Parses the options, finds the page size, opens the settings model for
+    // the job's printer model and writes the job's settings into it. Throws
+    // PlatformException when the driver's resources are missing.
+    explicit cupsfilter(const Arguments& arguments);
+    ~cupsfilter();
+    cupsfilter(const cupsfilter&) = delete;
+    cupsfilter& operator=(const cupsfilter&) = delete;
+
+    // The settings read from the job's options, data key to value. A value
+    // that does not decode or inflate is logged and left out.
+    PlatformDictionary AddAllCupsKeysToDataModel();
+    // The platform print-setting options of the job, option name to value,
+    // with the CUPS copies argument, "sides" and "Collate" or
+    // "multiple-document-handling" standing in for absent ones.
+    PlatformDictionary GetMacSettings() const;
+
+    // Null when no page size was found.
+    const CupsPageSize* pageSize() const { return m_pageSize ? &*m_pageSize : nullptr; }
+    MacDataModelInterface& dataModelInterface() { return *iModelInterface; }
+    const PlatformDictionary& cupsOptionsDict() const { return iCupsOptionsDict; }
+    void setCupsOptionsDict(const PlatformDictionary& options) { iCupsOptionsDict = options; }
+    const std::string& printerModelName() const { return m_printerModelName; }
+
+    // A "Custom.WxH" size in points; the unit behind H ("pt", the default,
+    // "in", "cm" or "mm") applies to both. Nothing when the name is no such
+    // size or a number is not positive and finite.
+    static std::optional<CupsPageSize> CustomPageSize(const std::string& name);
+    // The bundle folder of an executable path: the part ahead of
+    // "/Contents/Resources/", or the whole path.
+    static std::string BundlePathOfExecutable(const std::string& path);
+
+private:
+    // The last value of the option, null when absent.
+    const std::string* FindOption(const std::string& name) const;
+    void FindPageSize(const std::string& ppdPath);
+
+    CupsOptionList m_options;
+    Arguments m_arguments;
+    std::string m_printerModelName;
+    PlatformDictionary iCupsOptionsDict;
+    mutable TLQ550_LogToConsole iLogger;
+    std::unique_ptr<MacDataModelInterface> iModelInterface;
+    std::optional<CupsPageSize> m_pageSize;
+};

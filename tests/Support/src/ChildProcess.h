@@ -1,0 +1,25 @@
+// Test helper: runs a program with an argument vector (no shell) and an
+// exact environment, its output and errors captured, under a time limit.
+#pragma once
+
+#include <string>
+#include <vector>
+
+struct ChildResult {
+  bool started = false;
+  bool timedOut = false;  // killed when the time limit passed
+  int exitStatus = -1;    // -1 unless it exited normally
+  int signal = 0;         // the signal that ended it, or 0
+  std::string out;
+  std::string err;
+};
+
+struct ChildOptions {
+  std::vector<std::string> env;     // exactly this environment
+  std::string stdinData;            // bytes on standard input
+  std::string workingDirectory;     // empty: the test's own
+  int timeoutSeconds = 60;
+  std::string program;              // empty: argv[0]; else run this with argv as given
+};
+
+ChildResult RunChild(const std::vector<std::string>& argv, const ChildOptions& options);

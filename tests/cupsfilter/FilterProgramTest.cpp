@@ -1,0 +1,192 @@
+// Runs the built filter program as CUPS does: arguments, environment,
+// standard input or a file, and checks its output and exit status.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "FilterTestSupport.h"
+#include "SystemUtils.h"
+#include "TempFolder.h"
+
+namespace
+{
+std::vector<std::string> Env(const std::string& family, const std::string& tmpdir = "")
+{
+    std::vector<std::string> env = {"PATH=/usr/bin:/bin", "PPD=" + TestPpdOf(family)};
+    if (!tmpdir.empty())
+        env.push_back("TMPDIR=" + tmpdir);
+    return env;
+}
+
+std::string Option(const std::string& key, const std::string& value)
+{
+    return "com.vek.print.printsettings." + TLQ550_SystemUtils::EncodeString(key) + "=" + value;
+}
+
+TEST(FilterProgramTest, AWrongArgumentCountEndsWithStatusOneAndNoOutput)
+{
+    const std::vector<std::vector<std::string>> kArgumentLists = {
+        {"q", "1", "user", "title", "1"},
+        {"q", "1", "user", "title", "1", "", "/dev/null", "extra"},
+    };
+    for (const auto& arguments : kArgumentLists)
+    {
+        const ChildResult run = RunFilter("Dovrin", arguments, Env("Dovrin"), SamplePostScript());
+        EXPECT_EQ(run.exitStatus, 1);
+        EXPECT_EQ(run.out, "");
+        EXPECT_NE(run.err.find("ERROR: cupsfilter - incorrect number of cups filter options: " +
+                               std::to_string(arguments.size()) + ", bailing out..."),
+                  std::string::npos)
+            << run.err;
+    }
+}
+
+TEST(FilterProgramTest, OutputIsTheTicketThenTheDocumentByteForByte)
+{
+    TempFolder folder;
+    const std::string pdfPath = folder.path() + "/job.pdf";
+    WriteFile(pdfPath, SamplePdf());
+    struct Case
+    {
+        const char* name;
+        std::string input;
+        bool asFile;
+    };
+    const Case kCases[] = {
+        {"PostScript on standard input", SamplePostScript(), false},
+        {"PDF as a file", SamplePdf(), true},
+        {"PostScript after junk", "\x1b%-12345X@PJL\r\n" + SamplePostScript(), false},
+    };
+    for (const Case& c : kCases)
+    {
+        std::vector<std::string> arguments = {"q", "42", "user", "title", "1", ""};
+        if (c.asFile)
+            arguments.push_back(pdfPath);
+        const ChildResult run = RunFilter("Dovrin", arguments, Env("Dovrin"), c.asFile ? "" : c.input);
+        EXPECT_EQ(run.exitStatus, 0) << c.name << run.err;
+        std::string ticket;
+        ASSERT_TRUE(SplitOutput(run.out, *DocumentFromHeader(c.input), ticket)) << c.name;
+        std::string why;
+        EXPECT_TRUE(IsValidTicket(ticket, why)) << c.name << ": " << why;
+        EXPECT_EQ(run.err.find("ERROR:"), std::string::npos) << run.err;
+    }
+}
+
+TEST(FilterProgramTest, FailuresEndWithStatusOneAndAnErrorLine)
+{
+    TempFolder folder;
+    // A copy of the program outside any bundle finds no driver resources.
+    const std::string stray = folder.path() + "/Osprel";
+    WriteFile(stray, ReadFile(FilterOf("Dovrin")));
+    chmod(stray.c_str(), 0755);
+    struct Case
+    {
+        const char* name;
+        std::string program;
+        std::vector<std::string> arguments;
+        std::string input;
+        const char* error;
+    };
+    const Case kCases[] = {
+        {"no header", FilterOf("Dovrin"), {"q", "1", "u", "t", "1", ""}, "hello\nworld\n",
+         "ERROR: cupsfilter - the print data has no PostScript or PDF header line"},
+        {"empty input", FilterOf("Dovrin"), {"q", "1", "u", "t", "1", ""}, "",
+         "ERROR: cupsfilter - the print data has no PostScript or PDF header line"},
+        {"missing file", FilterOf("Dovrin"), {"q", "1", "u", "t", "1", "", folder.path() + "/none.ps"}, "",
+         "ERROR: cupsfilter - unable to open print file"},
+        {"no resources", stray, {"q", "1", "u", "t", "1", ""}, SamplePostScript(), "ERROR: cupsfilter - "},
+    };
+    for (const Case& c : kCases)
+    {
+        ChildOptions options;
+        options.program = c.program;
+        options.env = Env("Dovrin");
+        options.stdinData = c.input;
+        const ChildResult run = RunChild(c.arguments, options);
+        EXPECT_EQ(run.exitStatus, 1) << c.name;
+        EXPECT_EQ(run.out, "") << c.name;
+        EXPECT_NE(run.err.find(c.error), std::string::npos) << c.name << ": " << run.err;
+    }
+}
+
+TEST(FilterProgramTest, ADamagedOptionIsLoggedAndTheJobStillPrints)
+{
+    const std::string options = Option("PageProgrammerDataTypeJSONString", "%78%9c%ff%00garbage") + " " +
+                                Option("SerializedTabCaptionDataType", "notcompressed") + " " +
+                                Option("Layout", "Booklet");
+    const ChildResult run =
+        RunFilter("Dovrin", {"q", "7", "u", "t", "1", options}, Env("Dovrin"), SamplePostScript());
+    EXPECT_EQ(run.exitStatus, 0) << run.err;
+    std::string ticket;
+    EXPECT_TRUE(SplitOutput(run.out, SamplePostScript(), ticket));
+    EXPECT_NE(run.err.find("ERROR: cupsfilter - option com.vek.print.printsettings.PageProgrammerDataTypeJSONString"),
+              std::string::npos)
+        << run.err;
+    EXPECT_NE(run.err.find("ERROR: cupsfilter - option com.vek.print.printsettings.SerializedTabCaptionDataType"),
+              std::string::npos)
+        << run.err;
+}
+
+TEST(FilterProgramTest, MarkerFilesOnlyForAPositiveJobIdInTheTemporaryFolder)
+{
+    TempFolder tmp;
+    TempFolder work;
+    WriteFile(tmp.path() + "/16", "16");
+    ChildOptions options;
+    options.program = FilterOf("Dovrin");
+    options.stdinData = SamplePostScript();
+    options.workingDirectory = work.path();
+
+    options.env = Env("Dovrin", tmp.path());
+    ChildResult run = RunChild({"q", "17", "u", "t", "1", ""}, options);
+    EXPECT_EQ(run.exitStatus, 0);
+    EXPECT_EQ(FolderEntries(tmp.path()), std::vector<std::string>{"17"});
+    EXPECT_EQ(ReadFile(tmp.path() + "/17"), "17");
+
+    // The second run of job 17 prints the same and leaves the markers alone.
+    WriteFile(tmp.path() + "/16", "16");
+    const ChildResult again = RunChild({"q", "17", "u", "t", "1", ""}, options);
+    EXPECT_EQ(again.exitStatus, 0);
+    EXPECT_EQ(again.out, run.out);
+    EXPECT_EQ(FolderEntries(tmp.path()), (std::vector<std::string>{"16", "17"}));
+
+    // A job id that is no positive number writes and deletes nothing.
+    WriteFile(tmp.path() + "/-1", "x");
+    for (const char* id : {"abc", "0", "-5", "../17"})
+    {
+        run = RunChild({"q", id, "u", "t", "1", ""}, options);
+        EXPECT_EQ(run.exitStatus, 0) << id;
+    }
+    EXPECT_EQ(FolderEntries(tmp.path()), (std::vector<std::string>{"-1", "16", "17"}));
+
+    // Without TMPDIR nothing is written in the working directory.
+    options.env = Env("Dovrin");
+    run = RunChild({"q", "30", "u", "t", "1", ""}, options);
+    EXPECT_EQ(run.exitStatus, 0);
+    EXPECT_TRUE(FolderEntries(work.path()).empty());
+}
+
+TEST(FilterProgramTest, MarkersNeverFollowLinksNorDeleteAnythingButARegularPreviousMarker)
+{
+    TempFolder tmp;
+    TempFolder elsewhere;
+    const std::string victim = elsewhere.path() + "/victim";
+    WriteFile(victim, "keep");
+    ASSERT_EQ(symlink(victim.c_str(), (tmp.path() + "/20").c_str()), 0);  // previous of 21: a link
+    ASSERT_EQ(mkdir((tmp.path() + "/31").c_str(), 0700), 0);               // previous of 32: a folder
+    ASSERT_EQ(symlink(victim.c_str(), (tmp.path() + "/41").c_str()), 0);  // 41's own marker: a link
+    ChildOptions options;
+    options.program = FilterOf("Dovrin");
+    options.stdinData = SamplePostScript();
+    options.env = Env("Dovrin", tmp.path());
+    for (const char* id : {"21", "32", "41"})
+        EXPECT_EQ(RunChild({"q", id, "u", "t", "1", ""}, options).exitStatus, 0) << id;
+    EXPECT_EQ(ReadFile(victim), "keep");
+    EXPECT_EQ(FolderEntries(tmp.path()), (std::vector<std::string>{"20", "21", "31", "32", "41"}));
+    struct stat info;
+    ASSERT_EQ(lstat((tmp.path() + "/32").c_str(), &info), 0);
+    EXPECT_TRUE(S_ISREG(info.st_mode));
+}
+}  // namespace

@@ -1,0 +1,125 @@
+#include "FilterTestSupport.h"
+
+#include <fstream>
+#include <libxml/parser.h>
+#include <libxml/tree.h>
+#include <sstream>
+
+const std::vector<std::string> kFamilies = {"Dovrin", "MirelBlue", "X7Q3", "MirelOrange", "Quarn"};
+
+std::string ModelNameOf(const std::string& family)
+{
+    if (family == "Dovrin")
+        return "Vek Tarnline 3230 PS";
+    if (family == "Quarn")
+        return "Corvane 2235 PS";
+    if (family == "MirelOrange")
+        return "Corvane D4510RQS PS";
+    if (family == "MirelBlue")
+        return "Brisklen D3370S PRO PS";
+    return "Zemra nQP M510 Kts PS";
+}
+
+std::string BundleOf(const std::string& family)
+{
+    return std::string(OSPREL_BINARY_DIR) + "/" + family + ".bundle";
+}
+
+std::string FilterOf(const std::string& family)
+{
+    return BundleOf(family) + "/Contents/Resources/Osprel";
+}
+
+std::string TestPpdOf(const std::string& family)
+{
+    return std::string(OSPREL_BINARY_DIR) + "/ppd/" + family + ".ppd";
+}
+
+std::optional<std::string> DocumentFromHeader(const std::string& input)
+{
+    std::size_t at = 0;
+    while (at < input.size())
+    {
+        std::size_t end = at;
+        while (end < input.size() && end - at < 1023 && input[end] != '\n' && input[end] != '\r')
+            ++end;
+        if (end < input.size() && end - at < 1023)
+            ++end;  // the line end belongs to the line
+        std::string line = input.substr(at, end - at);
+        line[0] = '%';
+        if (line.compare(0, 4, "%!PS") == 0 || line.compare(0, 4, "%PDF") == 0)
+            return line + input.substr(end);
+        at = end;
+    }
+    return std::nullopt;
+}
+
+ChildResult RunFilter(const std::string& family, const std::vector<std::string>& arguments,
+                      const std::vector<std::string>& env, const std::string& stdinData)
+{
+    // As CUPS does: argv[0] is the queue name, the program is the filter.
+    ChildOptions options;
+    options.program = FilterOf(family);
+    options.env = env;
+    options.stdinData = stdinData;
+    options.timeoutSeconds = 60;
+    return RunChild(arguments, options);
+}
+
+bool SplitOutput(const std::string& output, const std::string& document, std::string& ticket)
+{
+    if (output.size() < document.size() || output.compare(output.size() - document.size(), document.size(), document) != 0)
+        return false;
+    ticket = output.substr(0, output.size() - document.size());
+    return true;
+}
+
+bool IsValidTicket(const std::string& ticket, std::string& why)
+{
+    xmlDocPtr doc = xmlReadMemory(ticket.data(), static_cast<int>(ticket.size()), "ticket.jdf", nullptr,
+                                  XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
+    if (!doc)
+    {
+        why = "not well-formed XML";
+        return false;
+    }
+    xmlNodePtr root = xmlDocGetRootElement(doc);
+    const bool jdf = root && xmlStrcmp(root->name, BAD_CAST "JDF") == 0;
+    xmlFreeDoc(doc);
+    if (!jdf)
+    {
+        why = "root is not JDF";
+        return false;
+    }
+    return true;
+}
+
+std::string ReadFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream all;
+    all << in.rdbuf();
+    return all.str();
+}
+
+void WriteFile(const std::string& path, const std::string& bytes)
+{
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+std::string SamplePostScript()
+{
+    return "%!PS-Adobe-3.0\n%%Pages: 2\n%%EndComments\n%%BeginProlog\n%%EndProlog\n%%BeginSetup\n%%EndSetup\n"
+           "%%Page: 1 1\n/Helvetica findfont 24 scalefont setfont 72 720 moveto (One) show showpage\n"
+           "%%PageTrailer\n%%Page: 2 2\r\n72 720 moveto (Two) show showpage\r\n%%Trailer\n%%EOF\n";
+}
+
+std::string SamplePdf()
+{
+    return std::string("%PDF-1.4\n%\xe2\xe3\xcf\xd3\n1 0 obj\n<</Type/Catalog/Pages 2 0 R>>\nendobj\n"
+                       "2 0 obj\n<</Type/Pages/Kids[3 0 R]/Count 1>>\nendobj\n"
+                       "3 0 obj\n<</Type/Page/Parent 2 0 R/MediaBox[0 0 595 842]>>\nendobj\n"
+                       "xref\n0 4\n0000000000 65535 f \n0000000015 00000 n \n0000000060 00000 n \n"
+                       "0000000111 00000 n \ntrailer\n<</Size 4/Root 1 0 R>>\nstartxref\n178\n%%EOF\n") +
+           std::string("\0\x01binary tail", 13);
+}

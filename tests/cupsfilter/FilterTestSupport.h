@@ -1,0 +1,42 @@
+// Paths of the built filter, its bundles and test PPDs, and the reference
+// rule for what the filter's output must be.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ChildProcess.h"
+
+extern const std::vector<std::string> kFamilies;
+// The family's model name as its PPD gives it.
+std::string ModelNameOf(const std::string& family);
+std::string BundleOf(const std::string& family);
+std::string FilterOf(const std::string& family);
+std::string TestPpdOf(const std::string& family);
+
+// Where the document starts by the filter's rule (the first line or line
+// piece that, with its first byte set to "%", begins with "%!PS" or
+// "%PDF"), and the bytes the filter writes from there: that piece with "%"
+// first and everything after it. Nothing without a header.
+std::optional<std::string> DocumentFromHeader(const std::string& input);
+
+// Runs the family's built filter with the CUPS arguments (queue, job id, user,
+// title, copies, options[, file]) and the environment.
+ChildResult RunFilter(const std::string& family, const std::vector<std::string>& arguments,
+                      const std::vector<std::string>& env, const std::string& stdinData = "");
+
+// Splits a filter output into the ticket and the document, given the document.
+// False when the output does not end with the document.
+bool SplitOutput(const std::string& output, const std::string& document, std::string& ticket);
+
+// True when the text is a JDF ticket that the schema accepts (when the
+// schema is in the repository) or at least well-formed XML with a JDF root.
+// why says what failed.
+bool IsValidTicket(const std::string& ticket, std::string& why);
+
+std::string ReadFile(const std::string& path);
+void WriteFile(const std::string& path, const std::string& bytes);
+// A small PostScript job and a small PDF.
+std::string SamplePostScript();
+std::string SamplePdf();
