@@ -153,6 +153,24 @@ TEST(CupsFilterJobTest, ProductOptionsReachTheModel)
               std::optional<std::string>("Quarterly report"));
 }
 
+TEST(CupsFilterJobTest, FinishingAndMediaKeywordsReachTheModel)
+{
+    struct Case
+    {
+        const char* key;
+        const char* value;
+    };
+    const Case kCases[] = {{"Binding", "StapleTopLeft"}, {"Punchhole", "2 left"}, {"Folding", "Half-fold"},
+                           {"Document orientation", "Landscape"}, {"Order", "OrderReversed"},
+                           {"FaceUpDown", "FaceUpDownUp"}};
+    for (const Case& c : kCases)
+    {
+        cupsfilter job(Job(Option(c.key, c.value)));
+        EXPECT_EQ(Value(job.cupsOptionsDict(), c.key), c.value) << c.key;
+        EXPECT_EQ(job.dataModelInterface().TryGetDataItemforKey(c.key), std::optional<std::string>(c.value)) << c.key;
+    }
+}
+
 TEST(CupsFilterJobTest, StandardCupsOptionsStandInForThePlatformSettings)
 {
     struct Case
@@ -182,6 +200,10 @@ TEST(CupsFilterJobTest, StandardCupsOptionsStandInForThePlatformSettings)
         EXPECT_EQ(Value(read, "Plexity"), c.plexity) << c.options;
         EXPECT_EQ(Value(read, "binding edge"), c.edge) << c.options;
         EXPECT_EQ(Value(read, "Sort"), c.sort) << c.options;
+        EXPECT_EQ(job.dataModelInterface().TryGetDataItemforKey("Plexity"), std::optional<std::string>(c.plexity))
+            << c.options;
+        EXPECT_EQ(job.dataModelInterface().TryGetDataItemforKey("NumberOfCopies"), std::optional<std::string>(c.copies))
+            << c.options;
     }
 }
 }  // namespace

@@ -109,6 +109,10 @@ TEST(CupsPeerTest, JsonAndCompressedValuesAndADamagedOptionThroughCupsfilter)
     EXPECT_EQ(run.exitStatus, 0) << run.err;
     std::string ticket;
     EXPECT_TRUE(SplitOutput(run.out, SamplePostScript(), ticket));
+    std::string why;
+    EXPECT_TRUE(IsValidTicket(ticket, why)) << why;
+    EXPECT_NE(ticket.find("Amount=\"2\""), std::string::npos) << ticket;
+    EXPECT_NE(run.err.find("SerializedTabCaptionDataType"), std::string::npos) << run.err;
 }
 
 // A private scheduler on a free loopback port, its state under one folder.
@@ -277,5 +281,6 @@ TEST(CupsPeerTest, APrivateSchedulerPrintsThroughTheInstalledFilter)
     ASSERT_TRUE(SplitOutput(ReadFile(out), SamplePostScript(), ticket)) << cupsd.ErrorLog();
     std::string valid;
     EXPECT_TRUE(IsValidTicket(ticket, valid)) << valid;
+    EXPECT_NE(ticket.find("Amount=\"2\""), std::string::npos) << ticket;
 }
 }  // namespace

@@ -53,11 +53,13 @@ TEST(FilterProgramTest, OutputIsTheTicketThenTheDocumentByteForByte)
         const char* name;
         std::string input;
         bool asFile;
+        const char* mimeType;
     };
     const Case kCases[] = {
-        {"PostScript on standard input", SamplePostScript(), false},
-        {"PDF as a file", SamplePdf(), true},
-        {"PostScript after junk", "\x1b%-12345X@PJL\r\n" + SamplePostScript(), false},
+        {"PostScript on standard input", SamplePostScript(), false, "MimeType=\"application/postscript\""},
+        {"PDF as a file", SamplePdf(), true, "MimeType=\"application/pdf\""},
+        {"PostScript after junk", "\x1b%-12345X@PJL\r\n" + SamplePostScript(), false,
+         "MimeType=\"application/postscript\""},
     };
     for (const Case& c : kCases)
     {
@@ -70,6 +72,7 @@ TEST(FilterProgramTest, OutputIsTheTicketThenTheDocumentByteForByte)
         ASSERT_TRUE(SplitOutput(run.out, *DocumentFromHeader(c.input), ticket)) << c.name;
         std::string why;
         EXPECT_TRUE(IsValidTicket(ticket, why)) << c.name << ": " << why;
+        EXPECT_NE(ticket.find(c.mimeType), std::string::npos) << c.name;
         EXPECT_EQ(run.err.find("ERROR:"), std::string::npos) << run.err;
     }
 }

@@ -2,6 +2,8 @@
 
 #include <fstream>
 #include <libxml/parser.h>
+#include <libxml/xmlschemas.h>
+#include <set>
 #include <libxml/tree.h>
 #include <sstream>
 
@@ -74,6 +76,45 @@ bool SplitOutput(const std::string& output, const std::string& document, std::st
     return true;
 }
 
+namespace
+{
+void CollectError(void* context, const xmlError* error)
+{
+    std::string message = error->message ? error->message : "";
+    while (!message.empty() && message.back() == '\n')
+        message.pop_back();
+    static_cast<std::vector<std::string>*>(context)->push_back(message);
+}
+
+// The one allowlist of schema messages that the ticket's own definition
+// dictates, kept with the ticket's tests.
+std::set<std::string> Allowlist()
+{
+    std::set<std::string> messages;
+    std::ifstream in(std::string(OSPREL_SOURCE_DIR) + "/tests/Core/CommonTicket/SchemaAllowlist.txt");
+    std::string line;
+    while (std::getline(in, line))
+    {
+        const std::size_t bar = line.find(" | ");
+        if (!line.empty() && line[0] != '#' && bar != std::string::npos)
+            messages.insert(line.substr(0, bar));
+    }
+    return messages;
+}
+
+xmlSchemaPtr Schema()
+{
+    static xmlSchemaPtr schema = [] {
+        xmlSchemaParserCtxtPtr parser = xmlSchemaNewParserCtxt(JDF_SCHEMA);
+        xmlSchemaPtr parsed = parser ? xmlSchemaParse(parser) : nullptr;
+        if (parser)
+            xmlSchemaFreeParserCtxt(parser);
+        return parsed;
+    }();
+    return schema;
+}
+}  // namespace
+
 bool IsValidTicket(const std::string& ticket, std::string& why)
 {
     xmlDocPtr doc = xmlReadMemory(ticket.data(), static_cast<int>(ticket.size()), "ticket.jdf", nullptr,
@@ -84,14 +125,33 @@ bool IsValidTicket(const std::string& ticket, std::string& why)
         return false;
     }
     xmlNodePtr root = xmlDocGetRootElement(doc);
-    const bool jdf = root && xmlStrcmp(root->name, BAD_CAST "JDF") == 0;
-    xmlFreeDoc(doc);
-    if (!jdf)
+    if (!root || xmlStrcmp(root->name, BAD_CAST "JDF") != 0)
     {
+        xmlFreeDoc(doc);
         why = "root is not JDF";
         return false;
     }
-    return true;
+    if (!Schema())
+    {
+        xmlFreeDoc(doc);
+        why = "the schema does not parse";
+        return false;
+    }
+    std::vector<std::string> messages;
+    xmlSchemaValidCtxtPtr context = xmlSchemaNewValidCtxt(Schema());
+    xmlSchemaSetValidStructuredErrors(context, reinterpret_cast<xmlStructuredErrorFunc>(CollectError), &messages);
+    const int result = xmlSchemaValidateDoc(context, doc);
+    xmlSchemaFreeValidCtxt(context);
+    xmlFreeDoc(doc);
+    const std::set<std::string> allowed = Allowlist();
+    for (const std::string& message : messages)
+    {
+        if (!allowed.count(message))
+            why += message + "\n";
+    }
+    if (result != 0 && messages.empty())
+        why = "validation failed without a message";
+    return why.empty();
 }
 
 std::string ReadFile(const std::string& path)

@@ -30,9 +30,8 @@ ChildResult RunFilter(const std::string& family, const std::vector<std::string>&
 // False when the output does not end with the document.
 bool SplitOutput(const std::string& output, const std::string& document, std::string& ticket);
 
-// True when the text is a JDF ticket that the schema accepts (when the
-// schema is in the repository) or at least well-formed XML with a JDF root.
-// why says what failed.
+// True when the text is a JDF ticket that the JDF 1.3 schema accepts, apart
+// from the messages of the ticket's allowlist; why lists what failed.
 bool IsValidTicket(const std::string& ticket, std::string& why);
 
 std::string ReadFile(const std::string& path);

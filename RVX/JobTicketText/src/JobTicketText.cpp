@@ -1,7 +1,18 @@
 #include "JobTicketText.h"
 
-// Stand-in until the ticket writer is in: an empty JDF root.
-std::string JobTicketText(JobTicketDocumentFormat /*format*/)
+#include <memory>
+
+#include "JDFTicket.h"
+#include "PrinterDriverSpecs.h"
+#include "StringServices.h"
+
+std::string JobTicketText(JobTicketDocumentFormat format)
 {
-    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<JDF xmlns=\"http://www.CIP4.org/JDFSchema_1_1\"/>\n";
+    auto ticket = std::make_unique<CJDFTicket>(CPrinterDriverSpecs::GetInstance()->m_pSystemCapabilities);
+    if (format == JOBTICKET_POSTSCRIPT)
+        ticket->SetPdlType(CTicket::PdlPostScript);
+    else if (format == JOBTICKET_PDF)
+        ticket->SetPdlType(CTicket::PdlPDF);
+    ticket->GenerateTicket();
+    return stringFromWString(ticket->Read());
 }
