@@ -169,7 +169,7 @@ TEST(WatermarkTabJobTest, TabSheetsOfThePageProgramme)
     {
         // A tab sheet inserted before page 2: four pages out of three.
         const FilterRender r = PrintAndRender(
-            ProgrammeOptions({{0, 1, 1, false, 0}, {4, 2, 2, true, 0}, {0, 2, 3, false, 0}}, {L"Part 2"}),
+            ProgrammeOptions({{0, 1, 1, false, 0}, {4, 2, 2, true, 0}, {0, 2, 3, false, 0}}, {L"Section 2"}),
             Document(3, false), folder.path(), "inserted");
         ExpectPrinted(r, 4, "inserted tab sheet");
         const int widths[] = {595, 632, 595, 595};

@@ -200,7 +200,7 @@ TEST(InjectorRenderingTest, TabSheetsAtTheTabSizeWithTheirCaptions)
     {
         // A tab sheet inserted before page 2: four pages out of three.
         FakeDataModel model =
-            Settings({}, {{0, 1, 1, kPlain}, {4, 2, 2, kTab}, {0, 2, 3, kPlain}}, {L"Part 2"});
+            Settings({}, {{0, 1, 1, kPlain}, {4, 2, 2, kTab}, {0, 2, 3, kPlain}}, {L"Section 2"});
         const GhostscriptResult r = Render(model, Document(3, false), folder.path(), "inserted");
         ExpectClean(r, "inserted tab sheet");
         ASSERT_EQ(r.pages.size(), 4u) << r.output;

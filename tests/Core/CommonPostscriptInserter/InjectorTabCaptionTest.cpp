@@ -184,7 +184,7 @@ TEST(InjectorTabCaptionTest, SimplexTabsGetTheirPageSizeAndCaption)
 
 TEST(InjectorTabCaptionTest, InsertedTabSheetIsAPageOfItsOwn)
 {
-    FakeDataModel model = Programme({{0, 1, 4, kPlain}, {4, 5, 5, kTab}, {0, 5, 6, kPlain}}, {L"Part 2"});
+    FakeDataModel model = Programme({{0, 1, 4, kPlain}, {4, 5, 5, kTab}, {0, 5, 6, kPlain}}, {L"Section 2"});
     InjectorTabCaption injector(model, A4(), 1380);
     const JobAnswers run = Document(injector, 6);
     EXPECT_NE(run.setup.find("/setmedia systemdict /setpagedevice get def\r\n"), std::string::npos);
