@@ -159,3 +159,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     close(in);
     return 0;
 }
+
+// fontconfig keeps what it matched for the life of the process, and cairo's
+// PostScript font subsetting keeps a little when a surface is finished.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libfontconfig.so\nleak:libcairo.so\n";
+}
