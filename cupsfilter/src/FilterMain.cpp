@@ -21,6 +21,7 @@
 #include "PostscriptParser.h"
 #include "ISystemCapabilities.h"
 #include "PrinterDriverSpecs.h"
+#include "SystemUtils.h"
 #include "TabCaptionServices.h"
 #include "cupsfilter.h"
 
@@ -79,6 +80,9 @@ int RunJob(int argc, char* argv[], const std::string& executablePath, int savedO
     if (argc == 7)
         log.debug("optional file name,        argv 6 : %s", argv[6]);
     log.debug("cupsfilter path,                  : %s", executablePath.c_str());
+
+    // Before anything reads a driver resource.
+    TLQ550_SystemUtils::appBundlePath = cupsfilter::BundlePathOfExecutable(executablePath);
 
     const char* tmpdir = std::getenv("TMPDIR");
     const char* ppd = std::getenv("PPD");

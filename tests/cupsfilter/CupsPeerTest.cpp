@@ -104,14 +104,15 @@ TEST(CupsPeerTest, JsonAndCompressedValuesAndADamagedOptionThroughCupsfilter)
         "Dovrin",
         {Option("PageProgrammerDataTypeJSONString", *CompressAndEncode(programme)),
          Option("SerializedTabCaptionDataType", "%78%9cbroken"), Option("Binding", "StapleTopLeft"),
-         "sides=two-sided-long-edge"},
+         Option("Folding", "Half-fold"), "sides=two-sided-long-edge"},
         ps, {"-n", "2"});
     EXPECT_EQ(run.exitStatus, 0) << run.err;
     std::string ticket;
     EXPECT_TRUE(SplitOutput(run.out, SamplePostScript(), ticket));
     std::string why;
     EXPECT_TRUE(IsValidTicket(ticket, why)) << why;
-    EXPECT_NE(ticket.find("Amount=\"2\""), std::string::npos) << ticket;
+    for (const char* expected : {"Amount=\"2\"", "<StitchingParams ", "<FoldingParams "})
+        EXPECT_NE(ticket.find(expected), std::string::npos) << expected << "\n" << ticket;
     EXPECT_NE(run.err.find("SerializedTabCaptionDataType"), std::string::npos) << run.err;
 }
 
@@ -264,7 +265,7 @@ TEST(CupsPeerTest, APrivateSchedulerPrintsThroughTheInstalledFilter)
                                   "-P", root.path() + "/usr/share/ppd/osprel/Dovrin.ppd"});
     ASSERT_EQ(add.exitStatus, 0) << add.err;
     const ChildResult print = Tool({"/usr/bin/lp", "-h", cupsd.Host(), "-d", "q", "-n", "2", "-o",
-                                    Option("Binding", "StapleTopLeft"), "-o", Option("Punchhole", "2+left"),
+                                    Option("Binding", "StapleTopLeft"), "-o", Option("Punchhole", "'2 left'"),
                                     "-o", "sides=two-sided-long-edge", "-o", "media=A4", job});
     ASSERT_EQ(print.exitStatus, 0) << print.err;
 
@@ -281,6 +282,7 @@ TEST(CupsPeerTest, APrivateSchedulerPrintsThroughTheInstalledFilter)
     ASSERT_TRUE(SplitOutput(ReadFile(out), SamplePostScript(), ticket)) << cupsd.ErrorLog();
     std::string valid;
     EXPECT_TRUE(IsValidTicket(ticket, valid)) << valid;
-    EXPECT_NE(ticket.find("Amount=\"2\""), std::string::npos) << ticket;
+    for (const char* expected : {"Amount=\"2\"", "<StitchingParams ", "<HoleMakingParams "})
+        EXPECT_NE(ticket.find(expected), std::string::npos) << expected << "\n" << ticket;
 }
 }  // namespace

@@ -152,7 +152,8 @@ TEST(FilterProgramTest, MarkerFilesOnlyForAPositiveJobIdInTheTemporaryFolder)
     WriteFile(tmp.path() + "/16", "16");
     const ChildResult again = RunChild({"q", "17", "u", "t", "1", ""}, options);
     EXPECT_EQ(again.exitStatus, 0);
-    EXPECT_EQ(again.out, run.out);
+    std::string ticket;
+    EXPECT_TRUE(SplitOutput(again.out, SamplePostScript(), ticket));
     EXPECT_EQ(FolderEntries(tmp.path()), (std::vector<std::string>{"16", "17"}));
 
     // A job id that is no positive number writes and deletes nothing.

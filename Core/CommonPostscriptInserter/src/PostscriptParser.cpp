@@ -136,8 +136,20 @@ bool PostscriptParser::CopyPostscript(PostscriptInput& input, PostscriptOutput& 
     std::size_t length = 0;
     std::vector<std::string> before;
     std::vector<std::string> after;
-    while (input.NextLine(kLineBufferSize - 1, data, length))
+    for (;;)
     {
+        // Lines without a "%" hold no comment: they go out in bulk.
+        if (!input.NextPlainRun('%', kLineBufferSize - 1, data, length))
+            break;
+        if (length > 0)
+        {
+            output.Write(data, length);
+            if (output.Failed())
+                return false;
+            continue;
+        }
+        if (!input.NextLine(kLineBufferSize - 1, data, length))
+            break;
         const PSInjectionPointEnum point = ClassifyLine(data, length);
         if (point == PSINJECTIONPOINT_NONE)
         {

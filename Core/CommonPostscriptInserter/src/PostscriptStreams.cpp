@@ -82,6 +82,29 @@ bool PostscriptInput::NextLine(std::size_t maxLength, const char*& data, std::si
     }
 }
 
+bool PostscriptInput::NextPlainRun(char marker, std::size_t maxLength, const char*& data, std::size_t& length)
+{
+    if (maxLength == 0 || (m_begin == m_end && !ReadMore()))
+        return false;
+    // Lines never straddle m_begin: it always stands at the start of one.
+    const char* begin = m_buffer.data() + m_begin;
+    const char* end = m_buffer.data() + m_end;
+    const char* found = static_cast<const char*>(std::memchr(begin, marker, static_cast<std::size_t>(end - begin)));
+    const char* stop = found ? found : end;
+    const std::size_t span = static_cast<std::size_t>(stop - begin);
+    const char* lineFeed = static_cast<const char*>(memrchr(begin, '\n', span));
+    const char* carriage = static_cast<const char*>(memrchr(begin, '\r', span));
+    const char* lastEnd = !lineFeed ? carriage : !carriage ? lineFeed : lineFeed > carriage ? lineFeed : carriage;
+    // The line that holds stop starts behind the last line end, or every
+    // maxLength bytes after that.
+    const char* lineStart = lastEnd ? lastEnd + 1 : begin;
+    lineStart += (static_cast<std::size_t>(stop - lineStart) / maxLength) * maxLength;
+    data = begin;
+    length = static_cast<std::size_t>(lineStart - begin);
+    m_begin += length;
+    return true;
+}
+
 bool PostscriptInput::NextBlock(const char*& data, std::size_t& length)
 {
     if (m_begin == m_end && !ReadMore())

@@ -16,6 +16,12 @@ public:
     // the input. data stays valid until the next call. False at the end of
     // the input or after a read error (see Failed).
     bool NextLine(std::size_t maxLength, const char*& data, std::size_t& length);
+    // The longest run of whole lines (cut as NextLine cuts them) that lies
+    // ahead of the first line holding the byte marker, taken from what is
+    // buffered (reading when nothing is). length is 0 when the next line
+    // holds the marker or is not complete yet: NextLine gives it. False at
+    // the end of the input.
+    bool NextPlainRun(char marker, std::size_t maxLength, const char*& data, std::size_t& length);
     // The next bytes as they come, buffered ones first; false at the end.
     bool NextBlock(const char*& data, std::size_t& length);
     // A read failed (not the end of the input).

@@ -186,6 +186,17 @@ protected:
     bool insertGatheringParams(XMLMarkup* pMarkup);
     bool insertTrimmingParams(XMLMarkup* pMarkup);
 
+    // ---- parts of the writers ------------------------------------------------------
+
+    void insertOutputBin(XMLMarkup* pMarkup);
+    void insertHalftoneSettings(XMLMarkup* pMarkup, const std::wstring& sourceObjects,
+                                TLQ550_CDataTypeHalftone::EHalftone eHalftone);
+    void insertScreeningParamsTl3000Line(XMLMarkup* pMarkup, TLQ550_CDataTypeHalftone::EHalftone eHalftone);
+    void insertScreeningParamsZLine(XMLMarkup* pMarkup, TLQ550_CDataTypeHalftone::EHalftone eHalftone);
+    // Whether the step may join a run that began with the first step
+    // (stitching and gathering partitions).
+    static bool isCompatibleRunStep(const SPageProgramStepDataTag& first, const SPageProgramStepDataTag& next);
+
     // ---- helpers ---------------------------------------------------------------
 
     static TLQ550_DataStorage* Store();

@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <random>
 #include <sys/mman.h>
+#include <thread>
 #include <unistd.h>
 #include <string>
 #include <vector>
@@ -330,6 +331,72 @@ TEST(InjectorImageShiftTest, AnswersNothingAndFollowsThePage)
         EXPECT_EQ(data.m_strBefore, "");
         EXPECT_EQ(data.m_strAfter, "");
         EXPECT_EQ(injector.Page(), point * 3);
+    }
+}
+}  // namespace
+
+namespace
+{
+// Lines that hold the marker, as NextLine alone cuts the input.
+std::vector<std::string> MarkedLinesByLine(const std::string& bytes, std::size_t limit)
+{
+    int fds[2];
+    EXPECT_EQ(pipe(fds), 0);
+    std::thread writer([&] {
+        EXPECT_EQ(write(fds[1], bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+        close(fds[1]);
+    });
+    PostscriptInput input(fds[0], 64);
+    std::vector<std::string> marked;
+    const char* data;
+    std::size_t length;
+    while (input.NextLine(limit, data, length))
+        if (std::string(data, length).find('%') != std::string::npos)
+            marked.emplace_back(data, length);
+    writer.join();
+    close(fds[0]);
+    return marked;
+}
+
+TEST(PostscriptInputTest, PlainRunsCutTheInputWhereLinesDo)
+{
+    std::mt19937 random(99);
+    for (int round = 0; round < 200; ++round)
+    {
+        std::string bytes;
+        const std::size_t size = random() % 400;
+        for (std::size_t i = 0; i < size; ++i)
+            bytes.push_back("ab%\r\n"[random() % (round % 2 ? 5 : 3)]);
+        const std::size_t limit = 1 + random() % 20;
+        int fds[2];
+        ASSERT_EQ(pipe(fds), 0);
+        std::thread writer([&] {
+            ASSERT_EQ(write(fds[1], bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+            close(fds[1]);
+        });
+        PostscriptInput input(fds[0], 64);
+        std::string all;
+        std::vector<std::string> marked;
+        const char* data;
+        std::size_t length;
+        while (input.NextPlainRun('%', limit, data, length))
+        {
+            if (length > 0)
+            {
+                EXPECT_EQ(std::string(data, length).find('%'), std::string::npos);
+                all.append(data, length);
+                continue;
+            }
+            if (!input.NextLine(limit, data, length))
+                break;
+            all.append(data, length);
+            if (std::string(data, length).find('%') != std::string::npos)
+                marked.emplace_back(data, length);
+        }
+        writer.join();
+        close(fds[0]);
+        EXPECT_EQ(all, bytes) << round;
+        EXPECT_EQ(marked, MarkedLinesByLine(bytes, limit)) << round;
     }
 }
 }  // namespace

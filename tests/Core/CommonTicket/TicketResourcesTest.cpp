@@ -10,6 +10,12 @@ using Names = std::vector<std::string>;
 
 class TicketResourcesTest : public TicketTest
 {
+protected:
+    void SetUp() override
+    {
+        TicketTest::SetUp();
+        PlainSettings();
+    }
 };
 
 TEST_P(TicketResourcesTest, CustomerInfoCarriesJobNameAndAccounting)
@@ -340,8 +346,9 @@ TEST_P(TicketResourcesTest, MediaDescribeTheirRecordAsTheKeyAsks)
         auto ticket = std::make_unique<TicketUnderTest>();
         ticket->m_MediaMap[c.key] = c.attributes;
         std::unique_ptr<TicketDocument> doc = Generate(*ticket);
-        const std::string media = "//j:ResourcePool/j:Media";
-        EXPECT_EQ(doc->Value(media + "/@ID"), stringFromWString(c.key));
+        // A feed edge makes the digital printing writer add the job's medium too.
+        const std::string media = "//j:ResourcePool/j:Media[@ID='" + stringFromWString(c.key) + "']";
+        EXPECT_EQ(doc->Count(media), 1);
         EXPECT_EQ(doc->AttributeNames(media), c.attributeNames);
         EXPECT_EQ(doc->Value(media + "/@HoleType"), c.holeType);
         EXPECT_EQ(doc->Value(media + "/@HoleCount"), c.holeCount);
@@ -377,7 +384,9 @@ TEST_P(TicketResourcesTest, DefaultRecordAndImposedSize)
     ASSERT_GT(width, 0);
     EXPECT_EQ(doc->Value(imposed + "/@Dimension"), stringFromWString(PrecisionStringOf(width * 72.0 / 254.0, 1) + L" " +
                                                                      PrecisionStringOf(height * 72.0 / 254.0, 1)));
-    EXPECT_EQ(doc->Values("//j:Media/j:GeneralID/@IDValue"), (Names{"ShortEdgeFeed", "ShortEdgeFeed"}));
+    EXPECT_EQ(doc->Values("//j:Media/@ID"),
+              (Names{"media_job", "media_job_default", "media_job_default_size_impositioned"}));
+    EXPECT_EQ(doc->Values("//j:Media/j:GeneralID/@IDValue"), Names(3, "ShortEdgeFeed"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Families, TicketResourcesTest, ::testing::ValuesIn(kModelFamilies), ModelFamilyName);

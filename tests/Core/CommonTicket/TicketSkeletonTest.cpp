@@ -13,13 +13,18 @@ using Names = std::vector<std::string>;
 
 class TicketSkeletonTest : public TicketTest
 {
+protected:
+    void SetUp() override
+    {
+        TicketTest::SetUp();
+        PlainSettings();
+    }
 };
 
-TEST_P(TicketSkeletonTest, DefaultSettingsNameTheSixProcessesEveryTicketHas)
+TEST_P(TicketSkeletonTest, PlainSettingsNameTheProcessesEveryTicketHas)
 {
     std::unique_ptr<TicketDocument> doc = Generate();
-    EXPECT_EQ(doc->Value("/j:JDF/@Types"),
-              "LayoutPreparation Imposition Interpreting Rendering DigitalPrinting vek:Mailbox");
+    EXPECT_EQ(doc->Value("/j:JDF/@Types"), kPlainTypes);
     EXPECT_EQ(doc->AttributeNames("/j:JDF"),
               (Names{"ID", "Type", "Category", "Types", "Activation", "Status", "Version"}));
     EXPECT_EQ(doc->Value("/j:JDF/@ID"), "jdf_1");
@@ -31,7 +36,7 @@ TEST_P(TicketSkeletonTest, DefaultSettingsNameTheSixProcessesEveryTicketHas)
     const struct { const char* element; const char* id; } kIds[] = {
         {"j:LayoutPreparationParams", "ProcessID_0"}, {"j:InterpretingParams", "ProcessID_2"},
         {"j:RenderingParams", "ProcessID_3"},         {"j:DigitalPrintingParams", "ProcessID_4"},
-        {"vek:MailboxDetails", "ProcessID_5"},
+        {"vek:MailboxDetails", "ProcessID_5"},       {"j:StitchingParams", "ProcessID_6"},
     };
     for (const auto& c : kIds)
         EXPECT_EQ(doc->Value(std::string("/j:JDF/j:ResourcePool/") + c.element + "/@ID"), c.id) << c.element;
@@ -43,18 +48,20 @@ TEST_P(TicketSkeletonTest, PoolsHoldTheirResourcesAndLinksInOrder)
     std::unique_ptr<TicketDocument> doc = Generate();
     EXPECT_EQ(doc->ChildNames("/j:JDF/j:ResourcePool"),
               (Names{"CustomerInfo", "RunList", "LayoutElement", "LayoutPreparationParams", "InterpretingParams",
-                     "RenderingParams", "DigitalPrintingParams", "vek:MailboxDetails", "Component", "Contact"}));
+                     "RenderingParams", "DigitalPrintingParams", "Component", "vek:MailboxDetails", "Component",
+                     "StitchingParams", "Component", "Component", "Contact"}));
+    EXPECT_EQ(doc->Values("/j:JDF/j:ResourcePool/j:Component/@ID"),
+              (Names{"Product_4", "Product_5", "Product_6", "Product_Final"}));
     EXPECT_EQ(doc->ChildNames("/j:JDF/j:ResourceLinkPool"),
               (Names{"CustomerInfoLink", "RunListLink", "LayoutPreparationParamsLink", "InterpretingParamsLink",
                      "RenderingParamsLink", "DigitalPrintingParamsLink", "vek:MailboxDetailsLink",
-                     "ComponentLink"}));
+                     "StitchingParamsLink", "ComponentLink"}));
     EXPECT_EQ(doc->Values("/j:JDF/j:ResourceLinkPool/*/@rRef"),
               (Names{"info_1", "runlist_id", "ProcessID_0", "ProcessID_2", "ProcessID_3", "ProcessID_4",
-                     "ProcessID_5", "Product_Final"}));
-    EXPECT_EQ(doc->Values("/j:JDF/j:ResourceLinkPool/*[@rRef!='Product_Final']/@Usage"), Names(7, "Input"));
+                     "ProcessID_5", "ProcessID_6", "Product_Final"}));
+    EXPECT_EQ(doc->Values("/j:JDF/j:ResourceLinkPool/*[@rRef!='Product_Final']/@Usage"), Names(8, "Input"));
     EXPECT_EQ(doc->AttributeNames("/j:JDF/j:ResourceLinkPool/j:ComponentLink"), (Names{"rRef", "Usage", "Amount"}));
-    EXPECT_EQ(doc->Value("/j:JDF/j:ResourcePool/j:Component/@ComponentType"), "FinalProduct");
-    EXPECT_EQ(doc->Value("/j:JDF/j:ResourcePool/j:Component/@ID"), "Product_Final");
+    EXPECT_EQ(doc->Value("/j:JDF/j:ResourcePool/j:Component[@ID='Product_Final']/@ComponentType"), "FinalProduct");
 }
 
 TEST_P(TicketSkeletonTest, RootTakesJobNameQueueLabelAndRepeatModulus)
@@ -221,7 +228,7 @@ TEST_P(TicketSkeletonTest, SaveWritesTheGeneratedTicketOnly)
     std::ifstream in(path);
     const std::string saved((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     TicketDocument doc(saved);
-    EXPECT_EQ(doc.Value("/j:JDF/@Types"), "LayoutPreparation Imposition Interpreting Rendering DigitalPrinting vek:Mailbox");
+    EXPECT_EQ(doc.Value("/j:JDF/@Types"), kPlainTypes);
     EXPECT_FALSE(ticket->Save(L"/nonexistent-folder/ticket.jdf"));
 }
 

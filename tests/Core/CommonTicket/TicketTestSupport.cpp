@@ -214,6 +214,38 @@ std::unique_ptr<TicketDocument> TicketTest::Generate(TicketUnderTest& ticket)
     return document;
 }
 
+void TicketTest::PlainSettings()
+{
+    CDataTypePunchhole punch;
+    punch.m_ePunchKind = 5;
+    punch.m_ePunchPosition = 6;
+    Put(DT_PUNCHHOLE, punch);
+    CDataTypeFolding folding;
+    folding.m_eFoldType = CDataTypeFolding::FOLD_AS_IN_DOCUMENT;
+    Put(DT_FOLDING, folding);
+    TLQ550_CDataTypeHalftone halftone;
+    halftone.m_eHalftoneMode = TLQ550_CDataTypeHalftone::HALFTONEMODE_3;
+    Put(DT_HALFTONE, halftone);
+    CDataTypeEnableColourPreSets presets;
+    presets.m_bEnabled = 0;
+    Put(DT_ENABLE_COLOUR_PRE_SETS, presets);
+    CDataTypeEnableBrightnessContrast brightnessContrast;
+    brightnessContrast.m_bEnabled = 0;
+    Put(DT_ENABLE_BRIGHTNESS_CONTRAST, brightnessContrast);
+    CDataTypeColourManagement management;
+    management.m_eColourManagement = 0;
+    Put(DT_COLOUR_MANAGEMENT, management);
+    CDataTypeColorTicket colorTicket;
+    colorTicket.m_eColorTicket = 2;
+    Put(DT_COLOR_TICKET, colorTicket);
+    auto binding = Item<CDataTypePerfectBinding>(DT_PERFECT_BINDING);
+    binding.m_ePerfectBind = CDataTypePerfectBinding::PERFECTBIND_OFF;
+    Put(DT_PERFECT_BINDING, binding);
+    CDataTypeTrimming trimming;
+    trimming.m_bNoTrimming = 1;
+    Put(DT_TRIMMING, trimming);
+}
+
 std::wstring WithoutTimeStamp(const std::wstring& text)
 {
     static const std::wregex kStamp(L"TimeStamp=\"[^\"]*\"");

@@ -70,8 +70,16 @@ protected:
     std::unique_ptr<TicketDocument> Generate(CTicket::PdlType eType = CTicket::PdlPostScript);
     // The same with a ticket object prepared by the test.
     std::unique_ptr<TicketDocument> Generate(TicketUnderTest& ticket);
+    // Every process that a setting can leave out is left out, except
+    // Stitching, which every ticket has: the ticket names LayoutPreparation 0,
+    // Imposition 1, Interpreting 2, Rendering 3, DigitalPrinting 4,
+    // vek:Mailbox 5 and Stitching 6.
+    void PlainSettings();
     std::wstring lastText;
 };
+
+inline const char* const kPlainTypes =
+    "LayoutPreparation Imposition Interpreting Rendering DigitalPrinting vek:Mailbox Stitching";
 
 // A ticket's text with its audit time stamp blanked.
 std::wstring WithoutTimeStamp(const std::wstring& text);

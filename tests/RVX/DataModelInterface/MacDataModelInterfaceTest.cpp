@@ -271,3 +271,15 @@ TEST_F(BridgeTest, AMissingBundleIsReportedByTheResourceReader)
     EXPECT_TRUE(bridge->TryGetDataItemforKey("Layout").has_value());
 }
 }  // namespace
+
+namespace
+{
+TEST_F(BridgeTest, TheBridgesTicketNamesNoDocumentFormat)
+{
+    MacDataModelInterface& b = Open();
+    const std::string ticket = b.getJDFTicket();
+    EXPECT_EQ(ticket.compare(0, 5, "<?xml"), 0) << ticket;
+    EXPECT_NE(ticket.find("<JDF "), std::string::npos);
+    EXPECT_EQ(ticket.find("MimeType"), std::string::npos) << ticket;
+}
+}  // namespace

@@ -1,0 +1,580 @@
+// Colour, screening, rendering, digital printing, mailbox, cover application
+// and gathering parameters, and numbers under a user locale.
+#include <clocale>
+#include <locale>
+#include <memory>
+
+#include "StringServices.h"
+#include "TicketTestSupport.h"
+
+namespace
+{
+using Names = std::vector<std::string>;
+
+class TicketColourAndPrintTest : public TicketTest
+{
+protected:
+    void SetUp() override
+    {
+        TicketTest::SetUp();
+        PlainSettings();
+    }
+
+    void Presets(bool enabled)
+    {
+        CDataTypeEnableColourPreSets presets;
+        presets.m_bEnabled = enabled ? 1 : 0;
+        Put(DT_ENABLE_COLOUR_PRE_SETS, presets);
+    }
+};
+
+TEST_P(TicketColourAndPrintTest, ScreeningPerHalftoneMode)
+{
+    using H = TLQ550_CDataTypeHalftone;
+    struct Case
+    {
+        int mode;
+        int all;
+        int text;
+        int graphics;
+        bool present;
+        Names selectorAttributes;
+        Names values;
+    };
+    const Case kCases[] = {
+        {0, 0, 0, 0, false, {}, {}},
+        {1, 2, 0, 0, false, {}, {}},
+        {2, 4, 0, 0, false, {}, {}},
+        {4, 12, 0, 0, true, {"Frequency", "ScreeningType"}, {"125", "AM"}},
+        {4, 9, 0, 0, false, {}, {}},
+        {3, 3, 0, 0, true, {"Frequency", "ScreeningType", "SpotFunction"}, {"200", "AM", "Line"}},
+        {3, 4, 0, 0, true, {"Frequency", "ScreeningType", "SpotFunction"}, {"200", "AM", "SimpleDot"}},
+        {3, 5, 0, 0, true, {"Frequency", "ScreeningType", "SpotFunction"}, {"125", "AM", "SimpleDot"}},
+        {5, 0, 7, 7, true, {"ScreeningFamily", "SourceObjects"}, {"Resolution", "All"}},
+        {5, 0, 6, 8, true, {"ScreeningFamily", "SourceObjects", "ScreeningFamily", "SourceObjects"},
+         {"ErrorDiffusion", "ImagePhotographic ImageScreenShot LineArt SmoothShades", "Gradation", "Text"}},
+    };
+    for (const Case& c : kCases)
+    {
+        SCOPED_TRACE(std::to_string(c.mode) + "/" + std::to_string(c.all));
+        H halftone;
+        halftone.m_eHalftoneMode = static_cast<H::EHalftoneMode>(c.mode);
+        halftone.m_eHalftone = static_cast<H::EHalftone>(c.all);
+        halftone.m_eHalftoneText = static_cast<H::EHalftone>(c.text);
+        halftone.m_eHalftoneGraphics = static_cast<H::EHalftone>(c.graphics);
+        Put(DT_HALFTONE, halftone);
+        std::unique_ptr<TicketDocument> doc = Generate();
+        EXPECT_EQ(doc->Count("//j:ResourcePool/j:ScreeningParams[@Status='Incomplete' and @ID='ProcessID_4']"),
+                  c.present ? 1 : 0);
+        EXPECT_EQ(doc->Count("//j:ScreeningParamsLink[@rRef='ProcessID_4']"), c.present ? 1 : 0);
+        EXPECT_EQ(doc->AttributeNames("//j:ScreeningParams/j:ScreenSelector"), c.selectorAttributes);
+        EXPECT_EQ(doc->Values("//j:ScreeningParams/j:ScreenSelector/@*"), c.values);
+        if (c.present)
+        {
+            EXPECT_EQ(doc->Count("//j:ScreeningParams/j:ScreenSelector"), c.values.size() == 4 ? 2 : 1);
+        }
+    }
+}
+
+TEST_P(TicketColourAndPrintTest, ColourCorrectionWithPresetsAndBrightness)
+{
+    struct Case
+    {
+        const char* what;
+        bool presets;
+        bool brightnessContrast;
+        int brightness;  // -1000: default
+        int contrast;
+        int spotMatching;
+        bool present;
+        Names attributes;
+        int ops;
+        const char* lightness;
+        const char* contrastText;
+    };
+    const int kDefault = -1000;
+    const Case kCases[] = {
+        {"all off", false, false, 20, 20, 0, false, {}, 0, "<none>", "<none>"},
+        {"both at defaults", false, true, kDefault, kDefault, 0, false, {}, 0, "<none>", "<none>"},
+        {"brightness 20", false, true, 20, kDefault, 0, true, {"Class", "Status", "ID"}, 1, "20", "<none>"},
+        {"presets only", true, false, 20, 20, 1, true,
+         {"Class", "Status", "ID", "vek:MappingSelection", "vek:ColorPresetName"}, 0, "<none>", "<none>"},
+        {"presets, empty op", true, true, kDefault, kDefault, 0, true,
+         {"Class", "Status", "ID", "vek:MappingSelection", "vek:ColorPresetName"}, 1, "<none>", "<none>"},
+        {"rounding -25 and 35", false, true, -25, 35, 0, true, {"Class", "Status", "ID"}, 1, "-20", "40"},
+        {"limits", false, true, -100, -10, 0, true, {"Class", "Status", "ID"}, 1, "-30", "0"},
+        {"halves go up", false, true, 15, 4, 0, true, {"Class", "Status", "ID"}, 1, "20", "0"},
+        {"-5 and 100", false, true, -5, 100, 0, true, {"Class", "Status", "ID"}, 1, "0", "40"},
+    };
+    for (const Case& c : kCases)
+    {
+        SCOPED_TRACE(c.what);
+        Presets(c.presets);
+        CDataTypeEnableBrightnessContrast switchRecord;
+        switchRecord.m_bEnabled = c.brightnessContrast;
+        Put(DT_ENABLE_BRIGHTNESS_CONTRAST, switchRecord);
+        CDataTypeBrightness brightness;
+        brightness.m_bDefault = c.brightness == kDefault;
+        brightness.m_iValue = c.brightness == kDefault ? 0 : c.brightness;
+        Put(DT_BRIGHTNESS, brightness);
+        CDataTypeContrast contrast;
+        contrast.m_bDefault = c.contrast == kDefault;
+        contrast.m_iValue = c.contrast == kDefault ? 0 : c.contrast;
+        Put(DT_CONTRAST, contrast);
+        CDataTypeSpotColour spot = Item<CDataTypeSpotColour>(DT_SPOT_COLOUR);
+        spot.m_eSpotColourMatching = c.spotMatching;
+        Put(DT_SPOT_COLOUR, spot);
+
+        std::unique_ptr<TicketDocument> doc = Generate();
+        EXPECT_EQ(doc->Count("//j:ColorCorrectionParams"), c.present ? 1 : 0);
+        EXPECT_EQ(doc->AttributeNames("//j:ColorCorrectionParams"), c.attributes);
+        EXPECT_EQ(doc->Count("//j:ColorCorrectionParams/j:ColorCorrectionOp"), c.ops);
+        EXPECT_EQ(doc->Value("//j:ColorCorrectionOp/@AdjustLightness"), c.lightness);
+        EXPECT_EQ(doc->Value("//j:ColorCorrectionOp/@AdjustContrast"), c.contrastText);
+        if (c.present)
+        {
+            const std::string index = doc->Value("//j:ColorCorrectionParams/@ID").substr(10);
+            EXPECT_EQ(doc->Count("//j:ResourcePool/j:Component[@ID='Product_" + index +
+                                 "' and @ComponentType='PartialProduct']"),
+                      1);
+            EXPECT_NE(doc->Value("/j:JDF/@Types").find("Rendering ColorCorrection"), std::string::npos);
+        }
+        if (c.presets)
+        {
+            EXPECT_EQ(doc->Value("//j:ColorCorrectionParams/@vek:MappingSelection"),
+                      c.spotMatching == 0 ? "UseLocalPrinterValues" : "UsePDLValues");
+        }
+    }
+}
+
+TEST_P(TicketColourAndPrintTest, ColourSpaceConversionWithAndWithoutProfiles)
+{
+    struct Op { const char* source; const char* operation; const char* url; const char* intent; };
+    struct Case
+    {
+        const char* what;
+        bool presets;
+        int management;
+        const wchar_t* group;
+        int spotMatching;
+        const wchar_t* rgb;
+        int rgbOverrule;
+        const wchar_t* cmyk;
+        int cmykOverrule;
+        int cmykIntent;
+        bool present;
+        Names generalIds;
+        std::vector<Op> ops;
+    };
+    const Case kCases[] = {
+        {"off", false, 0, L"None", 0, L"sRGB", 0, L"FOGRA39_Coated", 0, 0, false, {}, {}},
+        {"enhanced rendering off", false, 2, L"None", 0, L"sRGB", 0, L"FOGRA39_Coated", 0, 0, true,
+         {"vek:EnhancedColorRendering=Off"}, {}},
+        {"enhanced rendering on and a mapping group", false, 1, L"Group A", 0, L"sRGB", 0, L"FOGRA39_Coated", 0, 0, true,
+         {"vek:EnhancedColorRendering=On", "vek:ColorMappingGroup=Group A"}, {}},
+        {"mapping group with matching off", false, 1, L"Group A", 1, L"sRGB", 0, L"FOGRA39_Coated", 0, 0, true,
+         {"vek:EnhancedColorRendering=On"}, {}},
+        {"default workflow", true, 0, L"None", 0, L"sRGB", 0, L"FOGRA39_Coated", 0, 0, true, {},
+         {{"RGB", "Tag", "urn:icc:sRGB", ""}, {"RGB", "Convert", "", "Perceptual"},
+          {"CMYK", "Tag", "urn:icc:FOGRA39_Coated", ""}, {"CMYK", "Convert", "", "Perceptual"}}},
+        {"no RGB profile", true, 0, L"None", 0, L"None", 0, L"FOGRA39_Coated", 0, 0, true, {},
+         {{"RGB", "Tag", "urn:icc:None", ""}, {"CMYK", "Tag", "urn:icc:FOGRA39_Coated", ""},
+          {"CMYK", "Convert", "", "Perceptual"}}},
+        {"untag RGB, retag CMYK absolute", true, 0, L"None", 0, L"None", 1, L"Press", 1, 3, true, {},
+         {{"RGB", "Untag", "", ""}, {"CMYK", "Retag", "urn:icc:Press", ""}, {"CMYK", "Convert", "", "AbsoluteColorimetric"}}},
+        // Names become valid URIs: blanks, "#", "%" and other scripts are percent-encoded.
+        {"profile names are encoded", true, 0, L"None", 0, L"My Profile #1", 0, L"100% \x00e9t\x00e9", 0, 1, true, {},
+         {{"RGB", "Tag", "urn:icc:My%20Profile%20%231", ""}, {"RGB", "Convert", "", "Perceptual"},
+          {"CMYK", "Tag", "urn:icc:100%25%20%C3%A9t%C3%A9", ""}, {"CMYK", "Convert", "", "RelativeColorimetric"}}},
+    };
+    for (const Case& c : kCases)
+    {
+        SCOPED_TRACE(c.what);
+        Presets(c.presets);
+        CDataTypeColourManagement management;
+        management.m_eColourManagement = c.management;
+        Put(DT_COLOUR_MANAGEMENT, management);
+        CDataTypeSpotColour spot;
+        spot.m_eSpotColourMatching = c.spotMatching;
+        SetFixedText(spot.m_strColorMappingGroupName, c.group);
+        Put(DT_SPOT_COLOUR, spot);
+        CDataTypeICCWorkflow workflow;
+        SetFixedText(workflow.m_strRgbSourceProfile, c.rgb);
+        workflow.m_bRgbOverrule = c.rgbOverrule;
+        SetFixedText(workflow.m_strCmykSourceProfile, c.cmyk);
+        workflow.m_bCmykOverrule = c.cmykOverrule;
+        workflow.m_eCmykRenderingIntent = c.cmykIntent;
+        Put(DT_ICC_WORKFLOW, workflow);
+
+        std::unique_ptr<TicketDocument> doc = Generate();
+        const std::string params = "//j:ColorSpaceConversionParams";
+        ASSERT_EQ(doc->Count(params), c.present ? 1 : 0);
+        if (!c.present)
+            continue;
+        EXPECT_EQ(doc->AttributeNames(params), Names{"ID"});
+        Names generalIds;
+        const Names usages = doc->Values(params + "/j:GeneralID/@IDUsage");
+        const Names values = doc->Values(params + "/j:GeneralID/@IDValue");
+        for (std::size_t k = 0; k < usages.size() && k < values.size(); ++k)
+            generalIds.push_back(usages[k] + "=" + values[k]);
+        EXPECT_EQ(generalIds, c.generalIds);
+        ASSERT_EQ(doc->Count(params + "/j:ColorSpaceConversionOp"), static_cast<int>(c.ops.size()));
+        for (std::size_t k = 0; k < c.ops.size(); ++k)
+        {
+            const std::string op = params + "/j:ColorSpaceConversionOp[" + std::to_string(k + 1) + "]";
+            EXPECT_EQ(doc->Value(op + "/@SourceCS"), c.ops[k].source);
+            EXPECT_EQ(doc->Value(op + "/@Operation"), c.ops[k].operation);
+            EXPECT_EQ(doc->Value(op + "/j:FileSpec/@URL"), *c.ops[k].url ? c.ops[k].url : "<none>");
+            EXPECT_EQ(doc->Value(op + "/@RenderingIntent"), *c.ops[k].intent ? c.ops[k].intent : "<none>");
+        }
+    }
+}
+
+TEST_P(TicketColourAndPrintTest, ColorantControlAndTrapping)
+{
+    struct Case { int colorTicket; bool presets; int slimText; const char* model; const char* noOp; };
+    const Case kCases[] = {
+        {2, false, 1, "<none>", "<none>"},
+        {1, false, 0, "DeviceCMYK", "<none>"},
+        {0, true, 0, "DeviceGray", "true"},
+        {2, true, 1, "<none>", "false"},
+    };
+    for (const Case& c : kCases)
+    {
+        SCOPED_TRACE(c.colorTicket);
+        CDataTypeColorTicket ticket;
+        ticket.m_eColorTicket = c.colorTicket;
+        Put(DT_COLOR_TICKET, ticket);
+        Presets(c.presets);
+        CDataTypeSlimText slim;
+        slim.m_bSlimText = c.slimText;
+        Put(DT_SLIM_TEXT, slim);
+        std::unique_ptr<TicketDocument> doc = Generate();
+        EXPECT_EQ(doc->Value("//j:ColorantControl/@ProcessColorModel"), c.model);
+        const bool control = std::string(c.model) != "<none>";
+        EXPECT_EQ(doc->Count("//j:ColorantControl[@ID='CCID' and @SettingsPolicy='MustHonor']"), control ? 1 : 0);
+        EXPECT_EQ(doc->Count("//j:ColorantControlLink[@rRef='CCID']"), control ? 1 : 0);
+        EXPECT_EQ(doc->Value("//j:TrappingDetails/@NoOp"), c.noOp);
+        EXPECT_EQ(doc->Value("/j:JDF/@Types").find("Trapping") != std::string::npos, c.presets);
+    }
+}
+
+TEST_P(TicketColourAndPrintTest, InterpretingAndRendering)
+{
+    struct Case
+    {
+        int lineWidth;
+        int fattening;
+        int resolution;
+        int smoothing;
+        Names interpreting;
+        Names rendering;
+        Names objectResolution;
+    };
+    const Names kBare = {"ID", "Class", "Status"};
+    const Case kCases[] = {
+        {0, 0, 0, 0, kBare, kBare, {}},
+        {3, 2, 4, 0, {"ID", "Class", "vek:MinLineWidthAdjustment", "Status"},
+         {"ID", "Class", "vek:LineTextFatteningAdjustment", "Status"}, {"1200 1200"}},
+        {0, 0, 0, 1, kBare, kBare, {"AntiAlias"}},
+        {0, 1, 5, 2, kBare, {"ID", "Class", "vek:LineTextFatteningAdjustment", "Status"}, {"None", "600 2400"}},
+    };
+    for (const Case& c : kCases)
+    {
+        CDataTypeMinLineWidthAdjustment lineWidth;
+        lineWidth.m_eAdjustment = c.lineWidth;
+        Put(DT_MIN_LINE_WIDTH_ADJUSTMENT, lineWidth);
+        CDataTypeFattening fattening;
+        fattening.m_eFattening = c.fattening;
+        Put(DT_FATTENING, fattening);
+        CDataTypeResolution resolution;
+        resolution.m_eResolution = static_cast<CDataTypeResolution::EResolution>(c.resolution);
+        Put(DT_RESOLUTION, resolution);
+        CDataTypeImageSmoothing smoothing;
+        smoothing.m_eImageSmoothing = c.smoothing;
+        Put(DT_IMAGE_SMOOTHING, smoothing);
+        std::unique_ptr<TicketDocument> doc = Generate();
+        EXPECT_EQ(doc->AttributeNames("//j:InterpretingParams"), c.interpreting);
+        EXPECT_EQ(doc->AttributeNames("//j:RenderingParams"), c.rendering);
+        EXPECT_EQ(doc->Values("//j:RenderingParams/j:ObjectResolution/@*"), c.objectResolution);
+    }
+    EXPECT_EQ(Generate()->Value("//j:InterpretingParams/@vek:MinLineWidthAdjustment"), "<none>");
+}
+
+TEST_P(TicketColourAndPrintTest, DigitalPrintingJobSettings)
+{
+    struct Case
+    {
+        const char* what;
+        int collate;
+        int copies;
+        int order;
+        int face;
+        int jogging;
+        int separator;
+        const char* collateText;
+        const char* delivery;
+        const char* offset;
+        int insertSheets;
+    };
+    const Case kCases[] = {
+        {"by page, 3 copies", 0, 3, 0, 0, 1, 0, "None", "<none>", "Alternate", 0},
+        {"by page, 1 copy", 0, 1, 2, 0, 0, 0, "Sheet", "ReverseOrderFaceDown", "None", 0},
+        {"face up", 1, 3, 1, 2, 1, 1, "Sheet", "SameOrderFaceUp", "Alternate", 1},
+        {"automatic order face down", 1, 1, 0, 1, 0, 1, "Sheet", "SameOrderFaceDown", "None", 1},
+    };
+    for (const Case& c : kCases)
+    {
+        SCOPED_TRACE(c.what);
+        CDataTypeCollate collate;
+        collate.m_eCollate = static_cast<CDataTypeCollate::ECollate>(c.collate);
+        Put(DT_COLLATE, collate);
+        Put(DT_COPY, Copies(c.copies));
+        CDataTypeSheetOrder order;
+        order.m_eSheetOrder = static_cast<CDataTypeSheetOrder::EOutputSheetOrder>(c.order);
+        Put(DT_SHEET_ORDER, order);
+        CDataTypeFaceDirection face;
+        face.m_eFaceDirection = static_cast<CDataTypeFaceDirection::EOutputFaceDirection>(c.face);
+        Put(DT_FACE_DIRECTION, face);
+        CDataTypeOffsetStack offset;
+        offset.m_eJogging = static_cast<CDataTypeOffsetStack::EJogging>(c.jogging);
+        offset.m_bSeparatorSheets = c.separator;
+        Put(DT_OFFSET_STACK, offset);
+        std::unique_ptr<TicketDocument> doc = Generate();
+        const std::string dp = "//j:ResourcePool/j:DigitalPrintingParams";
+        EXPECT_EQ(doc->Value(dp + "/@Collate"), c.collateText);
+        EXPECT_EQ(doc->Value(dp + "/@PageDelivery"), c.delivery);
+        EXPECT_EQ(doc->Value(dp + "/@OutputBin"), "AutoSelect");
+        EXPECT_EQ(doc->Value(dp + "/j:Disjointing/@OffsetDirection"), c.offset);
+        EXPECT_EQ(doc->Count(dp + "/j:Disjointing/j:InsertSheet[@SheetType='SeparatorSheet' and @SheetUsage='Header']"),
+                  c.insertSheets);
+    }
+}
+
+TEST_P(TicketColourAndPrintTest, DigitalPrintingJobMediumReference)
+{
+    struct Case
+    {
+        const char* what;
+        int mediaTypeUsed;
+        int sizePolicy;
+        int pagesPerSheet;
+        int feedEdge;
+        const char* rRef;
+    };
+    const Case kCases[] = {
+        {"printer default, one-up", 0, 1, 0, 0, "<none>"},
+        {"printer default, 2-up", 0, 1, 1, 0, "media_job_default_size_impositioned"},
+        {"catalog medium, catalog size", 1, 1, 0, 0, "media_job_size_from_catalog"},
+        {"catalog medium, document size", 1, 0, 0, 0, "media_job"},
+        {"printer default, short edge first", 0, 1, 0, 2, "media_job_default"},
+    };
+    for (const Case& c : kCases)
+    {
+        SCOPED_TRACE(c.what);
+        auto catalog = Item<CDataTypeMediaCatalog>(DT_MEDIA_CATALOG);
+        catalog.m_eMediaTypeUsed = c.mediaTypeUsed;
+        Put(DT_MEDIA_CATALOG, catalog);
+        CDataTypeMediaSizePolicy policy;
+        policy.m_ePolicy = c.sizePolicy;
+        Put(DT_MEDIA_SIZE_POLICY, policy);
+        CDataTypePagesPerSheet pages;
+        pages.m_ePagesPerSheet = c.pagesPerSheet;
+        Put(DT_PAGES_PER_SHEET, pages);
+        CDataTypeFeedEdge feedEdge;
+        feedEdge.m_eFeedEdge = c.feedEdge;
+        Put(DT_FEED_EDGE, feedEdge);
+        std::unique_ptr<TicketDocument> doc = Generate();
+        EXPECT_EQ(doc->Value("//j:ResourcePool/j:DigitalPrintingParams/j:MediaRef/@rRef"), c.rRef);
+        EXPECT_EQ(doc->Value("//j:ResourcePool/j:DigitalPrintingParams/@PartIDKeys"), "<none>");
+        const bool referenced = std::string(c.rRef) != "<none>";
+        EXPECT_EQ(doc->Values("//j:ResourcePool/j:Media/@ID"), referenced ? Names{c.rRef} : Names{});
+        EXPECT_EQ(doc->Values("//j:MediaLink/@rRef"), referenced ? Names{c.rRef} : Names{});
+    }
+}
+
+TLQ550_CMedia NamedMedium(const wchar_t* name, int weight)
+{
+    return TLQ550_CMedia(name, L"Plain", L"White", 2100, 2970, weight, 0, 1, false, false);
+}
+
+TEST_P(TicketColourAndPrintTest, DigitalPrintingRunsPerMedium)
+{
+    auto collection = Item<CDataTypeMediaCollection>(DT_MEDIA_COLLECTION);
+    collection.m_mapMedia[17] = NamedMedium(L"Seventeen", 90);
+    collection.m_mapMedia[8] = NamedMedium(L"Eight", 120);
+    collection.m_mapMedia[3] = NamedMedium(L"Three", 200);
+    Put(DT_MEDIA_COLLECTION, collection);
+    auto catalog = Item<CDataTypeMediaCatalog>(DT_MEDIA_CATALOG);
+    catalog.m_eMediaTypeUsed = 1;
+    Put(DT_MEDIA_CATALOG, catalog);
+    CDataTypeMediaSizePolicy policy;
+    policy.m_ePolicy = 0;
+    Put(DT_MEDIA_SIZE_POLICY, policy);
+    CDataTypeOffsetStack offset;
+    offset.m_eJogging = CDataTypeOffsetStack::JOGGING_OFF;
+    Put(DT_OFFSET_STACK, offset);
+
+    struct Case
+    {
+        const char* what;
+        std::vector<std::pair<SPageProgramStepDataTag, int>> steps;  // step and medium id
+        Names runs;
+        Names refs;
+    };
+    const Case kCases[] = {
+        {"two media around an inserted sheet",
+         {{PageStep(1, 3, 1), 17}, {PageStep(3, 3, 5), 17}, {PageStep(4, 10, 1), 17}, {PageStep(11, -1, 1), 8}},
+         {"0 ~ 9", "10 ~ -1"}, {"media_17", "media_8"}},
+        {"single page on its own medium", {{PageStep(1, 4, 1), 17}, {PageStep(5, 5, 1), 3}, {PageStep(6, -1, 1), 17}},
+         {"0 ~ 3", "4", "5 ~ -1"}, {"media_17", "media_3", "media_17"}},
+    };
+    for (const Case& c : kCases)
+    {
+        SCOPED_TRACE(c.what);
+        std::vector<SPageProgramStepDataTag> steps;
+        for (const auto& entry : c.steps)
+        {
+            SPageProgramStepDataTag step = entry.first;
+            step.m_iMediaId = entry.second;
+            steps.push_back(step);
+        }
+        Put(DT_PAGE_PROGRAMMER, *Programme(steps));
+        std::unique_ptr<TicketDocument> doc = Generate();
+        const std::string dp = "//j:ResourcePool/j:DigitalPrintingParams";
+        EXPECT_EQ(doc->Value(dp + "/@PartIDKeys"), "RunIndex");
+        EXPECT_EQ(doc->Count(dp + "/j:MediaRef"), 0);
+        EXPECT_EQ(doc->Values(dp + "/j:DigitalPrintingParams/@RunIndex"), c.runs);
+        EXPECT_EQ(doc->Values(dp + "/j:DigitalPrintingParams/j:MediaRef/@rRef"), c.refs);
+        EXPECT_EQ(doc->Value("//j:Media[@ID='media_17']/@DescriptiveName"), "Seventeen");
+    }
+}
+
+// A page-programme medium the collection lacks appears as a Media resource
+// under the id the ticket gave it, while the store keeps its collection.
+TEST_P(TicketColourAndPrintTest, NewPageProgrammeMediumBecomesAMediaResource)
+{
+    const TLQ550_CMedia medium = NamedMedium(L"Fresh", 130);
+    auto before = Item<CDataTypeMediaCollection>(DT_MEDIA_COLLECTION);
+    CDataTypeMediaCollection expected = before;
+    const int32_t id = TLQ550_CDataTypeProxyMediaCollection::CreateID(medium, expected);
+    SPageProgramStepDataTag first = PageStep(1, 4, 1);
+    first.mediaId = medium;
+    Put(DT_PAGE_PROGRAMMER, *Programme({first, PageStep(5, -1, 1)}));
+    CDataTypeMediaSizePolicy policy;
+    policy.m_ePolicy = 1;
+    Put(DT_MEDIA_SIZE_POLICY, policy);
+    std::unique_ptr<TicketDocument> doc = Generate();
+    const std::string key = "media_" + std::to_string(id) + "_size_from_catalog";
+    EXPECT_EQ(doc->Value("//j:Media[@ID='" + key + "']/@DescriptiveName"), "Fresh");
+    EXPECT_EQ(doc->Value("//j:Media[@ID='" + key + "']/@Weight"), "130");
+    EXPECT_EQ(doc->Value("//j:Media[@ID='" + key + "']/@Dimension"), "595.3 841.9");
+    EXPECT_EQ(doc->Values("//j:DigitalPrintingParams/j:DigitalPrintingParams/j:MediaRef/@rRef"), Names{key});
+    EXPECT_EQ(doc->Count("//j:MediaLink[@rRef='" + key + "']"), 1);
+    EXPECT_TRUE(Item<CDataTypeMediaCollection>(DT_MEDIA_COLLECTION).IsSameValue(before));
+}
+
+TEST_P(TicketColourAndPrintTest, MailboxPerPrintMethod)
+{
+    struct Case { int method; const char* use; const char* box; };
+    const Case kCases[] = {{0, "false", "<none>"}, {1, "true", "<none>"}, {2, "true", "Box 12"}};
+    for (const Case& c : kCases)
+    {
+        CDataTypeMailbox mailbox;
+        mailbox.m_ePrintMethod = c.method;
+        SetFixedText(mailbox.m_strDestination, L"Box 12");
+        Put(DT_MAILBOX, mailbox);
+        std::unique_ptr<TicketDocument> doc = Generate();
+        EXPECT_EQ(doc->Value("//vek:MailboxDetails/@UseMailbox"), c.use);
+        EXPECT_EQ(doc->Value("//vek:MailboxDetails/@BoxName"), c.box);
+    }
+}
+
+TEST_P(TicketColourAndPrintTest, CoverApplicationAndGatheringWithAPageProgramme)
+{
+    auto binding = Item<CDataTypePerfectBinding>(DT_PERFECT_BINDING);
+    binding.m_ePerfectBind = CDataTypePerfectBinding::PERFECTBIND_ON;
+    binding.m_eLocation = CDataTypePerfectBinding::PERFECTBINDLOCATION_LEFT;
+    Put(DT_PERFECT_BINDING, binding);
+    auto collection = Item<CDataTypeMediaCollection>(DT_MEDIA_COLLECTION);
+    collection.m_mapMedia[17] = NamedMedium(L"Seventeen", 90);
+    Put(DT_MEDIA_COLLECTION, collection);
+
+    struct Case
+    {
+        const char* what;
+        std::vector<SPageProgramStepDataTag> steps;  // empty: no page programme
+        Names coverRuns;
+        Names gatheringRuns;
+        Names offsets;
+    };
+    SPageProgramStepDataTag onMedium = PageStep(5, 8, 1);
+    onMedium.m_iMediaId = 17;
+    SPageProgramStepDataTag toEnd = PageStep(5, -1, 1);
+    toEnd.m_iMediaId = 17;
+    const Case kCases[] = {
+        {"no page programme", {}, {}, {}, {}},
+        // Plain ranges join into one run over the whole document: no partition.
+        {"three ranges", {PageStep(1, 1, 1), PageStep(2, 10, 1), PageStep(11, -1, 1)}, {"0", "1 ~ 9", "10 ~ -1"}, {},
+         {}},
+        {"offset sets", {PageStep(1, 4, 1, 0, 1), PageStep(5, 8, 1, 0, 0), PageStep(9, 12, 1, 0, 1)},
+         {"0 ~ 3", "4 ~ 7", "8 ~ 11"}, {"0 ~ 7", "8 ~ 11"}, {"Alternate", "Alternate"}},
+        {"whole document in one run", {PageStep(1, 4, 1), toEnd}, {"0 ~ 3", "4 ~ -1"}, {}, {}},
+        {"inserted sheet starts alternating", {PageStep(1, 1, 4, 0, 1), onMedium}, {"0", "4 ~ 7"}, {"4 ~ 7"},
+         {"Alternate"}},
+    };
+    for (const Case& c : kCases)
+    {
+        SCOPED_TRACE(c.what);
+        auto program = c.steps.empty() ? std::make_unique<CDataTypePageProgrammer>() : Programme(c.steps);
+        Put(DT_PAGE_PROGRAMMER, *program);
+        std::unique_ptr<TicketDocument> doc = Generate();
+        EXPECT_EQ(doc->Count("//j:CoverApplicationParams[@Class='Parameter']"), 1);
+        const std::string caIndex = doc->Value("//j:CoverApplicationParams/@ID").substr(10);
+        const std::string component = "//j:ResourcePool/j:Component[@ID='Product_" + caIndex + "']";
+        EXPECT_EQ(doc->AttributeNames(component),
+                  c.steps.empty() ? (Names{"ComponentType", "Class", "ID", "Status"})
+                                  : (Names{"ComponentType", "Class", "ID", "Status", "PartIDKeys"}));
+        EXPECT_EQ(doc->Values(component + "/j:Component/@RunIndex"), c.coverRuns);
+        EXPECT_EQ(doc->Value("//j:ComponentLink[@rRef='Product_" + caIndex + "']/@Orientation"), "Rotate0");
+
+        const std::string gathering = "//j:ResourcePool/j:GatheringParams";
+        EXPECT_EQ(doc->Count(gathering), c.gatheringRuns.empty() ? 0 : 1);
+        EXPECT_EQ(doc->Values(gathering + "/j:GatheringParams/@RunIndex"), c.gatheringRuns);
+        EXPECT_EQ(doc->Values(gathering + "/j:GatheringParams/j:Disjointing/@OffsetDirection"), c.offsets);
+        EXPECT_EQ(doc->Value("/j:JDF/@Types").find("Gathering") != std::string::npos, !c.gatheringRuns.empty());
+    }
+}
+
+// Numbers are written the same whatever the user's locale.
+TEST_P(TicketColourAndPrintTest, NumbersIgnoreTheUserLocale)
+{
+    struct CommaGrouping : std::numpunct<char>
+    {
+        char do_decimal_point() const override { return ','; }
+        char do_thousands_sep() const override { return '.'; }
+        std::string do_grouping() const override { return "\3"; }
+    };
+    CDataTypeTrimming trimming;
+    trimming.m_eMethod = 2;
+    trimming.m_dLongEdgeInput = 5;
+    trimming.m_dShortEdgeInput = 2.5;
+    trimming.calculate();
+    Put(DT_TRIMMING, trimming);
+    Put(DT_COPY, Copies(1234));
+    auto ticket = std::make_unique<TicketUnderTest>();
+    CDataTypeMediaAttributes a4;
+    a4.m_iWidth = 2100;
+    a4.m_iLength = 2970;
+    ticket->m_MediaMap[L"media_7_size_from_catalog"] = a4;
+
+    const std::locale saved = std::locale::global(std::locale(std::locale::classic(), new CommaGrouping));
+    std::unique_ptr<TicketDocument> doc = Generate(*ticket);
+    std::locale::global(saved);
+    EXPECT_EQ(doc->Values("//j:TrimmingParams/j:GeneralID/@IDValue"), (Names{"14.2", "7.1"}));
+    EXPECT_EQ(doc->Value("//j:ComponentLink[@rRef='Product_Final']/@Amount"), "1234");
+    EXPECT_EQ(doc->Value("//j:Media[@ID='media_7_size_from_catalog']/@Dimension"), "595.3 841.9");
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, TicketColourAndPrintTest, ::testing::ValuesIn(kModelFamilies), ModelFamilyName);
+}  // namespace
