@@ -15,3 +15,11 @@ int main(int argc, char* argv[])
         path.assign(resolved, static_cast<std::size_t>(length));
     return OsprelMain(argc, argv, path);
 }
+
+// For the sanitizer build's leak checker: fontconfig keeps what it matched
+// for tab captions for the life of the process, and cairo's PostScript font
+// subsetting keeps a little when a surface is finished.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libfontconfig.so\nleak:libcairo.so\n";
+}

@@ -135,9 +135,20 @@ void BM_Filter(benchmark::State& state)
         Report(state, Pipe({"q", "1", "user", "bench", "1", ""}, kFilter, job));
 }
 
+// The same job with a background watermark on every page.
+void BM_FilterWatermarkEveryPage(benchmark::State& state)
+{
+    const std::string& job = Job(static_cast<std::size_t>(state.range(0)));
+    const std::string options = "com.vek.print.printsettings.Watermark+enabled=Enabled "
+                                "com.vek.print.printsettings.Watermark+text+string=DRAFT";
+    for (auto _ : state)
+        Report(state, Pipe({"q", "1", "user", "bench", "1", options}, kFilter, job));
+}
+
 BENCHMARK(BM_Cat)->Arg(256)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_Filter)->Arg(256)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_Filter)->Arg(16)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_FilterWatermarkEveryPage)->Arg(256)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 }  // namespace
 
 int main(int argc, char** argv)

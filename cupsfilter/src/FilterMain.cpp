@@ -1,6 +1,7 @@
 #include "FilterMain.h"
 
 #include <cerrno>
+#include <climits>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -11,16 +12,44 @@
 #include <vector>
 
 #include "InjectorImageShift.h"
+#include "InjectorTabCaption.h"
+#include "InjectorWatermark.h"
 #include "JobMarker.h"
 #include "JobTicketText.h"
 #include "LogToConsole.h"
 #include "PlatformException.h"
 #include "PostscriptParser.h"
+#include "ISystemCapabilities.h"
+#include "PrinterDriverSpecs.h"
 #include "SystemUtils.h"
+#include "TabCaptionServices.h"
 #include "cupsfilter.h"
 
 namespace
 {
+// The job's page size as the tab-caption injector takes it; A4 when the job
+// names none the PPD knows.
+ppd_size_t InjectorPageSize(const CupsPageSize* size)
+{
+    ppd_size_t record{};
+    record.width = size ? size->width : 595;
+    record.length = size ? size->length : 842;
+    return record;
+}
+
+// The engine's longest sheet in points; without a capability object no
+// sheet counts as too long.
+int EngineMaxHeightInPoints()
+{
+    CPrinterDriverSpecs* specs = CPrinterDriverSpecs::GetInstance();
+    if (!specs || !specs->m_pSystemCapabilities)
+        return INT_MAX;
+    const double tenthMm = specs->m_pSystemCapabilities->GetEnginePaperSizeLimits().m_dMaxHeight;
+    if (!(tenthMm > 0) || tenthMm > 1e9)
+        return INT_MAX;
+    return TabCaptionServices::TenthMmToPoints(static_cast<int>(tenthMm));
+}
+
 // Takes the real standard output aside and points descriptor 1 at
 // /dev/null, so that nothing but the job reaches CUPS. -1 on failure.
 int TakeStandardOutputAside()
@@ -92,7 +121,10 @@ int RunJob(int argc, char* argv[], const std::string& executablePath, int savedO
     }
 
     std::vector<IPostscriptInject*> injectors;
-    injectors.push_back(new InjectorImageShift(*job->dataModelInterface().getDataModelInterfacePointer()));
+    const IDataModel& settings = *job->dataModelInterface().getDataModelInterfacePointer();
+    injectors.push_back(new InjectorImageShift(settings));
+    injectors.push_back(new InjectorWatermark(settings));
+    injectors.push_back(new InjectorTabCaption(settings, InjectorPageSize(job->pageSize()), EngineMaxHeightInPoints()));
     PostscriptParser parser(injectors, [](PostscriptParser::DocumentKind kind) {
         return JobTicketText(kind == PostscriptParser::DOCUMENT_PDF ? JOBTICKET_PDF : JOBTICKET_POSTSCRIPT);
     });

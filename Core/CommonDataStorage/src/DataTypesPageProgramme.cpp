@@ -135,6 +135,14 @@ CDataTypeTabCaption& CDataTypeTabCaption::operator=(const CDataTypeTabCaption& o
     return *this;
 }
 
+std::vector<std::wstring> CDataTypeTabCaption::getCaptions() const
+{
+    std::vector<std::wstring> captions;
+    for (int i = 0; i < kMaxCaptions && m_pstrCaptions[i][0] != L'\0'; ++i)
+        captions.push_back(GetFixedText(m_pstrCaptions[i]));
+    return captions;
+}
+
 std::vector<std::wstring> CDataTypeTabCaption::getCaptionsForSerialization() const
 {
     std::vector<std::wstring> captions;

@@ -132,6 +132,8 @@ public:
 
     void Serialize(JsonSerializer& serializer) override;
     std::wstring getFont() const { return GetFixedText(m_strSelectedFont); }
+    // The captions from the first up to, not including, the first empty one.
+    std::vector<std::wstring> getCaptions() const;
     // All 125 captions, empty ones included.
     std::vector<std::wstring> getCaptionsForSerialization() const;
     // Caption i becomes element i cut to 82 characters, or empty; elements

@@ -36,6 +36,9 @@ const char* const kKeys[] = {
     "RecipientName", "OperatorNote", "AccountingId", "AccountingCostCentre", "AccountingCustom",
     "AccountingEnabled", "Document orientation", "Front Horizontal Image Shift", "Front Vertical Image Shift",
     "Back Horizontal Image Shift", "Back Vertical Image Shift",
+    // The watermark travels with the job and is kept in presets like the rest.
+    "Watermark enabled", "Watermark text string", "Watermark angle", "Watermark font size", "Watermark type",
+    "Watermark color", "Watermark first page only", "Watermark position",
 };
 }  // namespace
 

@@ -10,7 +10,8 @@ namespace
 TEST(DataModelKeyTest, TableHasItsEntriesInOrderWithTheirFlags)
 {
     const DataModelKeyTable table = BuildDataModelKeyTable();
-    ASSERT_EQ(table.size(), 101u);
+    // 101 entries, then the eight watermark keys.
+    ASSERT_EQ(table.size(), 109u);
     EXPECT_EQ(table[0]->iDataKey, "CurrentPrinterConfiguration");
     EXPECT_EQ(table[87]->iDataKey, "Document orientation");
     EXPECT_EQ(table[96]->iDataKey, "Document orientation");
@@ -35,6 +36,28 @@ TEST(DataModelKeyTest, TableHasItsEntriesInOrderWithTheirFlags)
     EXPECT_EQ(table[55]->defaultVal, std::optional<std::string>(""));
     EXPECT_EQ(table[71]->defaultVal, std::optional<std::string>(""));
     EXPECT_FALSE(table[20]->defaultVal.has_value());
+}
+
+TEST(DataModelKeyTest, WatermarkKeysReachTheFilterAndPresets)
+{
+    const DataModelKeyTable table = BuildDataModelKeyTable();
+    const char* const kWatermarkKeys[] = {"Watermark enabled", "Watermark text string", "Watermark angle",
+                                          "Watermark font size", "Watermark type", "Watermark color",
+                                          "Watermark first page only", "Watermark position"};
+    for (const char* key : kWatermarkKeys)
+    {
+        int found = 0;
+        for (const auto& entry : table)
+        {
+            if (entry->iDataKey != key)
+                continue;
+            ++found;
+            EXPECT_TRUE(entry->isWriteToPreset) << key;
+            EXPECT_EQ(entry->presetToDM, DataModelKey::PRESET_RESTORES | DataModelKey::FILTER_READS) << key;
+            EXPECT_FALSE(entry->processDataForDataModel) << key;
+        }
+        EXPECT_EQ(found, 1) << key;
+    }
 }
 
 TEST(DataModelKeyTest, OptionNamesAreThePrefixAndTheEncodedKey)

@@ -1,0 +1,536 @@
+#include "InjectorTabCaption.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <list>
+#include <vector>
+
+#include "DataTypesPageProgramme.h"
+#include "LogToConsole.h"
+#include "StringServices.h"
+#include "TabCaptionDrawing.h"
+#include "TabCaptionServices.h"
+
+namespace
+{
+// A programme's ranges are 16-bit; 250 steps of them would make millions of
+// records from one job option. Sheets beyond this are plain pages.
+const std::size_t kMaxSheets = 1 << 16;
+
+// The width of the caption page, across the tab.
+const double kCaptionWidth = 37.0;
+
+std::string Format(const char* format, ...) TLQ550_PRINTF_FORMAT(1, 2);
+std::string Format(const char* format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    char buffer[1024];
+    const int n = std::vsnprintf(buffer, sizeof buffer, format, args);
+    va_end(args);
+    if (n < 0)
+        return std::string();
+    return std::string(buffer, static_cast<std::size_t>(n) < sizeof buffer ? static_cast<std::size_t>(n)
+                                                                            : sizeof buffer - 1);
+}
+
+void Log(const std::string& text)
+{
+    WLogging(text.c_str());
+}
+
+int Points(int tenthMm)
+{
+    return TabCaptionServices::TenthMmToPoints(tenthMm);
+}
+
+std::string Value(const DataModelValues& values, const char* key)
+{
+    const auto it = values.find(key);
+    return it == values.end() ? std::string() : stringFromWString(it->second);
+}
+}  // namespace
+
+InjectorTabCaption::InjectorTabCaption(const IDataModel& dataModel, const ppd_size_t& pageSize, int engineMaxHeight)
+    : m_eState(0), m_iCurrentSheet(0), m_iCurrentDocumentSheet(0), m_bInTab(false), m_pDataModel(&dataModel),
+      m_PageProgram(new CDataTypePageProgrammer), m_TabCaption(new CDataTypeTabCaption), m_iLastCaptionSheet(0),
+      m_iLastReenableSheet(0), m_iPageNr(0), m_iInsertedSheets(0), m_bEndOfDocument(false), m_iEndIndex(0),
+      m_iRepeatStartSheet(-1), m_bRepeatStarted(false), m_iEngineMaxHeight(engineMaxHeight), m_PageSize(pageSize)
+{
+}
+
+InjectorTabCaption::~InjectorTabCaption() = default;
+
+int32_t InjectorTabCaption::MediaKey(const TLQ550_CMedia& media)
+{
+    const auto image = media.GetByteImage();
+    uint32_t sum = 0;  // wraps like the 32-bit sum it stands for
+    for (std::size_t i = 0; i < image.size(); ++i)
+        sum += static_cast<uint32_t>(static_cast<int32_t>(static_cast<int8_t>(image[i])) * static_cast<int32_t>(i + 1));
+    return static_cast<int32_t>(sum);
+}
+
+std::string InjectorTabCaption::ReplaceString(std::string text, const std::string& search,
+                                              const std::string& replacement)
+{
+    if (search.empty())
+        return text;
+    std::string::size_type at = 0;
+    while ((at = text.find(search, at)) != std::string::npos)
+    {
+        text.replace(at, search.size(), replacement);
+        at += replacement.size();
+    }
+    return text;
+}
+
+InjectData InjectorTabCaption::GetInjectString(PSInjectionPointEnum ePoint, int iPage)
+{
+    InjectData data;
+    m_iPageNr = iPage;
+    UpdateIndexes();
+    if (m_eState == 0)
+    {
+        ParsePageProgram();
+        // The deciding call answers its own point too, so that a document
+        // whose first comment is a page line loses nothing.
+        UpdateIndexes();
+    }
+    if (m_eState != 1)
+        return data;
+
+    switch (ePoint)
+    {
+    case PSINJECTIONPOINT_PAGE: data.m_strAfter = InsertAfterPage(); break;
+    case PSINJECTIONPOINT_ENDSETUP: data.m_strBefore = InsertSheetInsertPart0(); break;
+    case PSINJECTIONPOINT_BEGINPAGESETUP:
+        data.m_strBefore = InsertInBetweenSheets();
+        data.m_strAfter = InsertTabCaptionInPage();
+        break;
+    case PSINJECTIONPOINT_TRAILER: data.m_strAfter = InsertTrailer(); break;
+    case PSINJECTIONPOINT_EOF:
+        m_bEndOfDocument = true;
+        data.m_strBefore = InsertLastSheets();
+        break;
+    default: break;
+    }
+    return data;
+}
+
+void InjectorTabCaption::ParsePageProgram()
+{
+    DataModelValues values;
+    bool used = false;
+    if (m_pDataModel->TryGetDataItems({"PageProgrammerDataTypeJSONString", "SerializedTabCaptionDataType",
+                                       "Page programmer used", "SelectedMediaJsonString"},
+                                      values))
+    {
+        m_PageProgram->SerializeFromString(Value(values, "PageProgrammerDataTypeJSONString"));
+        m_TabCaption->SerializeFromString(Value(values, "SerializedTabCaptionDataType"));
+        used = Value(values, "Page programmer used") == "Yes";
+        m_JobMedia.SerializeFromString(Value(values, "SelectedMediaJsonString"));
+    }
+    m_eState = 2;
+    if (!used)
+        return;
+
+    int sheetCounter = 0, pageCounter = 0, captionCounter = 0;
+    std::map<int32_t, int> tabCounters;
+    const int steps = m_PageProgram->getNumberOfSteps();
+    for (int i = 0; i < steps; ++i)
+    {
+        const SPageProgramStepDataTag& step = m_PageProgram->m_sPageProgram.aPageProgramStepDataVector[i];
+        const TLQ550_CMedia& media = MediaKey(step.mediaId) == 0 ? m_JobMedia : step.mediaId;
+        ParseIntoSheetList(step, media, sheetCounter, pageCounter, captionCounter, tabCounters);
+    }
+    m_eState = 1;
+}
+
+void InjectorTabCaption::ParseIntoSheetList(const SPageProgramStepDataTag& step, const TLQ550_CMedia& media,
+                                            int& sheetCounter, int& pageCounter, int& captionCounter,
+                                            std::map<int32_t, int>& tabCounters)
+{
+    const int first = step.sRangeMin;
+    int last = step.sRangeMax;
+    const bool openEnded = last == -1;
+    if (openEnded)
+        last = first;
+    const bool tab = media.m_bIsTab;
+    const int32_t key = MediaKey(media);
+    if (tabCounters.find(key) == tabCounters.end())
+        tabCounters[key] = 1;
+    if (step.sRepeatEnabled != 0)
+        m_iRepeatStartSheet = sheetCounter + 1;
+
+    auto giveTab = [&](sheetInfo& si) {
+        int& n = tabCounters[key];
+        si.iTabCycleIndex = n;
+        si.iCaptionIndex = captionCounter++;
+        ++n;
+    };
+
+    for (int page = first; page <= last; ++page)
+    {
+        if (m_SheetList.size() >= kMaxSheets)
+        {
+            Log("ERROR: page programme longer than 65536 sheets; the rest of the document prints as plain pages");
+            return;
+        }
+        ++sheetCounter;
+        sheetInfo si;
+        si.media = media;
+        si.bOpenEnded = openEnded;
+        // Sides alternate with the page's place in its own step.
+        const bool evenPlace = (page - first) % 2 == 0;
+        switch (static_cast<int>(step.eProcess))
+        {
+        case 0:
+            Log("PROCESS_SIMPLEX");
+            si.bFront = true;
+            si.iPageNr = ++pageCounter;
+            if (tab)
+                giveTab(si);
+            break;
+        case 1:
+        case 2:
+        case 3:
+            Log(step.eProcess == 3 ? "PROCESS_FTB" : "PROCESS_DUPLEX");
+            si.bFront = step.eProcess == 3 ? !evenPlace : evenPlace;
+            si.iPageNr = ++pageCounter;
+            if (tab && si.bFront)
+                giveTab(si);
+            break;
+        case 4:
+        case 5:
+            Log(step.eProcess == 4 ? "PROCESS_SHEETBEFORE" : "PROCESS_SHEETAFTER");
+            si.bFront = true;
+            si.iPageNr = -1;
+            if (tab)
+                giveTab(si);
+            break;
+        default:
+            // A step without a process of its own prints its pages as plain
+            // front sides.
+            Log(step.eProcess == -1 ? "KEEP_THE_SAME" : "PROCESS_BACKPLEX");
+            si.bFront = true;
+            si.iPageNr = ++pageCounter;
+            break;
+        }
+        Log(Format("si pagenr %d", si.iPageNr));
+        Log(Format("sheetnr %d", sheetCounter));
+        Log(Format("si tabcycleindex %d", si.iTabCycleIndex));
+        Log(Format("si captionindex %d", si.iCaptionIndex));
+        Log(Format("si media %d", key));
+        Log(si.bFront ? "si front" : "si back");
+        Log(tab ? "si tabbed " : "si not tabbed ");
+        Log("------------------------");
+        m_SheetList[sheetCounter] = si;
+    }
+}
+
+const sheetInfo* InjectorTabCaption::CurrentSheet() const
+{
+    const auto it = m_SheetList.find(m_iCurrentSheet);
+    return it == m_SheetList.end() ? nullptr : &it->second;
+}
+
+bool InjectorTabCaption::CurrentSheetIsTab() const
+{
+    const sheetInfo* sheet = CurrentSheet();
+    return sheet && sheet->media.m_bIsTab;
+}
+
+void InjectorTabCaption::UpdateIndexes()
+{
+    const int P = m_iPageNr, I = m_iInsertedSheets, R = m_iRepeatStartSheet;
+    const sheetInfo* sheet = CurrentSheet();
+    if (sheet)
+    {
+        if (!m_bRepeatStarted && m_iEndIndex == 0 && R != m_iCurrentSheet && !sheet->bOpenEnded)
+        {
+            m_iCurrentSheet = P + I;
+            if (m_iCurrentSheet == R)
+            {
+                m_iCurrentSheet = 1;
+                m_bRepeatStarted = true;
+            }
+        }
+        else if (R != -1)
+        {
+            m_bRepeatStarted = true;
+            // The sheets ahead of the repeating step come round again; a
+            // programme that repeats from its first sheet repeats all of it.
+            int x = P + I;
+            const int cycle = R > 1 ? R - 1 : static_cast<int>(m_SheetList.size());
+            if (x >= R && cycle > 0)
+                x = (x - 1) % cycle + 1;
+            m_iCurrentSheet = x;
+        }
+        else
+        {
+            if (m_bEndOfDocument)
+                m_iCurrentSheet = I + m_iEndIndex;
+            if (m_iEndIndex == 0)
+                m_iEndIndex = P + 1;
+        }
+    }
+    else if (m_iCurrentSheet == 0)
+    {
+        m_iCurrentSheet = P + I;
+    }
+    m_iCurrentDocumentSheet = P + I;
+    Log(Format(" ----------- currentsheet is : %d   , pageNr %d   ,  inserted sheets %d    endindex %d      "
+               "currentdocumentsheet %d",
+               m_iCurrentSheet, P, I, m_iEndIndex, m_iCurrentDocumentSheet));
+}
+
+std::string InjectorTabCaption::PageSizeFeature(const char* name, int width, int length) const
+{
+    // No mark of its own: the feature leaves the operand stack as it found it.
+    return Format("%%%%BeginFeature: *%s\r\n/setmedia where {pop <</PageSize [%d %d]>> setmedia} "
+                  "{<</PageSize [%d %d] >> setpagedevice} ifelse\r\n%%%%EndFeature\r\n",
+                  name, width, length, width, length);
+}
+
+std::string InjectorTabCaption::InsertAfterPage()
+{
+    const sheetInfo* sheet = CurrentSheet();
+    if (sheet && sheet->media.m_bIsTab)
+    {
+        int w = Points(sheet->media.m_iWidth), l = Points(sheet->media.m_iLength);
+        if (l > m_iEngineMaxHeight)
+            std::swap(w, l);
+        std::string text = PageSizeFeature("Select Tab inclusive", w, l);
+        m_bInTab = true;
+        const int shift = static_cast<int>((static_cast<float>(l) - m_PageSize.length) * 0.5f);
+        if (shift != 0)
+            text += Format("0 %d translate\r\n", shift);
+        return text;
+    }
+    if (m_bInTab && sheet && sheet->iPageNr != -1)
+    {
+        m_bInTab = false;
+        return PageSizeFeature("End Tab inclusive", static_cast<int>(m_PageSize.width),
+                               static_cast<int>(m_PageSize.length));
+    }
+    if (m_bInTab && !sheet)
+    {
+        // A plain page beyond the programme.
+        m_bInTab = false;
+        return PageSizeFeature("End Tab inclusive", static_cast<int>(m_PageSize.width),
+                               static_cast<int>(m_PageSize.length));
+    }
+    return std::string();
+}
+
+std::string InjectorTabCaption::InsertSheetInsertPart0()
+{
+    if (m_iLastReenableSheet != 0)
+        return std::string();
+    for (const auto& entry : m_SheetList)
+        if (entry.second.iPageNr == -1)
+            return "/old_setpagedevice /setpagedevice load def\r\n"
+                   "/setmedia systemdict /setpagedevice get def\r\n"
+                   "userdict /setpagedevice systemdict /pop get put\r\n"
+                   "/new_setpagedevice /setpagedevice load def\r\n";
+    return std::string();
+}
+
+std::string InjectorTabCaption::InsertSheetInsertPart1()
+{
+    const sheetInfo* sheet = CurrentSheet();
+    if (m_iLastReenableSheet == m_iCurrentDocumentSheet || !sheet || sheet->iPageNr != -1)
+        return std::string();
+    int w = static_cast<int>(m_PageSize.width), l = static_cast<int>(m_PageSize.length);
+    if (l > m_iEngineMaxHeight)
+        std::swap(w, l);
+    return "%%Process Sheet Frontside needed for Tabcaption.\r\nshowpage\r\n" +
+           PageSizeFeature("End Tab inclusive", w, l) +
+           "%%Temporarily disable setmedia\r\n/old_setmedia /setmedia load def\r\n/setmedia {pop} def\r\n";
+}
+
+std::string InjectorTabCaption::InsertSheetInsertPart2()
+{
+    const sheetInfo* sheet = CurrentSheet();
+    if (m_iLastReenableSheet == m_iCurrentDocumentSheet || !sheet || sheet->iPageNr != -1)
+        return std::string();
+    m_iLastReenableSheet = m_iCurrentDocumentSheet;
+    ++m_iInsertedSheets;
+    m_bInTab = false;
+    return "%%Re-enable setmedia after inserted sheet\r\n/setmedia /old_setmedia load def\r\n";
+}
+
+std::string InjectorTabCaption::InsertTrailer()
+{
+    if (!m_bInTab || !CurrentSheetIsTab())
+        return std::string();
+    m_bInTab = false;
+    return PageSizeFeature("End Tab inclusive", static_cast<int>(m_PageSize.width),
+                           static_cast<int>(m_PageSize.length));
+}
+
+std::string InjectorTabCaption::InsertTabCaptionInPage()
+{
+    Log(Format("InsertTabCaptionInPage: sheet %d", m_iCurrentSheet));
+    const sheetInfo* sheet = CurrentSheet();
+    if (!sheet || sheet->iCaptionIndex == -1 || m_iLastCaptionSheet == m_iCurrentDocumentSheet)
+        return std::string();
+    m_iLastCaptionSheet = m_iCurrentDocumentSheet;
+    const std::string caption = GetTabCaptionInsert();
+    if (caption.empty())
+        return std::string();
+
+    // The caption's own page must neither end the sheet nor set a page size.
+    std::string text = "\r\nuserdict begin /BeforeTabCaption save def\r\ninitgraphics\r\n/showpage {} def\r\n" + caption;
+    const int L = Points(sheet->media.m_iLength), W = Points(sheet->media.m_iWidth);
+    int x = 0, length = 0;
+    if (L > m_iEngineMaxHeight)
+    {
+        x = TabCaptionServices::GetTranslateXInPSPoints(L);
+        length = W;
+    }
+    else
+    {
+        x = TabCaptionServices::GetTranslateXInPSPoints(W);
+        length = L;
+    }
+    int tabNumber = sheet->iTabCycleIndex;
+    if (m_iCurrentDocumentSheet >= static_cast<int>(m_SheetList.size()) && m_iRepeatStartSheet == -1)
+        tabNumber += m_iCurrentDocumentSheet - m_iCurrentSheet;
+    const int y = TabCaptionServices::GetTranslateYInPSPoints(length, tabNumber, sheet->media.m_iCycleLength,
+                                                              m_TabCaption->m_iTopBottom);
+    text = ReplaceString(text, "%%BeginPageSetup", Format("%d %d translate\r\n%%%%BeginPageSetup", x, y));
+    text += "\nBeforeTabCaption restore end\r\n";
+    return text;
+}
+
+std::string InjectorTabCaption::GetTabCaptionInsert()
+{
+    const sheetInfo* sheet = CurrentSheet();
+    if (!sheet)
+        return std::string();
+    int h = Points(sheet->media.m_iLength);
+    if (h > m_iEngineMaxHeight)
+        h = Points(sheet->media.m_iWidth);
+    const int height =
+        TabCaptionServices::GetTabTextAreaHeightInPSPoints(h, sheet->media.m_iCycleLength, m_TabCaption->m_iTopBottom);
+    std::string ps;
+    if (!RenderTabCaptionPostScript(*m_TabCaption, sheet->iCaptionIndex, kCaptionWidth, height, ps))
+    {
+        Log(Format("ERROR: tab caption %d of sheet %d could not be rendered (text area %d points); the tab stays blank",
+                   sheet->iCaptionIndex, m_iCurrentSheet, height));
+        return std::string();
+    }
+    const std::string::size_type eof = ps.find("%%EOF");
+    if (eof != std::string::npos)
+        ps.erase(eof + 5);
+    return ps;
+}
+
+std::string InjectorTabCaption::InsertedSheetTexts()
+{
+    const sheetInfo* sheet = CurrentSheet();
+    if (sheet && sheet->iCaptionIndex == -1)
+    {
+        ++m_iInsertedSheets;
+        return std::string();
+    }
+    std::string text = InsertAfterPage();
+    text += InsertTabCaptionInPage();
+    text += InsertSheetInsertPart1();
+    text += InsertSheetInsertPart2();
+    return text;
+}
+
+std::string InjectorTabCaption::InsertInBetweenSheets()
+{
+    const sheetInfo* sheet = CurrentSheet();
+    const int rememberedPage = sheet ? sheet->iPageNr : 0;
+    std::string text;
+    // At most one pass over the list per document page, whatever the
+    // programme repeats.
+    for (std::size_t guard = 0; guard < m_SheetList.size(); ++guard)
+    {
+        sheet = CurrentSheet();
+        if (!sheet || sheet->iPageNr != -1)
+            break;
+        const int before = m_iInsertedSheets;
+        text += InsertedSheetTexts();
+        if (m_iInsertedSheets == before)
+            ++m_iInsertedSheets;  // never stand still on one inserted sheet
+        UpdateIndexes();
+    }
+    if (rememberedPage == -1)
+        text += InsertAfterPage();
+    return text;
+}
+
+std::string InjectorTabCaption::InsertLastSheets()
+{
+    Log(Format("InsertLastSheets: --- %d", m_iCurrentSheet));
+    if (m_bRepeatStarted)
+        return std::string();
+    int k = m_iCurrentSheet;
+    while (true)
+    {
+        const auto it = m_SheetList.find(k);
+        if (it == m_SheetList.end() || it->second.bOpenEnded || m_SheetList.find(k + 1) == m_SheetList.end())
+            break;
+        ++k;
+    }
+    if (m_SheetList.find(k + 1) == m_SheetList.end())
+        return std::string();
+    UpdateSheetList(k);
+    UpdateIndexes();
+    m_iLastCaptionSheet = 0;
+    m_iLastReenableSheet = 0;
+    std::string text;
+    for (std::size_t guard = 0; guard < m_SheetList.size() && CurrentSheet(); ++guard)
+    {
+        const int sheetBefore = m_iCurrentSheet;
+        text += InsertedSheetTexts();
+        UpdateIndexes();
+        if (m_iCurrentSheet == sheetBefore)
+            break;
+    }
+    return text;
+}
+
+void InjectorTabCaption::UpdateSheetList(int a)
+{
+    const int S = m_iCurrentSheet;
+    if (S == a)
+        return;
+    Log("UpdateTimeSheetList: -----");
+    if (a > S && !m_SheetList.empty())
+    {
+        const int n = m_SheetList.rbegin()->first;
+        int target = S + 1;
+        for (int sheet = a + 1; sheet <= n; ++sheet, ++target)
+        {
+            const auto it = m_SheetList.find(sheet);
+            if (it != m_SheetList.end())
+                m_SheetList[target] = it->second;
+        }
+        for (int removed = 0; removed < a - S && !m_SheetList.empty(); ++removed)
+            m_SheetList.erase(std::prev(m_SheetList.end()));
+    }
+    std::map<int32_t, int> tabCounters;
+    int captionCounter = 0;
+    for (auto& entry : m_SheetList)
+    {
+        sheetInfo& si = entry.second;
+        const int32_t key = MediaKey(si.media);
+        int& n = tabCounters[key];
+        if (n == 0)
+            n = 1;
+        if (si.iCaptionIndex != -1)
+        {
+            si.iTabCycleIndex = n;
+            si.iCaptionIndex = captionCounter++;
+            ++n;
+        }
+    }
+    m_iEndIndex = m_iPageNr + 1;
+    UpdateIndexes();
+}

@@ -1,0 +1,105 @@
+// Third member of the filter's injector chain: PostScript for the tab sheets
+// of a job that uses the page programme.
+//
+// From the programme it builds the list of the job's sheets (one record per
+// document page and per sheet the programme inserts), follows the document's
+// pages through the structuring comments, and writes page-size features
+// (setmedia), the inserted tab sheets as pages of their own, and each tab
+// sheet's caption, drawn in process and placed on the tab strip.
+//
+// Every walk over the sheets is bounded by the length of the list: a
+// repeating programme, a cycle of inserted sheets only or a set size of 0
+// cannot hang the filter, and pages beyond the programme are plain pages.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include <cups/ppd.h>
+
+#include "DataTypesMedia.h"
+#include "IDataModel.h"
+#include "IPostscriptInject.h"
+
+class CDataTypePageProgrammer;
+class CDataTypeTabCaption;
+class SPageProgramStepDataTag;
+
+struct sheetInfo
+{
+    TLQ550_CMedia media;
+    int iCaptionIndex = -1;   // caption printed on this tab sheet; -1 none
+    int iPageNr = -1;         // document page on the sheet; -1 an inserted sheet
+    int iTabCycleIndex = -1;  // number of this tab among the tabs of its medium, from 1; -1 none
+    bool bFront = true;
+    bool bOpenEnded = false;  // from a step whose range is open at the end
+};
+
+class InjectorTabCaption : public IPostscriptInject
+{
+public:
+    // The settings interface is not owned and must outlive the injector.
+    // engineMaxHeight is the engine's longest sheet in points: a tab sheet
+    // longer than that is described turned.
+    InjectorTabCaption(const IDataModel& dataModel, const ppd_size_t& pageSize, int engineMaxHeight);
+    ~InjectorTabCaption() override;
+
+    // The first call reads the programme; every call answers its point.
+    InjectData GetInjectString(PSInjectionPointEnum ePoint, int iPage) override;
+
+    // The sheet list after the first call; for tests and logs.
+    const std::map<int, sheetInfo>& SheetList() const { return m_SheetList; }
+    int InsertedSheets() const { return m_iInsertedSheets; }
+    bool Active() const { return m_eState == 1; }
+
+    // The 32-bit sum over a record's 516-byte image of each byte, taken as
+    // signed, times its position from 1; 0 means an empty record.
+    static int32_t MediaKey(const TLQ550_CMedia& media);
+    // Every occurrence of search replaced, the search going on behind the
+    // inserted text.
+    static std::string ReplaceString(std::string text, const std::string& search, const std::string& replacement);
+
+private:
+    void ParsePageProgram();
+    void ParseIntoSheetList(const SPageProgramStepDataTag& step, const TLQ550_CMedia& media, int& sheetCounter,
+                            int& pageCounter, int& captionCounter, std::map<int32_t, int>& tabCounters);
+    void UpdateIndexes();
+    void UpdateSheetList(int lastSheet);
+    std::string InsertAfterPage();
+    std::string InsertSheetInsertPart0();
+    std::string InsertSheetInsertPart1();
+    std::string InsertSheetInsertPart2();
+    std::string InsertTrailer();
+    std::string InsertTabCaptionInPage();
+    std::string InsertInBetweenSheets();
+    std::string InsertLastSheets();
+    std::string GetTabCaptionInsert();
+    std::string InsertedSheetTexts();
+
+    // The current sheet, or null when the list does not hold it (a page
+    // beyond the programme: a plain page).
+    const sheetInfo* CurrentSheet() const;
+    bool CurrentSheetIsTab() const;
+    std::string PageSizeFeature(const char* name, int width, int length) const;
+
+    int m_eState;  // 0 programme not read, 1 active, 2 inactive
+    int m_iCurrentSheet;
+    int m_iCurrentDocumentSheet;
+    bool m_bInTab;
+    const IDataModel* m_pDataModel;
+    std::unique_ptr<CDataTypePageProgrammer> m_PageProgram;
+    std::unique_ptr<CDataTypeTabCaption> m_TabCaption;
+    TLQ550_CMedia m_JobMedia;
+    std::map<int, sheetInfo> m_SheetList;
+    int m_iLastCaptionSheet;
+    int m_iLastReenableSheet;
+    int m_iPageNr;
+    int m_iInsertedSheets;
+    bool m_bEndOfDocument;
+    int m_iEndIndex;
+    int m_iRepeatStartSheet;
+    bool m_bRepeatStarted;
+    int m_iEngineMaxHeight;
+    ppd_size_t m_PageSize;
+};

@@ -1,0 +1,214 @@
+#include "InjectorWatermark.h"
+
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <list>
+
+#include "LogToConsole.h"
+#include "StringServices.h"
+
+namespace
+{
+const char kShowpageRedefinition[] =
+    "/showpage\r\n{\r\ngsave\r\n"
+    "userdict /DrawWaterMark known {userdict /DrawWaterMark get exec} if\r\n"
+    "grestore\r\nsystemdict /showpage get exec\r\n} bind def\r\n";
+const char kPageCall[] = "userdict /DrawWaterMark known {userdict /DrawWaterMark get exec} if\n";
+const char kEmptyProcedure[] = "userdict /DrawWaterMark\r\n{\r\n} bind put\r\n";
+
+std::string Value(const DataModelValues& values, const char* key)
+{
+    const auto it = values.find(key);
+    return it == values.end() ? std::string() : stringFromWString(it->second);
+}
+
+// A whole decimal number, optionally signed, nothing else.
+bool IsWholeNumber(const std::string& text, long minimum)
+{
+    if (text.empty())
+        return false;
+    errno = 0;
+    char* end = nullptr;
+    const long number = std::strtol(text.c_str(), &end, 10);
+    if (errno != 0 || *end != '\0' || text[0] == ' ' || text[0] == '+')
+        return false;
+    return number >= minimum && number <= INT_MAX && number >= INT_MIN;
+}
+}  // namespace
+
+InjectorWatermark::InjectorWatermark(const IDataModel& dataModel)
+    : m_eState(0), m_iWatermarkPage(0), m_bProcedureWritten(false), m_bShowpageWritten(false),
+      m_bPageMarked(false), m_pDataModel(&dataModel)
+{
+}
+
+InjectorWatermark::Switches InjectorWatermark::ReadSwitches() const
+{
+    DataModelValues values;
+    Switches switches;
+    if (!m_pDataModel->TryGetDataItems(
+            {"Watermark enabled", "Watermark position", "Watermark first page only"}, values))
+    {
+        // A key that fails reads as empty: the mark counts as off then.
+        if (Value(values, "Watermark enabled").empty())
+            return switches;
+    }
+    switches.bEnabled = Value(values, "Watermark enabled") == "Enabled";
+    switches.bForeground = Value(values, "Watermark position") == "Print on foreground";
+    switches.bFirstPageOnly = Value(values, "Watermark first page only") == "Yes";
+    return switches;
+}
+
+std::string InjectorWatermark::Definitions(const Switches& switches, bool bProcedure)
+{
+    std::string text;
+    if (switches.bForeground && !m_bShowpageWritten)
+    {
+        text += kShowpageRedefinition;
+        m_bShowpageWritten = true;
+    }
+    if (bProcedure && !m_bProcedureWritten)
+    {
+        text += prologCodePS();
+        m_bProcedureWritten = true;
+    }
+    return text;
+}
+
+InjectData InjectorWatermark::GetInjectString(PSInjectionPointEnum ePoint, int)
+{
+    InjectData data;
+    if (m_eState == 0)
+        m_eState = ReadSwitches().bEnabled ? 1 : 2;
+    if (m_eState != 1)
+        return data;
+
+    if (ePoint == PSINJECTIONPOINT_PAGE)
+        ++m_iWatermarkPage;
+    const Switches switches = ReadSwitches();
+    if (!switches.bEnabled)
+        return data;
+
+    // Header comments end at "%%EndComments": the procedure waits for the
+    // prolog, or for whatever comes first after the header.
+    data.m_strBefore = Definitions(switches, ePoint != PSINJECTIONPOINT_ENDCOMMENTS);
+
+    if (ePoint == PSINJECTIONPOINT_BEGINPAGESETUP)
+    {
+        // Once more behind the page's own page size request, which the tab
+        // injector places after the page line and which clears the page.
+        if (m_bPageMarked && !switches.bForeground)
+            data.m_strAfter = kPageCall;
+        m_bPageMarked = false;
+        return data;
+    }
+    if (ePoint != PSINJECTIONPOINT_PAGE)
+        return data;
+    m_bPageMarked = false;
+    if (!switches.bForeground)
+    {
+        if (!switches.bFirstPageOnly || m_iWatermarkPage == 1)
+        {
+            data.m_strAfter = kPageCall;
+            m_bPageMarked = true;
+        }
+    }
+    else if (switches.bFirstPageOnly && m_iWatermarkPage == 2)
+    {
+        data.m_strAfter = kEmptyProcedure;
+    }
+    return data;
+}
+
+std::string InjectorWatermark::EscapeForPostscriptString(const std::string& text)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (const char ch : text)
+    {
+        const unsigned char c = static_cast<unsigned char>(ch);
+        if (ch == '(' || ch == ')' || ch == '\\')
+        {
+            out += '\\';
+            out += ch;
+        }
+        else if (c < 0x20 || c == 0x7F)
+        {
+            char octal[5];
+            std::snprintf(octal, sizeof octal, "\\%03o", c);
+            out += octal;
+        }
+        else
+        {
+            out += ch;
+        }
+    }
+    return out;
+}
+
+std::string InjectorWatermark::prologCodePS() const
+{
+    DataModelValues values;
+    m_pDataModel->TryGetDataItems({"Watermark text string", "Watermark font size", "Watermark angle",
+                                   "Watermark color", "Watermark type"},
+                                  values);
+    const std::string text = Value(values, "Watermark text string");
+    const std::string fontSize = Value(values, "Watermark font size");
+    const std::string angle = Value(values, "Watermark angle");
+    const std::string type = Value(values, "Watermark type");
+    // Both go into the procedure as PostScript numbers; a font size of 0
+    // would also make the tiling loop below endless.
+    if (!IsWholeNumber(fontSize, 1) || !IsWholeNumber(angle, LONG_MIN))
+    {
+        TLQ550_LogToConsole("cupsfilter")
+            .error("watermark not drawn: font size \"%s\" or angle \"%s\" is no usable whole number",
+                   fontSize.c_str(), angle.c_str());
+        return std::string();
+    }
+
+    std::string ps;
+    ps += "userdict /DrawWaterMark {\n";
+    ps += "userdict begin\n";
+    ps += "/Watermark (" + EscapeForPostscriptString(text) + ") def \n";
+    ps += "/FontSize " + fontSize + " def \n";
+    ps += "/Font /KozGoPro-Medium-UniJIS-UTF8-H def\n";
+    ps += "/WaterMarkColor {0.58 0.58 0.58 setrgbcolor} bind def\n";
+    ps += "/Angle " + angle + " def\n";
+    ps += "gsave\n";
+    ps += "initgraphics\n";
+    if (type == "Single")
+    {
+        ps += "clippath\n";
+        ps += "pathbbox /MaxY exch def /MaxX exch def /MinY exch def /MinX exch def\n";
+        ps += "WaterMarkColor\n";
+        ps += "Font findfont FontSize scalefont setfont\n";
+        ps += "/MarkLen Watermark stringwidth pop def\n";
+        ps += "MaxX MinX sub 2 div MaxY MinY sub 2 div translate\n";
+        ps += "Angle rotate\n";
+        ps += "MarkLen 2 div neg FontSize 2 div neg  moveto Watermark show\n";
+        ps += "grestore\n";
+    }
+    else
+    {
+        ps += "Angle rotate\n";
+        ps += "clippath\n";
+        ps += "pathbbox /MaxY exch def /MaxX exch def /MinY exch def /MinX exch def\n";
+        ps += "Font findfont FontSize scalefont setfont\n";
+        ps += "/MarkLen Watermark stringwidth pop 1 add 1.20 mul def\n";
+        ps += "WaterMarkColor\n";
+        ps += "MinY FontSize MaxY\n";
+        ps += "{\n";
+        ps += "   MinX MarkLen MaxX\n";
+        ps += "   {\n";
+        ps += "      1 index moveto Watermark show\n";
+        ps += "   }for\n";
+        ps += "   pop\n";
+        ps += "} bind for\n";
+        ps += "grestore\n";
+    }
+    ps += "end\n";
+    ps += "} bind put\n";
+    return ps;
+}

@@ -1,0 +1,108 @@
+// The parser with the filter's injector chain over a 200-page document:
+// without a watermark, and with a watermark on every page.
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <list>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include "IDataModel.h"
+#include "InjectorImageShift.h"
+#include "InjectorTabCaption.h"
+#include "InjectorWatermark.h"
+#include "LogToConsole.h"
+#include "PostscriptParser.h"
+
+namespace
+{
+class TableModel : public IDataModel
+{
+public:
+    std::map<std::string, std::wstring> values;
+    bool TryGetDataItems(const std::list<std::string>& keys, DataModelValues& out) const override
+    {
+        bool all = true;
+        for (const std::string& key : keys)
+        {
+            const auto it = values.find(key);
+            out[key] = it == values.end() ? std::wstring() : it->second;
+            all = all && it != values.end();
+        }
+        return all;
+    }
+    bool TrySetDataItems(const DataModelValues&) override { return false; }
+    bool TryUndoSetDataItems() override { return false; }
+    bool TryGetDynamicItems(const std::string&, DynamicItemList&) const override { return false; }
+    bool TrySetDynamicItems(const std::string&, const std::list<DataModelDynamicItem>&) override { return false; }
+    bool IsValidSetting(const DataModelValues&) const override { return false; }
+    void Subscribe(IModelObserver*) override {}
+    void Unsubscribe(IModelObserver*) override {}
+    void CreateSession() override {}
+    void RollbackSession() override {}
+    void CommitSession() override {}
+    void ResetToDefaults() override {}
+    void GetFilename(std::wstring&) const override {}
+};
+
+std::string Document(int pages)
+{
+    std::string ps = "%!PS-Adobe-3.0\n%%Pages: " + std::to_string(pages) +
+                     "\n%%EndComments\n%%BeginProlog\n%%EndProlog\n%%BeginSetup\n%%EndSetup\n";
+    for (int p = 1; p <= pages; ++p)
+    {
+        ps += "%%Page: " + std::to_string(p) + " " + std::to_string(p) + "\n%%BeginPageSetup\n%%EndPageSetup\n";
+        for (int line = 0; line < 40; ++line)
+            ps += "72 " + std::to_string(72 + line * 12) + " moveto (Line of text on the page) show\n";
+        ps += "showpage\n%%PageTrailer\n";
+    }
+    return ps + "%%Trailer\n%%EOF\n";
+}
+
+void RunChain(benchmark::State& state, bool watermark)
+{
+    TLQ550_LogToConsole::setDefaultLoggingLevel(TLQ550_LogToConsole::LEVEL_ERROR);
+    TableModel model;
+    model.values = {{"Watermark enabled", watermark ? L"Enabled" : L"Disabled"},
+                    {"Watermark position", L"Print on background"}, {"Watermark first page only", L"No"},
+                    {"Watermark text string", L"DRAFT"}, {"Watermark font size", L"40"},
+                    {"Watermark angle", L"45"}, {"Watermark color", L"Gray"}, {"Watermark type", L"Multiple"},
+                    {"Page programmer used", L"No"}};
+    const std::string document = Document(200);
+    const int input = memfd_create("bench-in", 0);
+    if (write(input, document.data(), document.size()) != static_cast<ssize_t>(document.size()))
+        state.SkipWithError("input not written");
+    ppd_size_t a4{};
+    a4.width = 595;
+    a4.length = 842;
+    for (auto _ : state)
+    {
+        lseek(input, 0, SEEK_SET);
+        const int saved = open("/dev/null", O_WRONLY);
+        const int slot = open("/dev/null", O_WRONLY);
+        std::vector<IPostscriptInject*> chain = {new InjectorImageShift(model), new InjectorWatermark(model),
+                                                 new InjectorTabCaption(model, a4, 1380)};
+        PostscriptParser parser(chain, [](PostscriptParser::DocumentKind) { return std::string("<JDF/>"); });
+        parser.SetStandardOutput(slot);
+        benchmark::DoNotOptimize(parser.updateFile(input, saved, true));
+        close(slot);
+    }
+    close(input);
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(document.size()));
+}
+
+void BM_ChainWithoutWatermark(benchmark::State& state)
+{
+    RunChain(state, false);
+}
+void BM_ChainWithWatermarkOnEveryPage(benchmark::State& state)
+{
+    RunChain(state, true);
+}
+BENCHMARK(BM_ChainWithoutWatermark)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ChainWithWatermarkOnEveryPage)->Unit(benchmark::kMillisecond);
+}  // namespace

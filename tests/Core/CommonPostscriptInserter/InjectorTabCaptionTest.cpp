@@ -1,0 +1,278 @@
+#include "InjectorTabCaption.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "DataTypesPageProgramme.h"
+#include "FakeDataModel.h"
+#include "StringServices.h"
+#include "TabCaptionServices.h"
+
+namespace
+{
+// A4 tab stock: 223 x 297 mm, five tabs in a set.
+const TLQ550_CMedia kTab(L"Tab", L"Tabs", L"White", 2230, 2970, 160, 0, 5, true, false);
+const TLQ550_CMedia kPlain(L"Plain", L"Plain", L"White", 2100, 2970, 80, 0, 1, false, false);
+
+struct Step
+{
+    int process;
+    int first, last;
+    TLQ550_CMedia media;
+    int repeat = 0;
+};
+
+FakeDataModel Programme(const std::vector<Step>& steps, const std::vector<std::wstring>& captions,
+                        const wchar_t* used = L"Yes")
+{
+    auto programme = std::make_unique<CDataTypePageProgrammer>();
+    for (std::size_t i = 0; i < steps.size(); ++i)
+    {
+        SPageProgramStepDataTag& s = programme->m_sPageProgram.aPageProgramStepDataVector[i];
+        s.eProcess = static_cast<SPageProgramStepDataTag::EProcessTag>(steps[i].process);
+        s.sRangeMin = static_cast<int16_t>(steps[i].first);
+        s.sRangeMax = static_cast<int16_t>(steps[i].last);
+        s.mediaId = steps[i].media;
+        s.sRepeatEnabled = static_cast<int16_t>(steps[i].repeat);
+    }
+    auto value = std::make_unique<CDataTypeTabCaption>();
+    value->setCaptionsFormSerialization(captions);
+    TLQ550_CMedia jobMedia = kPlain;
+    FakeDataModel model;
+    model.values = {{"PageProgrammerDataTypeJSONString", stringToWString(programme->SerializedString())},
+                    {"SerializedTabCaptionDataType", stringToWString(value->SerializedString())},
+                    {"Page programmer used", used},
+                    {"SelectedMediaJsonString", stringToWString(jobMedia.SerializedString())}};
+    return model;
+}
+
+ppd_size_t A4()
+{
+    ppd_size_t size{};
+    size.width = 595;
+    size.length = 842;
+    return size;
+}
+
+// The answers for a document of the given number of pages, one string per
+// page with everything written around its page and page-setup lines, then
+// one for the trailer and end of file.
+struct JobAnswers
+{
+    std::vector<std::string> pages;
+    std::string setup;
+    std::string end;
+};
+
+JobAnswers Document(InjectorTabCaption& injector, int pages)
+{
+    JobAnswers run;
+    auto all = [](const InjectData& d) { return d.m_strBefore + "|" + d.m_strAfter; };
+    injector.GetInjectString(PSINJECTIONPOINT_ENDCOMMENTS, 0);
+    run.setup = all(injector.GetInjectString(PSINJECTIONPOINT_ENDSETUP, 0));
+    for (int p = 1; p <= pages; ++p)
+    {
+        std::string text = all(injector.GetInjectString(PSINJECTIONPOINT_PAGE, p));
+        text += "#" + all(injector.GetInjectString(PSINJECTIONPOINT_BEGINPAGESETUP, p));
+        run.pages.push_back(text);
+    }
+    run.end = all(injector.GetInjectString(PSINJECTIONPOINT_TRAILER, pages));
+    run.end += "#" + all(injector.GetInjectString(PSINJECTIONPOINT_EOF, pages));
+    return run;
+}
+
+int Count(const std::string& text, const std::string& what)
+{
+    int n = 0;
+    for (std::string::size_type at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
+        ++n;
+    return n;
+}
+
+struct Tab
+{
+    int tabNumber;
+    int caption;
+};
+
+std::vector<Tab> Tabs(const InjectorTabCaption& injector)
+{
+    std::vector<Tab> tabs;
+    for (const auto& entry : injector.SheetList())
+        tabs.push_back({entry.second.iTabCycleIndex, entry.second.iCaptionIndex});
+    return tabs;
+}
+
+void ExpectTabs(const InjectorTabCaption& injector, const std::vector<Tab>& want, const char* name)
+{
+    const std::vector<Tab> got = Tabs(injector);
+    ASSERT_EQ(got.size(), want.size()) << name;
+    for (std::size_t i = 0; i < want.size(); ++i)
+    {
+        EXPECT_EQ(got[i].tabNumber, want[i].tabNumber) << name << " sheet " << i + 1;
+        EXPECT_EQ(got[i].caption, want[i].caption) << name << " sheet " << i + 1;
+    }
+}
+
+const char kSelectTab[] = "%%BeginFeature: *Select Tab inclusive\r\n/setmedia where {pop <</PageSize [632 841]>> "
+                          "setmedia} {<</PageSize [632 841] >> setpagedevice} ifelse\r\n%%EndFeature\r\n";
+const char kCaptionStart[] = "\r\nuserdict begin /BeforeTabCaption save def\r\ninitgraphics\r\n";
+
+TEST(InjectorTabCaptionTest, NothingWithoutThePageProgramme)
+{
+    FakeDataModel model = Programme({{0, 1, 3, kTab}}, {L"A", L"B", L"C"}, L"No");
+    InjectorTabCaption injector(model, A4(), 1380);
+    const JobAnswers run = Document(injector, 3);
+    for (const std::string& page : run.pages)
+        EXPECT_EQ(page, "|#|");
+    EXPECT_EQ(run.end, "|#|");
+    EXPECT_FALSE(injector.Active());
+}
+
+TEST(InjectorTabCaptionTest, SheetListOfTheProgramme)
+{
+    struct Case { const char* name; std::vector<Step> steps; std::vector<Tab> tabs; };
+    const Case kCases[] = {
+        {"simplex tabs", {{0, 1, 3, kTab}}, {{1, 0}, {2, 1}, {3, 2}}},
+        {"duplex tabs: fronts only", {{1, 1, 4, kTab}}, {{1, 0}, {-1, -1}, {2, 1}, {-1, -1}}},
+        {"front-to-back duplex: the other side", {{3, 1, 4, kTab}}, {{-1, -1}, {1, 0}, {-1, -1}, {2, 1}}},
+        // The sides follow the page's place in its step, not the sheets before it.
+        {"duplex after an inserted sheet",
+         {{4, 1, 1, kPlain}, {1, 1, 4, kTab}},
+         {{-1, -1}, {1, 0}, {-1, -1}, {2, 1}, {-1, -1}}},
+        {"the same tab stock in two steps continues the set",
+         {{0, 1, 2, kTab}, {0, 3, 3, kPlain}, {0, 4, 5, kTab}},
+         {{1, 0}, {2, 1}, {-1, -1}, {3, 2}, {4, 3}}},
+        {"inserted tab sheet", {{0, 1, 4, kPlain}, {4, 5, 5, kTab}, {0, 5, 6, kPlain}},
+         {{-1, -1}, {-1, -1}, {-1, -1}, {-1, -1}, {1, 0}, {-1, -1}, {-1, -1}}},
+        {"a step without a process of its own", {{-1, 1, 2, kTab}}, {{-1, -1}, {-1, -1}}},
+    };
+    for (const Case& c : kCases)
+    {
+        FakeDataModel model = Programme(c.steps, {L"A", L"B", L"C", L"D", L"E"});
+        InjectorTabCaption injector(model, A4(), 1380);
+        injector.GetInjectString(PSINJECTIONPOINT_ENDCOMMENTS, 0);
+        EXPECT_TRUE(injector.Active()) << c.name;
+        ExpectTabs(injector, c.tabs, c.name);
+    }
+}
+
+TEST(InjectorTabCaptionTest, SimplexTabsGetTheirPageSizeAndCaption)
+{
+    FakeDataModel model = Programme({{0, 1, 3, kTab}}, {L"One", L"Two", L"Three"});
+    InjectorTabCaption injector(model, A4(), 1380);
+    const JobAnswers run = Document(injector, 3);
+    EXPECT_EQ(run.setup, "|");
+    for (int p = 0; p < 3; ++p)
+    {
+        const std::string& page = run.pages[p];
+        EXPECT_EQ(page.rfind(std::string("|") + kSelectTab, 0), 0u) << page.substr(0, 300);
+        EXPECT_EQ(Count(page, kCaptionStart), 1) << p;
+        // Placed on the strip of the 632-point-wide sheet, at tab p + 1.
+        const std::string translate = std::to_string(TabCaptionServices::GetTranslateXInPSPoints(632)) + " " +
+                                      std::to_string(TabCaptionServices::GetTranslateYInPSPoints(841, p + 1, 5, 0)) +
+                                      " translate\r\n%%BeginPageSetup";
+        EXPECT_EQ(Count(page, translate), 1) << translate;
+        EXPECT_EQ(page.substr(page.size() - 31), "\nBeforeTabCaption restore end\r\n");
+    }
+    // The document's size comes back at the end.
+    EXPECT_NE(run.end.find("*End Tab inclusive\r\n/setmedia where {pop <</PageSize [595 842]>>"), std::string::npos);
+}
+
+TEST(InjectorTabCaptionTest, InsertedTabSheetIsAPageOfItsOwn)
+{
+    FakeDataModel model = Programme({{0, 1, 4, kPlain}, {4, 5, 5, kTab}, {0, 5, 6, kPlain}}, {L"Section 2"});
+    InjectorTabCaption injector(model, A4(), 1380);
+    const JobAnswers run = Document(injector, 6);
+    EXPECT_NE(run.setup.find("/setmedia systemdict /setpagedevice get def\r\n"), std::string::npos);
+    for (int p : {0, 1, 2, 3, 5})
+        EXPECT_EQ(Count(run.pages[p], "showpage"), 0) << p;
+    const std::string& fifth = run.pages[4];
+    EXPECT_EQ(Count(fifth, kCaptionStart), 1);
+    EXPECT_EQ(Count(fifth, "%%Process Sheet Frontside needed for Tabcaption.\r\nshowpage\r\n"), 1);
+    EXPECT_EQ(Count(fifth, "/setmedia /old_setmedia load def"), 1);
+    EXPECT_EQ(injector.InsertedSheets(), 1);
+}
+
+TEST(InjectorTabCaptionTest, PagesBeyondTheProgrammeArePlain)
+{
+    FakeDataModel model = Programme({{0, 1, 2, kTab}}, {L"A", L"B"});
+    InjectorTabCaption injector(model, A4(), 1380);
+    const JobAnswers run = Document(injector, 4);
+    EXPECT_EQ(Count(run.pages[1], kCaptionStart), 1);
+    EXPECT_NE(run.pages[2].find("*End Tab inclusive"), std::string::npos);
+    EXPECT_EQ(Count(run.pages[2], kCaptionStart), 0);
+    EXPECT_EQ(run.pages[3], "|#|");
+}
+
+// Each of these used to walk its sheets for ever or divide by zero.
+TEST(InjectorTabCaptionTest, ProgrammesThatRepeatOrHaveNoSetSizeEnd)
+{
+    TLQ550_CMedia noSetSize = kTab;
+    noSetSize.m_iCycleLength = 0;
+    struct Case { const char* name; std::vector<Step> steps; int captionsAtLeast; };
+    const Case kCases[] = {
+        {"one repeating step", {{0, 1, 2, kTab, 1}}, 2},
+        {"a repeated cycle of inserted sheets only", {{4, 1, 2, kTab, 1}}, 1},
+        {"repeat from the second step", {{0, 1, 1, kTab}, {0, 2, 2, kTab, 1}}, 1},
+        {"set size 0", {{0, 1, 3, noSetSize}}, 3},
+        {"open-ended last step", {{0, 1, 1, kPlain}, {0, 2, -1, kTab}, {4, 1, 1, kTab}}, 2},
+    };
+    for (const Case& c : kCases)
+    {
+        FakeDataModel model = Programme(c.steps, {L"A", L"B", L"C"});
+        InjectorTabCaption injector(model, A4(), 1380);
+        const JobAnswers run = Document(injector, 7);
+        int captions = 0;
+        for (const std::string& page : run.pages)
+            captions += Count(page, kCaptionStart);
+        captions += Count(run.end, kCaptionStart);
+        EXPECT_GE(captions, c.captionsAtLeast) << c.name;
+    }
+}
+
+TEST(InjectorTabCaptionTest, ACaptionThatCannotBeDrawnLeavesTheTabBlank)
+{
+    TLQ550_CMedia stub = kTab;
+    stub.m_iLength = 300;  // 85 points: five tabs leave no text area
+    FakeDataModel model = Programme({{0, 1, 1, stub}}, {L"A"});
+    InjectorTabCaption injector(model, A4(), 1380);
+    testing::internal::CaptureStderr();
+    const JobAnswers run = Document(injector, 1);
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(Count(run.pages[0], "BeforeTabCaption"), 0) << run.pages[0];
+    EXPECT_EQ(Count(run.pages[0], "xxxx"), 0);
+    EXPECT_NE(run.pages[0].find("Select Tab inclusive"), std::string::npos);
+    EXPECT_NE(log.find("ERROR: cupsfilter - tab caption 0 of sheet 1 could not be rendered"), std::string::npos)
+        << log;
+}
+
+TEST(InjectorTabCaptionTest, ASheetLongerThanTheEngineIsDescribedTurned)
+{
+    FakeDataModel model = Programme({{0, 1, 1, kTab}}, {L"A"});
+    InjectorTabCaption injector(model, A4(), 700);
+    const JobAnswers run = Document(injector, 1);
+    EXPECT_NE(run.pages[0].find("<</PageSize [841 632]>>"), std::string::npos);
+    const std::string translate = std::to_string(TabCaptionServices::GetTranslateXInPSPoints(841)) + " " +
+                                  std::to_string(TabCaptionServices::GetTranslateYInPSPoints(632, 1, 5, 0)) +
+                                  " translate";
+    EXPECT_NE(run.pages[0].find(translate), std::string::npos);
+}
+
+TEST(InjectorTabCaptionTest, MediaKeyAndReplace)
+{
+    EXPECT_EQ(InjectorTabCaption::MediaKey(TLQ550_CMedia()), 0);
+    EXPECT_NE(InjectorTabCaption::MediaKey(kTab), InjectorTabCaption::MediaKey(kPlain));
+    struct Case { const char* text; const char* search; const char* replacement; const char* want; };
+    const Case kCases[] = {
+        {"a%%Xb%%X", "%%X", "1 2 translate\r\n%%X", "a1 2 translate\r\n%%Xb1 2 translate\r\n%%X"},
+        {"aaa", "a", "aa", "aaaaaa"},
+        {"abc", "", "x", "abc"},
+    };
+    for (const Case& c : kCases)
+        EXPECT_EQ(InjectorTabCaption::ReplaceString(c.text, c.search, c.replacement), c.want);
+}
+}  // namespace

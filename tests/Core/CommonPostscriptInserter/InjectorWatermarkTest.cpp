@@ -1,0 +1,179 @@
+#include "InjectorWatermark.h"
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "FakeDataModel.h"
+#include "LogToConsole.h"
+
+namespace
+{
+const std::string kCall = "userdict /DrawWaterMark known {userdict /DrawWaterMark get exec} if\n";
+const std::string kEmptyProcedure = "userdict /DrawWaterMark\r\n{\r\n} bind put\r\n";
+const std::string kShowpage =
+    "/showpage\r\n{\r\ngsave\r\nuserdict /DrawWaterMark known {userdict /DrawWaterMark get exec} if\r\n"
+    "grestore\r\nsystemdict /showpage get exec\r\n} bind def\r\n";
+const char kProcedureStart[] = "userdict /DrawWaterMark {\n";
+
+FakeDataModel Watermark(const wchar_t* enabled, const wchar_t* position, const wchar_t* firstPageOnly,
+                        const wchar_t* type = L"Multiple", const wchar_t* text = L"DRAFT",
+                        const wchar_t* fontSize = L"40", const wchar_t* angle = L"45")
+{
+    FakeDataModel model;
+    model.values = {{"Watermark enabled", enabled},   {"Watermark position", position},
+                    {"Watermark first page only", firstPageOnly}, {"Watermark text string", text},
+                    {"Watermark font size", fontSize}, {"Watermark angle", angle},
+                    {"Watermark color", L"Gray"},       {"Watermark type", type}};
+    return model;
+}
+
+struct Answer
+{
+    PSInjectionPointEnum point;
+    std::string before;  // ending in kProcedureStart: the procedure, whatever its body, comes last
+    std::string after;
+};
+
+// Runs the points in order and compares each answer.
+void Expect(FakeDataModel model, const std::vector<Answer>& answers, const char* name)
+{
+    InjectorWatermark injector(model);
+    int page = 0;
+    for (const Answer& a : answers)
+    {
+        if (a.point == PSINJECTIONPOINT_PAGE)
+            ++page;
+        const InjectData data = injector.GetInjectString(a.point, page);
+        const std::string procedure = kProcedureStart;
+        if (a.before.size() >= procedure.size() &&
+            a.before.compare(a.before.size() - procedure.size(), procedure.size(), procedure) == 0)
+        {
+            EXPECT_EQ(data.m_strBefore.rfind(a.before, 0), 0u) << name << " point " << a.point;
+            EXPECT_NE(data.m_strBefore.find("} bind put\n"), std::string::npos) << name;
+        }
+        else
+        {
+            EXPECT_EQ(data.m_strBefore, a.before) << name << " point " << a.point;
+        }
+        EXPECT_EQ(data.m_strAfter, a.after) << name << " point " << a.point;
+    }
+}
+
+const PSInjectionPointEnum EC = PSINJECTIONPOINT_ENDCOMMENTS, BP = PSINJECTIONPOINT_BEGINPROLOG,
+                           EP = PSINJECTIONPOINT_ENDPROLOG, PG = PSINJECTIONPOINT_PAGE,
+                           BPS = PSINJECTIONPOINT_BEGINPAGESETUP, TR = PSINJECTIONPOINT_TRAILER,
+                           EF = PSINJECTIONPOINT_EOF, BS = PSINJECTIONPOINT_BEGINSETUP;
+
+TEST(InjectorWatermarkTest, AnswersByPositionAndFirstPageOnly)
+{
+    Expect(Watermark(L"Disabled", L"Print on background", L"No"),
+           {{EC, "", ""}, {BP, "", ""}, {EP, "", ""}, {PG, "", ""}, {BPS, "", ""}, {PG, "", ""}, {TR, "", ""},
+            {EF, "", ""}},
+           "off");
+    Expect(Watermark(L"Enabled", L"Print on background", L"No"),
+           {{EC, "", ""}, {BP, kProcedureStart, ""}, {EP, "", ""}, {PG, "", kCall}, {BPS, "", kCall}, {PG, "", kCall},
+            {PG, "", kCall}, {BPS, "", kCall}, {BPS, "", ""}, {TR, "", ""}, {EF, "", ""}},
+           "background, every page");
+    Expect(Watermark(L"Enabled", L"Print on background", L"Yes"),
+           {{EC, "", ""}, {BP, kProcedureStart, ""}, {PG, "", kCall}, {BPS, "", kCall}, {PG, "", ""}, {BPS, "", ""},
+            {PG, "", ""}},
+           "background, first page only");
+    Expect(Watermark(L"Enabled", L"Print on foreground", L"No"),
+           {{EC, kShowpage, ""}, {BP, kProcedureStart, ""}, {PG, "", ""}, {BPS, "", ""}, {PG, "", ""}, {TR, "", ""}},
+           "foreground, every page");
+    Expect(Watermark(L"Enabled", L"Print on foreground", L"Yes"),
+           {{EC, kShowpage, ""}, {BP, kProcedureStart, ""}, {PG, "", ""}, {PG, "", kEmptyProcedure}, {PG, "", ""}},
+           "foreground, first page only");
+    // No header or prolog comments: the first recognised comment brings the
+    // definitions, ahead of its own line.
+    Expect(Watermark(L"Enabled", L"Print on background", L"Yes"),
+           {{PG, kProcedureStart, kCall}, {PG, "", ""}}, "only page comments");
+    Expect(Watermark(L"Enabled", L"Print on background", L"No"),
+           {{EC, "", ""}, {BS, kProcedureStart, ""}, {PG, "", kCall}}, "no prolog comments");
+    Expect(Watermark(L"Enabled", L"Print on foreground", L"No"),
+           {{PG, kShowpage + kProcedureStart, ""}, {PG, "", ""}}, "foreground, only page comments");
+}
+
+TEST(InjectorWatermarkTest, DecidesOnceAndThenFollowsTheSettings)
+{
+    FakeDataModel model = Watermark(L"Disabled", L"Print on background", L"No");
+    InjectorWatermark injector(model);
+    injector.GetInjectString(EC, 0);
+    model.values["Watermark enabled"] = L"Enabled";
+    EXPECT_EQ(injector.GetInjectString(BP, 0).m_strBefore, "");
+    EXPECT_EQ(injector.GetInjectString(PG, 1).m_strAfter, "");
+
+    FakeDataModel on = Watermark(L"Enabled", L"Print on background", L"No");
+    InjectorWatermark second(on);
+    second.GetInjectString(EC, 0);
+    second.GetInjectString(BP, 0);
+    on.values["Watermark enabled"] = L"Disabled";
+    EXPECT_EQ(second.GetInjectString(PG, 1).m_strAfter, "");
+}
+
+TEST(InjectorWatermarkTest, ProcedureSingleOrTiled)
+{
+    struct Case { const wchar_t* type; const char* present; const char* absent; };
+    const Case kCases[] = {
+        {L"Single", "MaxX MinX sub 2 div MaxY MinY sub 2 div translate\n", "} bind for\n"},
+        {L"Multiple", "MinY FontSize MaxY\n{\n   MinX MarkLen MaxX\n   {\n      1 index moveto Watermark show\n",
+         "MarkLen 2 div neg"},
+        {L"", "} bind for\n", "MarkLen 2 div neg"},
+    };
+    for (const Case& c : kCases)
+    {
+        FakeDataModel model = Watermark(L"Enabled", L"Print on background", L"No", c.type);
+        const std::string ps = InjectorWatermark(model).prologCodePS();
+        EXPECT_NE(ps.find(c.present), std::string::npos) << ps;
+        EXPECT_EQ(ps.find(c.absent), std::string::npos) << ps;
+        EXPECT_NE(ps.find("/FontSize 40 def \n/Font /KozGoPro-Medium-UniJIS-UTF8-H def\n"
+                          "/WaterMarkColor {0.58 0.58 0.58 setrgbcolor} bind def\n/Angle 45 def\n"),
+                  std::string::npos)
+            << ps;
+        EXPECT_EQ(ps.substr(ps.size() - 15), "end\n} bind put\n");
+    }
+}
+
+TEST(InjectorWatermarkTest, TextStaysOnePostscriptString)
+{
+    struct Case { const wchar_t* text; const char* line; };
+    const Case kCases[] = {
+        {L"Copy (A)", "/Watermark (Copy \\(A\\)) def \n"},
+        {L"a\\b", "/Watermark (a\\\\b) def \n"},
+        {L") show quit (", "/Watermark (\\) show quit \\() def \n"},
+        {L"line\nbreak\r\x7f", "/Watermark (line\\012break\\015\\177) def \n"},
+        {L"Entw\u00fcrfe", "/Watermark (Entw\xc3\xbc" "rfe) def \n"},
+        {L"", "/Watermark () def \n"},
+    };
+    for (const Case& c : kCases)
+    {
+        FakeDataModel model = Watermark(L"Enabled", L"Print on background", L"No", L"Single", c.text);
+        EXPECT_NE(InjectorWatermark(model).prologCodePS().find(c.line), std::string::npos) << c.line;
+    }
+}
+
+TEST(InjectorWatermarkTest, NumbersThatCannotGoIntoThePostscriptMeanNoProcedure)
+{
+    struct Case { const wchar_t* fontSize; const wchar_t* angle; bool drawn; };
+    const Case kCases[] = {
+        {L"40", L"-30", true}, {L"1", L"0", true},   {L"0", L"45", false},  {L"", L"45", false},
+        {L"40", L"", false},   {L"4 0", L"45", false}, {L"40", L"45 def", false}, {L"-2", L"45", false},
+    };
+    for (const Case& c : kCases)
+    {
+        FakeDataModel model =
+            Watermark(L"Enabled", L"Print on background", L"No", L"Multiple", L"DRAFT", c.fontSize, c.angle);
+        testing::internal::CaptureStderr();
+        InjectorWatermark injector(model);
+        const InjectData prolog = injector.GetInjectString(BP, 0);
+        const InjectData page = injector.GetInjectString(PG, 1);
+        const std::string log = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(!prolog.m_strBefore.empty(), c.drawn) << c.fontSize << " " << c.angle;
+        // The page call checks for the procedure, so it stays harmless.
+        EXPECT_EQ(page.m_strAfter, kCall);
+        EXPECT_EQ(log.find("ERROR: cupsfilter - watermark not drawn") != std::string::npos, !c.drawn) << log;
+    }
+}
+}  // namespace

@@ -1,0 +1,168 @@
+// Watermark and tab options with a document through the parser and the
+// filter's injector chain. The input is option lines up to the first empty
+// line, then the job's data:
+//   Watermark enabled=Enabled            any settings key and its value
+//   step=<process>,<first>,<last>,<tab 0|1>,<set size>,<repeat 0|1>
+//   caption=<text>                       the next tab caption
+// The run must end, and the output must hold the document's header line.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <fcntl.h>
+#include <list>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <sys/mman.h>
+#include <unistd.h>
+#include <vector>
+
+#include "DataTypesPageProgramme.h"
+#include "IDataModel.h"
+#include "InjectorImageShift.h"
+#include "InjectorTabCaption.h"
+#include "InjectorWatermark.h"
+#include "LogToConsole.h"
+#include "PostscriptParser.h"
+#include "StringServices.h"
+
+namespace
+{
+class TableModel : public IDataModel
+{
+public:
+    std::map<std::string, std::wstring> values;
+    bool TryGetDataItems(const std::list<std::string>& keys, DataModelValues& out) const override
+    {
+        bool all = true;
+        for (const std::string& key : keys)
+        {
+            const auto it = values.find(key);
+            out[key] = it == values.end() ? std::wstring() : it->second;
+            all = all && it != values.end();
+        }
+        return all;
+    }
+    bool TrySetDataItems(const DataModelValues&) override { return false; }
+    bool TryUndoSetDataItems() override { return false; }
+    bool TryGetDynamicItems(const std::string&, DynamicItemList&) const override { return false; }
+    bool TrySetDynamicItems(const std::string&, const std::list<DataModelDynamicItem>&) override { return false; }
+    bool IsValidSetting(const DataModelValues&) const override { return false; }
+    void Subscribe(IModelObserver*) override {}
+    void Unsubscribe(IModelObserver*) override {}
+    void CreateSession() override {}
+    void RollbackSession() override {}
+    void CommitSession() override {}
+    void ResetToDefaults() override {}
+    void GetFilename(std::wstring&) const override {}
+};
+
+std::vector<long> Numbers(const std::string& text)
+{
+    std::vector<long> numbers;
+    std::stringstream in(text);
+    std::string item;
+    while (std::getline(in, item, ','))
+        numbers.push_back(std::strtol(item.c_str(), nullptr, 10));
+    return numbers;
+}
+
+void ReadOptions(const std::string& options, TableModel& model)
+{
+    auto programme = std::make_unique<CDataTypePageProgrammer>();
+    auto captions = std::make_unique<CDataTypeTabCaption>();
+    std::vector<std::wstring> texts;
+    int steps = 0;
+    std::stringstream in(options);
+    std::string line;
+    while (std::getline(in, line))
+    {
+        const std::string::size_type eq = line.find('=');
+        if (eq == std::string::npos)
+            continue;
+        const std::string key = line.substr(0, eq), value = line.substr(eq + 1);
+        if (key == "step" && steps < SPageProgramTag::kMaxSteps)
+        {
+            std::vector<long> n = Numbers(value);
+            n.resize(6, 0);
+            SPageProgramStepDataTag& s = programme->m_sPageProgram.aPageProgramStepDataVector[steps++];
+            s.eProcess = static_cast<SPageProgramStepDataTag::EProcessTag>(static_cast<int>(n[0]));
+            s.sRangeMin = static_cast<int16_t>(n[1]);
+            s.sRangeMax = static_cast<int16_t>(n[2]);
+            s.mediaId = TLQ550_CMedia(L"Tab", L"Tabs", L"", 2230, 2970, 160, 0, static_cast<int>(n[4]), n[3] != 0,
+                                      false);
+            s.sRepeatEnabled = static_cast<int16_t>(n[5]);
+        }
+        else if (key == "caption")
+        {
+            texts.push_back(stringToWString(value));
+        }
+        else
+        {
+            model.values[key] = stringToWString(value);
+        }
+    }
+    captions->setCaptionsFormSerialization(texts);
+    if (steps > 0)
+        model.values["Page programmer used"] = L"Yes";
+    model.values["PageProgrammerDataTypeJSONString"] = stringToWString(programme->SerializedString());
+    model.values["SerializedTabCaptionDataType"] = stringToWString(captions->SerializedString());
+    TLQ550_CMedia plain(L"Plain", L"", L"", 2100, 2970, 80, 0, 1, false, false);
+    model.values["SelectedMediaJsonString"] = stringToWString(plain.SerializedString());
+}
+
+int MemoryFile(const std::string& bytes)
+{
+    const int fd = memfd_create("fuzz", 0);
+    size_t done = 0;
+    while (done < bytes.size())
+    {
+        const ssize_t put = write(fd, bytes.data() + done, bytes.size() - done);
+        if (put <= 0)
+            break;
+        done += static_cast<size_t>(put);
+    }
+    lseek(fd, 0, SEEK_SET);
+    return fd;
+}
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    TLQ550_LogToConsole::setDefaultLoggingLevel(TLQ550_LogToConsole::LEVEL_ERROR + 1);
+    const std::string input(reinterpret_cast<const char*>(data), size);
+    const std::string::size_type split = input.find("\n\n");
+    const std::string options = split == std::string::npos ? std::string() : input.substr(0, split);
+    const std::string document = split == std::string::npos ? input : input.substr(split + 2);
+
+    TableModel model;
+    ReadOptions(options, model);
+    ppd_size_t a4{};
+    a4.width = 595;
+    a4.length = 842;
+    const int in = MemoryFile(document);
+    const int saved = memfd_create("out", 0);
+    const int slot = open("/dev/null", O_WRONLY);
+    PostscriptParser::UpdateResult result;
+    {
+        std::vector<IPostscriptInject*> chain = {new InjectorImageShift(model), new InjectorWatermark(model),
+                                                 new InjectorTabCaption(model, a4, 1380)};
+        PostscriptParser parser(chain, [](PostscriptParser::DocumentKind) { return std::string("<JDF/>"); });
+        parser.SetStandardOutput(slot);
+        result = parser.updateFile(in, saved, true);
+    }
+    if (result != PostscriptParser::UPDATE_DONE && result != PostscriptParser::UPDATE_NO_HEADER)
+        __builtin_trap();
+    if (result == PostscriptParser::UPDATE_NO_HEADER)
+        close(saved);
+    close(slot);
+    close(in);
+    return 0;
+}
+
+// fontconfig keeps what it matched for the life of the process, and cairo's
+// PostScript font subsetting keeps a little when a surface is finished.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libfontconfig.so\nleak:libcairo.so\n";
+}
