@@ -1,5 +1,7 @@
 #include "CatalogSource.h"
 
+#include "TLQ550_ICatalog.h"
+
 #include <algorithm>
 #include <climits>
 #include <map>
@@ -59,6 +61,45 @@ bool lexLess(const std::vector<std::shared_ptr<TLQ550_APredicate>>& a,
       [](const std::shared_ptr<TLQ550_APredicate>& p, const std::shared_ptr<TLQ550_APredicate>& q) {
         return p->isLessThan(q);
       });
+}
+
+
+using Ranges = std::vector<std::pair<int, int>>;
+
+// Ascending, disjoint, with touching ranges joined (2100..2230 and 2231..2289 become one).
+Ranges joined(Ranges ranges) {
+  std::sort(ranges.begin(), ranges.end());
+  Ranges out;
+  for (const auto& r : ranges) {
+    if (!out.empty() && (out.back().second == INT_MAX || r.first <= out.back().second + 1)) {
+      out.back().second = std::max(out.back().second, r.second);
+    } else {
+      out.push_back(r);
+    }
+  }
+  return out;
+}
+
+// Whether every integer of a lies in b; both joined.
+bool covers(const Ranges& b, const Ranges& a) {
+  for (const auto& r : a) {
+    bool inside = false;
+    for (const auto& q : b) inside = inside || (q.first <= r.first && r.second <= q.second);
+    if (!inside) return false;
+  }
+  return true;
+}
+
+// The integers of the signed 32-bit range outside the joined ranges.
+Ranges complement(const Ranges& ranges) {
+  Ranges out;
+  long long next = INT_MIN;
+  for (const auto& r : ranges) {
+    if (r.first > next) out.emplace_back(static_cast<int>(next), r.first - 1);
+    next = static_cast<long long>(r.second) + 1;
+  }
+  if (next <= INT_MAX) out.emplace_back(static_cast<int>(next), INT_MAX);
+  return out;
 }
 
 }  // namespace
@@ -225,6 +266,7 @@ bool CatalogSource::parseStatement(const Statement& s) {
     m_rules.push_back(rule);
     return true;
   }
+  if (keyword == "sizes") return parseSizes(s);
   return fail(s.line, "unknown statement " + keyword);
 }
 
@@ -322,5 +364,114 @@ bool CatalogSource::TryBuild(const std::shared_ptr<fcat::TLQ550_IBuilder>& build
     }
   }
   for (const Rule* rule : ordered) close(*rule, rule->label);
+  return true;
+}
+
+// sizes TYPE LABEL : CONDITION ; ... size WIDTH HEIGHT size WIDTH HEIGHT ...
+// A contradiction wherever the conditions hold and the sheet lies in none of
+// the sizes. A rule is a conjunction, so it is stored expanded: for every split
+// of the sizes into a width part and a height part, the conditions, the width
+// outside the width part's widths and the height outside the height part's
+// heights (a part left empty adds no condition); a split that holds only
+// where another holds adds nothing and is left out.
+bool CatalogSource::parseSizes(const Statement& s) {
+  const auto& t = s.tokens;
+  const auto isSize = [&](size_t i) { return !t[i].quoted && t[i].text == "size"; };
+  size_t firstSize = 1;
+  while (firstSize < t.size() && !isSize(firstSize)) ++firstSize;
+  if (firstSize == t.size()) return fail(s.line, "sizes: no size listed");
+  // The part before the sizes reads as a rule.
+  Statement head{s.line, std::vector<Token>(t.begin(), t.begin() + static_cast<std::ptrdiff_t>(firstSize))};
+  head.tokens[0].text = "rule";
+  if (!head.tokens.empty() && isPunctuation(head.tokens.back().text, head.tokens.back().quoted, ";")) {
+    head.tokens.pop_back();
+  }
+  if (!parseStatement(head)) return false;
+  const Rule context = m_rules.back();
+  m_rules.pop_back();
+
+  for (const char* name : {"media_width", "media_height"}) {
+    const Attribute* attribute = findAttribute(name);
+    if (!attribute || attribute->symbolic) return fail(s.line, std::string("sizes: ") + name + " is not a numeric attribute");
+  }
+  struct Box {
+    std::pair<int, int> width;
+    std::pair<int, int> height;
+  };
+  std::vector<Box> boxes;
+  for (size_t i = firstSize; i < t.size(); i += 3) {
+    Box box;
+    if (!isSize(i) || i + 2 >= t.size() || t[i + 1].quoted || t[i + 2].quoted ||
+        !parseRange(t[i + 1].text, box.width.first, box.width.second) ||
+        !parseRange(t[i + 2].text, box.height.first, box.height.second) || box.width.first > box.width.second ||
+        box.height.first > box.height.second) {
+      return fail(s.line, "sizes: expected \"size WIDTH HEIGHT\" with a range or a number each");
+    }
+    boxes.push_back(box);
+  }
+  if (boxes.size() > 16) return fail(s.line, "sizes: more than 16 sizes");
+
+  std::set<std::pair<Ranges, Ranges>> candidates;
+  for (unsigned mask = 0; mask < (1u << boxes.size()); ++mask) {
+    Ranges widths;
+    Ranges heights;
+    for (size_t b = 0; b < boxes.size(); ++b) {
+      if (mask & (1u << b)) {
+        widths.push_back(boxes[b].width);
+      } else {
+        heights.push_back(boxes[b].height);
+      }
+    }
+    candidates.emplace(joined(widths), joined(heights));
+  }
+  for (const auto& candidate : candidates) {
+    bool implied = false;
+    for (const auto& other : candidates) {
+      implied = implied || (other != candidate && covers(candidate.first, other.first) &&
+                            covers(candidate.second, other.second));
+    }
+    if (implied) continue;
+    Rule rule = context;
+    const std::pair<const char*, const Ranges*> parts[] = {{"media_width", &candidate.first},
+                                                            {"media_height", &candidate.second}};
+    for (const auto& part : parts) {
+      if (part.second->empty()) continue;
+      Condition condition;
+      condition.attribute = part.first;
+      condition.ranges = complement(*part.second);
+      if (condition.ranges.empty()) return fail(s.line, "sizes: a size covers every " + condition.attribute);
+      rule.conditions.push_back(condition);
+    }
+    m_rules.push_back(rule);
+  }
+  return true;
+}
+
+bool TryCompileCatalogSource(const std::string& text, const std::string& name, std::string& bytes,
+                             std::string& error) {
+  CatalogSource source;
+  auto catalog = fcat::TLQ550_ICatalog::GetCatalog();
+  auto builder = catalog->openBuilder();
+  if (!source.TryParse(text, name) || !source.TryBuild(builder)) {
+    error = source.error();
+    return false;
+  }
+  builder->commit();
+
+  std::string written;
+  auto out = catalog->openReadStream(false);
+  const void* data = nullptr;
+  int length = 0;
+  while (out->getChunk(data, length)) written.append(static_cast<const char*>(data), static_cast<size_t>(length));
+
+  // What the driver will read must read back whole.
+  auto in = catalog->openWriteStream();
+  int consumed = 0;
+  if (!in->addChunk(written.data(), static_cast<int>(written.size()), consumed) ||
+      consumed != static_cast<int>(written.size()) || !in->commit()) {
+    error = name + ": the written catalog does not read back: " + in->getError();
+    return false;
+  }
+  bytes.swap(written);
   return true;
 }

@@ -51,6 +51,7 @@ class CatalogSource {
   bool fail(int line, const std::string& message);
   bool tokenize(const std::string& text, std::vector<Statement>& statements);
   bool parseStatement(const Statement& statement);
+  bool parseSizes(const Statement& statement);
   const Attribute* findAttribute(const std::string& name) const;
 
   std::string m_name;
@@ -59,3 +60,9 @@ class CatalogSource {
   std::vector<std::string> m_labels;
   std::vector<Rule> m_rules;
 };
+
+// Compiles a source text into "FCAT 2.1" bytes with the catalog library's
+// writer and checks that they read back whole. On failure returns false,
+// leaves bytes untouched and sets error ("name:line: message").
+bool TryCompileCatalogSource(const std::string& text, const std::string& name, std::string& bytes,
+                             std::string& error);

@@ -3,10 +3,11 @@
 #include <algorithm>
 #include <cstdint>
 #include <iterator>
-#include <map>
 #include <string_view>
 
+#include "CatalogTable.h"
 #include "DovrinCatalogs.h"
+#include "TrimmingServices.h"
 
 namespace {
 
@@ -363,20 +364,12 @@ const CPunchOption kPuncherFolderUsPunches[] = {
 };
 const CPunchOption kHolmirePunches[] = {{0, 1}, {1, 4}, {1, 2}, {1, 3}, {1, 5}};
 
-PaperSizeLimits MillimetreLimits(double minWidth, double maxWidth, double minHeight, double maxHeight)
+// The family's own catalog lookup tables, filled once by InitConfigLUT.
+CCatalogTable& CatalogTable()
 {
-    return PaperSizeLimits{minWidth, maxWidth, minHeight, maxHeight, PAPERSIZEUNIT_MM};
+    static CCatalogTable table;
+    return table;
 }
-
-TrimmingCapabilities Trimming(int32_t trimSize, int32_t finishedSize, PaperSizeLimits first,
-                              PaperSizeLimits second, PaperSizeLimits third)
-{
-    return TrimmingCapabilities{trimSize, finishedSize, first, second, third};
-}
-
-// Catalog lookup tables, filled once by InitConfigLUT and never emptied.
-std::map<std::string, const unsigned char*> configLUT;
-std::map<std::string, int> bufferSizeLUT;
 
 // Module names that have a catalog of their own, in byte order.
 const char* const kCatalogModules[] = {
@@ -385,18 +378,22 @@ const char* const kCatalogModules[] = {
     "Puncher_Punchkit_ROW", "Puncher_Punchkit_US", "StackerStapler",
 };
 
-void BindCatalog(const std::string& key, const DovrinCatalog& catalog)
+// Every key with a compiled-in catalog: the configurations, the two driver
+// catalogs and the modules.
+void ListCatalogs(const CatalogStore& store)
 {
-    configLUT[key] = catalog.m_pData;
-    bufferSizeLUT[key] = catalog.m_iSize;
-}
-
-void BindCatalog(const std::string& key)
-{
-    DovrinCatalog catalog{nullptr, 0};
-    // Every key bound here has a compiled-in catalog; a missing one stays unbound.
-    if (TryGetDovrinCatalog(key, catalog))
-        BindCatalog(key, catalog);
+    const auto bind = [&store](const std::string& key) {
+        DovrinCatalog catalog{nullptr, 0};
+        // Every key listed here has a compiled-in catalog; a missing one stays unbound.
+        if (TryGetDovrinCatalog(key, catalog))
+            store(key, CatalogBlob{catalog.m_pData, catalog.m_iSize});
+    };
+    for (const DovrinConfiguration& row : kConfigurations)
+        bind(std::string(row.identifier));
+    bind("DRIVER_FAMILY");
+    bind("DRIVER_GENERAL");
+    for (const char* module : kCatalogModules)
+        bind(module);
 }
 
 } // namespace
@@ -407,29 +404,17 @@ CDovrinCapabilities::~CDovrinCapabilities() = default;
 
 const unsigned char* CDovrinCapabilities::GetConfiguration(std::string key)
 {
-    const auto found = configLUT.find(key);
-    return found == configLUT.end() ? nullptr : found->second;
+    return CatalogTable().GetConfiguration(key);
 }
 
 int CDovrinCapabilities::GetBufferSize(std::string key)
 {
-    const auto found = bufferSizeLUT.find(key);
-    return found == bufferSizeLUT.end() ? 0 : found->second;
+    return CatalogTable().GetBufferSize(key);
 }
 
 void CDovrinCapabilities::InitConfigLUT()
 {
-    if (!configLUT.empty())
-        return;
-    for (const DovrinConfiguration& row : kConfigurations)
-        BindCatalog(std::string(row.identifier));
-    BindCatalog("DRIVER_FAMILY");
-    BindCatalog("DRIVER_GENERAL");
-    for (const char* module : kCatalogModules)
-        BindCatalog(module);
-    DovrinCatalog defaultCatalog{nullptr, 0};
-    if (TryGetDovrinCatalog(kDefaultConfiguration, defaultCatalog))
-        BindCatalog("DEFAULT", defaultCatalog);
+    CatalogTable().FillOnce(ListCatalogs, kDefaultConfiguration);
 }
 
 std::string CDovrinCapabilities::GetDefaultConfiguration()
@@ -576,24 +561,7 @@ std::vector<CPerfectBindOption> CDovrinCapabilities::GetPerfectBindOptions(std::
 
 TrimmingCapabilities CDovrinCapabilities::GetTrimmingCapabilities(std::string configuration)
 {
-    const auto contains = [&configuration](const char* name) {
-        return configuration.find(name) != std::string::npos;
-    };
-    const bool trimmerQ7 = contains("TrimmerQ7");
-    const bool trimmerH6 = contains("TrimmerH6");
-    const bool binder = contains("PerfectBinderN3") || contains("PerfectBinderL4");
-
-    if (trimmerQ7 && trimmerH6)
-        return Trimming(1, 1, MillimetreLimits(2.0, 2.0, -1.0, 2.0), MillimetreLimits(15.0, 15.0, -1.0, 20.0),
-                        MillimetreLimits(210.0, 330.2, 279.4, 487.7));
-    if (trimmerH6)
-        return Trimming(1, binder ? 1 : 0, MillimetreLimits(-1.0, -1.0, -1.0, 2.0),
-                        MillimetreLimits(-1.0, -1.0, -1.0, 20.0), MillimetreLimits(210.0, 330.2, -1.0, -1.0));
-    if (binder)
-        return Trimming(1, 1, MillimetreLimits(6.5, 6.5, -1.0, 6.5), MillimetreLimits(39.5, 39.5, -1.0, 49.5),
-                        MillimetreLimits(182.0, 228.6, 257.0, 320.0));
-    const PaperSizeLimits none = MillimetreLimits(-1.0, -1.0, -1.0, -1.0);
-    return Trimming(0, 0, none, none, none);
+    return TrimmingServices::GetTrimmingCapabilities(configuration);
 }
 
 bool CDovrinCapabilities::IsTabDuplexAllowed()

@@ -37,6 +37,20 @@ TEST(CatalogSource, RefusesMistakesWithTheirLine) {
       {"attribute a X\n", "case:1: unknown statement attribute"},
       {"label A A\n", "case:1: label A declared twice"},
       {"label A\n", "case:1: label A needs at least one rule in the catalog"},
+      {"numeric media_width 1 9\nnumeric media_height 1 9\nsymbolic a X\nsizes 3 L : a X\n",
+       "case:4: sizes: no size listed"},
+      {"numeric media_width 1 9\nnumeric media_height 1 9\nsymbolic a X\nsizes 3 L : a X size 5\n",
+       "case:4: sizes: expected \"size WIDTH HEIGHT\" with a range or a number each"},
+      {"numeric media_width 1 9\nnumeric media_height 1 9\nsymbolic a X\nsizes 3 L : a X size 5 6..4\n",
+       "case:4: sizes: expected \"size WIDTH HEIGHT\" with a range or a number each"},
+      {"numeric media_width 1 9\nnumeric media_height 1 9\nsymbolic a X\nsizes 3 L : a Y size 5 6\n",
+       "case:4: attribute a has no value Y"},
+      {"numeric media_width 1 9\nsymbolic a X\nsizes 3 L : a X size 5 6\n",
+       "case:3: sizes: media_height is not a numeric attribute"},
+      {"numeric media_width 1 9\nnumeric media_height 1 9\nsymbolic a X\nsizes 3 L : a X size .. 6\n",
+       "case:4: sizes: expected \"size WIDTH HEIGHT\" with a range or a number each"},
+      {"numeric media_width 1 9\nnumeric media_height 1 9\nsymbolic a X\nsizes 3 L : a X size ..0 6 size 1.. 7\n",
+       "case:4: sizes: a size covers every media_width"},
   };
   for (const auto& c : kCases) {
     std::string error;
@@ -64,6 +78,94 @@ TEST(CatalogSource, ReadsRangesQuotesAndContinuations) {
   EXPECT_FALSE(available);
   EXPECT_EQ(odd->getSymbol(0, available), "!not a mark");
   EXPECT_TRUE(available);
+}
+
+const char kSizeVocabulary[] =
+    "numeric media_width 1 10000\n"
+    "numeric media_height 1 10000\n"
+    "symbolic is_tab TRUE FALSE\n";
+
+// A list of allowed sizes becomes one rule per kept split of the sizes into
+// a width part and a height part, each stored as the ranges outside its part.
+TEST(CatalogSource, SizesExpandIntoTheRulesOfEverySplit) {
+  std::string error;
+  auto tabs = FromSource(std::string(kSizeVocabulary) +
+                             "sizes 3 TAB : is_tab TRUE\n"
+                             "  size 2100..2230 2970   # A4 with a tab\n"
+                             "  size 2159..2289 2794\n",
+                         &error);
+  ASSERT_TRUE(tabs) << error;
+  EXPECT_EQ(AllRules(tabs),
+            (std::vector<std::string>{
+                "TAB: is_tab{TRUE} media_height{-2147483648..2793,2795..2969,2971..2147483647}",
+                "TAB: is_tab{TRUE} media_height{-2147483648..2793,2795..2147483647} "
+                "media_width{-2147483648..2099,2231..2147483647}",
+                "TAB: is_tab{TRUE} media_height{-2147483648..2969,2971..2147483647} "
+                "media_width{-2147483648..2158,2290..2147483647}",
+                "TAB: is_tab{TRUE} media_width{-2147483648..2099,2290..2147483647}"}));
+
+  // Ranges of both sides, and a context of no condition but the tray.
+  auto binder = FromSource(std::string(kSizeVocabulary) +
+                               "symbolic output_location Bin Other\n"
+                               "sizes 3 PB : output_location Bin size 1820..2286 2570..3200 size 2570..3302 3640..4877\n",
+                           &error);
+  ASSERT_TRUE(binder) << error;
+  EXPECT_EQ(AllRules(binder),
+            (std::vector<std::string>{
+                "PB: media_height{-2147483648..2569,3201..3639,4878..2147483647} output_location{Bin}",
+                "PB: media_height{-2147483648..2569,3201..2147483647} "
+                "media_width{-2147483648..2569,3303..2147483647} output_location{Bin}",
+                "PB: media_height{-2147483648..3639,4878..2147483647} "
+                "media_width{-2147483648..1819,2287..2147483647} output_location{Bin}",
+                "PB: media_width{-2147483648..1819,2287..2569,3303..2147483647} output_location{Bin}"}));
+}
+
+// Whatever the sizes, the rules hold exactly where the context holds and the
+// sheet lies in none of them; splits implied by others are left out.
+TEST(CatalogSource, SizesHoldExactlyOutsideEverySize) {
+  struct Case { const char* sizes; size_t rules; };
+  const Case kCases[] = {
+      {"size 3 4", 2},
+      {"size 3 4 size 5 6", 4},
+      {"size 2..4 5 size 3..6 7", 4},       // overlapping widths
+      {"size 2..4 5 size 5..6 5", 2},       // touching widths, one height
+      {"size 2 2 size 2 3 size 2 4", 2},    // one width: the height part is all that varies
+      {"size 1..3 1..3 size 5 5 size 7..8 2", 6},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.sizes);
+    std::string error;
+    auto detector = FromSource(std::string(kSizeVocabulary) + "sizes 3 S : is_tab TRUE " + c.sizes + "\n", &error);
+    ASSERT_TRUE(detector) << error;
+    EXPECT_EQ(AllRules(detector).size(), c.rules);
+    // The boxes of the case, read back from its text.
+    std::vector<std::vector<int>> boxes;
+    std::istringstream in(c.sizes);
+    std::string word, width, height;
+    while (in >> word >> width >> height) {
+      auto range = [](const std::string& text) {
+        const size_t dots = text.find("..");
+        return dots == std::string::npos ? std::vector<int>{std::stoi(text), std::stoi(text)}
+                                         : std::vector<int>{std::stoi(text.substr(0, dots)),
+                                                            std::stoi(text.substr(dots + 2))};
+      };
+      std::vector<int> box = range(width);
+      const std::vector<int> h = range(height);
+      box.insert(box.end(), h.begin(), h.end());
+      boxes.push_back(box);
+    }
+    for (int w = 0; w <= 9; ++w)
+      for (int h = 0; h <= 9; ++h)
+        for (const char* tab : {"TRUE", "FALSE"}) {
+          auto settings = std::make_shared<MapSettings>();
+          settings->numeric = {{"media_width", w}, {"media_height", h}};
+          settings->symbolic = {{"is_tab", tab}};
+          bool inside = false;
+          for (const auto& b : boxes) inside = inside || (b[0] <= w && w <= b[1] && b[2] <= h && h <= b[3]);
+          const bool want = !inside && std::string(tab) == "TRUE";
+          EXPECT_EQ(!RulesHolding(detector, settings).empty(), want) << w << " x " << h << " " << tab;
+        }
+  }
 }
 
 int RunTool(const std::vector<std::string>& args, std::string& errors) {
