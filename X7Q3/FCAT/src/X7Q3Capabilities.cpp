@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <iterator>
 
+#include "CatalogTable.h"
 #include "X7Q3Catalogs.h"
 #include "X7Q3Configurations.h"
 
@@ -178,6 +179,13 @@ PaperSizeLimits MillimetreLimits(double minWidth, double maxWidth, double minHei
     return PaperSizeLimits{minWidth, maxWidth, minHeight, maxHeight, PAPERSIZEUNIT_MM};
 }
 
+// The family's own catalog lookup tables, filled once by InitConfigLUT.
+CCatalogTable& CatalogTable()
+{
+    static CCatalogTable table;
+    return table;
+}
+
 } // namespace
 
 CX7Q3Capabilities::CX7Q3Capabilities() = default;
@@ -186,17 +194,17 @@ CX7Q3Capabilities::~CX7Q3Capabilities() = default;
 
 const unsigned char* CX7Q3Capabilities::GetConfiguration(std::string key)
 {
-    return X7Q3CatalogTable().GetConfiguration(key);
+    return CatalogTable().GetConfiguration(key);
 }
 
 int CX7Q3Capabilities::GetBufferSize(std::string key)
 {
-    return X7Q3CatalogTable().GetBufferSize(key);
+    return CatalogTable().GetBufferSize(key);
 }
 
 void CX7Q3Capabilities::InitConfigLUT()
 {
-    X7Q3CatalogTable().FillOnce(ListX7Q3Catalogs, kX7Q3DefaultConfiguration);
+    CatalogTable().FillOnce(ListX7Q3Catalogs, kX7Q3DefaultConfiguration);
 }
 
 std::string CX7Q3Capabilities::GetDefaultConfiguration()

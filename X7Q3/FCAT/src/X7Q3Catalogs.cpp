@@ -1,13 +1,12 @@
 #include "X7Q3Catalogs.h"
 
-#include "X7Q3Configurations.h"
+#include "X7Q3CatalogData.h"  // generated from ../catalogs at build time
 
-void ListX7Q3Catalogs(const X7Q3CatalogStore&)
+void ListX7Q3Catalogs(const CatalogStore& store)
 {
-}
-
-CX7Q3CatalogTable& X7Q3CatalogTable()
-{
-    static CX7Q3CatalogTable table;
-    return table;
+    for (int i = 0; i < X7Q3CatalogData::kCatalogCount; ++i)
+    {
+        const X7Q3CatalogData::KeyedCatalog& entry = X7Q3CatalogData::kCatalogs[i];
+        store(entry.key, CatalogBlob{entry.data, entry.size});
+    }
 }

@@ -165,6 +165,7 @@ TEST(X7Q3ConfigurationTest, TheConfigurationsAndNothingElse)
     ASSERT_EQ(expected.count(kDefault), 1u);
 
     CX7Q3Capabilities caps;
+    caps.InitConfigLUT();
     const size_t count = sizeof(kOptionalModules) / sizeof(kOptionalModules[0]);
     std::set<std::string> known;
     int mismatches = 0;
@@ -177,12 +178,16 @@ TEST(X7Q3ConfigurationTest, TheConfigurationsAndNothingElse)
                 id.append(kOptionalModules[i]).append("$");
         id.append("X7Q3");
         const bool isKnown = !caps.GetOutputLocations(id).empty();
-        const bool agree = !caps.GetStapleOptions(id).empty() == isKnown &&
+        // The engine alone has a catalog of its own, as a module.
+        const bool hasCatalog = isKnown || id == "X7Q3";
+        const bool agree = (caps.GetConfiguration(id) != nullptr) == hasCatalog &&
+                           (caps.GetBufferSize(id) != 0) == hasCatalog &&
+                           !caps.GetStapleOptions(id).empty() == isKnown &&
                            !caps.GetFoldOptions(id).empty() == isKnown &&
                            !caps.GetPunchOptions(id).empty() == isKnown &&
                            !caps.GetPerfectBindOptions(id).empty() == isKnown;
         if (!agree && ++mismatches <= 10)
-            ADD_FAILURE() << "option lists disagree with the locations for " << id;
+            ADD_FAILURE() << "catalog or option lists disagree with the locations for " << id;
         if (isKnown)
             known.insert(id);
     }
