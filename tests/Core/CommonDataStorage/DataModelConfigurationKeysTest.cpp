@@ -71,21 +71,38 @@ TEST_P(DataModelConfigurationKeysTest, ConfigurationDescriptionIsReadOnly)
 
 TEST_P(DataModelConfigurationKeysTest, ModuleValuesWrittenBackAsReadChangeNothing)
 {
+    // Without the catalog tables no configuration is known and every write-back is refused.
+    CPrinterDriverSpecs::GetInstance()->m_pSystemCapabilities->InitConfigLUT();
     const std::wstring json = Get("ConfigurationModulesValues");
     ASSERT_NE(json, kReadFails);
     EXPECT_NE(json.find(L"\"ConfigurationModulesValues\""), std::wstring::npos) << stringFromWString(json);
-    const CDataTypeCurrentPrinterConfiguration before = Configuration();
+    const std::string before = GetFixedText(Configuration().m_szFinisherConfiguration);
     EXPECT_TRUE(Set("ConfigurationModulesValues", json));
-    EXPECT_EQ(GetFixedText(Configuration().m_szFinisherConfiguration),
-              GetFixedText(before.m_szFinisherConfiguration));
+    EXPECT_EQ(GetFixedText(Configuration().m_szFinisherConfiguration), before);
+    EXPECT_EQ(Get("ConfigurationModulesValues"), json);
+
+    // The write-back reaches the configuration: from another one, the values
+    // read above bring the first configuration back.
+    const std::wstring other =
+        L"{\"ConfigurationModulesValues\": ["
+        L"{\"Finisher\": {\"propertBag\": {\"CURRENT_KEY\": \"Enable\"}}},"
+        L"{\"HCS2_1\": {\"propertBag\": {\"CURRENT_KEY\": \"1\"}}}]}";
+    EXPECT_TRUE(Set("ConfigurationModulesValues", other));
+    const std::string changed = GetFixedText(Configuration().m_szFinisherConfiguration);
+    EXPECT_EQ(changed, IsDovrin() ? "Finisher$HCS2_1" : before);
+    if (IsDovrin())
+    {
+        EXPECT_NE(changed, before) << "the fixture starts from another configuration";
+    }
+    EXPECT_TRUE(Set("ConfigurationModulesValues", json));
+    EXPECT_EQ(GetFixedText(Configuration().m_szFinisherConfiguration), before);
     EXPECT_EQ(Get("ConfigurationModulesValues"), json);
 
     for (const wchar_t* bad : {L"{", L"[]", L"{\"ConfigurationModulesValues\": 5}",
                                L"{\"ConfigurationModulesValues\": [{\"Finisher\": 3}]}"})
     {
         EXPECT_TRUE(Set("ConfigurationModulesValues", bad)) << "the dispatcher reports success";
-        EXPECT_EQ(GetFixedText(Configuration().m_szFinisherConfiguration),
-                  GetFixedText(before.m_szFinisherConfiguration));
+        EXPECT_EQ(GetFixedText(Configuration().m_szFinisherConfiguration), before);
     }
 }
 

@@ -1,6 +1,7 @@
 // The settings model answering through the Mirel Orange family's own tables.
 #include <gtest/gtest.h>
 
+#include "ISystemCapabilities.h"
 #include "PrinterDriverSpecs.h"
 #include "ScriptableConstraintHandler.h"
 
@@ -206,5 +207,49 @@ TEST_F(DataModelMirelOrangeTest, ConfigurationModulesShowTheDefaultSelection)
     EXPECT_EQ(current[L"StackerHCS3_1"], L"Disable");
     EXPECT_EQ(current[L"ExternalFinisher"], L"Disable");
     EXPECT_EQ(current[L"TrimmerQ7"], L"Enable");
+}
+// Module choices written back become the configuration when the family has
+// a catalog for it: rows left out are off, a stacker count names that many
+// units, a combination row installs all of its modules.
+TEST_F(DataModelMirelOrangeTest, ModuleChoicesWrittenBackMakeAConfiguration)
+{
+    CPrinterDriverSpecs::GetInstance()->m_pSystemCapabilities->InitConfigLUT();
+    const auto row = [](const wchar_t* name, const wchar_t* value) {
+        return std::wstring(L"{\"") + name + L"\": {\"propertBag\": {\"CURRENT_KEY\": \"" + value + L"\"}}}";
+    };
+    const auto rows = [](const std::vector<std::wstring>& list) {
+        std::wstring json = L"{\"ConfigurationModulesValues\": [";
+        for (std::size_t i = 0; i < list.size(); ++i)
+            json += (i == 0 ? L"" : L",") + list[i];
+        return json + L"]}";
+    };
+    const struct
+    {
+        const char* what;
+        std::wstring json;
+        const char* finisher;  // afterwards
+    } kRows[] = {
+        {"two HCS3 stackers with the external finisher",
+         rows({row(L"ExternalFinisher", L"Enable"), row(L"StackerHCS3_1", L"2"), row(L"StackerStaplerQR", L"Enable")}),
+         "ExternalFinisher$StackerHCS3_1$StackerHCS3_2$StackerStaplerQR"},
+        {"a punch unit with its kit",
+         rows({row(L"StackerStaplerQR", L"Enable"), row(L"OptionalPuncher$OptionalPuncherNV7", L"Enable")}),
+         "OptionalPuncher$OptionalPuncherNV7$StackerStaplerQR"},
+        {"no configuration: the external finisher with an L4 stacker",
+         rows({row(L"ExternalFinisher", L"Enable"), row(L"StackerL4_1", L"1")}),
+         "OptionalPuncher$OptionalPuncherNV7$StackerStaplerQR"},
+        {"no configuration: a trimmer without the saddle stitcher",
+         rows({row(L"StackerStaplerQR", L"Enable"), row(L"TrimmerH6", L"Enable")}),
+         "OptionalPuncher$OptionalPuncherNV7$StackerStaplerQR"},
+        {"one L4 stacker", rows({row(L"StackerL4_1", L"1")}), "StackerL4_1"},
+    };
+    for (const auto& r : kRows)
+    {
+        SCOPED_TRACE(r.what);
+        store->TrySetDataItems({{"ConfigurationModulesValues", r.json}});
+        CDataTypeCurrentPrinterConfiguration record;
+        ASSERT_TRUE(store->getDataItem(DT_CURRENT_PRINTER_CONFIGURATION, record));
+        EXPECT_EQ(GetFixedText(record.m_szFinisherConfiguration), r.finisher);
+    }
 }
 }  // namespace

@@ -236,6 +236,24 @@ TEST(MirelOrangeCatalogTest, EveryKeyHasACatalogAfterInitConfigLUT)
     EXPECT_EQ(caps.GetBufferSize("DEFAULT"), caps.GetBufferSize(kDefault));
 }
 
+TEST(MirelOrangeCatalogTest, ASecondInitConfigLUTChangesNothingAndTablesOutliveTheObject)
+{
+    std::map<std::string, std::pair<const unsigned char*, int>> before;
+    {
+        std::unique_ptr<ISystemCapabilities> caps(new CMirelOrangeCapabilities());
+        caps->InitConfigLUT();
+        for (const std::string& key : AllCatalogKeys())
+            before[key] = {caps->GetConfiguration(key), caps->GetBufferSize(key)};
+    }
+    CMirelOrangeCapabilities other;
+    other.InitConfigLUT();
+    for (const auto& entry : before)
+    {
+        EXPECT_EQ(other.GetConfiguration(entry.first), entry.second.first) << entry.first;
+        EXPECT_EQ(other.GetBufferSize(entry.first), entry.second.second) << entry.first;
+    }
+}
+
 TEST(MirelOrangeCatalogTest, KeysThatAreNoConfigurationOrModuleFindNothing)
 {
     CMirelOrangeCapabilities caps;

@@ -141,7 +141,12 @@ TEST(DovrinCatalogsTest, EveryCatalogReadsToItsEndAndWritesBackTheSameBytes)
         ASSERT_TRUE(stream->commit()) << stream->getError();
         auto detector = catalog->getDetector();
         ASSERT_TRUE(detector);
-        EXPECT_EQ(detector->numberOfAttributes(), 69);
+        ASSERT_EQ(detector->numberOfAttributes(), 69);
+        EXPECT_EQ(detector->getAttribute(0)->getName(), "output_location");
+        EXPECT_EQ(detector->getAttribute(59)->getName(), "drv_enable_OEM");
+        EXPECT_TRUE(detector->getAttribute(60)->isNumeric());
+        EXPECT_EQ(detector->getAttribute(60)->getName(), "number_of_sheets");
+        EXPECT_EQ(detector->getAttribute(68)->getName(), "drv_copy_count");
 
         // The reader keeps the labels that rules use; a label only listed is
         // dropped ("DRIVER_GENERAL" and "DRIVER_FAMILY" list such labels).
@@ -183,6 +188,33 @@ TEST(DovrinCatalogsTest, EveryConfigurationMergesWithItsModulesAndTheDriverCatal
             trays.insert(location.m_strLocationName);
         EXPECT_EQ(AvailableValues(detector, "output_location"), trays) << c.identifier;
         EXPECT_EQ(AvailableValues(detector, "input_location"), std::set<std::string>{"PIM1_Tray1"});
+    }
+
+    const struct
+    {
+        const char* configuration;
+        const char* attribute;
+        std::set<std::string> available;
+    } kOffers[] = {
+        {"Dovrin$HCS2_1", "staple", {"NONE"}},
+        {"Dovrin$HCS2_1", "punch", {"NONE"}},
+        {"Dovrin$HCS2_1", "fold", {"NONE"}},
+        {kDefault, "staple_location",
+         {"NONE", "TOP", "LEFT", "RIGHT", "BOTTOM", "TOP_LEFT", "TOP_RIGHT", "LEFT_TOP", "LEFT_BOTTOM", "RIGHT_TOP",
+          "RIGHT_BOTTOM", "BOTTOM_LEFT", "BOTTOM_RIGHT", "MIXED"}},
+        {kDefault, "punch", {"NONE", "CUSTOM", "MIXED"}},
+        {"Dovrin$HCS2_1$PuncherFolder$PuncherFolder_Punchkit_US", "punch", {"NONE", "TWO", "THREE", "MIXED"}},
+        {"Dovrin$HCS2_1$PuncherFolder$PuncherFolder_Punchkit_ROW", "punch", {"NONE", "TWO", "FOUR", "MIXED"}},
+        {"Dovrin$HCS2_1$PuncherFolder$PuncherFolder_Punchkit_ROW", "fold", {"NONE", "Z_FOLD", "HALF_FOLD", "MIXED"}},
+        {kDefault, "trimming", {"NONE"}},
+        {kDefault, "plexity", {"SIMPLEX", "DUPLEX", "MIXED"}},
+    };
+    for (const auto& row : kOffers)
+    {
+        std::string error;
+        auto detector = Merged(row.configuration, error);
+        ASSERT_TRUE(detector) << error;
+        EXPECT_EQ(AvailableValues(detector, row.attribute), row.available) << row.configuration << " " << row.attribute;
     }
 }
 
@@ -297,11 +329,13 @@ void SwitchModules(const std::string& configuration, std::map<std::string, std::
 // The labels of the rules that the settings break, once each, sorted.
 std::vector<std::string> Broken(const std::shared_ptr<TLQ550_IDetector>& detector,
                                 const std::map<std::string, std::string>& symbolic,
-                                const std::map<std::string, int>& numeric)
+                                const std::map<std::string, int>& numeric,
+                                const std::set<std::string>& automatic = {})
 {
     auto settings = std::make_shared<MapSettings>();
     settings->symbolic = symbolic;
     settings->numeric = numeric;
+    settings->automatic = automatic;
     std::set<std::string> labels;
     for (const std::string& rule : RulesHolding(detector, settings))
         labels.insert(rule.substr(0, rule.find(':')));
@@ -433,6 +467,40 @@ TEST(DovrinCatalogsTest, ChosenSettingsBreakTheRulesTheyShould)
             sizes[setting.first] = setting.second;
         EXPECT_EQ(Broken(detector, job, sizes), c.broken);
     }
+}
+
+
+// Every configuration with the plain job, delivered automatically (no tray)
+// and to each tray it offers, face direction and sheet order left automatic
+// as the store's defaults are: no rule fires anywhere.
+TEST(DovrinCatalogsTest, ThePlainJobBreaksNoRuleInAnyConfigurationOrTray)
+{
+    std::map<std::string, std::set<std::string>> firing;  // "tray: labels" -> configurations
+    for (const Configuration& c : AllConfigurations())
+    {
+        std::string error;
+        auto detector = Merged(c.identifier, error);
+        ASSERT_TRUE(detector) << error;
+        std::map<std::string, std::string> job = PlainJob();
+        SwitchModules(c.identifier, job);
+        std::vector<std::string> trays = {"", "Dovrin_ErrorBin"};
+        for (const COutputLocation& location : Filled().GetOutputLocations(c.identifier))
+            trays.push_back(location.m_strLocationName);
+        for (const std::string& tray : trays)
+        {
+            if (!tray.empty())
+                job["output_location"] = tray;
+            std::string labels;
+            for (const std::string& label : Broken(detector, job, kPlainSizes, {"face_direction", "sheet_order"}))
+                labels += " " + label;
+            if (!labels.empty())
+                firing[(tray.empty() ? "automatic" : tray) + ":" + labels].insert(c.identifier);
+        }
+    }
+    std::string listing;
+    for (const auto& entry : firing)
+        listing += entry.first + " in " + std::to_string(entry.second.size()) + " configurations\n";
+    EXPECT_EQ(listing, "");
 }
 
 }  // namespace
