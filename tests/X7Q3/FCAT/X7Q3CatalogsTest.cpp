@@ -11,6 +11,7 @@
 
 #include "FcatTestSupport.h"
 #include "X7Q3Capabilities.h"
+#include "X7Q3Configurations.h"
 
 using namespace fcattest;
 
@@ -44,25 +45,13 @@ bool Holds(const std::string& identifier, const std::string& module)
     return std::find(modules.begin(), modules.end(), module) != modules.end();
 }
 
-// Every set of the 21 optional modules with the engine that the capability
-// object answers for: the family's configurations.
+// The family's configurations, from its own table (the capability tests
+// show that exactly these answer).
 std::vector<std::string> Configurations()
 {
-    static std::vector<std::string> all;
-    if (!all.empty())
-        return all;
-    CX7Q3Capabilities caps;
-    for (unsigned mask = 0; mask < (1u << 21); ++mask)
-    {
-        std::string id;
-        for (size_t i = 0; i < 21; ++i)
-            if (mask & (1u << i))
-                id.append(kModuleKeys[i]).append("$");
-        id.append("X7Q3");
-        if (!caps.GetOutputLocations(id).empty())
-            all.push_back(id);
-    }
-    std::sort(all.begin(), all.end());
+    std::vector<std::string> all;
+    for (const X7Q3Configuration* row = X7Q3ConfigurationsBegin(); row != X7Q3ConfigurationsEnd(); ++row)
+        all.emplace_back(row->identifier);
     return all;
 }
 
