@@ -137,7 +137,10 @@ bool CatalogFamily::checkValues(const std::string& attribute, const std::vector<
 
 bool CatalogFamily::TryLoad(const std::string& familyPath, const std::string& sharedFolder) {
   std::string familyText;
-  if (!readFile(familyPath, familyText)) return fail(familyPath, 0, "cannot read");
+  if (!readFile(familyPath, familyText)) {
+    m_error = familyPath + ": cannot read";
+    return false;
+  }
   const size_t slash = familyPath.rfind('/');
   const std::string folder = slash == std::string::npos ? std::string(".") : familyPath.substr(0, slash);
 
@@ -262,7 +265,7 @@ bool CatalogFamily::parseFamily(const std::vector<Statement>& statements) {
       }
       const bool input = keyword == "unsupported_input";
       if (!checkValues(input ? "input_location" : "output_location", trays, s.line)) return false;
-      (input ? m_unsupportedInput : m_unsupported).push_back(Unsupported{w[1], values, trays, modules});
+      (input ? m_unsupportedInput : m_unsupported).push_back(Unsupported{w[1], values, trays, modules, s.line});
     } else if (keyword == "unsupported_input") {
       const auto colon = std::find(w.begin(), w.end(), ":");
       if (w.size() < 3 || colon - w.begin() < 3 || colon + 1 == w.end()) {
@@ -271,7 +274,7 @@ bool CatalogFamily::parseFamily(const std::vector<Statement>& statements) {
       std::vector<std::string> values(w.begin() + 2, colon);
       std::vector<std::string> trays(colon + 1, w.end());
       if (!checkValues(w[1], values, s.line) || !checkValues("input_location", trays, s.line)) return false;
-      m_unsupportedInput.push_back(Unsupported{w[1], values, trays, {}});
+      m_unsupportedInput.push_back(Unsupported{w[1], values, trays, {}, s.line});
     } else if (keyword == "requires" || keyword == "excludes") {
       // requires MODULE : MODULE...   excludes MODULE : MODULE...
       if (w.size() < 4 || w[2] != ":" || std::find(w.begin() + 3, w.end(), ":") != w.end()) {
@@ -294,11 +297,11 @@ bool CatalogFamily::parseFamily(const std::vector<Statement>& statements) {
       if (!checkValues(w[1], values, s.line)) return false;
       if (keyword == "offer") {
         if (colon != w.end() && after.empty()) return fail(m_familyName, s.line, "offer: no module after \":\"");
-        m_offers.push_back(Offer{w[1], values, after});
+        m_offers.push_back(Offer{w[1], values, after, s.line});
       } else {
         if (after.empty()) return fail(m_familyName, s.line, "unsupported: expected \":\" and the output trays");
         if (!checkValues("output_location", after, s.line)) return false;
-        m_unsupported.push_back(Unsupported{w[1], values, after, {}});
+        m_unsupported.push_back(Unsupported{w[1], values, after, {}, s.line});
       }
     } else {
       return fail(m_familyName, s.line, "unknown statement " + keyword);
@@ -312,20 +315,24 @@ bool CatalogFamily::parseFamily(const std::vector<Statement>& statements) {
   for (const auto& entry : m_modulesOf) modules.insert(entry.second.begin(), entry.second.end());
   for (const auto& offer : m_offers) {
     for (const auto& module : offer.modules) {
-      if (!modules.count(module)) return fail(m_familyName, 1, "offer names " + module + ", which no configuration holds");
+      if (!modules.count(module)) {
+        return fail(m_familyName, offer.line, "offer names " + module + ", which no configuration holds");
+      }
     }
   }
   for (const auto* entries : {&m_unsupported, &m_unsupportedInput}) {
     for (const auto& entry : *entries) {
       for (const auto& module : entry.unless) {
         if (!modules.count(module)) {
-          return fail(m_familyName, 1, "unsupported names " + module + ", which no configuration holds");
+          return fail(m_familyName, entry.line, "unsupported names " + module + ", which no configuration holds");
         }
       }
     }
   }
-  for (const auto& configuration : m_configurations) {
-    if (keys.count(configuration)) return fail(m_familyName, 1, "catalog " + configuration + " is also a configuration");
+  for (const auto& catalog : m_catalogs) {
+    if (m_modulesOf.count(catalog.key)) {
+      return fail(m_familyName, catalog.line, "catalog " + catalog.key + " is also a configuration");
+    }
   }
   return true;
 }

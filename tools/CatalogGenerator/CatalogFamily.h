@@ -51,12 +51,14 @@ class CatalogFamily {
     std::string attribute;
     std::vector<std::string> values;
     std::vector<std::string> modules;  // empty: always
+    int line = 0;
   };
   struct Unsupported {
     std::string attribute;
     std::vector<std::string> values;
     std::vector<std::string> trays;   // output trays, or input trays for sheets fed from them
     std::vector<std::string> unless;  // supported after all when one of these modules is installed
+    int line = 0;
   };
   struct Requirement {
     std::string module;

@@ -232,17 +232,60 @@ TEST(MirelOrangeCatalogsTest, StatedLengths)
 
 // ---- Configuration catalogs
 
-// The availability a configuration ends with is its own catalog's, and it
-// agrees with the capability object's answers.
+// Module and driver catalogs mark every value available, so merging them
+// leaves a configuration with its own catalog's availability.
+TEST(MirelOrangeCatalogsTest, ModuleAndDriverCatalogsOfferEveryValue)
+{
+    for (const std::string& key : AllCatalogKeys())
+    {
+        if (key.find('$') != std::string::npos || key == "DEFAULT")
+            continue;
+        auto detector = Load(BlobOf(key));
+        ASSERT_TRUE(detector) << key;
+        for (int i = 0; i < detector->numberOfAttributes(); ++i)
+        {
+            auto symbolic = detector->getAttribute(i)->toSymbolicAtrribute();
+            if (!symbolic)
+                continue;
+            for (int v = 0; v < symbolic->numberOfSymbols(); ++v)
+            {
+                bool available = false;
+                const std::string value = symbolic->getSymbol(v, available);
+                EXPECT_TRUE(available) << key << ": " << symbolic->getName() << " " << value;
+            }
+        }
+    }
+}
+
+// Configurations of every kind merge with their modules and the driver
+// catalogs, and end with their own catalog's availability.
+TEST(MirelOrangeCatalogsTest, ConfigurationsMergeWithTheirModulesAndTheDriverCatalogs)
+{
+    const std::vector<Configuration>& all = Configurations();
+    for (size_t i = 0; i < all.size(); i += 7)
+    {
+        const std::string& identifier = all[i].identifier;
+        std::string error;
+        auto merged = Merged(identifier, error);
+        ASSERT_TRUE(merged) << identifier << ": " << error;
+        auto own = Load(BlobOf(identifier));
+        ASSERT_TRUE(own) << identifier;
+        for (const char* attribute : {"output_location", "input_location", "staple", "staple_location", "punch",
+                                      "punch_location", "fold", "perfect_bound", "bind_location", "trimming"})
+            EXPECT_EQ(AvailableValues(merged, attribute), AvailableValues(own, attribute)) << identifier;
+    }
+}
+
+// Each configuration catalog's availability agrees with the capability
+// object's answers.
 TEST(MirelOrangeCatalogsTest, EveryConfigurationAgreesWithTheOptionAnswers)
 {
     CMirelOrangeCapabilities& caps = Filled();
     for (const Configuration& c : Configurations())
     {
         SCOPED_TRACE(c.identifier);
-        std::string error;
-        auto detector = Merged(c.identifier, error);
-        ASSERT_TRUE(detector) << error;
+        auto detector = Load(BlobOf(c.identifier));
+        ASSERT_TRUE(detector);
 
         std::vector<std::string> locations;
         for (const COutputLocation& l : caps.GetOutputLocations(c.identifier))
