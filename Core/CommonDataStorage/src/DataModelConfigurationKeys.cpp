@@ -1,6 +1,7 @@
 // Configuration and print delivery keys of the settings model.
 #include "DataModel.h"
 
+#include <algorithm>
 #include <list>
 #include <vector>
 
@@ -36,6 +37,62 @@ std::string NarrowBytes(const std::wstring& value)
     for (wchar_t c : value)
         narrow.push_back(static_cast<char>(static_cast<unsigned char>(static_cast<uint32_t>(c) & 0xFF)));
     return narrow;
+}
+
+// The module a device code stands for. A code that several finisher modules
+// report (two punch units may report the same code) goes to the one that,
+// with the other reported modules, completes an option of a reported module;
+// otherwise the family's own answer holds.
+std::string ModuleOfDeviceCode(ISystemCapabilities& capabilities, const std::string& code,
+                               const std::string& reported)
+{
+    const std::string module = capabilities.GetModuleIdentifier(code);
+    if (module.empty())
+        return module;
+    const std::vector<CModuleSpecification> rows = capabilities.GetOutputFinisherModules();
+    std::vector<std::string> candidates;
+    const auto consider = [&](const std::string& name) {
+        if (capabilities.GetSNMPIdentifier(name) == code &&
+            std::find(candidates.begin(), candidates.end(), name) == candidates.end())
+            candidates.push_back(name);
+    };
+    std::vector<std::string> parts;
+    for (const CModuleSpecification& row : rows)
+    {
+        consider(row.m_strModuleName);
+        for (const CModuleSpecification& option : row.m_vOptions)
+        {
+            parts.clear();
+            StringServices<std::string>::SplitString(option.m_strModuleName,
+                                                     PrinterConfigurationServices::SeparatorSymbol, parts, false);
+            for (const std::string& part : parts)
+                consider(part);
+        }
+    }
+    if (candidates.size() < 2)
+        return module;
+    for (const CModuleSpecification& row : rows)
+    {
+        if (!PrinterConfigurationServices::ConfigurationContainsModule(reported, row.m_strModuleName))
+            continue;
+        for (const CModuleSpecification& option : row.m_vOptions)
+        {
+            parts.clear();
+            StringServices<std::string>::SplitString(option.m_strModuleName,
+                                                     PrinterConfigurationServices::SeparatorSymbol, parts, false);
+            for (const std::string& candidate : candidates)
+            {
+                if (std::find(parts.begin(), parts.end(), candidate) == parts.end())
+                    continue;
+                const bool completes = std::all_of(parts.begin(), parts.end(), [&](const std::string& part) {
+                    return part == candidate || PrinterConfigurationServices::ConfigurationContainsModule(reported, part);
+                });
+                if (completes)
+                    return candidate;
+            }
+        }
+    }
+    return module;
 }
 
 // Hands the module choices of the JSON text to the module write-back.
@@ -92,11 +149,15 @@ bool DataModel::convertCurrentPrinterConfiguration(const std::wstring& value, TL
                                              false);
     ISystemCapabilities* pCapabilities = Capabilities();
     std::string configuration;
-    for (const std::string& code : deviceCodes)
+    if (pCapabilities != nullptr)
     {
-        const std::string module = pCapabilities != nullptr ? pCapabilities->GetModuleIdentifier(code) : "";
-        if (!module.empty())
-            PrinterConfigurationServices::AppendToConfigurationIdentifier(configuration, module);
+        std::string reported;
+        for (const std::string& code : deviceCodes)
+            PrinterConfigurationServices::AppendToConfigurationIdentifier(reported,
+                                                                          pCapabilities->GetModuleIdentifier(code));
+        for (const std::string& code : deviceCodes)
+            PrinterConfigurationServices::AppendToConfigurationIdentifier(
+                configuration, ModuleOfDeviceCode(*pCapabilities, code, reported));
     }
     SetFixedText(record.m_szFinisherConfiguration, configuration, 256);
     SetFixedText(record.m_szConfigurationAsSet, narrow, 256);

@@ -18,9 +18,10 @@ struct ModelFamily
     CDataTypePrinterModel::EPrinterType ePrinterType;
 };
 
-// Dovrin ("3230") has real capability tables; Quarn ("QRNX") is the default family.
+// Dovrin ("3230") and X7Q3 have real capability tables; Quarn ("QRNX") is the default family.
 inline const ModelFamily kModelFamilies[] = {
     {"Dovrin", CDataTypePrinterModel::PRINTERTYPE_TARNLINE},
+    {"X7Q3", CDataTypePrinterModel::PRINTERTYPE_NONE},
     {"Quarn", CDataTypePrinterModel::PRINTERTYPE_ZEMRA},
 };
 
