@@ -43,6 +43,9 @@ class AWriteStream : public TLQ550_IWriteStream {
   bool mergeNextModule() override;
   bool commit() override;
   const std::string& getError() const override { return m_error; }
+  // The current catalog was read to its end marker. A catalog cut short is
+  // accepted chunk by chunk; only this tells it apart from a whole one.
+  bool isComplete() const { return m_status == Complete; }
 
  private:
   enum Status { Writing = 0, Error = 1, Complete = 2 };
