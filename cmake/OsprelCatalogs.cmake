@@ -84,3 +84,41 @@ function(osprel_catalogs)
     target_include_directories(${ARG_TARGET} PUBLIC ${outdir})
   endif()
 endfunction()
+
+# osprel_family_catalogs(FAMILY <file> NAMESPACE <ns> [TARGET <target>])
+#
+# Generates every feature catalog of a product family from its family file
+# (tools/CatalogGenerator/README.md) at build time and embeds them in <target>
+# (default: the folder's own osprel target). The target's sources may include
+# "<ns>.h", which declares ns::kCatalogs (every catalog with its key and exact
+# length, in ascending byte order of key) and ns::kCatalogCount. The generated
+# catalog sources are kept for reading in <binary folder>/<ns>/sources/.
+function(osprel_family_catalogs)
+  cmake_parse_arguments(ARG "" "TARGET;FAMILY;NAMESPACE" "" ${ARGN})
+  if(NOT ARG_TARGET)
+    osprel_target_name(ARG_TARGET)
+  endif()
+  if(NOT ARG_FAMILY OR NOT ARG_NAMESPACE)
+    message(FATAL_ERROR "osprel_family_catalogs: FAMILY and NAMESPACE are required")
+  endif()
+  get_filename_component(family ${ARG_FAMILY} ABSOLUTE)
+  get_filename_component(family_dir ${family} DIRECTORY)
+  set(shared_dir ${PROJECT_SOURCE_DIR}/tools/CatalogGenerator/catalogs)
+  file(GLOB inputs CONFIGURE_DEPENDS ${family_dir}/* ${shared_dir}/*)
+
+  set(outdir ${CMAKE_CURRENT_BINARY_DIR}/${ARG_NAMESPACE})
+  file(MAKE_DIRECTORY ${outdir})
+  set(outputs ${outdir}/${ARG_NAMESPACE}.S ${outdir}/${ARG_NAMESPACE}.cpp ${outdir}/${ARG_NAMESPACE}.h)
+  add_custom_command(OUTPUT ${outputs}
+    COMMAND tools_CatalogGenerator ${family} ${shared_dir} ${outdir} ${ARG_NAMESPACE}
+    DEPENDS tools_CatalogGenerator ${inputs}
+    COMMENT "Generating the feature catalogs of ${ARG_NAMESPACE}"
+    VERBATIM)
+  # .incbin is invisible to dependency scanning; the table is rewritten with the blobs.
+  set_source_files_properties(${outdir}/${ARG_NAMESPACE}.S PROPERTIES
+    GENERATED TRUE
+    LANGUAGE ASM
+    OBJECT_DEPENDS ${outdir}/${ARG_NAMESPACE}.cpp)
+  target_sources(${ARG_TARGET} PRIVATE ${outputs})
+  target_include_directories(${ARG_TARGET} PRIVATE ${outdir})
+endfunction()

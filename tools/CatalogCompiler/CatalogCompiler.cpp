@@ -7,9 +7,6 @@
 #include <string>
 
 #include "CatalogSource.h"
-#include "TLQ550_ICatalog.h"
-
-using namespace vek::iface::fcat;
 
 namespace {
 
@@ -36,27 +33,10 @@ int main(int argc, char** argv) {
     std::cerr << sourcePath << ": cannot read\n";
     return 1;
   }
-  CatalogSource source;
-  auto catalog = TLQ550_ICatalog::GetCatalog();
-  auto builder = catalog->openBuilder();
-  if (!source.TryParse(text, sourcePath) || !source.TryBuild(builder)) {
-    std::cerr << source.error() << "\n";
-    return 1;
-  }
-  builder->commit();
-
   std::string bytes;
-  auto out = catalog->openReadStream(false);
-  const void* data = nullptr;
-  int length = 0;
-  while (out->getChunk(data, length)) bytes.append(static_cast<const char*>(data), static_cast<size_t>(length));
-
-  // What the driver will read must read back whole.
-  auto in = catalog->openWriteStream();
-  int consumed = 0;
-  if (!in->addChunk(bytes.data(), static_cast<int>(bytes.size()), consumed) ||
-      consumed != static_cast<int>(bytes.size()) || !in->commit()) {
-    std::cerr << sourcePath << ": the written catalog does not read back: " << in->getError() << "\n";
+  std::string error;
+  if (!TryCompileCatalogSource(text, sourcePath, bytes, error)) {
+    std::cerr << error << "\n";
     return 1;
   }
 

@@ -1,5 +1,7 @@
 #include "CatalogSource.h"
 
+#include "TLQ550_ICatalog.h"
+
 #include <algorithm>
 #include <climits>
 #include <map>
@@ -322,5 +324,34 @@ bool CatalogSource::TryBuild(const std::shared_ptr<fcat::TLQ550_IBuilder>& build
     }
   }
   for (const Rule* rule : ordered) close(*rule, rule->label);
+  return true;
+}
+
+bool TryCompileCatalogSource(const std::string& text, const std::string& name, std::string& bytes,
+                             std::string& error) {
+  CatalogSource source;
+  auto catalog = fcat::TLQ550_ICatalog::GetCatalog();
+  auto builder = catalog->openBuilder();
+  if (!source.TryParse(text, name) || !source.TryBuild(builder)) {
+    error = source.error();
+    return false;
+  }
+  builder->commit();
+
+  std::string written;
+  auto out = catalog->openReadStream(false);
+  const void* data = nullptr;
+  int length = 0;
+  while (out->getChunk(data, length)) written.append(static_cast<const char*>(data), static_cast<size_t>(length));
+
+  // What the driver will read must read back whole.
+  auto in = catalog->openWriteStream();
+  int consumed = 0;
+  if (!in->addChunk(written.data(), static_cast<int>(written.size()), consumed) ||
+      consumed != static_cast<int>(written.size()) || !in->commit()) {
+    error = name + ": the written catalog does not read back: " + in->getError();
+    return false;
+  }
+  bytes.swap(written);
   return true;
 }

@@ -59,3 +59,9 @@ class CatalogSource {
   std::vector<std::string> m_labels;
   std::vector<Rule> m_rules;
 };
+
+// Compiles a source text into "FCAT 2.1" bytes with the catalog library's
+// writer and checks that they read back whole. On failure returns false,
+// leaves bytes untouched and sets error ("name:line: message").
+bool TryCompileCatalogSource(const std::string& text, const std::string& name, std::string& bytes,
+                             std::string& error);

@@ -13,11 +13,12 @@
 #include <vector>
 
 #include "DovrinCapabilities.h"
+#include "DovrinTestConfigurations.h"
 #include "PrinterConfigurationServices.h"
 
-namespace {
+using namespace dovrintest;
 
-const char kDefault[] = "Dovrin$Finisher$HCS2_1$HCS2_2$HCS2_3$Holmire$Puncher_Punchkit_ROW$StackerStapler";
+namespace {
 
 // ---- Lists as text, so that tables and failure messages read alike.
 
@@ -69,63 +70,6 @@ const char kPuncherFolderRow[] = "(0,1) (2,4) (2,2) (2,3) (2,5) (4,4) (4,2) (4,3
 const char kPuncherFolderUs[] = "(0,1) (2,4) (2,2) (2,3) (2,5) (3,4) (3,2) (3,3) (3,5)";
 const char kHolmire[] = "(0,1) (1,4) (1,2) (1,3) (1,5)";
 
-// ---- The family's configurations, built from its four module groups.
-
-struct Configuration
-{
-    int a;  // 0 none, 1 ExternalFinisher, 2 StackerStapler
-    int b;  // 0 none, 1 Finisher
-    int c;  // 1, 2 or 3 HCS2 stackers
-    int d;  // 0 none, 1 PuncherFolder ROW kit, 2 PuncherFolder US kit, 3 Holmire ROW kit, 4 Holmire US kit
-    std::string identifier;
-};
-
-std::vector<Configuration> AllConfigurations()
-{
-    const std::vector<std::vector<std::string>> groupA = {{}, {"ExternalFinisher"}, {"StackerStapler"}};
-    const std::vector<std::vector<std::string>> groupD = {
-        {},
-        {"PuncherFolder", "PuncherFolder_Punchkit_ROW"},
-        {"PuncherFolder", "PuncherFolder_Punchkit_US"},
-        {"Holmire", "Puncher_Punchkit_ROW"},
-        {"Holmire", "Puncher_Punchkit_US"}};
-    std::vector<Configuration> all;
-    for (int a = 0; a < 3; ++a)
-        for (int b = 0; b < 2; ++b)
-            for (int c = 1; c <= 3; ++c)
-                for (int d = 0; d < 5; ++d)
-                {
-                    // Unsorted on purpose: the identifier comes from the normalisation.
-                    std::list<std::string> modules(groupD[d].begin(), groupD[d].end());
-                    for (int i = c; i >= 1; --i)
-                        modules.push_back("HCS2_" + std::to_string(i));
-                    if (b == 1)
-                        modules.push_back("Finisher");
-                    modules.insert(modules.end(), groupA[a].begin(), groupA[a].end());
-                    modules.push_back("Dovrin");
-                    all.push_back({a, b, c, d, PrinterConfigurationServices::CreateConfigurationIdentifier(modules)});
-                }
-    return all;
-}
-
-// The catalog keys besides the configuration identifiers.
-const char* const kModuleKeys[] = {
-    "Dovrin", "ExternalFinisher", "Finisher", "HCS2_1", "HCS2_2", "HCS2_3", "Holmire",
-    "PuncherFolder", "PuncherFolder_Punchkit_ROW", "PuncherFolder_Punchkit_US",
-    "Puncher_Punchkit_ROW", "Puncher_Punchkit_US", "StackerStapler"};
-
-std::vector<std::string> AllCatalogKeys()
-{
-    std::vector<std::string> keys;
-    for (const Configuration& c : AllConfigurations())
-        keys.push_back(c.identifier);
-    keys.insert(keys.end(), std::begin(kModuleKeys), std::end(kModuleKeys));
-    keys.push_back("DRIVER_FAMILY");
-    keys.push_back("DRIVER_GENERAL");
-    keys.push_back("DEFAULT");
-    return keys;
-}
-
 // ---- Catalog lookup tables
 
 // Runs in a fresh process, so no earlier test can have filled the tables.
@@ -142,26 +86,6 @@ TEST(DovrinCatalogTest, LookupsBeforeInitConfigLUTFindNothing)
             std::exit(found == 0 ? 0 : 1);
         },
         ::testing::ExitedWithCode(0), "");
-}
-
-TEST(DovrinCatalogTest, EveryKeyHasAWholeCatalogAfterInitConfigLUT)
-{
-    CDovrinCapabilities caps;
-    caps.InitConfigLUT();
-    std::set<const unsigned char*> distinct;
-    for (const std::string& key : AllCatalogKeys())
-    {
-        SCOPED_TRACE(key);
-        const unsigned char* blob = caps.GetConfiguration(key);
-        ASSERT_NE(blob, nullptr);
-        ASSERT_GT(caps.GetBufferSize(key), 9);
-        EXPECT_EQ(std::memcmp(blob, "FCAT 2.1\0", 9), 0);
-        distinct.insert(blob);
-    }
-    // "DEFAULT" shares the default configuration's catalog; every other key has its own.
-    EXPECT_EQ(distinct.size(), AllCatalogKeys().size() - 1);
-    EXPECT_EQ(caps.GetConfiguration("DEFAULT"), caps.GetConfiguration(caps.GetDefaultConfiguration()));
-    EXPECT_EQ(caps.GetBufferSize("DEFAULT"), caps.GetBufferSize(caps.GetDefaultConfiguration()));
 }
 
 TEST(DovrinCatalogTest, SecondInitConfigLUTChangesNothingAndTablesOutliveTheObject)

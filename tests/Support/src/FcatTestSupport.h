@@ -1,3 +1,5 @@
+// Catalog bytes by hand, settings from a table, loading and writing catalogs:
+// helpers for tests of the feature catalog library and of the families' catalogs.
 #pragma once
 
 #include <cstdint>
