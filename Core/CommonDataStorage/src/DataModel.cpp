@@ -181,12 +181,14 @@ bool DataModel::TryGetDataItems(const std::list<std::string>& keys, DataModelVal
 
 bool DataModel::TrySetDataItems(const DataModelValues& values)
 {
-    // The last entry that reaches a converter resolves and commits the batch;
-    // entries after it write nothing, so they cannot leave the change set open.
+    // The last entry whose converter writes with the caller's source resolves
+    // and commits the batch; entries after it write nothing with it, so they
+    // cannot leave the change set open. "BidiConnectionStatus" always writes
+    // as a co-initiator: it never commits a batch.
     auto committing = values.end();
     for (auto it = values.begin(); it != values.end(); ++it)
     {
-        if (ReachesWriteConverter(it->first, it->second))
+        if (ReachesWriteConverter(it->first, it->second) && it->first != "BidiConnectionStatus")
             committing = it;
     }
     bool result = true;

@@ -147,7 +147,14 @@ public:
             pItem->m_current = record;
             if (IsRecordTrigger(eSource))
                 m_transaction.StoreChange(eDataType, eSource);
-            if (IsTryCommitTrigger(eSource))
+            if (m_transaction.IsNotifyingCommit())
+            {
+                // An observer's answer to a commit joins it; the commit
+                // resolves it once its walk is done.
+                if (IsRecordTrigger(eSource) && eSource != DS_CONSTRAINT)
+                    m_transaction.AddedWhileNotifying();
+            }
+            else if (IsTryCommitTrigger(eSource))
             {
                 const ResolverResultEnum eResult = m_transaction.TryCommit(eSource, eDataType, false);
                 if (eResult == RESOLVERRESULT_NO_SOLUTION ||

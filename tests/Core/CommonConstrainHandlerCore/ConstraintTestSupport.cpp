@@ -81,6 +81,14 @@ void ConstraintStoreTest::Open(const std::map<std::string, std::string>& sources
     ASSERT_NE(store, nullptr);
 }
 
+void ConstraintStoreTest::OpenWithFamilyCatalogs()
+{
+    g_catalogCapabilities = nullptr;
+    TLQ550_DataStorage::DestroyInstance();
+    store = TLQ550_DataStorage::GetInstance(CDataTypePrinterModel::PRINTERTYPE_TARNLINE);
+    ASSERT_NE(store, nullptr);
+}
+
 CNewConstraintHandler& ConstraintStoreTest::Handler()
 {
     return *dynamic_cast<CNewConstraintHandler*>(TLQ550_DataStorage::GetConstraintHandler());

@@ -44,6 +44,8 @@ protected:
 
     // Opens the Dovrin store with these catalogs (key to source text).
     void Open(const std::map<std::string, std::string>& sources);
+    // Opens the Dovrin store over the family's own catalogs.
+    void OpenWithFamilyCatalogs();
     CNewConstraintHandler& Handler();
 
     // One change set through the string-keyed model, as the dialog writes it.

@@ -14,10 +14,13 @@ symbolic output_location HCS2_1_Tray CatchTray_Tray Finisher_BasicBin StackerSta
 symbolic staple NONE ONE TWO !MIXED
 symbolic staple_location NONE LEFT_TOP TOP_LEFT LEFT TOP !MIXED
 symbolic perfect_bound NONE BOUND
+symbolic trimming NONE ONE_SIDE THREE_SIDES
+symbolic drv_enable_TrimmerQ7 DISABLED ENABLED
 numeric drv_copy_count 1 9999
 rule 2 SC_STAPLE_HCS : output_location HCS2_1_Tray ; staple ONE TWO
 rule 1 SC_NO_BINDER : perfect_bound BOUND
 rule 3 SC_COPIES : drv_copy_count 5000..
+rule 2 SC_TRIMMER : trimming ONE_SIDE ; drv_enable_TrimmerQ7 DISABLED
 )";
 
 class HandlerStoreTest : public ConstraintStoreTest
@@ -156,6 +159,42 @@ TEST_F(HandlerStoreTest, AnExplicitMediaSizeBecomesOtherAfterARunWithoutBooklet)
     ASSERT_EQ(Item<CDataTypeMediaSize>(DT_MEDIA_SIZE).m_eSelection, 0);
     EXPECT_EQ(SetGated({{"NumberOfCopies", L"2"}}), RESOLVERRESULT_NOCONFLICTS);
     EXPECT_EQ(Item<CDataTypeMediaSize>(DT_MEDIA_SIZE).m_eSelection, 1);
+}
+
+TEST_F(HandlerStoreTest, AModuleSwitchThatCannotBeWrittenRollsTheChangeSetBack)
+{
+    const std::string finisher =
+        Item<CDataTypeCurrentPrinterConfiguration>(DT_CURRENT_PRINTER_CONFIGURATION).m_szFinisherConfiguration;
+    struct Case
+    {
+        const char* what;
+        size_t padding;  // characters added to the finisher identifier
+        ResolverResultEnum want;
+        int32_t cutStyleAfter;
+        bool trimmerAdded;
+    };
+    const Case kCases[] = {
+        {"room for the module", 0, RESOLVERRESULT_RESOLVED, CDataTypeTrimming::CUTSTYLE_ONE, true},
+        // Adding "$TrimmerQ7" would take the identifier beyond 256 characters.
+        {"no room", 256 - finisher.size() - 1 - 4, RESOLVERRESULT_NO_SOLUTION, CDataTypeTrimming::CUTSTYLE_NONE,
+         false},
+    };
+    for (const Case& c : kCases)
+    {
+        const std::string padded = c.padding == 0 ? finisher : finisher + "$" + std::string(c.padding - 1, 'Z');
+        SetFinisherConfiguration(padded);
+        CDataTypeTrimming trimming = Item<CDataTypeTrimming>(DT_TRIMMING);
+        trimming.m_eCutStyle = CDataTypeTrimming::CUTSTYLE_ONE;
+        EXPECT_EQ(Gated(DT_TRIMMING, trimming), c.want) << c.what;
+        EXPECT_EQ(Item<CDataTypeTrimming>(DT_TRIMMING).m_eCutStyle, c.cutStyleAfter) << c.what;
+        const std::string after =
+            Item<CDataTypeCurrentPrinterConfiguration>(DT_CURRENT_PRINTER_CONFIGURATION).m_szFinisherConfiguration;
+        EXPECT_EQ(after.find("TrimmerQ7") != std::string::npos, c.trimmerAdded) << c.what << ": " << after;
+        EXPECT_LE(after.size(), 256u);
+        EXPECT_TRUE(store->m_transaction.IsCompleted()) << c.what;
+        trimming.m_eCutStyle = CDataTypeTrimming::CUTSTYLE_NONE;
+        Seed(DT_TRIMMING, trimming);
+    }
 }
 
 }  // namespace
