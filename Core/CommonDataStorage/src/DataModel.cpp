@@ -191,11 +191,19 @@ bool DataModel::TrySetDataItems(const DataModelValues& values)
         if (ReachesWriteConverter(it->first, it->second) && it->first != "BidiConnectionStatus")
             committing = it;
     }
+    // The committing entry is written last, so that a co-initiator write
+    // after it in key order still joins the batch.
     bool result = true;
     for (auto it = values.begin(); it != values.end(); ++it)
     {
-        const DATASRC eSource = it == committing ? DS_DIALOG : DS_COINITIATOR;
-        const bool written = TrySetDataItem(it->first, it->second, eSource);
+        if (it == committing)
+            continue;
+        const bool written = TrySetDataItem(it->first, it->second, DS_COINITIATOR);
+        result = result && written;
+    }
+    if (committing != values.end())
+    {
+        const bool written = TrySetDataItem(committing->first, committing->second, DS_DIALOG);
         result = result && written;
     }
     return result;
