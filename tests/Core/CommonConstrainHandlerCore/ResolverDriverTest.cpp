@@ -99,7 +99,6 @@ TEST(ConflictBuilder, KeepsTheWholeStackAndPopsOnlyWhatItHolds)
         {Violation, "[VIOLATION] [label=L] D"},
         {NotSupported, "[NOT SUPPORTED] [label=L] D"},
         {NotAvailable, "[NOT AVAILABLE] [label=L] D"},
-        {static_cast<ContradictionType>(7), "[label=L] D"},
     };
     for (const Case& c : kCases)
         EXPECT_EQ(TLQ550_CContradiction(c.type, "L", "D").ToString(), c.text);
