@@ -181,19 +181,29 @@ bool DataModel::TryGetDataItems(const std::list<std::string>& keys, DataModelVal
 
 bool DataModel::TrySetDataItems(const DataModelValues& values)
 {
-    // The last entry that reaches a converter resolves and commits the batch;
-    // entries after it write nothing, so they cannot leave the change set open.
+    // The last entry whose converter writes with the caller's source resolves
+    // and commits the batch; entries after it write nothing with it, so they
+    // cannot leave the change set open. "BidiConnectionStatus" always writes
+    // as a co-initiator: it never commits a batch.
     auto committing = values.end();
     for (auto it = values.begin(); it != values.end(); ++it)
     {
-        if (ReachesWriteConverter(it->first, it->second))
+        if (ReachesWriteConverter(it->first, it->second) && it->first != "BidiConnectionStatus")
             committing = it;
     }
+    // The committing entry is written last, so that a co-initiator write
+    // after it in key order still joins the batch.
     bool result = true;
     for (auto it = values.begin(); it != values.end(); ++it)
     {
-        const DATASRC eSource = it == committing ? DS_DIALOG : DS_COINITIATOR;
-        const bool written = TrySetDataItem(it->first, it->second, eSource);
+        if (it == committing)
+            continue;
+        const bool written = TrySetDataItem(it->first, it->second, DS_COINITIATOR);
+        result = result && written;
+    }
+    if (committing != values.end())
+    {
+        const bool written = TrySetDataItem(committing->first, committing->second, DS_DIALOG);
         result = result && written;
     }
     return result;

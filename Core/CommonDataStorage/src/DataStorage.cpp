@@ -227,6 +227,12 @@ bool TLQ550_DataStorage::setDataItemToDefault(DATASRC eSource, DATATYPE eDataTyp
     it->second->setDataItemToDefault(eSource, false);
     if (IsRecordTrigger(eSource))
         m_transaction.StoreChange(eDataType, eSource);
+    if (m_transaction.IsNotifyingCommit())
+    {
+        if (IsRecordTrigger(eSource) && eSource != DS_CONSTRAINT)
+            m_transaction.AddedWhileNotifying();
+        return true;
+    }
     if (IsTryCommitTrigger(eSource))
     {
         const ResolverResultEnum eResult = m_transaction.TryCommit(eSource, eDataType, false);

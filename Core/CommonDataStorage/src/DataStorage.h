@@ -102,6 +102,20 @@ public:
         return true;
     }
 
+    // Takes the newest backup off the item into record, when the item holds
+    // more than keep backups; false (nothing changed) otherwise.
+    template <class T>
+    bool popDataItemBackup(DATATYPE eDataType, T& record, unsigned keep)
+    {
+        DataItem<T>* pItem = FindItem<T>(eDataType);
+        if (pItem == nullptr || record.m_eDataType != eDataType || pItem->m_backups.size() <= keep)
+            return false;
+        record = *pItem->m_backups.front().pValue;
+        pItem->m_backups.pop_front();
+        record.m_iValid = 1;
+        return true;
+    }
+
     // The write path. False when the record's key differs, there is no item,
     // the item's backup stack is full (the open change set is rolled back) or
     // the resolution found no solution (the change set is rolled back and a
@@ -133,7 +147,14 @@ public:
             pItem->m_current = record;
             if (IsRecordTrigger(eSource))
                 m_transaction.StoreChange(eDataType, eSource);
-            if (IsTryCommitTrigger(eSource))
+            if (m_transaction.IsNotifyingCommit())
+            {
+                // An observer's answer to a commit joins it; the commit
+                // resolves it once its walk is done.
+                if (IsRecordTrigger(eSource) && eSource != DS_CONSTRAINT)
+                    m_transaction.AddedWhileNotifying();
+            }
+            else if (IsTryCommitTrigger(eSource))
             {
                 const ResolverResultEnum eResult = m_transaction.TryCommit(eSource, eDataType, false);
                 if (eResult == RESOLVERRESULT_NO_SOLUTION ||

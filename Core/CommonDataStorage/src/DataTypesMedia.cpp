@@ -282,3 +282,22 @@ CDataTypeRenderPageSize& CDataTypeRenderPageSize::operator=(const CDataTypeRende
     m_dLength = other.m_dLength;
     return *this;
 }
+
+int32_t CDataTypeCoverType::GetCurrentValue(ECoverType& value, const std::string& selector, EValueType) const
+{
+    if (selector == "FrontCoverType")
+        value = m_eFrontCoverType;
+    else if (selector == "BackCoverType")
+        value = m_eBackCoverType;
+    else
+        value = COVERTYPE_NOT_PRINTED;
+    return 0;
+}
+
+void CDataTypeCoverType::SetCurrentValue(ECoverType value, const std::string& selector)
+{
+    if (selector == "FrontCoverType")
+        m_eFrontCoverType = value;
+    else if (selector == "BackCoverType")
+        m_eBackCoverType = value;
+}

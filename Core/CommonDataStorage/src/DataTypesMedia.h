@@ -142,6 +142,10 @@ public:
     CDataTypeCoverType() : DataTypeBase(DT_COVER_TYPE) {}
     DATATYPE_RECORD_COPY(CDataTypeCoverType)
     DATATYPE_VALUE_FIELDS(m_eFrontCoverType, m_eBackCoverType)
+    // The selector "FrontCoverType" or "BackCoverType" names the field; any
+    // other selector reads 0 and writes nothing. Always status 0.
+    int32_t GetCurrentValue(ECoverType& value, const std::string& selector, EValueType eValueType) const;
+    void SetCurrentValue(ECoverType value, const std::string& selector);
 };
 
 class CDataTypeMediaCollection : public DataTypeBase

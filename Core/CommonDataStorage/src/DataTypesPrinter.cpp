@@ -54,7 +54,7 @@ CDataTypeCurrentPrinterConfiguration& CDataTypeCurrentPrinterConfiguration::oper
     SetFixedText(m_szFinisherConfiguration, other.m_szFinisherConfiguration, 256);
     SetFixedText(m_szEngineConfiguration, other.m_szEngineConfiguration, 256);
     SetFixedText(m_szPaperInputConfiguration, other.m_szPaperInputConfiguration, 256);
-    SetFixedText(m_szReserved, other.m_szReserved, 256);
+    SetFixedText(m_szLastSwitchedModule, other.m_szLastSwitchedModule, 256);
     SetFixedText(m_szConfigurationAsSet, other.m_szConfigurationAsSet, 256);
     m_bReserved = other.m_bReserved;
     return *this;

@@ -65,13 +65,13 @@ public:
     char m_szFinisherConfiguration[257] = {};
     char m_szEngineConfiguration[257] = {};
     char m_szPaperInputConfiguration[257] = {};
-    char m_szReserved[257] = {};
+    char m_szLastSwitchedModule[257] = {};  // the module the user switched last
     char m_szConfigurationAsSet[257] = {};  // the text last written as the configuration
     uint8_t m_bReserved = 0;
     CDataTypeCurrentPrinterConfiguration() : DataTypeBase(DT_CURRENT_PRINTER_CONFIGURATION) {}
     DATATYPE_RECORD_COPY(CDataTypeCurrentPrinterConfiguration)
     DATATYPE_VALUE_FIELDS(m_szFinisherConfiguration, m_szEngineConfiguration,
-                          m_szPaperInputConfiguration, m_szReserved, m_szConfigurationAsSet,
+                          m_szPaperInputConfiguration, m_szLastSwitchedModule, m_szConfigurationAsSet,
                           m_bReserved)
 };
 

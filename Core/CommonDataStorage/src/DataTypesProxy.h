@@ -26,18 +26,44 @@ class TLQ550_CDataTypeMediaWidthProxy : public DataTypeBase
 {
     DATATYPE_PROXY_RECORD_BODY(TLQ550_CDataTypeMediaWidthProxy, DT_MEDIA_WIDTH_PROXY)
 public:
+    static constexpr int32_t kStatusWord = 0;
     int32_t ProxyGet(EValueType eValueType, int& width) const;
+    // Expresses a resolved width in the media size (and, unless the size was
+    // chosen explicitly, the paper size and media catalog); composes the size
+    // with the custom height the height setter wrote. False when the store
+    // refused a write.
+    bool ProxySet(int& width) const;
 };
 class TLQ550_CDataTypeMediaHeightProxy : public DataTypeBase
 {
     DATATYPE_PROXY_RECORD_BODY(TLQ550_CDataTypeMediaHeightProxy, DT_MEDIA_HEIGHT_PROXY)
 public:
+    static constexpr int32_t kStatusWord = 0;
     int32_t ProxyGet(EValueType eValueType, int& height) const;
+    // The paper size's custom height; false when the store refused the write.
+    bool ProxySet(int height) const;
 };
 class TLQ550_CDataTypeProxyPrinterConfiguration : public DataTypeBase
 {
     DATATYPE_PROXY_RECORD_BODY(TLQ550_CDataTypeProxyPrinterConfiguration, DT_PROXY_PRINTER_CONFIGURATION)
 public:
+    static constexpr int32_t kStatusWord = 2;
+    enum EEnableModule : int32_t { MODULE_DISABLED = 0, MODULE_ENABLED = 1 };
+    // Whether the whole current configuration names the module.
+    static bool PrinterConfigurationContains(std::string module);
+    // The module switch of the selector (a module name): enabled when the
+    // configuration names it. Status 1 for the last module the user switched;
+    // 2 (read-only) for a module of the engine or paper-input part, which
+    // the finisher writers cannot remove.
+    int32_t GetCurrentValue(EEnableModule& value, const std::string& selector, EValueType eValueType) const;
+    // Adds or removes the selector's module with DS_CONSTRAINT.
+    bool SetCurrentValue(EEnableModule& value, const std::string& selector) const;
+    // Edit the finisher identifier. Nothing to do answers true; false when
+    // the store refused the write or the identifier would not fit its 256
+    // characters (it is never cut: a cut one names a module that does not
+    // exist). With DS_DIALOG the last-switched module is remembered.
+    static bool AddFinisherModule(DATASRC eSource, std::string module);
+    static bool RemoveFinisherModule(DATASRC eSource, std::string module);
     // Engine, paper-input and finisher configurations joined in normal form.
     static std::string GetCurrentPrinterConfigurationId();
     static std::string GetCurrentEngineConfigurationId();
@@ -56,14 +82,51 @@ class TLQ550_CDataTypeProxyDocumentProperties : public DataTypeBase
 {
     DATATYPE_PROXY_RECORD_BODY(TLQ550_CDataTypeProxyDocumentProperties, DT_PROXY_DOCUMENT_PROPERTIES)
 public:
-    // 0 yes, 1 no.
+    static constexpr int32_t kStatusWord = 2;
+    // Every property answers 0 for yes ("TRUE") and 1 for no ("FALSE").
+    enum EProperty : int32_t { PROPERTY_TRUE = 0, PROPERTY_FALSE = 1 };
+
     static int32_t DetermineJobMediaHasTabs();
     static int32_t DetermineJobHasPageProgram();
+    static int32_t DetermineSheetIsTab();
+    // which: "FRONT", "BACK" or "BOTH" (exact).
+    static int32_t DetermineCoverHasTabs(std::string which);
+    static int32_t DeterminePageProgramHasTabs();
+    static int32_t DetermineJobHasTabs();
+    static int32_t DetermineJobHasEqualSetSizeAfterFolding();
+
+    // Whether the open change set altered the property: the current value
+    // against the item's newest backup; false without a backup.
+    static bool DetermineJobMediaHasTabsIsInitiator();
+    static bool DetermineSheetIsTabIsInitiator();
+    static bool DetermineCoverHasTabsIsInitiator(std::string which);
+    static bool DeterminePageProgramHasTabsIsInitiator();
+    static bool DetermineJobHasTabsIsInitiator();
+
+    static bool HasTabs(const CDataTypeCovers& covers, const std::string& which);
+    // Through the media collection.
+    static bool HasTabs(const CDataTypePageProgrammer& programme);
+    // Through the catalog's 12 media records.
+    static bool HasTabs(const CDataTypePageProgrammer& programme, const CDataTypeMediaCatalog& catalog);
+    static bool TryGetMediaAttributes(int32_t id, CDataTypeMediaAttributes& out, const CDataTypeMediaCatalog& catalog);
+
+    // Writers: a value of FALSE (TRUE for the equal set size) resets the
+    // settings that contradict it, with DS_CONSTRAINT. False when the store
+    // refused a write.
+    static bool RemoveJobMediaTabsIfNotAllowed(int32_t value);
+    static bool RemoveSheetIsTabIfNotAllowed(int32_t value);
+    static bool RemoveCoverTabsIfNotAllowed(int32_t value, std::string which);
+    static bool RemovePageProgramTabsIfNotAllowed(int32_t value);
+    static bool RemoveJobTabsIfNotAllowed(int32_t value);
+    static bool SetJobHasPageProgram(int32_t value);
+    static bool SetCoverHasTabs(int32_t value, const std::string& selector);
+    static bool SetJobHasEqualSetSizeAfterFolding(int32_t value);
 };
 class TLQ550_CDataTypeProxyPrintSheetOrientation : public DataTypeBase
 {
     DATATYPE_PROXY_RECORD_BODY(TLQ550_CDataTypeProxyPrintSheetOrientation, DT_PROXY_PRINT_SHEET_ORIENTATION)
 public:
+    static constexpr int32_t kStatusWord = 0;
     enum EPrintSheetInfoOrientation : int32_t { PRINTSHEET_PORTRAIT = 0, PRINTSHEET_LANDSCAPE = 1 };
     // The name is not read.
     int32_t GetCurrentValue(EPrintSheetInfoOrientation& value, const std::string& name,
@@ -71,6 +134,9 @@ public:
     // Turned over for image shift "Cover and Body".
     int32_t GetCurrentJobValue(EPrintSheetInfoOrientation& value, const std::string& name,
                                EValueType eValueType) const;
+    // Sets the document orientation that gives this sheet orientation under
+    // the current layout.
+    bool SetCurrentValue(EPrintSheetInfoOrientation value, const std::string& selector) const;
 };
 class CDataTypeProxyOutputOrder : public DataTypeBase
 {
@@ -89,15 +155,49 @@ public:
         PUNCHSIDE_BOTTOM = 4,
         PUNCHSIDE_AS_IN_DOCUMENT = 5
     };
+    static constexpr int32_t kStatusWord = 1;
     int32_t GetCurrentValue(EPunchSide& value, const std::string& name, EValueType eValueType) const;
+    // Never writes the derived position 0.
+    bool SetCurrentValue(EPunchSide value, const std::string& selector) const;
 };
 class TLQ550_CDataTypeProxyStapleSide : public DataTypeBase
 {
     DATATYPE_PROXY_RECORD_BODY(TLQ550_CDataTypeProxyStapleSide, DT_PROXY_STAPLE_SIDE)
+public:
+    static constexpr int32_t kStatusWord = 1;
+    enum EStapleSide : int32_t
+    {
+        STAPLESIDE_NONE = 0,
+        STAPLESIDE_TOP = 2,
+        STAPLESIDE_BOTTOM = 3,
+        STAPLESIDE_LEFT = 4,
+        STAPLESIDE_RIGHT = 5,
+        STAPLESIDE_CENTER = 6,
+        STAPLESIDE_TOP_LEFT = 7,
+        STAPLESIDE_TOP_RIGHT = 8,
+        STAPLESIDE_BOTTOM_LEFT = 9,
+        STAPLESIDE_BOTTOM_RIGHT = 10,
+        STAPLESIDE_LEFT_TOP = 11,
+        STAPLESIDE_RIGHT_TOP = 12,
+        STAPLESIDE_LEFT_BOTTOM = 13,
+        STAPLESIDE_RIGHT_BOTTOM = 14
+    };
+    // The default position 14 is derived from binding edge, sheet orientation
+    // and staple count and reported as always written back (8).
+    int32_t GetCurrentValue(EStapleSide& value, const std::string& selector, EValueType eValueType) const;
+    // Never writes the default position 14.
+    bool SetCurrentValue(EStapleSide value, const std::string& selector) const;
 };
 class TLQ550_CDataTypeProxyFeedEdge : public DataTypeBase
 {
     DATATYPE_PROXY_RECORD_BODY(TLQ550_CDataTypeProxyFeedEdge, DT_PROXY_FEED_EDGE)
+public:
+    static constexpr int32_t kStatusWord = 0;
+    enum EFeedEdge : int32_t { FEEDEDGE_AUTOMATIC = 0, FEEDEDGE_LONG = 1, FEEDEDGE_SHORT = 2 };
+    // A Z-fold on a large sheet forces short-edge feed, read-only (2); an
+    // automatic feed edge reads as automatic and read-only (6).
+    int32_t GetCurrentValue(EFeedEdge& value, const std::string& selector, EValueType eValueType) const;
+    bool SetCurrentValue(EFeedEdge value, const std::string& selector) const;
 };
 class TLQ550_CDataTypeProxyFolding : public DataTypeBase
 {
@@ -118,8 +218,11 @@ public:
         FOLDING_SIMPLE_GATE_FOLD = 9,
         FOLDING_AS_IN_DOCUMENT = 10
     };
+    static constexpr int32_t kStatusWord = 1;
     // The fold really applied.
     int32_t GetCurrentValue(EFoldingType& value, const std::string& name, EValueType eValueType) const;
+    // Also clears the large-sheets-only field.
+    bool SetCurrentValue(EFoldingType value, const std::string& selector) const;
 };
 class TLQ550_CDataTypeProxyMediaBindingEdge : public DataTypeBase
 {
@@ -128,29 +231,53 @@ public:
     enum EMediaBindingEdge : int32_t { MEDIABINDINGEDGE_LONG = 0, MEDIABINDINGEDGE_SHORT = 1 };
     int32_t GetCurrentValue(EMediaBindingEdge& value, const std::string& name, EValueType eValueType) const;
 };
+// The store keeps no item under this key: the value lives in the staple item.
 class TLQ550_CDataTypeProxySaddlePress : public DataTypeBase
 {
     DATATYPE_PROXY_RECORD_BODY(TLQ550_CDataTypeProxySaddlePress, DT_PROXY_SADDLE_PRESS)
+public:
+    static constexpr int32_t kStatusWord = 1;
+    enum ESaddlePress : int32_t { SADDLEPRESS_OFF = 0, SADDLEPRESS_ON = 1 };
+    int32_t GetCurrentValue(ESaddlePress& value, const std::string& selector, EValueType eValueType) const;
+    bool SetCurrentValue(ESaddlePress& value, const std::string& selector) const;
 };
 class TLQ550_CDataTypeProxyRendererContext : public DataTypeBase
 {
     DATATYPE_PROXY_RECORD_BODY(TLQ550_CDataTypeProxyRendererContext, DT_PROXY_RENDERER_CONTEXT)
 };
+// Trim amounts in tenths of a millimetre (the trimming item holds
+// millimetres): the width is trimmed on one side, the height on two.
 class TLQ550_CDataTypeTrimAmountWidthProxy : public DataTypeBase
 {
     DATATYPE_PROXY_RECORD_BODY(TLQ550_CDataTypeTrimAmountWidthProxy, DT_TRIM_AMOUNT_WIDTH_PROXY)
+public:
+    static constexpr int32_t kStatusWord = 0;
+    // The effective media width, halved across a half fold.
+    int GetMediaWidth() const;
+    int32_t ProxyGet(int& amount) const;
+    bool ProxySet(int& amount) const;
 };
 class TLQ550_CDataTypeTrimAmountHeightProxy : public DataTypeBase
 {
     DATATYPE_PROXY_RECORD_BODY(TLQ550_CDataTypeTrimAmountHeightProxy, DT_TRIM_AMOUNT_HEIGHT_PROXY)
+public:
+    static constexpr int32_t kStatusWord = 0;
+    int GetMediaHeight() const;
+    int32_t ProxyGet(int& amount) const;
+    bool ProxySet(int& amount) const;
 };
 class TLQ550_CDataTypeProxyOutputDevice : public DataTypeBase
 {
     DATATYPE_PROXY_RECORD_BODY(TLQ550_CDataTypeProxyOutputDevice, DT_PROXY_OUTPUT_DEVICE)
 public:
+    static constexpr int32_t kStatusWord = 1;
     // Stores the location and, when the capability object knows one, its
-    // output name for the ticket.
-    static void SetCurrentValue(DATASRC eSource, const std::string& locationName);
+    // output name for the ticket. False when the store refused the write.
+    static bool SetCurrentValue(DATASRC eSource, const std::string& locationName);
+    // The output identifier; "Automatic" reads as automatic (4). A re-run
+    // (effective) read keeps the value and answers 10.
+    int32_t GetCurrentValue(std::string& value, const std::string& selector, EValueType eValueType) const;
+    bool SetCurrentValue(std::string value, const std::string& selector) const;
 };
 
 // Owns every rule about media identifiers.

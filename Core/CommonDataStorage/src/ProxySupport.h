@@ -33,4 +33,11 @@ T Read(DATATYPE eDataType)
     Store()->getDataItem(eDataType, record);
     return record;
 }
+
+// A correction of the constraint resolution; false when the store refused it.
+template <class T>
+bool WriteCorrection(DATATYPE eDataType, const T& record)
+{
+    return Store()->setDataItem(DS_CONSTRAINT, eDataType, record);
+}
 }  // namespace ProxySupport

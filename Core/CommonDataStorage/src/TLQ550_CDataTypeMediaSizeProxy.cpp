@@ -107,3 +107,48 @@ int32_t TLQ550_CDataTypeMediaHeightProxy::ProxyGet(EValueType eValueType, int& h
 {
     return ::ProxyGet(eValueType, true, height);
 }
+
+bool TLQ550_CDataTypeMediaHeightProxy::ProxySet(int height) const
+{
+    CDataTypePaperSize paperSize = ProxySupport::Read<CDataTypePaperSize>(DT_PAPER_SIZE);
+    paperSize.m_iLength = height;
+    return ProxySupport::WriteCorrection(DT_PAPER_SIZE, paperSize);
+}
+
+bool TLQ550_CDataTypeMediaWidthProxy::ProxySet(int& width) const
+{
+    using ProxySupport::Read;
+    CDataTypeMediaSize mediaSize = Read<CDataTypeMediaSize>(DT_MEDIA_SIZE);
+    const PaperSizeServices::EImpositioning impositioning =
+        Impositioning(Read<CDataTypePagesPerSheet>(DT_PAGES_PER_SHEET).m_ePagesPerSheet);
+    CDataTypePaperSize paperSize = Read<CDataTypePaperSize>(DT_PAPER_SIZE);
+    bool accepted = true;
+    std::wstring name;
+    if (mediaSize.m_eSelection == 0)
+    {
+        mediaSize.m_iReserved = impositioning == PaperSizeServices::IMPOSITIONING_BOOKLET ? 8 : 0;
+        PaperSizeServices::GetPaperSizeQTVName(width, paperSize.m_iLength, name, PAPERSIZEUNIT_TENTH_MM,
+                                               PAPERSIZEUNIT_MM, 1);
+    }
+    else
+    {
+        double paperWidth = 0.0;
+        double paperHeight = 0.0;
+        PaperSizeLimits limits = {0.0, 9999.0, 0.0, 9999.0, PAPERSIZEUNIT_TENTH_MM};
+        PaperSizeServices::ConvertMediaSizeToPaperSize(width, paperSize.m_iLength, PAPERSIZEUNIT_TENTH_MM, paperWidth,
+                                                       paperHeight, PAPERSIZEUNIT_TENTH_MM, impositioning, limits);
+        PaperSizeServices::GetPaperSizeQTVName(paperWidth, paperHeight, name, PAPERSIZEUNIT_TENTH_MM,
+                                               PAPERSIZEUNIT_TENTH_MM, 1);
+        paperSize.m_iWidth = RoundedSize(paperWidth);
+        paperSize.m_iLength = RoundedSize(paperHeight);
+        SetFixedText(paperSize.m_strPaperSizeName, name, 32);
+        paperSize.m_iPaperSizeId = PaperSizeServices::GetPaperSizeID(GetFixedText(paperSize.m_strPaperSizeName));
+        accepted = ProxySupport::WriteCorrection(DT_PAPER_SIZE, paperSize) && accepted;
+        auto catalog = std::make_unique<CDataTypeMediaCatalog>();
+        ProxySupport::Store()->getDataItem(DT_MEDIA_CATALOG, *catalog);
+        catalog->m_eMediaTypeUsed = 0;
+        accepted = ProxySupport::WriteCorrection(DT_MEDIA_CATALOG, *catalog) && accepted;
+    }
+    SetFixedText(mediaSize.m_strMediaSize, name, 32);
+    return ProxySupport::WriteCorrection(DT_MEDIA_SIZE, mediaSize) && accepted;
+}

@@ -49,3 +49,14 @@ int32_t TLQ550_CDataTypeProxyFolding::GetCurrentValue(EFoldingType& value, const
     }
     return ProxySupport::MarkInitiator(status, DT_FOLDING);
 }
+
+bool TLQ550_CDataTypeProxyFolding::SetCurrentValue(EFoldingType value, const std::string&) const
+{
+    CDataTypeFolding folding = ProxySupport::Read<CDataTypeFolding>(DT_FOLDING);
+    if (value >= 0 && value <= 10)
+    {
+        folding.m_eFoldType = value;
+        folding.m_bLargeSheetsOnly = 0;
+    }
+    return ProxySupport::WriteCorrection(DT_FOLDING, folding);
+}

@@ -41,3 +41,16 @@ int32_t TLQ550_CDataTypeProxyPrintSheetOrientation::GetCurrentJobValue(EPrintShe
         value = value == PRINTSHEET_PORTRAIT ? PRINTSHEET_LANDSCAPE : PRINTSHEET_PORTRAIT;
     return status;
 }
+
+bool TLQ550_CDataTypeProxyPrintSheetOrientation::SetCurrentValue(EPrintSheetInfoOrientation value,
+                                                                 const std::string&) const
+{
+    CDataTypeOrientation orientation = ProxySupport::Read<CDataTypeOrientation>(DT_ORIENTATION);
+    const int32_t layout = ProxySupport::Read<CDataTypePagesPerSheet>(DT_PAGES_PER_SHEET).m_ePagesPerSheet;
+    // These layouts turn the page on the sheet.
+    const bool turns = layout == 1 || layout == 3 || layout == 7 || layout == 9 || layout == 11 || layout == 14;
+    const bool landscape = turns ? value == 0 : value != 0;
+    orientation.m_eOrientation =
+        landscape ? CDataTypeOrientation::ORIENTATION_LANDSCAPE : CDataTypeOrientation::ORIENTATION_PORTRAIT;
+    return ProxySupport::WriteCorrection(DT_ORIENTATION, orientation);
+}

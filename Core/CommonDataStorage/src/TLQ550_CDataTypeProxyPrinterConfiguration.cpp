@@ -7,6 +7,7 @@
 #include <list>
 
 #include "DataStorage.h"
+#include "LogToConsole.h"
 #include "ISystemCapabilities.h"
 #include "PrinterConfigurationServices.h"
 #include "PrinterDriverSpecs.h"
@@ -192,4 +193,77 @@ bool TLQ550_CDataTypeProxyPrinterConfiguration::SetModuleValues(const std::map<s
     SetFixedText(configuration.m_szFinisherConfiguration, finisher.c_str(), 256);
     return TLQ550_DataStorage::GetInstance(CDataTypePrinterModel::PRINTERTYPE_NONE)
         ->setDataItem(DS_DIALOG, DT_CURRENT_PRINTER_CONFIGURATION, configuration);
+}
+
+bool TLQ550_CDataTypeProxyPrinterConfiguration::PrinterConfigurationContains(std::string module)
+{
+    return PrinterConfigurationServices::ConfigurationContainsModule(GetCurrentPrinterConfigurationId(), module);
+}
+
+int32_t TLQ550_CDataTypeProxyPrinterConfiguration::GetCurrentValue(EEnableModule& value, const std::string& selector,
+                                                                   EValueType) const
+{
+    value = PrinterConfigurationContains(selector) ? MODULE_ENABLED : MODULE_DISABLED;
+    const CDataTypeCurrentPrinterConfiguration configuration = ReadConfiguration();
+    // The writers edit the finisher part only: a module of the engine or
+    // paper-input part cannot be switched from here.
+    if (PrinterConfigurationServices::ConfigurationContainsModule(GetFixedText(configuration.m_szEngineConfiguration),
+                                                                  selector) ||
+        PrinterConfigurationServices::ConfigurationContainsModule(
+            GetFixedText(configuration.m_szPaperInputConfiguration), selector))
+        return 2;
+    return selector == GetFixedText(configuration.m_szLastSwitchedModule) ? 1 : 0;
+}
+
+bool TLQ550_CDataTypeProxyPrinterConfiguration::SetCurrentValue(EEnableModule& value,
+                                                                const std::string& selector) const
+{
+    if (value == MODULE_ENABLED)
+        return AddFinisherModule(DS_CONSTRAINT, selector);
+    return RemoveFinisherModule(DS_CONSTRAINT, selector);
+}
+
+namespace
+{
+// Stores the edited finisher identifier; see AddFinisherModule.
+bool StoreFinisherIdentifier(DATASRC eSource, CDataTypeCurrentPrinterConfiguration& configuration,
+                             const std::string& identifier, const std::string& module)
+{
+    const std::size_t capacity = sizeof(configuration.m_szFinisherConfiguration) - 1;
+    if (identifier.size() > capacity || (IsUserTrigger(eSource) && module.size() > capacity))
+    {
+        TLQ550_LogToConsole("PrinterConfiguration")
+            .error("module \"%s\" not switched: the configuration identifier would exceed %zu characters",
+                   module.c_str(), capacity);
+        return false;
+    }
+    SetFixedText(configuration.m_szFinisherConfiguration, identifier.c_str());
+    if (IsUserTrigger(eSource))
+        SetFixedText(configuration.m_szLastSwitchedModule, module.c_str());
+    TLQ550_DataStorage* pStore = TLQ550_DataStorage::GetInstance(CDataTypePrinterModel::PRINTERTYPE_NONE);
+    // Keeps one backup per change set of the configuration item.
+    CDataTypeCurrentPrinterConfiguration scratch;
+    pStore->popDataItemBackup(DT_CURRENT_PRINTER_CONFIGURATION, scratch, 1);
+    return pStore->setDataItem(eSource, DT_CURRENT_PRINTER_CONFIGURATION, configuration);
+}
+}  // namespace
+
+bool TLQ550_CDataTypeProxyPrinterConfiguration::AddFinisherModule(DATASRC eSource, std::string module)
+{
+    CDataTypeCurrentPrinterConfiguration configuration = ReadConfiguration();
+    std::string identifier = GetFixedText(configuration.m_szFinisherConfiguration);
+    if (PrinterConfigurationServices::ConfigurationContainsModule(identifier, module))
+        return true;
+    PrinterConfigurationServices::AppendToConfigurationIdentifier(identifier, module);
+    return StoreFinisherIdentifier(eSource, configuration, identifier, module);
+}
+
+bool TLQ550_CDataTypeProxyPrinterConfiguration::RemoveFinisherModule(DATASRC eSource, std::string module)
+{
+    CDataTypeCurrentPrinterConfiguration configuration = ReadConfiguration();
+    std::string identifier = GetFixedText(configuration.m_szFinisherConfiguration);
+    if (!PrinterConfigurationServices::ConfigurationContainsModule(identifier, module))
+        return true;
+    PrinterConfigurationServices::RemoveFromConfigurationIdentifier(identifier, module);
+    return StoreFinisherIdentifier(eSource, configuration, identifier, module);
 }

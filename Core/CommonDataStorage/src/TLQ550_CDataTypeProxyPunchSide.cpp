@@ -24,3 +24,11 @@ int32_t TLQ550_CDataTypeProxyPunchSide::GetCurrentValue(EPunchSide& value, const
     }
     return ProxySupport::MarkInitiator(status, DT_PUNCHHOLE);
 }
+
+bool TLQ550_CDataTypeProxyPunchSide::SetCurrentValue(EPunchSide value, const std::string&) const
+{
+    CDataTypePunchhole punch = ProxySupport::Read<CDataTypePunchhole>(DT_PUNCHHOLE);
+    if (value >= 0 && value <= 5)
+        punch.m_ePunchPosition = value + 1;
+    return ProxySupport::WriteCorrection(DT_PUNCHHOLE, punch);
+}

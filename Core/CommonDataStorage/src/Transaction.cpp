@@ -113,19 +113,33 @@ ResolverResultEnum CTransaction::TryCommit(DATASRC eSource, DATATYPE eDataType, 
         return RESOLVERRESULT_NOCONFLICTS;
     }
 
-    const std::string configuration =
-        TLQ550_CDataTypeProxyPrinterConfiguration::GetCurrentPrinterConfigurationId();
-    INewConstraintHandler* pHandler = TLQ550_DataStorage::GetConstraintHandler();
-    const ResolverResultEnum eResult =
-        pHandler != nullptr ? pHandler->Resolve(m_pDataStorage, eSource, eDataType, configuration)
-                            : RESOLVERRESULT_NOT_INITIALIZED;
+    ResolverResultEnum eResult = ResolveChangeSet(eSource, eDataType);
     switch (eResult)
     {
     case RESOLVERRESULT_NOCONFLICTS:
     case RESOLVERRESULT_RESOLVED:
     case RESOLVERRESULT_RESOLVED_ONLY_AUTO:
-        Complete(CompletionAction::COMMIT, quiet);
+    {
+        if (quiet)
+        {
+            Complete(CompletionAction::COMMIT, quiet);
+            break;
+        }
+        const ResolverResultEnum eAdded = TellAndResolveAdded(eSource, eDataType);
+        if (eAdded == RESOLVERRESULT_NO_SOLUTION || eAdded == RESOLVERRESULT_NO_SOLUTION_MIXED_ARCHITECTURE)
+        {
+            Complete(CompletionAction::ROLLBACK, quiet);
+            RaiseGlobalActionFlag(eAdded);
+            return eAdded;
+        }
+        if (eAdded == RESOLVERRESULT_DISABLED || eAdded == RESOLVERRESULT_NOT_INITIALIZED)
+            return eAdded;
+        m_bStarted = false;
+        Notify(DS_CONSTRAINT);
+        Close();
+        m_pDataStorage->NotifyPresenters();
         break;
+    }
     case RESOLVERRESULT_NO_SOLUTION:
     case RESOLVERRESULT_NO_SOLUTION_MIXED_ARCHITECTURE:
         Complete(CompletionAction::ROLLBACK, quiet);
@@ -135,6 +149,43 @@ ResolverResultEnum CTransaction::TryCommit(DATASRC eSource, DATATYPE eDataType, 
         break;
     }
     return eResult;
+}
+
+ResolverResultEnum CTransaction::ResolveChangeSet(DATASRC eSource, DATATYPE eDataType)
+{
+    const std::string configuration =
+        TLQ550_CDataTypeProxyPrinterConfiguration::GetCurrentPrinterConfigurationId();
+    INewConstraintHandler* pHandler = TLQ550_DataStorage::GetConstraintHandler();
+    return pHandler != nullptr ? pHandler->Resolve(m_pDataStorage, eSource, eDataType, configuration)
+                               : RESOLVERRESULT_NOT_INITIALIZED;
+}
+
+ResolverResultEnum CTransaction::TellAndResolveAdded(DATASRC eSource, DATATYPE eDataType)
+{
+    // Observers that keep answering each other's writes are stopped when the
+    // backups run out, as any long change set is.
+    const int kMaxRounds = 60;
+    ResolverResultEnum eResult = RESOLVERRESULT_NOCONFLICTS;
+    std::size_t told = 0;
+    for (int round = 0;; ++round)
+    {
+        m_bNotifyingCommit = true;
+        m_bAddedWhileNotifying = false;
+        for (; told < m_changeLog.size(); ++told)
+        {
+            const SDataTypeDataSourcePair entry = m_changeLog[told];
+            m_pDataStorage->TryNotifyDataItem(entry.eDataType, entry.eSource);
+        }
+        m_bNotifyingCommit = false;
+        if (!m_bAddedWhileNotifying)
+            return eResult;
+        if (round == kMaxRounds)
+            return RESOLVERRESULT_NO_SOLUTION;
+        eResult = ResolveChangeSet(eSource, eDataType);
+        if (eResult != RESOLVERRESULT_NOCONFLICTS && eResult != RESOLVERRESULT_RESOLVED &&
+            eResult != RESOLVERRESULT_RESOLVED_ONLY_AUTO)
+            return eResult;
+    }
 }
 
 void CTransaction::RaiseGlobalActionFlag(ResolverResultEnum eResult)

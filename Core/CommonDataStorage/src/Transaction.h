@@ -50,7 +50,15 @@ public:
     void StoreChange(DATATYPE eDataType, DATASRC eSource);
     // Resolves the change set and ends it by the result: 1 to 3 commit, 4 and
     // 5 roll back and raise a global dialog flag, 0 and 6 leave it open.
+    // Writes that item observers make while a commit tells them join the
+    // change set without a commit of their own; they are resolved once after
+    // the walk, and a refusal then rolls the whole change set back (the
+    // result is that refusal).
     ResolverResultEnum TryCommit(DATASRC eSource, DATATYPE eDataType, bool quiet);
+    // True while a commit tells the observers of its changes.
+    bool IsNotifyingCommit() const { return m_bNotifyingCommit; }
+    // A write made while a commit tells its observers, still to be resolved.
+    void AddedWhileNotifying() { m_bAddedWhileNotifying = true; }
     // Commits, rolls back or discards, then tells the store's model observers.
     void Complete(CompletionAction::CompletionActionEnum eAction, bool quiet);
     // Closes; the changed keys and their backups stay for undo.
@@ -66,6 +74,10 @@ public:
 
 private:
     void RaiseGlobalActionFlag(ResolverResultEnum eResult);
+    ResolverResultEnum ResolveChangeSet(DATASRC eSource, DATATYPE eDataType);
+    // Tells the observers of every logged write, then resolves what they
+    // wrote meanwhile, until nothing more is added; the last result.
+    ResolverResultEnum TellAndResolveAdded(DATASRC eSource, DATATYPE eDataType);
 
     TLQ550_DataStorage* m_pDataStorage;
     std::list<DATATYPE> m_changes;     // DS_DIALOG changes at the back, others at the front
@@ -77,4 +89,6 @@ private:
     // that write's own change set commits without another resolution of the
     // same settings; cleared when used.
     bool m_bRaisingGlobalAction;
+    bool m_bNotifyingCommit = false;
+    bool m_bAddedWhileNotifying = false;
 };

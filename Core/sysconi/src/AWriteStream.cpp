@@ -77,23 +77,31 @@ bool AWriteStream::readBufferInteger(int& value) {
   return true;
 }
 
+AWriteStream::SymbolMap::iterator AWriteStream::findOrAddSymbol(const std::string& text) {
+  auto entry = m_symbols.lower_bound(text);
+  if (entry == m_symbols.end() || entry->first != text) entry = m_symbols.emplace_hint(entry, text, SymbolEntry());
+  return entry;
+}
+
 void AWriteStream::enterTable(SymbolMap::iterator entry) {
-  if (m_inTable.insert(&entry->first).second) m_table.push_back(entry);
+  if (entry->second.inTable) return;
+  entry->second.inTable = true;
+  m_table.push_back(entry);
 }
 
 void AWriteStream::addSymbol(const std::string& text) {
-  enterTable(m_symbols.emplace(text, nullptr).first);
+  enterTable(findOrAddSymbol(text));
 }
 
 void AWriteStream::addAttribute(const std::string& name, const std::shared_ptr<TLQ550_IAttribute>& attribute) {
-  auto entry = m_symbols.emplace(name, nullptr).first;
+  auto entry = findOrAddSymbol(name);
   enterTable(entry);
-  if (!entry->second) entry->second = attribute;
+  if (!entry->second.attribute) entry->second.attribute = attribute;
 }
 
 std::shared_ptr<TLQ550_IAttribute> AWriteStream::getAttribute(int id) const {
   if (id < 1 || static_cast<size_t>(id) > m_table.size()) return {};
-  return m_table[static_cast<size_t>(id) - 1]->second;
+  return m_table[static_cast<size_t>(id) - 1]->second.attribute;
 }
 
 const std::string* AWriteStream::getSymbol(int id) const {
@@ -336,17 +344,22 @@ bool AWriteStream::writeContradictions() {
         --s.rangesLeft;
         s.step = 5;
         break;
-      case 7:
+      case 7: {
+        std::shared_ptr<TLQ550_IPredicate> predicate;
         if (s.symbolic) {
-          s.stack.push_back(s.symbolic);
+          predicate = s.symbolic;
         } else {
-          s.stack.push_back(s.numeric);
+          predicate = s.numeric;
         }
+        // Complete and never changed again: the rule store may keep it.
+        if (auto own = predicate_cast(predicate)) own->handOver();
+        s.stack.push_back(predicate);
         s.symbolic.reset();
         s.numeric.reset();
         --s.predicatesLeft;
         s.step = s.predicatesLeft == 0 ? 8 : 2;
         break;
+      }
       case 8:
         if (!readBufferInteger(value)) return true;
         if (value < 1 || value > 3) {
@@ -390,8 +403,8 @@ bool AWriteStream::mergeNextModule() {
   m_pendingString.clear();
   m_pendingInteger = 0;
   m_pendingBytes = 0;
+  for (auto entry : m_table) entry->second.inTable = false;
   m_table.clear();
-  m_inTable.clear();
   if (m_parts) {
     m_parts->reader = &AWriteStream::writeVersion;
     m_parts->state.reset();

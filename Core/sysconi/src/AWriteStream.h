@@ -4,7 +4,6 @@
 #include <map>
 #include <memory>
 #include <string>
-#include <unordered_set>
 #include <vector>
 
 #include "TLQ550_APredicate.h"
@@ -43,10 +42,19 @@ class AWriteStream : public TLQ550_IWriteStream {
   bool mergeNextModule() override;
   bool commit() override;
   const std::string& getError() const override { return m_error; }
+  // The current catalog was read to its end marker. A catalog cut short is
+  // accepted chunk by chunk; only this tells it apart from a whole one.
+  bool isComplete() const { return m_status == Complete; }
 
  private:
   enum Status { Writing = 0, Error = 1, Complete = 2 };
-  using SymbolMap = std::map<std::string, std::shared_ptr<TLQ550_IAttribute>>;
+  // Every name and value read so far; inTable marks the entries of the
+  // current catalog's string table.
+  struct SymbolEntry {
+    std::shared_ptr<TLQ550_IAttribute> attribute;
+    bool inTable = false;
+  };
+  using SymbolMap = std::map<std::string, SymbolEntry>;
 
   // Each returns false when the chunk ran out first; the partial item stays pending.
   bool readBufferString(std::string& text);
@@ -58,6 +66,8 @@ class AWriteStream : public TLQ550_IWriteStream {
   const std::string* getSymbol(int id) const;
   void setError(const std::string& text);
   void enterTable(SymbolMap::iterator entry);
+  // The entry of the text, added when new; no allocation for a known text.
+  SymbolMap::iterator findOrAddSymbol(const std::string& text);
 
   void writeParts();
   // Section readers: true when they stopped for lack of input, false when done.
@@ -76,7 +86,6 @@ class AWriteStream : public TLQ550_IWriteStream {
   int m_pendingBytes = 0;
   SymbolMap m_symbols;
   std::vector<SymbolMap::iterator> m_table;
-  std::unordered_set<const std::string*> m_inTable;
   std::shared_ptr<TLQ550_IBuilder> m_builder;
   std::unique_ptr<WritePartsState> m_parts;
   Status m_status = Writing;

@@ -21,6 +21,12 @@ void RuleBuilder::closeRule() {
   if (m_marks.empty()) return;
   size_t mark = m_marks.back();
   m_marks.pop_back();
+  if (mark == 0) {
+    // The outermost rule: no predicate stays, so none needs looking up.
+    m_rule.clear();
+    m_stack.clear();
+    return;
+  }
   while (m_stack.size() > mark) {
     m_rule.erase(m_stack.back());
     m_stack.pop_back();
@@ -61,7 +67,8 @@ void RuleTrie::insert(const Rule& rule, ContradictionType type, const std::strin
       continue;
     }
     std::unique_ptr<RuleTrie> child(new RuleTrie);
-    for (size_t i = next; i < predicates.size(); ++i) child->m_edge.push_back(predicates[i]->clone());
+    for (size_t i = next; i < predicates.size(); ++i)
+      child->m_edge.push_back(predicates[i]->isHandedOver() ? predicates[i] : predicates[i]->clone());
     RuleTrie* target = child.get();
     auto key = child->m_edge.front();
     node->m_children->emplace(key, std::move(child));

@@ -32,6 +32,14 @@ class TLQ550_APredicate : public virtual TLQ550_IPredicate {
   virtual bool checkSetting(const std::shared_ptr<TLQ550_ISettings>& settings) const = 0;
   // Values held; for numeric predicates the integers covered, counted modulo 2^32.
   virtual int size() const = 0;
+
+  // Marks a predicate that its creator gives away and never changes again:
+  // a rule store keeps it as it is instead of a copy. Copies are not marked.
+  void handOver() { m_handedOver = true; }
+  bool isHandedOver() const { return m_handedOver; }
+
+ private:
+  bool m_handedOver = false;
 };
 
 class TLQ550_ASymbolicPredicate : public TLQ550_APredicate, public virtual TLQ550_ISymbolicPredicate {

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <climits>
-#include <cstdio>
+
+#include "LogToConsole.h"
 
 namespace vek {
 namespace ctlrsvc {
@@ -216,11 +217,16 @@ bool ResolveState::extensiveSearch(const std::shared_ptr<TLQ550_IResolveSet>& re
 
   while (action != Finish) {
     if (++steps > budget) {
-      std::fprintf(stderr,
-                   "WARNING: sysconi - constraint search gave up after %ld steps [conflicts=%d, "
-                   "assignments=%zu, level=%d]\n",
-                   budget, n, m_assignments.size(), level);
-      m_ok = false;
+      // A complete assignment already found is a valid correction: report
+      // it rather than throw it away, though a cheaper one may exist.
+      if (m_ok) {
+        TLQ550_LogToConsole("sysconi").warning("constraint search stopped after %ld steps; the correction found may not be the cheapest "
+                      "[conflicts=%d, weight=%d]",
+                      budget, n, bestWeight);
+      } else {
+        TLQ550_LogToConsole("sysconi").warning("constraint search gave up after %ld steps [conflicts=%d, assignments=%zu, level=%d]", budget,
+                      n, m_assignments.size(), level);
+      }
       break;
     }
     switch (action) {

@@ -19,7 +19,8 @@ using namespace vek::iface::fcat;
 // that break every rule holding for the settings.
 class TLQ550_AResolver : public TLQ550_IResolver {
  public:
-  // Search steps after which resolve gives up and reports no solution.
+  // Search steps after which resolve stops: it reports the best complete
+  // assignment found so far, or no solution when it found none.
   static const long kDefaultStepBudget = 1000000;
 
   struct OrderEntry {

@@ -154,6 +154,23 @@ TEST_F(DataModelDispatchTest, ABatchEndingInKeysThatWriteNothingIsStillResolvedA
     EXPECT_EQ(values["BrightnessValue"], L"3");
 }
 
+TEST_F(DataModelDispatchTest, ABatchEndingInTheConnectionStatusIsStillResolvedAndCommitted)
+{
+    // "BidiConnectionStatus" always writes as a co-initiator, so the
+    // accounting id, the last key written with the caller's source, commits.
+    IDataModel* model = store;
+    const std::size_t before = handler->calls.size();
+    EXPECT_TRUE(model->TrySetDataItems({{"AccountingId", L"cost-1"}, {"BidiConnectionStatus", L"BidiConnected"}}));
+    ASSERT_EQ(handler->calls.size(), before + 1);
+    EXPECT_EQ(handler->calls.back().eSource, DS_DIALOG);
+    EXPECT_EQ(handler->calls.back().eDataType, DT_ACCOUNTING);
+    EXPECT_TRUE(store->m_transaction.IsCompleted());
+    DataModelValues values;
+    EXPECT_TRUE(model->TryGetDataItems({"AccountingId", "BidiConnectionStatus"}, values));
+    EXPECT_EQ(values["AccountingId"], L"cost-1");
+    EXPECT_EQ(values["BidiConnectionStatus"], L"BidiConnected");
+}
+
 TEST_F(DataModelDispatchTest, AFailedKeyDoesNotStopTheBatch)
 {
     IDataModel* model = store;

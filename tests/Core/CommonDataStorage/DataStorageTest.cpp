@@ -528,3 +528,56 @@ TEST_F(DataStorageTest, OpenByModelName)
     store = TLQ550_DataStorage::GetInstance(std::wstring(L"Vek Tarnline 3230 PS"));
     EXPECT_EQ(Read<CDataTypePrinterModel>(store, DT_PRINTER_MODEL).m_ePrinterType, 1);
 }
+
+TEST_F(DataStorageTest, AnObserversWriteDuringACommitJoinsItAndIsResolvedOnce)
+{
+    struct Case
+    {
+        ResolverResultEnum second;  // the answer for the observer's write
+        bool outer;
+        int32_t copies;
+        CDataTypeDuplex::EDuplex duplex;
+    };
+    const Case kCases[] = {
+        {RESOLVERRESULT_NOCONFLICTS, true, 5, CDataTypeDuplex::DUPLEX_ONE_SIDED},
+        {RESOLVERRESULT_NO_SOLUTION, false, 1, CDataTypeDuplex::DUPLEX_TWO_SIDED},
+    };
+    for (const Case& c : kCases)
+    {
+        SCOPED_TRACE(c.second);
+        Open(CDataTypePrinterModel::PRINTERTYPE_ZEMRA);
+        ASSERT_EQ(Read<CDataTypeDuplex>(store, DT_DUPLEX).m_eDuplex, CDataTypeDuplex::DUPLEX_TWO_SIDED);
+        // A pane that answers every change of the duplex by setting the copies.
+        RecordingObserver duplexObserver;
+        RecordingObserver copiesObserver;
+        duplexObserver.onUpdate = [&](DATASRC source, DATATYPE) {
+            if (source != DS_INIT && source != DS_ROLLBACK)
+                store->setDataItem(DS_DIALOG, DT_COPY, Copies(5));
+        };
+        store->Attach(DT_DUPLEX, &duplexObserver);
+        store->Attach(DT_COPY, &copiesObserver);
+        copiesObserver.calls.clear();
+        int answers = 0;
+        handler->script = [&](TLQ550_DataStorage*, DATASRC, DATATYPE) {
+            return answers++ == 0 ? RESOLVERRESULT_NOCONFLICTS : c.second;
+        };
+        const size_t before = handler->calls.size();
+
+        CDataTypeDuplex simplex;
+        simplex.m_eDuplex = CDataTypeDuplex::DUPLEX_ONE_SIDED;
+        EXPECT_EQ(store->setDataItem(DS_DIALOG, DT_DUPLEX, simplex), c.outer);
+        // One resolution of the change, one of the observer's answer: no nesting.
+        ASSERT_EQ(handler->calls.size(), before + 2);
+        EXPECT_EQ(handler->calls[before + 1].log,
+                  (std::vector<DATATYPE>{DT_DUPLEX, DT_COPY}));
+        EXPECT_EQ(CurrentCopies(store), c.copies);
+        EXPECT_EQ(Read<CDataTypeDuplex>(store, DT_DUPLEX).m_eDuplex, c.duplex);
+        EXPECT_EQ(GlobalActions(store).m_bConstraintDialog, c.outer ? 0 : 1);
+        EXPECT_TRUE(store->m_transaction.IsCompleted());
+        // The copies' observers heard of the write in the same walk.
+        ASSERT_FALSE(copiesObserver.calls.empty());
+        EXPECT_EQ(copiesObserver.calls.front().eSource, DS_DIALOG);
+        store->Detach(DT_DUPLEX, &duplexObserver);
+        store->Detach(DT_COPY, &copiesObserver);
+    }
+}

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "LogToConsole.h"
+
 #include "FcatTestSupport.h"
 #include "TLQ550_AResolver.h"
 
@@ -306,7 +308,7 @@ TEST(Resolver, TriesClassZeroFirstThenClassOneInOrder) {
   EXPECT_EQ(got, (std::vector<std::string>{"b{X}", "c{Y,Z}"}));
 }
 
-TEST(Resolver, GivesUpWhenTheStepBudgetRunsOut) {
+TEST(Resolver, AStepBudgetKeepsTheBestCompleteAssignmentFound) {
   // Twelve independent two-way conflicts with equal weights: many branches.
   std::string source;
   std::string rules;
@@ -331,16 +333,33 @@ TEST(Resolver, GivesUpWhenTheStepBudgetRunsOut) {
   ASSERT_TRUE(resolver->resolve(settings, unlimited));
   EXPECT_EQ(unlimited->solution.size(), 12u);
 
-  resolver->setStepBudget(20);
-  auto limited = std::make_shared<WeightedResolveSet>(std::map<std::string, int>{});
-  testing::internal::CaptureStderr();
-  EXPECT_FALSE(resolver->resolve(settings, limited));
-  const std::string log = testing::internal::GetCapturedStderr();
-  EXPECT_EQ(limited->finishedCalls, 1);
-  EXPECT_FALSE(limited->solvedFlag);
-  EXPECT_TRUE(limited->solution.empty());
-  EXPECT_NE(log.find("WARNING: sysconi - constraint search gave up after 20 steps [conflicts=12"), std::string::npos)
-      << log;
+  struct Case {
+    long budget;
+    bool solved;
+    const char* log;
+  };
+  const Case kCases[] = {
+      // Runs out before any complete assignment: no solution.
+      {20, false, "WARNING: sysconi - constraint search gave up after 20 steps [conflicts=12"},
+      // Runs out after one: that correction is reported.
+      {60, true, "WARNING: sysconi - constraint search stopped after 60 steps; the correction found may not be "
+                 "the cheapest [conflicts=12"},
+  };
+  TLQ550_LogToConsole& shared = TLQ550_LogToConsole::getSharedLoggingWithContext("");
+  const int32_t level = shared.level();
+  shared.setLevel(TLQ550_LogToConsole::LEVEL_WARNING);
+  for (const Case& c : kCases) {
+    resolver->setStepBudget(c.budget);
+    auto limited = std::make_shared<WeightedResolveSet>(std::map<std::string, int>{});
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(resolver->resolve(settings, limited), c.solved) << c.budget;
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(limited->finishedCalls, 1);
+    EXPECT_EQ(limited->solvedFlag, c.solved);
+    EXPECT_EQ(limited->solution.size(), c.solved ? 12u : 0u) << c.budget;
+    EXPECT_NE(log.find(c.log), std::string::npos) << log;
+  }
+  shared.setLevel(level);
 }
 
 TEST(Resolver, AttributesRegisteredAgainMoveToTheEnd) {

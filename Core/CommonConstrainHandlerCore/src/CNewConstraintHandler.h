@@ -1,16 +1,19 @@
 #ifndef CNEWCONSTRAINTHANDLER_H
 #define CNEWCONSTRAINTHANDLER_H
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "CDetector.h"
 #include "INewConstraintHandler.h"
+#include "TLQ550_CSettings.h"
 
 // The print dialog's constraint handler: checks every change set of the
-// settings store against the feature catalog of the current printer
-// configuration. Until a configuration's rules are loaded it has no detector,
-// and every enabled run answers RESOLVERRESULT_NOT_INITIALIZED without
-// touching the store.
+// settings store against the feature catalogs of the current printer
+// configuration and writes corrections back with DS_CONSTRAINT. Until a
+// configuration's catalogs are loaded it has no detector, and every enabled
+// run answers RESOLVERRESULT_NOT_INITIALIZED without touching the store.
 class CNewConstraintHandler : public INewConstraintHandler
 {
 public:
@@ -32,6 +35,8 @@ public:
     void Enable() override;
     void Disable() override;
     bool IsEnabled() override;
+    // Up to two load passes; a write-back the store refuses makes the run
+    // answer RESOLVERRESULT_NO_SOLUTION, so the whole change set rolls back.
     ResolverResultEnum Resolve(TLQ550_DataStorage* pDataStorage, DATASRC eSource, DATATYPE eDataType,
                                std::string configuration) override;
     // The same constraint may be added twice; removal takes the first entry.
@@ -40,14 +45,23 @@ public:
     void Debug_DumpSettings() override;
     void Debug_UseCase(int iUseCase) override;
 
+    // One pass over the loaded containers: detection, then the search.
+    ResolverResultEnum Resolve();
     const std::vector<IConstraint*>& GetAdditionalConstraints() const { return m_vAdditionalConstraints; }
+    TLQ550_CSettings& GetSettings() { return *m_pSettings; }
+    bool HasDetector() const { return m_pDetector != nullptr; }
 
 private:
-    ISystemCapabilities* m_pCapabilities;
+    ResolverRunReasonEnum ReRunReason(ResolverRunReasonEnum eReason, TLQ550_DataStorage* pDataStorage);
+
+    std::unique_ptr<CDetector> m_pDetectorLoader;
+    std::shared_ptr<vek::iface::fcat::TLQ550_IDetector> m_pDetector;
+    std::shared_ptr<TLQ550_CSettings> m_pSettings;
     bool m_bEnabled;
     std::string m_strCurrentConfiguration;
     int m_iDisableCounter;
     std::vector<IConstraint*> m_vAdditionalConstraints;
+    bool m_bSaveRefused = false;
 };
 
 #endif

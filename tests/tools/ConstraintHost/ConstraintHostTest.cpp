@@ -1,0 +1,172 @@
+// The constraint host as it runs in the Dovrin bundle, over the family's
+// real catalogs: commands on standard input, results on standard output.
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "DovrinTestConfigurations.h"
+#include "PrinterConfigurationServices.h"
+
+namespace
+{
+const char* const kModel = "Vek Tarnline 3230";
+
+std::string HostPath()
+{
+    return std::string(OSPREL_BINARY_DIR) + "/Dovrin.bundle/Contents/Resources/ConstraintHost";
+}
+
+// Runs the host with the script on standard input; the exit status in status.
+std::string RunHost(const std::string& script, int& status, const std::vector<std::string>& extra = {kModel})
+{
+    int in[2];
+    int out[2];
+    if (pipe(in) != 0 || pipe(out) != 0)
+        return "pipe failed";
+    const pid_t child = fork();
+    if (child == 0)
+    {
+        dup2(in[0], 0);
+        dup2(out[1], 1);
+        close(in[0]);
+        close(in[1]);
+        close(out[0]);
+        close(out[1]);
+        std::vector<std::string> args = {HostPath()};
+        args.insert(args.end(), extra.begin(), extra.end());
+        std::vector<char*> argv;
+        for (auto& arg : args)
+            argv.push_back(&arg[0]);
+        argv.push_back(nullptr);
+        execv(argv[0], argv.data());
+        _exit(127);
+    }
+    close(in[0]);
+    close(out[1]);
+    // The script is small; write it whole, then read until the host ends.
+    const ssize_t written = write(in[1], script.data(), script.size());
+    close(in[1]);
+    std::string output;
+    char buffer[4096];
+    for (ssize_t n; (n = read(out[0], buffer, sizeof(buffer))) > 0;)
+        output.append(buffer, static_cast<size_t>(n));
+    close(out[0]);
+    waitpid(child, &status, 0);
+    status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    if (written != static_cast<ssize_t>(script.size()))
+        ADD_FAILURE() << "script not written whole";
+    return output;
+}
+
+std::vector<std::string> Lines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::string line;
+    for (char c : text)
+    {
+        if (c == '\n')
+        {
+            lines.push_back(line);
+            line.clear();
+        }
+        else
+        {
+            line += c;
+        }
+    }
+    if (!line.empty())
+        lines.push_back(line);
+    return lines;
+}
+
+TEST(ConstraintHost, ScriptedChangesOnTheDefaultConfiguration)
+{
+    struct Step
+    {
+        const char* command;
+        std::vector<std::string> want;
+    };
+    const Step kSteps[] = {
+        {"set NumberOfCopies=2", {"RESOLVERRESULT_NOCONFLICTS", "changed: NumberOfCopies"}},
+        {"set Layout=Booklet", {"RESOLVERRESULT_RESOLVED", "changed: CoverDialogType Layout Pages per sheet outputMediaSize"}},
+        {"get Layout \"Pages per sheet\"", {"Layout=Booklet", "Pages per sheet=Vek Booklet"}},
+        {"set Layout=Normal", {"RESOLVERRESULT_RESOLVED", "changed: CoverDialogType Layout Pages per sheet outputMediaSize"}},
+        {"get Layout", {"Layout=Normal"}},
+        {"set PrintDelivery=HCS2_1_Tray", {"RESOLVERRESULT_NOCONFLICTS", "changed:"}},
+        {"set Binding=StapleDualLeft", {"RESOLVERRESULT_RESOLVED", "changed: Binding PrintDelivery"}},
+        {"get PrintDelivery Binding", {"PrintDelivery=Finisher_BasicBin", "Binding=StapleDualLeft"}},
+        {"set NumberOfCopies=3 Binding=PerfectBindLocationLeft", {"RESOLVERRESULT_NO_SOLUTION", "changed: GlobalConstraintDialog"}},
+        {"get NumberOfCopies Binding GlobalConstraintDialog",
+         {"NumberOfCopies=2", "Binding=StapleDualLeft", "GlobalConstraintDialog=Active"}},
+        {"config Dovrin$HCS2_1", {"RESOLVERRESULT_RESOLVED", "changed: Binding ConfigurationModulesValues PrintDelivery"}},
+        {"set Binding=StapleDualLeft", {"RESOLVERRESULT_NO_SOLUTION", "changed:"}},
+        {"get NoSuchKey", {"NoSuchKey: cannot be read"}},
+    };
+    std::string script;
+    std::vector<std::string> want;
+    for (const Step& step : kSteps)
+    {
+        script += std::string(step.command) + "\n";
+        want.insert(want.end(), step.want.begin(), step.want.end());
+    }
+    int status = 0;
+    const std::vector<std::string> got = Lines(RunHost(script, status));
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(got, want);
+}
+
+TEST(ConstraintHost, DumpShowsEveryAttribute)
+{
+    int status = 0;
+    const std::vector<std::string> lines = Lines(RunHost("dump\n", status));
+    EXPECT_EQ(status, 0);
+    ASSERT_EQ(lines.size(), 87u);
+    EXPECT_EQ(lines.front(), "bind_location = NONE   ValueIsValid (ValueIsValid)");
+    EXPECT_EQ(lines.back(), "trimming = NONE   ValueIsValid (ValueIsValid)");
+}
+
+TEST(ConstraintHost, EveryConfigurationWithDefaultSettingsIsConsistent)
+{
+    std::string script;
+    const std::vector<dovrintest::Configuration> configurations = dovrintest::AllConfigurations();
+    ASSERT_EQ(configurations.size(), 90u);
+    for (const auto& c : configurations)
+        script += "sweep " + c.identifier + "\nget PrintDelivery\nset NumberOfCopies=2\n";
+    int status = 0;
+    const std::vector<std::string> lines = Lines(RunHost(script, status));
+    EXPECT_EQ(status, 0);
+    ASSERT_EQ(lines.size(), 4 * configurations.size());
+    for (size_t i = 0; i < configurations.size(); ++i)
+    {
+        const std::string& identifier = configurations[i].identifier;
+        const std::string& result = lines[4 * i];
+        const std::string delivery = lines[4 * i + 1].substr(lines[4 * i + 1].find('=') + 1);
+        // The automatic output gets one of the configuration's own trays.
+        const std::string module = delivery.substr(0, delivery.rfind('_'));
+        if (result == identifier + " RESOLVERRESULT_RESOLVED_ONLY_AUTO")
+            EXPECT_TRUE(PrinterConfigurationServices::ConfigurationContainsModule(identifier, module))
+                << identifier << " " << delivery;
+        else
+            EXPECT_EQ(result, identifier + " RESOLVERRESULT_NOCONFLICTS");
+        EXPECT_EQ(lines[4 * i + 2], "RESOLVERRESULT_NOCONFLICTS") << identifier;
+        EXPECT_EQ(lines[4 * i + 3], "changed: NumberOfCopies") << identifier;
+    }
+}
+
+TEST(ConstraintHost, RefusesMalformedCommandsAndAMissingModel)
+{
+    int status = 0;
+    EXPECT_EQ(Lines(RunHost("frobnicate\nset NoEquals\nget \"open\n", status)),
+              (std::vector<std::string>{"error: unknown command \"frobnicate\"", "error: expected Key=Keyword, got \"NoEquals\"",
+                                        "error: unclosed quote in \"get \"open\""}));
+    EXPECT_EQ(status, 1);
+    RunHost("", status, {});
+    EXPECT_EQ(status, 2);
+}
+
+}  // namespace
