@@ -220,6 +220,23 @@ const ScriptCase kScripts[] = {
         select 0
         = states 001111000110111
     )"},
+    {"a repeating programme is shown three times", R"(
+        add 1-4 A
+        add 5-8 A
+        repeat
+        = rows 1;0;1;1/. - 4/.;1 - 4;A | ;0;1;5/. - 8/.;5 - 8;A | 2;0;1001;        9/. - 12/.;1 - 4;A | ;0;1001;        13/. - 16/.;5 - 8;A | 3;0;1001;        17/. - 20/.;1 - 4;A | ;0;1001;        21/. - 24/.;5 - 8;A | ;0;0;Repeat until the end of the document;;
+    )"},
+    {"page summaries by sidedness", R"(
+        add 5-9 B
+        select 1
+        duplex
+        = rows 1;0;1;1/. - 4/.;1 - 4;J | ;0;2;5/6 - 9/.;5 - 9;B | ;0;1;10/. - last page;10 - -1;J
+        back
+        = rows 1;0;1;1/. - 4/.;1 - 4;J | ;0;4;./5 - 8/9;5 - 9;B | ;0;1;10/. - last page;10 - -1;J
+        select 0
+        staple single
+        = rows 1;6;1;1/. - 4/.;1 - 4;J | 2;3;4;./5 - 8/9;5 - 9;B | ;3;1;10/. - last page;10 - -1;J
+    )"},
     {"sheet before the first of a set, then deleted", R"(
         add 1-4 A
         add 5-8 A
