@@ -130,7 +130,7 @@ TEST_P(DataModelConfigurationKeysTest, PrintDeliveryTakesOnlyKnownLocations)
         {L"finisher_basicbin", nullptr, nullptr},
         {L"externalfinisher_tray", nullptr, nullptr},
         {L"", nullptr, nullptr},
-        {L"ExternalFinisher_Tray", nullptr, L"ExternalFinisher"},
+        {L"ExternalFinisher_Tray", L"ExternalFinisher", L"ExternalFinisher"},
         // Known to the lookups although no configuration lists it.
         {L"StackerStaplerQW_SaddleTray", nullptr, L"StackerStapler_SaddleTray"},
         {L"Finisher_UpperOutputBin", L"Top", nullptr},
