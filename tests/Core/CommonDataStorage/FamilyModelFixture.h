@@ -18,7 +18,8 @@ struct ModelFamily
     CDataTypePrinterModel::EPrinterType ePrinterType;
 };
 
-// Dovrin ("3230") has real capability tables; Quarn ("QRNX") is the default family.
+// Dovrin ("3230") and Quarn ("QRNX", the default family) answer from their own
+// capability tables; Quarn has no catalogs yet, so it knows no configuration key.
 inline const ModelFamily kModelFamilies[] = {
     {"Dovrin", CDataTypePrinterModel::PRINTERTYPE_TARNLINE},
     {"Quarn", CDataTypePrinterModel::PRINTERTYPE_ZEMRA},
