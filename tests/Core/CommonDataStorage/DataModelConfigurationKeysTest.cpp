@@ -15,22 +15,30 @@ protected:
 
 TEST_P(DataModelConfigurationKeysTest, ConfigurationFromDeviceCodes)
 {
+    // Each family knows only its own device codes.
     const struct
     {
         const wchar_t* value;
-        const char* dovrinFinisher;  // the other family knows no device code
+        const char* dovrinFinisher;
+        const char* quarnFinisher;
     } kRows[] = {
-        {L"FIN", "Finisher"},
-        {L"SS$HM", "Holmire$StackerStapler"},
-        {L"$FIN$$NOSUCH$SS$", "Finisher$StackerStapler"},
-        {L"", ""},
+        {L"FIN", "Finisher", ""},
+        {L"SS$HM", "Holmire$StackerStapler", ""},
+        {L"$FIN$$NOSUCH$SS$", "Finisher$StackerStapler", ""},
+        // The QW codes stand for the QM modules; a module name is no device code.
+        {L"QWPuncher$PuncherNK7$StackerStaplerQW$Scanner", "",
+         "QMOptionalPuncher$QMOptionalPuncherNK7$StackerStaplerQM"},
+        {L"StackerHCS3_1$SaddleStitcherL4$QMPuncher$PuncherNV7$StackerStaplerQM$QMOptionalSaddleStitcherL4", "",
+         "QMOptionalPuncher$QMOptionalPuncherNV7$QMOptionalSaddleStitcherL4$StackerHCS3_1$StackerStaplerQM"},
+        {L"", "", ""},
     };
     for (const auto& row : kRows)
     {
         SCOPED_TRACE(stringFromWString(row.value));
         EXPECT_TRUE(Set("CurrentPrinterConfiguration", row.value));
         const CDataTypeCurrentPrinterConfiguration configuration = Configuration();
-        EXPECT_EQ(GetFixedText(configuration.m_szFinisherConfiguration), IsDovrin() ? row.dovrinFinisher : "");
+        EXPECT_EQ(GetFixedText(configuration.m_szFinisherConfiguration),
+                  IsDovrin() ? row.dovrinFinisher : row.quarnFinisher);
         EXPECT_EQ(GetFixedText(configuration.m_szConfigurationAsSet), stringFromWString(row.value));
         const std::wstring value = row.value;
         EXPECT_EQ(Get("CurrentPrinterConfiguration"), value.empty() ? kReadFails : value);
@@ -108,18 +116,25 @@ TEST_P(DataModelConfigurationKeysTest, ModuleValuesWrittenBackAsReadChangeNothin
 
 TEST_P(DataModelConfigurationKeysTest, PrintDeliveryTakesOnlyKnownLocations)
 {
+    // The JDF name of the location in each family; null where it is unknown.
     const struct
     {
         const wchar_t* value;
-        bool dovrinKnows;
         const wchar_t* dovrinBin;
+        const wchar_t* quarnBin;
     } kRows[] = {
-        {L"Finisher_BasicBin", true, L"Finisher"},
-        {L"StackerStapler_MainTray", true, L"StackerStapler"},
-        {L"NoSuchTray", false, nullptr},
-        {L"finisher_basicbin", false, nullptr},
-        {L"", false, nullptr},
-        {L"Finisher_UpperOutputBin", true, L"Top"},
+        {L"Finisher_BasicBin", L"Finisher", nullptr},
+        {L"StackerStaplerQM_UpperTray", nullptr, L"StackerStapler_UpperTray"},
+        {L"StackerStapler_MainTray", L"StackerStapler", nullptr},
+        {L"NoSuchTray", nullptr, nullptr},
+        {L"finisher_basicbin", nullptr, nullptr},
+        {L"externalfinisher_tray", nullptr, nullptr},
+        {L"", nullptr, nullptr},
+        {L"ExternalFinisher_Tray", L"ExternalFinisher", L"ExternalFinisher"},
+        // Known to the lookups although no configuration lists it.
+        {L"StackerStaplerQW_SaddleTray", nullptr, L"StackerStapler_SaddleTray"},
+        {L"Finisher_UpperOutputBin", L"Top", nullptr},
+        {L"StackerHCS3_2_TopTray", nullptr, L"StackerHCS_2_TopTray"},
     };
     std::wstring location = L"Automatic";
     std::wstring bin = L"AutoSelect";
@@ -127,12 +142,12 @@ TEST_P(DataModelConfigurationKeysTest, PrintDeliveryTakesOnlyKnownLocations)
     for (const auto& row : kRows)
     {
         SCOPED_TRACE(stringFromWString(row.value));
-        const bool accepted = IsDovrin() && row.dovrinKnows;
-        EXPECT_EQ(Set("PrintDelivery", row.value), accepted) << "a refused location is reported";
-        if (IsDovrin() && row.dovrinKnows)
+        const wchar_t* known = IsDovrin() ? row.dovrinBin : row.quarnBin;
+        EXPECT_EQ(Set("PrintDelivery", row.value), known != nullptr) << "a refused location is reported";
+        if (known != nullptr)
         {
             location = row.value;
-            bin = row.dovrinBin;
+            bin = known;
         }
         EXPECT_EQ(Get("PrintDelivery"), location);
         EXPECT_EQ(GetFixedText(Item<CDataTypeOutputDevice>(DT_OUTPUT_DEVICE).m_strOutputBin), bin);

@@ -18,7 +18,8 @@ struct ModelFamily
     CDataTypePrinterModel::EPrinterType ePrinterType;
 };
 
-// Dovrin ("3230") and X7Q3 have real capability tables; Quarn ("QRNX") is the default family.
+// Dovrin ("3230"), X7Q3 and Quarn ("QRNX", the default family) answer from their
+// own capability tables; Quarn has no catalogs yet, so it knows no configuration key.
 inline const ModelFamily kModelFamilies[] = {
     {"Dovrin", CDataTypePrinterModel::PRINTERTYPE_TARNLINE},
     {"X7Q3", CDataTypePrinterModel::PRINTERTYPE_NONE},

@@ -1,0 +1,704 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <list>
+#include <map>
+#include <memory>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "PrinterConfigurationServices.h"
+#include "QuarnCapabilities.h"
+#include "QuarnTestConfigurations.h"
+
+using namespace quarnt;
+
+namespace {
+
+// ---- Lists as text, so that tables and failure messages read alike.
+
+std::string Text(const std::vector<CStapleOption>& options)
+{
+    std::ostringstream out;
+    for (const CStapleOption& o : options)
+        out << (out.tellp() > 0 ? " " : "") << "(" << o.kind << "," << o.position << "," << o.saddlePress << ")";
+    return out.str();
+}
+
+std::string Text(const std::vector<CFoldOption>& options)
+{
+    std::ostringstream out;
+    for (const CFoldOption& o : options)
+        out << (out.tellp() > 0 ? " " : "") << o.fold;
+    return out.str();
+}
+
+std::string Text(const std::vector<CPunchOption>& options)
+{
+    std::ostringstream out;
+    for (const CPunchOption& o : options)
+        out << (out.tellp() > 0 ? " " : "") << "(" << o.holes << "," << o.position << ")";
+    return out.str();
+}
+
+std::string Text(const std::vector<CPerfectBindOption>& options)
+{
+    std::ostringstream out;
+    for (const CPerfectBindOption& o : options)
+        out << (out.tellp() > 0 ? " " : "") << "(" << o.kind << "," << o.location << ")";
+    return out.str();
+}
+
+// Location names in order; a "-" after a name marks a tray without offset stacking.
+std::string Text(const std::vector<COutputLocation>& locations)
+{
+    std::string out;
+    for (const COutputLocation& l : locations)
+        out += (out.empty() ? "" : " ") + l.m_strLocationName + (l.m_bOffsetStack ? "" : "-");
+    return out;
+}
+
+// ---- Configurations
+
+TEST(QuarnConfigurationTest, TheModelGives1132ConfigurationsByNameCount)
+{
+    std::set<std::string> distinct;
+    std::map<size_t, int> byNames;
+    for (const Configuration& c : Configurations())
+    {
+        distinct.insert(c.identifier);
+        ++byNames[c.modules.size() + 1];
+    }
+    EXPECT_EQ(distinct.size(), 1132u);
+    EXPECT_EQ(distinct.count(kDefault), 1u);
+    const std::map<size_t, int> want = {{2, 3},    {3, 11},   {4, 26},   {5, 60},  {6, 120}, {7, 189},
+                                        {8, 230},  {9, 217},  {10, 159}, {11, 85}, {12, 28}, {13, 4}};
+    EXPECT_EQ(byNames, want);
+}
+
+// Every set of the 17 optional module names is asked, with and without the
+// engine: exactly the 1132 configurations answer, and they answer everywhere.
+TEST(QuarnConfigurationTest, ExactlyThe1132AnswerOfAllModuleSets)
+{
+    CQuarnCapabilities caps;
+    std::set<std::string> expected;
+    for (const Configuration& c : Configurations())
+        expected.insert(c.identifier);
+
+    const size_t count = sizeof(kOptionalModules) / sizeof(kOptionalModules[0]);
+    std::set<std::string> known;
+    int answered = 0;
+    for (unsigned mask = 0; mask < (1u << count); ++mask)
+        for (bool engine : {true, false})
+        {
+            std::list<std::string> modules;
+            for (size_t i = 0; i < count; ++i)
+                if (mask & (1u << i))
+                    modules.push_back(kOptionalModules[i]);
+            if (engine)
+                modules.push_back("Quarn");
+            const std::string id = PrinterConfigurationServices::CreateConfigurationIdentifier(modules);
+            const bool member = expected.count(id) == 1;
+            const bool locations = !caps.GetOutputLocations(id).empty();
+            if (locations)
+                known.insert(id);
+            const bool agrees = locations == member && !caps.GetStapleOptions(id).empty() == member &&
+                                !caps.GetFoldOptions(id).empty() == member &&
+                                !caps.GetPunchOptions(id).empty() == member &&
+                                !caps.GetPerfectBindOptions(id).empty() == member;
+            EXPECT_TRUE(agrees) << id;
+            answered += member ? 1 : 0;
+        }
+    EXPECT_EQ(known, expected);
+    EXPECT_EQ(answered, 1132);
+}
+
+TEST(QuarnConfigurationTest, StringsThatAreNoConfigurationGiveEmptyAnswers)
+{
+    const char* const unknown[] = {
+        "",
+        "Quarn",                                                          // engine alone
+        "PuncherN3$Quarn",                                                // no stacker-stapler, no stacker
+        "PuncherN3$Quarn$",
+        "Quarn$StackerStaplerQW",                                         // a stacker-stapler no configuration holds
+        "QMOptionalPuncher$Quarn$StackerStaplerQM",                       // unit without kit
+        "QMOptionalPuncherNK7$Quarn$StackerStaplerQM",                    // kit without unit
+        "QMOptionalPuncher$QMOptionalPuncherNK7$QMOptionalPuncherNP7$Quarn$StackerStaplerQM",  // two kits
+        "QMOptionalPuncher$QMOptionalPuncherNK7$Quarn$StackerHCS3_1",     // unit without the stacker-stapler
+        "FolderW8$Quarn$StackerHCS3_1",                                   // folder without the stacker-stapler
+        "PerfectBinderL4$Quarn$StackerJ2_1",
+        "ExternalFinisher$Quarn$StackerJ2_1",                             // external finisher only with HCS3
+        "ExternalFinisher$Quarn$StackerStaplerQM",
+        "Quarn$StackerStaplerQM$TrimmerH6",                               // trimmer without saddle stitcher
+        "QMOptionalSaddleStitcherL4$Quarn$StackerStaplerQM$TrimmerQ7",    // Q7 without H6
+        "Quarn$StackerHCS3_2",                                            // second stacker alone
+        "Quarn$StackerJ2_2$StackerStaplerQM",
+        "Quarn$StackerHCS3_1$StackerJ2_1",                                // one of each kind
+        "QMOptionalSaddleStitcherL4$Quarn$StackerHCS3_1",                 // saddle stitcher without stapler
+        "StackerStaplerQM$Quarn",                                         // not sorted
+        "Quarn$StackerStaplerQM$StackerJ2_1",
+        "Quarn$StackerStaplerQM$",                                        // trailing separator
+        "Quarn$$StackerStaplerQM",                                        // empty name
+        " Quarn$StackerStaplerQM",                                        // not trimmed
+        "Quarn$ StackerStaplerQM",
+        "Quarn$StackerStaplerQM\n",
+        "quarn$stackerstaplerqm",                                         // letter case
+        "DEFAULT",
+        "DRIVER_FAMILY",
+        "DRIVER_GENERAL",
+        "FolderW8",
+        "MirelOrange$StackerStaplerQR",                                   // another family
+    };
+    CQuarnCapabilities caps;
+    for (const char* id : unknown)
+    {
+        SCOPED_TRACE(id);
+        EXPECT_TRUE(caps.GetOutputLocations(id).empty());
+        EXPECT_TRUE(caps.GetStapleOptions(id).empty());
+        EXPECT_TRUE(caps.GetFoldOptions(id).empty());
+        EXPECT_TRUE(caps.GetPunchOptions(id).empty());
+        EXPECT_TRUE(caps.GetPerfectBindOptions(id).empty());
+    }
+    // A NUL inside the string is part of it, not its end.
+    EXPECT_TRUE(caps.GetOutputLocations(std::string("Quarn$StackerJ2_1\0", 18)).empty());
+    EXPECT_FALSE(caps.GetOutputLocations(std::string("Quarn$StackerJ2_1")).empty());
+}
+
+// ---- Family constants
+
+TEST(QuarnCapabilitiesTest, FamilyConstants)
+{
+    std::unique_ptr<ISystemCapabilities> caps(new CQuarnCapabilities());
+    EXPECT_EQ(caps->GetDefaultConfiguration(), kDefault);
+    EXPECT_FALSE(caps->IsTabDuplexAllowed());
+    EXPECT_TRUE(caps->GetPaperInputModules().empty());
+    const PaperSizeLimits limits = caps->GetEnginePaperSizeLimits();
+    EXPECT_EQ(limits.m_dMinWidth, 1397.0);
+    EXPECT_EQ(limits.m_dMaxWidth, 3200.0);
+    EXPECT_EQ(limits.m_dMinHeight, 1820.0);
+    EXPECT_EQ(limits.m_dMaxHeight, 4877.0);
+    EXPECT_EQ(limits.m_eUnit, PAPERSIZEUNIT_TENTH_MM);
+}
+
+// ---- Modules
+
+std::string Describe(const CModuleSpecification& m)
+{
+    std::ostringstream out;
+    out << m.m_strModuleName << "/" << m.m_strModuleType << "/" << m.m_iOrder << "/kind" << m.m_iModuleKind
+        << (m.m_bRequiresOption ? "/requires" : "");
+    if (m.m_strSecondName != m.m_strModuleName)
+        out << "/second=" << m.m_strSecondName;
+    if (!m.m_vInstances.empty())
+    {
+        out << " instances[";
+        for (const CModuleSpecification& i : m.m_vInstances)
+            out << " " << Describe(i);
+        out << " ]";
+    }
+    if (!m.m_vOptions.empty())
+    {
+        out << " options[";
+        for (const CModuleSpecification& o : m.m_vOptions)
+            out << " " << Describe(o);
+        out << " ]";
+    }
+    return out.str();
+}
+
+TEST(QuarnModuleTest, OutputFinisherModules)
+{
+    const std::vector<std::string> want = {
+        "ExternalFinisher/OEM/700/kind0",
+        "FolderW8/PUNCHERFOLDER/650/kind0",
+        "PerfectBinderL4/PERFECTBINDER/600/kind0",
+        "PuncherN3/PUNCHER/451/kind0",
+        "StackerJ2_1/STACKER/500/kind1 instances[ StackerJ2_1/STACKER/500/kind0 StackerJ2_2/STACKER/501/kind0 ]",
+        "StackerHCS3_1/STACKER/503/kind1 instances[ StackerHCS3_1/STACKER/503/kind0 "
+        "StackerHCS3_2/STACKER/504/kind0 ]",
+        "StackerStaplerQM/BASICFINISHER/800/kind2 options["
+        " QMOptionalPuncher$QMOptionalPuncherNK7//0/kind0/second="
+        " QMOptionalPuncher$QMOptionalPuncherNP7//0/kind0/second="
+        " QMOptionalPuncher$QMOptionalPuncherNS7//0/kind0/second="
+        " QMOptionalPuncher$QMOptionalPuncherNV7//0/kind0/second="
+        " QMOptionalSaddleStitcherL4/SADDLESTITCHER/1000/kind0"
+        " QMOptionalPuncher$QMOptionalPuncherNK7$QMOptionalSaddleStitcherL4//0/kind0/second="
+        " QMOptionalPuncher$QMOptionalPuncherNP7$QMOptionalSaddleStitcherL4//0/kind0/second="
+        " QMOptionalPuncher$QMOptionalPuncherNS7$QMOptionalSaddleStitcherL4//0/kind0/second="
+        " QMOptionalPuncher$QMOptionalPuncherNV7$QMOptionalSaddleStitcherL4//0/kind0/second= ]",
+        "TrimmerQ7/TRIMMER/902/kind0",
+        "TrimmerH6/TRIMMER/901/kind0",
+    };
+    CQuarnCapabilities caps;
+    std::vector<CModuleSpecification> first = caps.GetOutputFinisherModules();
+    std::vector<std::string> got;
+    for (const CModuleSpecification& m : first)
+        got.push_back(Describe(m));
+    EXPECT_EQ(got, want);
+
+    // Each call gives an independent copy.
+    first[4].m_vInstances.clear();
+    first[6].m_vOptions.clear();
+    first[0].m_strModuleName = "changed";
+    got.clear();
+    for (const CModuleSpecification& m : caps.GetOutputFinisherModules())
+        got.push_back(Describe(m));
+    EXPECT_EQ(got, want);
+}
+
+// The rows of the configuration pane: one value per row ("Disable", "Enable",
+// the first i instances, or an option), each combination with the engine.
+// Exactly the 1132 configurations arise, each from one combination.
+TEST(QuarnModuleTest, PaneChoicesGiveEachConfigurationOnce)
+{
+    CQuarnCapabilities caps;
+    std::vector<std::vector<std::vector<std::string>>> rows;
+    for (const CModuleSpecification& m : caps.GetOutputFinisherModules())
+    {
+        std::vector<std::vector<std::string>> values = {{}};
+        if (m.m_iModuleKind == CModuleSpecification::MODULEKIND_SINGLE)
+            values.push_back({m.m_strModuleName});
+        else if (m.m_iModuleKind == CModuleSpecification::MODULEKIND_INSTANCES)
+            for (size_t i = 1; i <= m.m_vInstances.size(); ++i)
+            {
+                std::vector<std::string> names;
+                for (size_t j = 0; j < i; ++j)
+                    names.push_back(m.m_vInstances[j].m_strModuleName);
+                values.push_back(names);
+            }
+        else
+        {
+            if (!m.m_bRequiresOption)
+                values.push_back({m.m_strModuleName});
+            for (const CModuleSpecification& o : m.m_vOptions)
+            {
+                std::vector<std::string> names = {m.m_strModuleName};
+                std::string option = o.m_strModuleName;
+                for (size_t start = 0, end; start <= option.size(); start = end + 1)
+                {
+                    end = std::min(option.find('$', start), option.size());
+                    names.push_back(option.substr(start, end - start));
+                }
+                values.push_back(names);
+            }
+        }
+        rows.push_back(values);
+    }
+    std::set<std::string> expected;
+    for (const Configuration& c : Configurations())
+        expected.insert(c.identifier);
+    std::map<std::string, int> arising;
+    size_t combinations = 0;
+    std::vector<size_t> pick(rows.size(), 0);
+    for (;;)
+    {
+        std::list<std::string> names = {"Quarn"};
+        for (size_t r = 0; r < rows.size(); ++r)
+            names.insert(names.end(), rows[r][pick[r]].begin(), rows[r][pick[r]].end());
+        const std::string id = PrinterConfigurationServices::CreateConfigurationIdentifier(names);
+        ++combinations;
+        if (expected.count(id) == 1)
+            ++arising[id];
+        else
+            EXPECT_TRUE(caps.GetOutputLocations(id).empty()) << id;
+        size_t r = 0;
+        while (r < rows.size() && ++pick[r] == rows[r].size())
+            pick[r++] = 0;
+        if (r == rows.size())
+            break;
+    }
+    EXPECT_EQ(combinations, 6336u);
+    EXPECT_EQ(arising.size(), 1132u);
+    for (const auto& entry : arising)
+        EXPECT_EQ(entry.second, 1) << entry.first;
+}
+
+TEST(QuarnModuleTest, DeviceCodesAndModuleNamesTranslateBothWays)
+{
+    struct Case { const char* code; const char* module; bool primary; };
+    const Case kCases[] = {
+        {"QMPuncher", "QMOptionalPuncher", true},      {"QWPuncher", "QMOptionalPuncher", false},
+        {"PuncherNK7", "QMOptionalPuncherNK7", true},  {"PuncherNP7", "QMOptionalPuncherNP7", true},
+        {"PuncherNS7", "QMOptionalPuncherNS7", true},  {"PuncherNV7", "QMOptionalPuncherNV7", true},
+        {"SaddleStitcherL4", "QMOptionalSaddleStitcherL4", true},
+        {"ExternalFinisher", "ExternalFinisher", true}, {"FolderW8", "FolderW8", true},
+        {"PerfectBinderL4", "PerfectBinderL4", true},  {"PuncherN3", "PuncherN3", true},
+        {"StackerJ2_1", "StackerJ2_1", true},          {"StackerJ2_2", "StackerJ2_2", true},
+        {"StackerHCS3_1", "StackerHCS3_1", true},      {"StackerHCS3_2", "StackerHCS3_2", true},
+        {"StackerStaplerQM", "StackerStaplerQM", true}, {"StackerStaplerQW", "StackerStaplerQM", false},
+        {"TrimmerQ7", "TrimmerQ7", true},              {"TrimmerH6", "TrimmerH6", true},
+    };
+    CQuarnCapabilities caps;
+    for (const Case& c : kCases)
+    {
+        EXPECT_EQ(caps.GetModuleIdentifier(c.code), c.module) << c.code;
+        if (c.primary)
+        {
+            EXPECT_EQ(caps.GetSNMPIdentifier(c.module), c.code) << c.module;
+        }
+        EXPECT_EQ(caps.GetModuleIdentifier(caps.GetSNMPIdentifier(c.module)), c.module);
+    }
+    EXPECT_EQ(caps.GetSNMPIdentifier(caps.GetModuleIdentifier("QWPuncher")), "QMPuncher");
+    EXPECT_EQ(caps.GetSNMPIdentifier(caps.GetModuleIdentifier("StackerStaplerQW")), "StackerStaplerQM");
+    for (const char* unknown : {"QMOptionalPuncher", "QMOptionalSaddleStitcherL4", "Quarn", "", "qmpuncher",
+                                "PuncherN3 ", " PuncherN3", "PuncherNK7$StackerStaplerQW", "Scanner"})
+        EXPECT_EQ(caps.GetModuleIdentifier(unknown), "") << unknown;
+    for (const char* unknown : {"Quarn", "StackerStaplerQW", "QWOptionalPuncher", "QMPuncher", "", "ADF",
+                                "trimmerh6", "TrimmerH6 "})
+        EXPECT_EQ(caps.GetSNMPIdentifier(unknown), "") << unknown;
+}
+
+TEST(QuarnModuleTest, ModuleSpecOfEveryKnownName)
+{
+    struct Case { const char* name; const char* type; int order; bool requiresOption; };
+    const Case kCases[] = {
+        {"PIM3", "PIM", 0, false},
+        {"PIM2", "PIM", 1, false},
+        {"PIM1", "PIM", 2, false},
+        {"ADF", "PIM", 99, false},
+        {"Quarn", "ENGINE", 100, false},
+        {"DrumContaminationSensor", "BASICFINISHER", 110, false},
+        {"DecurlerQ7", "RELAYUNIT", 350, false},
+        {"InserterW8", "PUNCHERFOLDER", 400, false},
+        {"InterfaceUnitQ7", "RELAYUNIT", 450, false},
+        {"PuncherN3", "PUNCHER", 451, false},
+        {"StackerJ2_1", "STACKER", 500, false},
+        {"StackerJ2_2", "STACKER", 501, false},
+        {"StackerHCS3_1", "STACKER", 503, false},
+        {"StackerHCS3_2", "STACKER", 504, false},
+        {"PerfectBinderL4", "PERFECTBINDER", 600, false},
+        {"FolderW8", "PUNCHERFOLDER", 650, false},
+        {"ExternalFinisher", "OEM", 700, false},
+        {"QMOptionalPuncherNK7", "PUNCHKIT", 795, false},
+        {"QMOptionalPuncherNP7", "PUNCHKIT", 795, false},
+        {"QMOptionalPuncherNS7", "PUNCHKIT", 795, false},
+        {"QMOptionalPuncherNV7", "PUNCHKIT", 795, false},
+        {"QWOptionalPuncherNK7", "PUNCHKIT", 795, false},
+        {"QWOptionalPuncherNP7", "PUNCHKIT", 795, false},
+        {"QWOptionalPuncherNS7", "PUNCHKIT", 795, false},
+        {"QWOptionalPuncherNV7", "PUNCHKIT", 795, false},
+        {"QMOptionalPuncher", "PUNCHER", 799, true},
+        {"QWOptionalPuncher", "PUNCHER", 799, true},
+        {"StackerStaplerQM", "BASICFINISHER", 800, false},
+        {"StackerStaplerQW", "BASICFINISHER", 800, false},
+        {"QMOptionalImprovedStackingModuleServicePart", "BASICFINISHER", 810, false},
+        {"QWFixedImprovedStackingModuleServicePart", "BASICFINISHER", 810, false},
+        {"TrimmerH6", "TRIMMER", 901, false},
+        {"TrimmerQ7", "TRIMMER", 902, false},
+        {"QMOptionalSaddleStitcherL4", "SADDLESTITCHER", 1000, false},
+        {"QWOptionalSaddleStitcherL4", "SADDLESTITCHER", 1000, false},
+        {"Scanner", "SCANNER", 1100, false},
+        // Unknown names, combinations and device codes among them, give the empty record.
+        {"", "", 0, false},
+        {"QMOptionalPuncher$QMOptionalPuncherNK7", "", 0, false},
+        {"QWOptionalImprovedStackingModuleServicePart", "", 0, false},
+        {"QMPuncher", "", 0, false},
+        {"stackerj2_1", "", 0, false},
+        {"StackerJ2_1 ", "", 0, false},
+        {"StackerJ2_1_TopTray", "", 0, false},
+    };
+    CQuarnCapabilities caps;
+    for (const Case& c : kCases)
+    {
+        SCOPED_TRACE(c.name);
+        const CModuleSpecification spec = caps.GetModuleSpec(c.name);
+        const std::string name = c.type[0] != '\0' ? c.name : "";
+        EXPECT_EQ(spec.m_strModuleType, c.type);
+        EXPECT_EQ(spec.m_iOrder, c.order);
+        EXPECT_EQ(spec.m_strModuleName, name);
+        EXPECT_EQ(spec.m_strSecondName, name);
+        EXPECT_EQ(spec.m_bRequiresOption, c.requiresOption);
+        // Not even the first stackers or the stacker-stapler come with their lists here.
+        EXPECT_EQ(spec.m_iModuleKind, CModuleSpecification::MODULEKIND_SINGLE);
+        EXPECT_TRUE(spec.m_vInstances.empty());
+        EXPECT_TRUE(spec.m_vOptions.empty());
+    }
+    EXPECT_EQ(Describe(caps.GetEngineModule()), Describe(caps.GetModuleSpec("Quarn")));
+    EXPECT_EQ(Describe(caps.GetEngineModule()), "Quarn/ENGINE/100/kind0");
+}
+
+// ---- Output locations
+
+TEST(QuarnOutputLocationTest, QuestionsPerLocation)
+{
+    struct Case { const char* location; bool offsetStack; const char* jdfName; const char* moduleType; bool oem; };
+    const Case kCases[] = {
+        {"StackerStaplerQM_UpperTray", true, "StackerStapler_UpperTray", "BASICFINISHER", false},
+        {"StackerStaplerQM_LowerTray", true, "StackerStapler_LowerTray", "BASICFINISHER", false},
+        {"StackerStaplerQM_SaddleTray", false, "StackerStapler_SaddleTray", "SADDLESTITCHER", false},
+        // Known although no configuration lists them.
+        {"StackerStaplerQW_UpperTray", true, "StackerStapler_UpperTray", "BASICFINISHER", false},
+        {"StackerStaplerQW_LowerTray", true, "StackerStapler_LowerTray", "BASICFINISHER", false},
+        {"StackerStaplerQW_SaddleTray", false, "StackerStapler_SaddleTray", "SADDLESTITCHER", false},
+        {"ExternalFinisher_Tray", true, "ExternalFinisher", "OEM", true},
+        {"FolderW8_Tray", false, "Folder_Tray", "PUNCHERFOLDER", false},
+        {"StackerJ2_1_TopTray", true, "Stacker_1_TopTray", "STACKER", false},
+        {"StackerJ2_1_StackTray1", true, "Stacker_1_StackTray1", "STACKER", false},
+        {"StackerJ2_1_StackTray2", true, "Stacker_1_StackTray2", "STACKER", false},
+        {"StackerJ2_2_TopTray", true, "Stacker_2_TopTray", "STACKER", false},
+        {"StackerJ2_2_StackTray1", true, "Stacker_2_StackTray1", "STACKER", false},
+        {"StackerJ2_2_StackTray2", true, "Stacker_2_StackTray2", "STACKER", false},
+        {"StackerHCS3_1_TopTray", false, "StackerHCS_1_TopTray", "STACKER", false},
+        {"StackerHCS3_1_MainTray", true, "StackerHCS_1_MainTray", "STACKER", false},
+        {"StackerHCS3_2_TopTray", false, "StackerHCS_2_TopTray", "STACKER", false},
+        {"StackerHCS3_2_MainTray", true, "StackerHCS_2_MainTray", "STACKER", false},
+        {"PerfectBinderL4_Tray", false, "PerfectBinder_Tray", "PERFECTBINDER", false},
+        // Unknown: a module name, JDF names, another letter case, a blank, cut short, nothing.
+        {"ExternalFinisher", false, "", "", false},
+        {"StackerStapler_UpperTray", false, "", "", false},
+        {"Folder_Tray", false, "", "", false},
+        {"stackerj2_1_toptray", false, "", "", false},
+        {"StackerStaplerQM_UpperTray ", false, "", "", false},
+        {"StackerStaplerQM_Upper", false, "", "", false},
+        {"", false, "", "", false},
+    };
+    std::unique_ptr<ISystemCapabilities> caps(new CQuarnCapabilities());
+    for (const Case& c : kCases)
+    {
+        SCOPED_TRACE(c.location);
+        EXPECT_EQ(caps->GetOffsetStack(c.location), c.offsetStack);
+        EXPECT_EQ(caps->GetJDFNameForOutputLocation(c.location), c.jdfName);
+        EXPECT_EQ(caps->GetModuleTypeForOutputLocation(c.location), c.moduleType);
+        EXPECT_EQ(caps->IsOEMFinisher(c.location), c.oem);
+    }
+}
+
+TEST(QuarnOutputLocationTest, TellingConfigurations)
+{
+    struct Case { const char* configuration; const char* locations; };
+    const Case kCases[] = {
+        {"Quarn$StackerHCS3_1", "StackerHCS3_1_TopTray- StackerHCS3_1_MainTray"},
+        {"Quarn$StackerStaplerQM", "StackerStaplerQM_UpperTray StackerStaplerQM_LowerTray"},
+        {"QMOptionalSaddleStitcherL4$Quarn$StackerStaplerQM",
+         "StackerStaplerQM_UpperTray StackerStaplerQM_LowerTray StackerStaplerQM_SaddleTray-"},
+        {"ExternalFinisher$PuncherN3$Quarn$StackerHCS3_1$StackerHCS3_2",
+         "ExternalFinisher_Tray StackerHCS3_1_TopTray- StackerHCS3_1_MainTray StackerHCS3_2_TopTray- "
+         "StackerHCS3_2_MainTray"},
+        {"FolderW8$PuncherN3$QMOptionalPuncher$QMOptionalPuncherNK7$QMOptionalSaddleStitcherL4$Quarn$StackerJ2_1$"
+         "StackerStaplerQM$TrimmerH6$TrimmerQ7",
+         "StackerStaplerQM_UpperTray StackerStaplerQM_LowerTray StackerStaplerQM_SaddleTray- FolderW8_Tray- "
+         "StackerJ2_1_TopTray StackerJ2_1_StackTray1 StackerJ2_1_StackTray2"},
+        {"FolderW8$QMOptionalSaddleStitcherL4$Quarn$StackerJ2_1$StackerStaplerQM",
+         "StackerStaplerQM_UpperTray StackerStaplerQM_LowerTray StackerStaplerQM_SaddleTray- FolderW8_Tray- "
+         "StackerJ2_1_TopTray StackerJ2_1_StackTray1 StackerJ2_1_StackTray2"},
+        {kDefault,
+         "StackerStaplerQM_UpperTray StackerStaplerQM_LowerTray StackerStaplerQM_SaddleTray- ExternalFinisher_Tray "
+         "FolderW8_Tray- StackerHCS3_1_TopTray- StackerHCS3_1_MainTray StackerHCS3_2_TopTray- "
+         "StackerHCS3_2_MainTray PerfectBinderL4_Tray-"},
+        {"FolderW8$PerfectBinderL4$QMOptionalSaddleStitcherL4$Quarn$StackerJ2_1$StackerJ2_2$StackerStaplerQM",
+         "StackerStaplerQM_UpperTray StackerStaplerQM_LowerTray StackerStaplerQM_SaddleTray- FolderW8_Tray- "
+         "StackerJ2_1_TopTray StackerJ2_1_StackTray1 StackerJ2_1_StackTray2 StackerJ2_2_TopTray "
+         "StackerJ2_2_StackTray1 StackerJ2_2_StackTray2 PerfectBinderL4_Tray-"},
+        {"Quarn$StackerStaplerQW", ""},
+        {"StackerStaplerQM$Quarn", ""},
+        {"ExternalFinisher$Quarn$StackerJ2_1", ""},
+        {"Quarn", ""},
+    };
+    CQuarnCapabilities caps;
+    for (const Case& c : kCases)
+        EXPECT_EQ(Text(caps.GetOutputLocations(c.configuration)), c.locations) << c.configuration;
+}
+
+// The walk over the installed modules, the lengths of the lists and how many
+// configurations list each tray.
+TEST(QuarnOutputLocationTest, EveryConfigurationListsTheTraysOfItsModules)
+{
+    struct Row { const char* module; std::vector<const char*> trays; };
+    const Row kWalk[] = {
+        {"StackerStaplerQM", {"StackerStaplerQM_UpperTray", "StackerStaplerQM_LowerTray"}},
+        {"QMOptionalSaddleStitcherL4", {"StackerStaplerQM_SaddleTray"}},
+        {"ExternalFinisher", {"ExternalFinisher_Tray"}},
+        {"FolderW8", {"FolderW8_Tray"}},
+        {"StackerJ2_1", {"StackerJ2_1_TopTray", "StackerJ2_1_StackTray1", "StackerJ2_1_StackTray2"}},
+        {"StackerJ2_2", {"StackerJ2_2_TopTray", "StackerJ2_2_StackTray1", "StackerJ2_2_StackTray2"}},
+        {"StackerHCS3_1", {"StackerHCS3_1_TopTray", "StackerHCS3_1_MainTray"}},
+        {"StackerHCS3_2", {"StackerHCS3_2_TopTray", "StackerHCS3_2_MainTray"}},
+        {"PerfectBinderL4", {"PerfectBinderL4_Tray"}},
+    };
+    CQuarnCapabilities caps;
+    std::map<size_t, int> byLength;
+    std::map<std::string, int> byTray;
+    std::set<std::string> distinctLists;
+    size_t entries = 0;
+    for (const Configuration& c : Configurations())
+    {
+        SCOPED_TRACE(c.identifier);
+        std::vector<std::string> want;
+        for (const Row& row : kWalk)
+            if (c.Has(row.module))
+                want.insert(want.end(), row.trays.begin(), row.trays.end());
+        const std::vector<COutputLocation> got = caps.GetOutputLocations(c.identifier);
+        std::vector<std::string> names;
+        for (const COutputLocation& l : got)
+        {
+            names.push_back(l.m_strLocationName);
+            ++byTray[l.m_strLocationName];
+            EXPECT_EQ(l.m_bOffsetStack, caps.GetOffsetStack(l.m_strLocationName));
+        }
+        EXPECT_EQ(names, want);
+        ++byLength[got.size()];
+        entries += got.size();
+        distinctLists.insert(Text(got));
+        // Two calls give equal, independent lists.
+        std::vector<COutputLocation> again = caps.GetOutputLocations(c.identifier);
+        again.front().m_strLocationName = "changed";
+        EXPECT_EQ(Text(caps.GetOutputLocations(c.identifier)), Text(got));
+    }
+    EXPECT_EQ(byLength, (std::map<size_t, int>{{2, 12}, {3, 54}, {4, 82}, {5, 102}, {6, 182}, {7, 230}, {8, 190},
+                                               {9, 150}, {10, 100}, {11, 30}}));
+    EXPECT_EQ(entries, 7926u);
+    EXPECT_EQ(distinctLists.size(), 62u);
+    const std::map<std::string, int> wantByTray = {
+        {"StackerStaplerQM_UpperTray", 1120}, {"StackerStaplerQM_LowerTray", 1120},
+        {"StackerStaplerQM_SaddleTray", 840}, {"ExternalFinisher_Tray", 324},
+        {"FolderW8_Tray", 560},               {"StackerJ2_1_TopTray", 324},
+        {"StackerJ2_1_StackTray1", 324},      {"StackerJ2_1_StackTray2", 324},
+        {"StackerJ2_2_TopTray", 162},         {"StackerJ2_2_StackTray1", 162},
+        {"StackerJ2_2_StackTray2", 162},      {"StackerHCS3_1_TopTray", 648},
+        {"StackerHCS3_1_MainTray", 648},      {"StackerHCS3_2_TopTray", 324},
+        {"StackerHCS3_2_MainTray", 324},      {"PerfectBinderL4_Tray", 560},
+    };
+    EXPECT_EQ(byTray, wantByTray);
+}
+
+// ---- Finishing options
+
+const char kNoStaple[] = "(0,0,0)";
+const char kStapler[] = "(0,0,0) (2,6,0) (2,7,0) (2,8,0) (2,9,0) (3,1,0) (3,3,0) (3,4,0) (3,2,0)";
+const char kSaddle[] = "(0,0,0) (2,6,0) (2,7,0) (2,8,0) (2,9,0) (3,1,0) (3,3,0) (3,4,0) (3,2,0) (3,5,0)";
+const char kNoBinding[] = "(0,0)";
+const char kBinding[] = "(0,0) (1,3) (1,4) (1,1) (1,2)";
+
+TEST(QuarnFinishingTest, TellingConfigurations)
+{
+    struct Case { const char* configuration; const char* staples; const char* folds; const char* punches; const char* bindings; };
+    const Case kCases[] = {
+        {"Quarn$StackerJ2_1", kNoStaple, "0", "(0,1)", kNoBinding},
+        {"ExternalFinisher$Quarn$StackerHCS3_1", kNoStaple, "0", "(0,1)", kNoBinding},
+        {"PuncherN3$Quarn$StackerJ2_1", kNoStaple, "0", "(0,1) (1,4) (1,2) (1,3) (1,5)", kNoBinding},
+        {"Quarn$StackerStaplerQM", kStapler, "0", "(0,1)", kNoBinding},
+        {"QMOptionalSaddleStitcherL4$Quarn$StackerStaplerQM", kSaddle, "0 1", "(0,1)", kNoBinding},
+        {"FolderW8$Quarn$StackerHCS3_1$StackerStaplerQM", kStapler, "0 8 7 4 6 5", "(0,1)", kNoBinding},
+        {"FolderW8$PerfectBinderL4$PuncherN3$QMOptionalPuncher$QMOptionalPuncherNV7$Quarn$StackerStaplerQM", kStapler,
+         "0 8 7 4 6 5", "(0,1) (4,4) (4,2) (4,3) (4,5) (1,4) (1,2) (1,3) (1,5)", kBinding},
+        {"QMOptionalPuncher$QMOptionalPuncherNK7$Quarn$StackerStaplerQM", kStapler, "0", "(0,1) (2,4) (2,2) (2,3) (2,5)",
+         kNoBinding},
+        {"PuncherN3$QMOptionalPuncher$QMOptionalPuncherNP7$Quarn$StackerStaplerQM", kStapler, "0",
+         "(0,1) (2,4) (2,2) (2,3) (2,5) (3,4) (3,2) (3,3) (3,5) (1,4) (1,2) (1,3) (1,5)", kNoBinding},
+        {"QMOptionalPuncher$QMOptionalPuncherNS7$Quarn$StackerStaplerQM", kStapler, "0",
+         "(0,1) (2,4) (2,2) (2,3) (2,5) (4,4) (4,2) (4,3) (4,5)", kNoBinding},
+        {"PerfectBinderL4$QMOptionalPuncher$QMOptionalPuncherNS7$Quarn$StackerStaplerQM", kStapler, "0",
+         "(0,1) (2,4) (2,2) (2,3) (2,5) (4,4) (4,2) (4,3) (4,5)", kBinding},
+        {kDefault, kSaddle, "0 8 7 4 6 5 1", "(0,1) (2,4) (2,2) (2,3) (2,5) (1,4) (1,2) (1,3) (1,5)", kBinding},
+        {"ExternalFinisher$FolderW8$PuncherN3$QMOptionalPuncher$QMOptionalPuncherNK7$QMOptionalSaddleStitcherL4$Quarn$"
+         "StackerHCS3_1$StackerHCS3_2$StackerStaplerQM$TrimmerH6$TrimmerQ7",
+         kSaddle, "0 8 7 4 6 5 1", "(0,1) (2,4) (2,2) (2,3) (2,5) (1,4) (1,2) (1,3) (1,5)", kNoBinding},
+        // No configurations, so nothing at all.
+        {"PuncherN3$Quarn", "", "", "", ""},
+        {"FolderW8$Quarn$StackerJ2_1", "", "", "", ""},
+        {"DEFAULT", "", "", "", ""},
+    };
+    CQuarnCapabilities caps;
+    for (const Case& c : kCases)
+    {
+        SCOPED_TRACE(c.configuration);
+        EXPECT_EQ(Text(caps.GetStapleOptions(c.configuration)), c.staples);
+        EXPECT_EQ(Text(caps.GetFoldOptions(c.configuration)), c.folds);
+        EXPECT_EQ(Text(caps.GetPunchOptions(c.configuration)), c.punches);
+        EXPECT_EQ(Text(caps.GetPerfectBindOptions(c.configuration)), c.bindings);
+    }
+}
+
+TEST(QuarnFinishingTest, EveryConfigurationFollowsItsModules)
+{
+    struct Kit { const char* module; const char* rows; };
+    const Kit kKits[] = {
+        {"QMOptionalPuncherNK7", " (2,4) (2,2) (2,3) (2,5)"},
+        {"QMOptionalPuncherNP7", " (2,4) (2,2) (2,3) (2,5) (3,4) (3,2) (3,3) (3,5)"},
+        {"QMOptionalPuncherNS7", " (2,4) (2,2) (2,3) (2,5) (4,4) (4,2) (4,3) (4,5)"},
+        {"QMOptionalPuncherNV7", " (4,4) (4,2) (4,3) (4,5)"},
+    };
+    CQuarnCapabilities caps;
+    std::map<std::string, int> stapleLists;
+    std::map<std::string, int> foldLists;
+    std::map<std::string, int> punchLists;
+    size_t punchRows = 0;
+    int withBinding = 0;
+    for (const Configuration& c : Configurations())
+    {
+        SCOPED_TRACE(c.identifier);
+        const std::string staples = Text(caps.GetStapleOptions(c.identifier));
+        ++stapleLists[staples];
+        EXPECT_EQ(staples, c.Has("QMOptionalSaddleStitcherL4") ? kSaddle
+                           : c.Has("StackerStaplerQM")          ? kStapler
+                                                                : kNoStaple);
+        std::string folds = "0";
+        if (c.Has("FolderW8"))
+            folds += " 8 7 4 6 5";
+        if (c.Has("QMOptionalSaddleStitcherL4"))
+            folds += " 1";
+        EXPECT_EQ(Text(caps.GetFoldOptions(c.identifier)), folds);
+        ++foldLists[folds];
+
+        std::string punches = "(0,1)";
+        for (const Kit& kit : kKits)
+            if (c.Has(kit.module))
+                punches += kit.rows;
+        if (c.Has("PuncherN3"))
+            punches += " (1,4) (1,2) (1,3) (1,5)";
+        const std::vector<CPunchOption> gotPunches = caps.GetPunchOptions(c.identifier);
+        EXPECT_EQ(Text(gotPunches), punches);
+        punchRows += gotPunches.size();
+        ++punchLists[punches];
+
+        const std::string bindings = Text(caps.GetPerfectBindOptions(c.identifier));
+        EXPECT_EQ(bindings, c.Has("PerfectBinderL4") ? kBinding : kNoBinding);
+        withBinding += bindings == kBinding ? 1 : 0;
+    }
+    EXPECT_EQ(stapleLists, (std::map<std::string, int>{{kNoStaple, 12}, {kStapler, 280}, {kSaddle, 840}}));
+    EXPECT_EQ(foldLists, (std::map<std::string, int>{
+                             {"0", 152}, {"0 1", 420}, {"0 8 7 4 6 5", 140}, {"0 8 7 4 6 5 1", 420}}));
+    EXPECT_EQ(punchLists.size(), 10u);
+    EXPECT_EQ(punchLists["(0,1)"], 118);
+    EXPECT_EQ(punchLists["(0,1) (1,4) (1,2) (1,3) (1,5)"], 118);
+    EXPECT_EQ(punchRows, 8772u);
+    EXPECT_EQ(withBinding, 560);
+}
+
+// Which trimming case each configuration reaches, whole and as the finisher
+// part alone (without the engine); the cases themselves are the shared rule's.
+TEST(QuarnFinishingTest, TrimmingCasesOfTheConfigurations)
+{
+    CQuarnCapabilities caps;
+    const auto caseOf = [&caps](const std::string& modules) {
+        const TrimmingCapabilities t = caps.GetTrimmingCapabilities(modules);
+        if (t.m_iTrimSizeAllowed == 0)
+            return 'E';
+        if (t.m_ThirdLimits.m_dMinHeight == 279.4)
+            return 'A';
+        if (t.m_ThirdLimits.m_dMinWidth == 182.0)
+            return 'D';
+        return t.m_iFinishedSizeAllowed == 1 ? 'B' : 'C';
+    };
+    std::map<char, int> byCase;
+    for (const Configuration& c : Configurations())
+    {
+        const char whole = caseOf(c.identifier);
+        std::list<std::string> finishers(c.modules.begin(), c.modules.end());
+        EXPECT_EQ(caseOf(PrinterConfigurationServices::CreateConfigurationIdentifier(finishers)), whole)
+            << c.identifier;
+        const char want = c.Has("TrimmerQ7")         ? 'A'
+                          : c.Has("TrimmerH6")       ? (c.Has("PerfectBinderL4") ? 'B' : 'C')
+                          : c.Has("PerfectBinderL4") ? 'D'
+                                                     : 'E';
+        EXPECT_EQ(whole, want) << c.identifier;
+        ++byCase[whole];
+    }
+    EXPECT_EQ(byCase, (std::map<char, int>{{'A', 280}, {'B', 140}, {'C', 140}, {'D', 280}, {'E', 292}}));
+    EXPECT_EQ(caseOf(""), 'E');
+    EXPECT_EQ(caseOf("Quarn"), 'E');
+}
+
+} // namespace
