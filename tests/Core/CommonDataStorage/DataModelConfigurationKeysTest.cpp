@@ -13,7 +13,13 @@ protected:
     }
 };
 
-TEST_P(DataModelConfigurationKeysTest, ConfigurationFromDeviceCodes)
+// Cases written as a Dovrin and a Quarn column; X7Q3's own codes and trays are
+// covered by its own model test.
+class DovrinAndQuarnConfigurationKeysTest : public DataModelConfigurationKeysTest
+{
+};
+
+TEST_P(DovrinAndQuarnConfigurationKeysTest, ConfigurationFromDeviceCodes)
 {
     // Each family knows only its own device codes.
     const struct
@@ -114,7 +120,7 @@ TEST_P(DataModelConfigurationKeysTest, ModuleValuesWrittenBackAsReadChangeNothin
     }
 }
 
-TEST_P(DataModelConfigurationKeysTest, PrintDeliveryTakesOnlyKnownLocations)
+TEST_P(DovrinAndQuarnConfigurationKeysTest, PrintDeliveryTakesOnlyKnownLocations)
 {
     // The JDF name of the location in each family; null where it is unknown.
     const struct
@@ -185,3 +191,5 @@ TEST_P(DataModelConfigurationKeysTest, ModuleValuesSelectAConfiguration)
 
 INSTANTIATE_TEST_SUITE_P(Families, DataModelConfigurationKeysTest, ::testing::ValuesIn(kModelFamilies),
                          ModelFamilyName);
+INSTANTIATE_TEST_SUITE_P(Families, DovrinAndQuarnConfigurationKeysTest,
+                         ::testing::Values(kModelFamilies[0], kModelFamilies[2]), ModelFamilyName);
