@@ -1,7 +1,7 @@
-// One settings change through the store on Dovrin's largest configuration,
-// with the catalog-based constraint handler: a change without conflict, a
-// change the resolution corrects, and a change of the printer configuration
-// (which reloads and merges its catalogs).
+// One settings change through the store with the catalog-based constraint
+// handler, on Dovrin's largest configuration (a change without conflict, a
+// change the resolution corrects, a change of the printer configuration, which
+// reloads and merges its catalogs) and on Mirel Orange's heaviest one.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -27,24 +27,29 @@ namespace
 const char* const kLargest =
     "Dovrin$ExternalFinisher$Finisher$HCS2_1$HCS2_2$HCS2_3$PuncherFolder$PuncherFolder_Punchkit_ROW";
 const char* const kOther = "Dovrin$Finisher$HCS2_1$HCS2_2$HCS2_3$Holmire$Puncher_Punchkit_ROW$StackerStapler";
+// Mirel Orange's default configuration merges the most catalog bytes of that family.
+const char* const kMirelOrangeHeaviest =
+    "MirelOrange$OptionalPuncher$OptionalPuncherNK7$OptionalSaddleStitcher$PerfectBinderN3$PuncherN3$StackerL4_1$"
+    "StackerL4_2$StackerStaplerQR$TrimmerH6$TrimmerQ7";
+const char* const kMirelOrangeOther = "MirelOrange$PuncherN3$StackerHCS3_1";
 
-// The Dovrin store in a bundle of its own, on the given configuration.
-class DovrinStore
+// A family's store in a bundle of its own, on the given configuration.
+class FamilyStore
 {
 public:
-    DovrinStore()
+    FamilyStore(const char* family, CDataTypePrinterModel::EPrinterType ePrinterType, const std::string& identifier)
     {
         const fs::path bundle = fs::path(m_folder.path()) / "Bench.bundle";
         fs::create_directories(bundle / "Contents" / "Resources");
-        fs::copy_file(fs::path(OSPREL_SOURCE_DIR) / "resources" / "Dovrin" / "DeviceSpecificSettings.xml",
+        fs::copy_file(fs::path(OSPREL_SOURCE_DIR) / "resources" / family / "DeviceSpecificSettings.xml",
                       bundle / "Contents" / "Resources" / "DeviceSpecificSettings.xml");
         TLQ550_SystemUtils::appBundlePath = bundle.string();
         setenv("LANG", "de_DE.UTF-8", 1);
         TLQ550_DataStorage::DestroyInstance();
-        store = TLQ550_DataStorage::GetInstance(CDataTypePrinterModel::PRINTERTYPE_TARNLINE);
-        Configure(kLargest);
+        store = TLQ550_DataStorage::GetInstance(ePrinterType);
+        Configure(identifier);
     }
-    ~DovrinStore()
+    ~FamilyStore()
     {
         TLQ550_DataStorage::DestroyInstance();
         TLQ550_SystemUtils::appBundlePath.clear();
@@ -69,6 +74,18 @@ public:
 
     TempFolder m_folder;
     TLQ550_DataStorage* store = nullptr;
+};
+
+class DovrinStore : public FamilyStore
+{
+public:
+    DovrinStore() : FamilyStore("Dovrin", CDataTypePrinterModel::PRINTERTYPE_TARNLINE, kLargest) {}
+};
+
+class MirelOrangeStore : public FamilyStore
+{
+public:
+    MirelOrangeStore() : FamilyStore("MirelOrange", CDataTypePrinterModel::PRINTERTYPE_NONE, kMirelOrangeHeaviest) {}
 };
 
 void BM_ChangeWithoutConflict(benchmark::State& state)
@@ -109,4 +126,28 @@ void BM_ConfigurationChange(benchmark::State& state)
     state.counters["changes"] = benchmark::Counter(2, benchmark::Counter::kIsIterationInvariantRate);
 }
 BENCHMARK(BM_ConfigurationChange)->Unit(benchmark::kMillisecond);
+void BM_MirelOrangeChangeWithoutConflict(benchmark::State& state)
+{
+    MirelOrangeStore mirelOrange;
+    int copies = 2;
+    for (auto _ : state)
+    {
+        benchmark::DoNotOptimize(mirelOrange.Set({{"NumberOfCopies", std::to_wstring(copies)}}));
+        copies = copies == 2 ? 3 : 2;
+    }
+}
+BENCHMARK(BM_MirelOrangeChangeWithoutConflict)->Unit(benchmark::kMillisecond);
+
+// Two configuration changes per iteration.
+void BM_MirelOrangeConfigurationChange(benchmark::State& state)
+{
+    MirelOrangeStore mirelOrange;
+    for (auto _ : state)
+    {
+        benchmark::DoNotOptimize(mirelOrange.Configure(kMirelOrangeOther));
+        benchmark::DoNotOptimize(mirelOrange.Configure(kMirelOrangeHeaviest));
+    }
+    state.counters["changes"] = benchmark::Counter(2, benchmark::Counter::kIsIterationInvariantRate);
+}
+BENCHMARK(BM_MirelOrangeConfigurationChange)->Unit(benchmark::kMillisecond);
 }  // namespace
