@@ -33,36 +33,37 @@ TEST_P(TicketColourAndPrintTest, ScreeningPerHalftoneMode)
     using H = TLQ550_CDataTypeHalftone;
     struct Case
     {
-        int mode;
-        int all;
-        int text;
-        int graphics;
+        int mode;  // the printer's, staged as a record
+        Writes screens;
         bool present;
         Names selectorAttributes;
         Names values;
     };
     const Case kCases[] = {
-        {0, 0, 0, 0, false, {}, {}},
-        {1, 2, 0, 0, false, {}, {}},
-        {2, 4, 0, 0, false, {}, {}},
-        {4, 12, 0, 0, true, {"Frequency", "ScreeningType"}, {"125", "AM"}},
-        {4, 9, 0, 0, false, {}, {}},
-        {3, 3, 0, 0, true, {"Frequency", "ScreeningType", "SpotFunction"}, {"200", "AM", "Line"}},
-        {3, 4, 0, 0, true, {"Frequency", "ScreeningType", "SpotFunction"}, {"200", "AM", "SimpleDot"}},
-        {3, 5, 0, 0, true, {"Frequency", "ScreeningType", "SpotFunction"}, {"125", "AM", "SimpleDot"}},
-        {5, 0, 7, 7, true, {"ScreeningFamily", "SourceObjects"}, {"Resolution", "All"}},
-        {5, 0, 6, 8, true, {"ScreeningFamily", "SourceObjects", "ScreeningFamily", "SourceObjects"},
+        {0, {{"Halftone", L"HalftonePro125lpi92values"}}, false, {}, {}},
+        {1, {{"Halftone", L"Halftone3Coarse"}}, false, {}, {}},
+        {2, {{"Halftone", L"Halftone5Coarse"}}, false, {}, {}},
+        {4, {{"Halftone", L"Halftone125lpi"}}, true, {"Frequency", "ScreeningType"}, {"125", "AM"}},
+        {4, {{"Halftone", L"HalftonePrinterDefault"}}, false, {}, {}},
+        {3, {{"Halftone", L"Halftone200lpiLines"}}, true, {"Frequency", "ScreeningType", "SpotFunction"},
+         {"200", "AM", "Line"}},
+        {3, {{"Halftone", L"Halftone200lpiDots"}}, true, {"Frequency", "ScreeningType", "SpotFunction"},
+         {"200", "AM", "SimpleDot"}},
+        {3, {{"Halftone", L"Halftone125lpiDots"}}, true, {"Frequency", "ScreeningType", "SpotFunction"},
+         {"125", "AM", "SimpleDot"}},
+        {5, {{"Halftone text", L"HalftoneFine"}, {"Halftone graphics", L"HalftoneFine"}}, true,
+         {"ScreeningFamily", "SourceObjects"}, {"Resolution", "All"}},
+        {5, {{"Halftone text", L"HalftoneCoarse"}, {"Halftone graphics", L"HalftoneVeryFine"}}, true,
+         {"ScreeningFamily", "SourceObjects", "ScreeningFamily", "SourceObjects"},
          {"ErrorDiffusion", "ImagePhotographic ImageScreenShot LineArt SmoothShades", "Gradation", "Text"}},
     };
     for (const Case& c : kCases)
     {
-        SCOPED_TRACE(std::to_string(c.mode) + "/" + std::to_string(c.all));
+        SCOPED_TRACE(std::to_string(c.mode) + "/" + stringFromWString(c.screens.back().second));
         H halftone;
         halftone.m_eHalftoneMode = static_cast<H::EHalftoneMode>(c.mode);
-        halftone.m_eHalftone = static_cast<H::EHalftone>(c.all);
-        halftone.m_eHalftoneText = static_cast<H::EHalftone>(c.text);
-        halftone.m_eHalftoneGraphics = static_cast<H::EHalftone>(c.graphics);
         Put(DT_HALFTONE, halftone);
+        Keys(c.screens);
         std::unique_ptr<TicketDocument> doc = Generate();
         EXPECT_EQ(doc->Count("//j:ResourcePool/j:ScreeningParams[@Status='Incomplete' and @ID='ProcessID_4']"),
                   c.present ? 1 : 0);
@@ -154,36 +155,36 @@ TEST_P(TicketColourAndPrintTest, ColourSpaceConversionWithAndWithoutProfiles)
     {
         const char* what;
         bool presets;
-        int management;
+        const wchar_t* management;
         const wchar_t* group;
-        int spotMatching;
+        const wchar_t* spotMatching;
         const wchar_t* rgb;
-        int rgbOverrule;
+        const wchar_t* rgbOverrule;
         const wchar_t* cmyk;
-        int cmykOverrule;
-        int cmykIntent;
+        const wchar_t* cmykOverrule;
+        const wchar_t* cmykIntent;
         bool present;
         Names generalIds;
         std::vector<Op> ops;
     };
     const Case kCases[] = {
-        {"off", false, 0, L"None", 0, L"sRGB", 0, L"FOGRA39_Coated", 0, 0, false, {}, {}},
-        {"enhanced rendering off", false, 2, L"None", 0, L"sRGB", 0, L"FOGRA39_Coated", 0, 0, true,
+        {"off", false, L"Default", L"None", L"On", L"sRGB", L"false", L"FOGRA39_Coated", L"false", L"Perceptual", false, {}, {}},
+        {"enhanced rendering off", false, L"Off", L"None", L"On", L"sRGB", L"false", L"FOGRA39_Coated", L"false", L"Perceptual", true,
          {"vek:EnhancedColorRendering=Off"}, {}},
-        {"enhanced rendering on and a mapping group", false, 1, L"Group A", 0, L"sRGB", 0, L"FOGRA39_Coated", 0, 0, true,
+        {"enhanced rendering on and a mapping group", false, L"On", L"Group A", L"On", L"sRGB", L"false", L"FOGRA39_Coated", L"false", L"Perceptual", true,
          {"vek:EnhancedColorRendering=On", "vek:ColorMappingGroup=Group A"}, {}},
-        {"mapping group with matching off", false, 1, L"Group A", 1, L"sRGB", 0, L"FOGRA39_Coated", 0, 0, true,
+        {"mapping group with matching off", false, L"On", L"Group A", L"Off", L"sRGB", L"false", L"FOGRA39_Coated", L"false", L"Perceptual", true,
          {"vek:EnhancedColorRendering=On"}, {}},
-        {"default workflow", true, 0, L"None", 0, L"sRGB", 0, L"FOGRA39_Coated", 0, 0, true, {},
+        {"default workflow", true, L"Default", L"None", L"On", L"sRGB", L"false", L"FOGRA39_Coated", L"false", L"Perceptual", true, {},
          {{"RGB", "Tag", "urn:icc:sRGB", ""}, {"RGB", "Convert", "", "Perceptual"},
           {"CMYK", "Tag", "urn:icc:FOGRA39_Coated", ""}, {"CMYK", "Convert", "", "Perceptual"}}},
-        {"no RGB profile", true, 0, L"None", 0, L"None", 0, L"FOGRA39_Coated", 0, 0, true, {},
+        {"no RGB profile", true, L"Default", L"None", L"On", L"None", L"false", L"FOGRA39_Coated", L"false", L"Perceptual", true, {},
          {{"RGB", "Tag", "urn:icc:None", ""}, {"CMYK", "Tag", "urn:icc:FOGRA39_Coated", ""},
           {"CMYK", "Convert", "", "Perceptual"}}},
-        {"untag RGB, retag CMYK absolute", true, 0, L"None", 0, L"None", 1, L"Press", 1, 3, true, {},
+        {"untag RGB, retag CMYK absolute", true, L"Default", L"None", L"On", L"None", L"true", L"Press", L"true", L"Absolute", true, {},
          {{"RGB", "Untag", "", ""}, {"CMYK", "Retag", "urn:icc:Press", ""}, {"CMYK", "Convert", "", "AbsoluteColorimetric"}}},
         // Names become valid URIs: blanks, "#", "%" and other scripts are percent-encoded.
-        {"profile names are encoded", true, 0, L"None", 0, L"My Profile #1", 0, L"100% \x00e9t\x00e9", 0, 1, true, {},
+        {"profile names are encoded", true, L"Default", L"None", L"On", L"My Profile #1", L"false", L"100% \x00e9t\x00e9", L"false", L"Relative", true, {},
          {{"RGB", "Tag", "urn:icc:My%20Profile%20%231", ""}, {"RGB", "Convert", "", "Perceptual"},
           {"CMYK", "Tag", "urn:icc:100%25%20%C3%A9t%C3%A9", ""}, {"CMYK", "Convert", "", "RelativeColorimetric"}}},
     };
@@ -191,20 +192,14 @@ TEST_P(TicketColourAndPrintTest, ColourSpaceConversionWithAndWithoutProfiles)
     {
         SCOPED_TRACE(c.what);
         Presets(c.presets);
-        CDataTypeColourManagement management;
-        management.m_eColourManagement = c.management;
-        Put(DT_COLOUR_MANAGEMENT, management);
-        CDataTypeSpotColour spot;
-        spot.m_eSpotColourMatching = c.spotMatching;
-        SetFixedText(spot.m_strColorMappingGroupName, c.group);
-        Put(DT_SPOT_COLOUR, spot);
-        CDataTypeICCWorkflow workflow;
-        SetFixedText(workflow.m_strRgbSourceProfile, c.rgb);
-        workflow.m_bRgbOverrule = c.rgbOverrule;
-        SetFixedText(workflow.m_strCmykSourceProfile, c.cmyk);
-        workflow.m_bCmykOverrule = c.cmykOverrule;
-        workflow.m_eCmykRenderingIntent = c.cmykIntent;
-        Put(DT_ICC_WORKFLOW, workflow);
+        Keys({{"Colour management", c.management},
+              {"ColorMappingGroupName", c.group},
+              {"SpotColourMatching", c.spotMatching},
+              {"RgbSourceProfile", c.rgb},
+              {"RgbOverrule", c.rgbOverrule},
+              {"CmykSourceProfile", c.cmyk},
+              {"CmykOverrule", c.cmykOverrule},
+              {"CmykRenderingIntent", c.cmykIntent}});
 
         std::unique_ptr<TicketDocument> doc = Generate();
         const std::string params = "//j:ColorSpaceConversionParams";
@@ -306,43 +301,53 @@ TEST_P(TicketColourAndPrintTest, DigitalPrintingJobSettings)
     struct Case
     {
         const char* what;
-        int collate;
-        int copies;
-        int order;
-        int face;
-        int jogging;
-        int separator;
+        const wchar_t* sort;
+        const wchar_t* asInDocument;
+        const wchar_t* copies;
+        const wchar_t* order;
+        const wchar_t* face;
+        const wchar_t* offsetStacked;
+        const wchar_t* separator;
         const char* collateText;
+        const char* rawMode;
         const char* delivery;
         const char* offset;
         int insertSheets;
     };
     const Case kCases[] = {
-        {"by page, 3 copies", 0, 3, 0, 0, 1, 0, "None", "<none>", "Alternate", 0},
-        {"by page, 1 copy", 0, 1, 2, 0, 0, 0, "Sheet", "ReverseOrderFaceDown", "None", 0},
-        {"face up", 1, 3, 1, 2, 1, 1, "Sheet", "SameOrderFaceUp", "Alternate", 1},
-        {"automatic order face down", 1, 1, 0, 1, 0, 1, "Sheet", "SameOrderFaceDown", "None", 1},
+        {"by page, 3 copies", L"By Page", L"false", L"3", L"OrderAuto", L"FaceUpDownAuto", L"Yes", L"No", "None",
+         "<none>", "<none>", "Alternate", 0},
+        {"by page, 1 copy", L"By Page", L"false", L"1", L"OrderReversed", L"FaceUpDownAuto", L"No", L"No", "Sheet",
+         "<none>", "ReverseOrderFaceDown", "None", 0},
+        {"face up", L"By Set", L"false", L"3", L"OrderNormal", L"FaceUpDownUp", L"Yes", L"Yes", "Sheet", "<none>",
+         "SameOrderFaceUp", "Alternate", 1},
+        {"automatic order face down", L"By Set", L"false", L"1", L"OrderAuto", L"FaceUpDownDown", L"No", L"Yes",
+         "Sheet", "<none>", "SameOrderFaceDown", "None", 1},
+        // Collation as in the document is left to the document only when the
+        // as-in-document switch is on.
+        {"collate as in document", L"as in document", L"true", L"3", L"OrderAuto", L"FaceUpDownAuto", L"No", L"No",
+         "None", "Collate", "<none>", "None", 0},
+        {"collate as in document, switch off", L"as in document", L"false", L"3", L"OrderAuto", L"FaceUpDownAuto",
+         L"No", L"No", "None", "<none>", "<none>", "None", 0},
+        {"by set, switch on", L"By Set", L"true", L"3", L"OrderAuto", L"FaceUpDownAuto", L"No", L"No", "Sheet",
+         "<none>", "<none>", "None", 0},
     };
     for (const Case& c : kCases)
     {
         SCOPED_TRACE(c.what);
-        CDataTypeCollate collate;
-        collate.m_eCollate = static_cast<CDataTypeCollate::ECollate>(c.collate);
-        Put(DT_COLLATE, collate);
-        Put(DT_COPY, Copies(c.copies));
-        CDataTypeSheetOrder order;
-        order.m_eSheetOrder = static_cast<CDataTypeSheetOrder::EOutputSheetOrder>(c.order);
-        Put(DT_SHEET_ORDER, order);
-        CDataTypeFaceDirection face;
-        face.m_eFaceDirection = static_cast<CDataTypeFaceDirection::EOutputFaceDirection>(c.face);
-        Put(DT_FACE_DIRECTION, face);
-        CDataTypeOffsetStack offset;
-        offset.m_eJogging = static_cast<CDataTypeOffsetStack::EJogging>(c.jogging);
-        offset.m_bSeparatorSheets = c.separator;
-        Put(DT_OFFSET_STACK, offset);
+        // "as in document" keeps the collation stored before it.
+        Keys({{"Sort", L"By Page"}});
+        Keys({{"Sort", c.sort},
+              {"AsInDocument", c.asInDocument},
+              {"NumberOfCopies", c.copies},
+              {"Order", c.order},
+              {"FaceUpDown", c.face},
+              {"OffsetStacked", c.offsetStacked},
+              {"SeparatorSheet", c.separator}});
         std::unique_ptr<TicketDocument> doc = Generate();
         const std::string dp = "//j:ResourcePool/j:DigitalPrintingParams";
         EXPECT_EQ(doc->Value(dp + "/@Collate"), c.collateText);
+        EXPECT_EQ(doc->Value(dp + "/@vek:RawModeExceptions"), c.rawMode);
         EXPECT_EQ(doc->Value(dp + "/@PageDelivery"), c.delivery);
         EXPECT_EQ(doc->Value(dp + "/@OutputBin"), "AutoSelect");
         EXPECT_EQ(doc->Value(dp + "/j:Disjointing/@OffsetDirection"), c.offset);
@@ -523,10 +528,7 @@ TEST_P(TicketColourAndPrintTest, MailboxPerPrintMethod)
 
 TEST_P(TicketColourAndPrintTest, CoverApplicationAndGatheringWithAPageProgramme)
 {
-    auto binding = Item<CDataTypePerfectBinding>(DT_PERFECT_BINDING);
-    binding.m_ePerfectBind = CDataTypePerfectBinding::PERFECTBIND_ON;
-    binding.m_eLocation = CDataTypePerfectBinding::PERFECTBINDLOCATION_LEFT;
-    Put(DT_PERFECT_BINDING, binding);
+    Keys({{"Binding", L"PerfectBindLocationLeft"}});
     auto collection = Item<CDataTypeMediaCollection>(DT_MEDIA_COLLECTION);
     collection.m_mapMedia[17] = NamedMedium(L"Seventeen", 90);
     Put(DT_MEDIA_COLLECTION, collection);
@@ -540,9 +542,9 @@ TEST_P(TicketColourAndPrintTest, CoverApplicationAndGatheringWithAPageProgramme)
         Names offsets;
     };
     SPageProgramStepDataTag onMedium = PageStep(5, 8, 1);
-    onMedium.m_iMediaId = 17;
+    onMedium.mediaId = collection.m_mapMedia[17];
     SPageProgramStepDataTag toEnd = PageStep(5, -1, 1);
-    toEnd.m_iMediaId = 17;
+    toEnd.mediaId = collection.m_mapMedia[17];
     const Case kCases[] = {
         {"no page programme", {}, {}, {}, {}},
         // Plain ranges join into one run over the whole document: no partition.
@@ -558,7 +560,7 @@ TEST_P(TicketColourAndPrintTest, CoverApplicationAndGatheringWithAPageProgramme)
     {
         SCOPED_TRACE(c.what);
         auto program = c.steps.empty() ? std::make_unique<CDataTypePageProgrammer>() : Programme(c.steps);
-        Put(DT_PAGE_PROGRAMMER, *program);
+        ProgrammeKey(*program);
         std::unique_ptr<TicketDocument> doc = Generate();
         EXPECT_EQ(doc->Count("//j:CoverApplicationParams[@Class='Parameter']"), 1);
         const std::string caIndex = doc->Value("//j:CoverApplicationParams/@ID").substr(10);
@@ -574,6 +576,44 @@ TEST_P(TicketColourAndPrintTest, CoverApplicationAndGatheringWithAPageProgramme)
         EXPECT_EQ(doc->Values(gathering + "/j:GatheringParams/@RunIndex"), c.gatheringRuns);
         EXPECT_EQ(doc->Values(gathering + "/j:GatheringParams/j:Disjointing/@OffsetDirection"), c.offsets);
         EXPECT_EQ(doc->Value("/j:JDF/@Types").find("Gathering") != std::string::npos, !c.gatheringRuns.empty());
+    }
+}
+
+// When the programme needs bundles, gathering partitions name bundles: the
+// plain ones together, then the offset ones.
+TEST_P(TicketColourAndPrintTest, GatheringByBundles)
+{
+    struct Case
+    {
+        const char* what;
+        std::vector<SPageProgramStepDataTag> steps;
+        Names bundleLists;
+        Names offsets;
+    };
+    const Case kCases[] = {
+        {"offset set after an inserted sheet alone",
+         {PageStep(1, 4, 1, 1), PageStep(5, 8, 1, 3), PageStep(8, 8, 5), PageStep(9, 12, 1, 0, 1),
+          PageStep(13, -1, 1, 0, 0)},
+         {"0 1", "2"}, {"None", "Alternate"}},
+        {"only offset sets",
+         {PageStep(1, 4, 1, 1, 1), PageStep(5, 8, 1, 3), PageStep(8, 8, 5, 0, 1), PageStep(9, -1, 1, 0, 1)},
+         {"0 1 2"}, {"Alternate"}},
+        {"no offset set: no gathering", {PageStep(1, 4, 1, 1), PageStep(5, 8, 1, 3), PageStep(8, 8, 5)}, {}, {}},
+    };
+    for (const Case& c : kCases)
+    {
+        SCOPED_TRACE(c.what);
+        ProgrammeKey(*Programme(c.steps));
+        auto ticket = std::make_unique<TicketUnderTest>();
+        std::unique_ptr<TicketDocument> doc = Generate(*ticket);
+        ASSERT_TRUE(ticket->m_bBundlesNeeded);
+        const std::string gathering = "//j:ResourcePool/j:GatheringParams";
+        EXPECT_EQ(doc->Count(gathering), c.bundleLists.empty() ? 0 : 1);
+        EXPECT_EQ(doc->Value(gathering + "/@PartIDKeys"), c.bundleLists.empty() ? "<none>" : "BundleItemIndex");
+        EXPECT_EQ(doc->Values(gathering + "/j:GatheringParams/@BundleItemIndex"), c.bundleLists);
+        EXPECT_EQ(doc->Values(gathering + "/j:GatheringParams/j:Disjointing/@OffsetDirection"), c.offsets);
+        EXPECT_EQ(doc->Count(gathering + "/j:GatheringParams/@RunIndex"), 0);
+        EXPECT_EQ(doc->Value("/j:JDF/@Types").find("Gathering") != std::string::npos, !c.bundleLists.empty());
     }
 }
 

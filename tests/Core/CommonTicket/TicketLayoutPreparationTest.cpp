@@ -18,14 +18,6 @@ protected:
         PlainSettings();
     }
 
-    template <class T>
-    void Simple(DATATYPE key, int32_t value, int32_t T::*field)
-    {
-        T record = Item<T>(key);
-        record.*field = value;
-        Put(key, record);
-    }
-
     static constexpr const char* kLp = "//j:ResourcePool/j:LayoutPreparationParams";
 };
 
@@ -34,30 +26,36 @@ TEST_P(TicketLayoutTest, WholeJobAttributesForNUpAndBooklet)
     struct Case
     {
         const char* what;
-        int duplex;
-        int pagesPerSheet;
-        int orientation;
-        int turnEdge;
-        int rotate;  // 0 on
+        Writes keys;
         Names attributes;
         Names values;
     };
     const Case kCases[] = {
-        {"duplex one-up", 1, 0, 0, 0, 1, {"ID", "Class", "Status", "Rotate", "Sides"},
+        {"duplex one-up",
+         {{"Plexity", L"duplex"}, {"Layout", L"Normal"}, {"Document orientation", L"Portrait"},
+          {"Booklet option", L"Left"}, {"Rotate180", L"Rotate180Off"}},
+         {"ID", "Class", "Status", "Rotate", "Sides"},
          {"ProcessID_0", "Parameter", "Available", "Rotate0", "TwoSidedFlipY"}},
-        {"rotated", 1, 0, 0, 0, 0, {"ID", "Class", "Status", "Rotate", "Sides"},
+        {"rotated", {{"Rotate180", L"Rotate180On"}}, {"ID", "Class", "Status", "Rotate", "Sides"},
          {"ProcessID_0", "Parameter", "Available", "Rotate180", "TwoSidedFlipY"}},
-        {"simplex 4-up landscape", 0, 2, 1, 0, 1, {"ID", "Class", "Status", "Rotate", "Sides", "NumberUp"},
+        {"simplex 4-up landscape",
+         {{"Plexity", L"simplex"}, {"Layout", L"Multiple up"}, {"Pages per sheet", L"4-up"},
+          {"Document orientation", L"Landscape"}, {"Rotate180", L"Rotate180Off"}},
+         {"ID", "Class", "Status", "Rotate", "Sides", "NumberUp"},
          {"ProcessID_0", "Parameter", "Available", "Rotate0", "OneSidedFront", "2 2"}},
-        {"6-up same up portrait", 1, 11, 0, 0, 1,
+        {"6-up same up portrait",
+         {{"Plexity", L"duplex"}, {"Layout", L"Same Up"}, {"Pages per sheet", L"6-up"},
+          {"Document orientation", L"Portrait"}},
          {"ID", "Class", "Status", "Rotate", "Sides", "NumberUp", "StepRepeat"},
          {"ProcessID_0", "Parameter", "Available", "Rotate0", "TwoSidedFlipX", "3 2", "3 2 1"}},
-        {"simplex booklet, portrait, turn right", 0, 7, 0, 2, 1,
+        {"simplex booklet, portrait, turn right",
+         {{"Plexity", L"simplex"}, {"Pages per sheet", L"Vek Booklet"}, {"Booklet option", L"Right"}},
          {"ID", "Class", "Status", "Rotate", "Sides", "BindingEdge", "PresentationDirection", "FoldCatalog",
           "PageDistributionScheme", "PageOrder", "NumberUp", "vek:SidesAfterFolding"},
          {"ProcessID_0", "Parameter", "Available", "Rotate0", "TwoSidedFlipY", "Right", "FoldCatalog", "F4-1", "Saddle",
           "Reader", "2 1", "OneSidedFront"}},
-        {"duplex booklet, landscape, turn bottom", 1, 7, 1, 3, 1,
+        {"duplex booklet, landscape, turn bottom",
+         {{"Plexity", L"duplex"}, {"Document orientation", L"Landscape"}, {"Booklet option", L"Bottom"}},
          {"ID", "Class", "Status", "Rotate", "Sides", "BindingEdge", "PresentationDirection", "FoldCatalog",
           "PageDistributionScheme", "PageOrder", "NumberUp"},
          {"ProcessID_0", "Parameter", "Available", "Rotate0", "TwoSidedFlipY", "Right", "FoldCatalog", "F4-1", "Saddle",
@@ -66,13 +64,7 @@ TEST_P(TicketLayoutTest, WholeJobAttributesForNUpAndBooklet)
     for (const Case& c : kCases)
     {
         SCOPED_TRACE(c.what);
-        Simple(DT_DUPLEX, c.duplex, reinterpret_cast<int32_t CDataTypeDuplex::*>(&CDataTypeDuplex::m_eDuplex));
-        Simple(DT_PAGES_PER_SHEET, c.pagesPerSheet, &CDataTypePagesPerSheet::m_ePagesPerSheet);
-        Simple(DT_ORIENTATION, c.orientation,
-               reinterpret_cast<int32_t CDataTypeOrientation::*>(&CDataTypeOrientation::m_eOrientation));
-        Simple(DT_BOOKLET_TURN_EDGE, c.turnEdge,
-               reinterpret_cast<int32_t CDataTypeBookletTurnEdge::*>(&CDataTypeBookletTurnEdge::m_eTurnEdge));
-        Simple(DT_ROTATE_180, c.rotate, &CDataTypeRotate180::m_eRotate180);
+        Keys(c.keys);
         std::unique_ptr<TicketDocument> doc = Generate();
         EXPECT_EQ(doc->AttributeNames(kLp), c.attributes);
         EXPECT_EQ(doc->Values(std::string(kLp) + "/@*"), c.values);
@@ -85,41 +77,36 @@ TEST_P(TicketLayoutTest, FoldingOrderAndAsInDocument)
     struct Case
     {
         const char* what;
-        int fold;
-        int printSide;
-        int pagesPerSheet;
+        const wchar_t* fold;
+        const wchar_t* firstPageInside;
+        const wchar_t* layout;
         const char* direction;
         const char* order;
     };
     const Case kCases[] = {
-        {"half-fold, first page not inside", 7, 1, 0, "XyZ", "FoldGather"},
-        {"multi half-fold", 1, 1, 0, "XyZ", "GatherFold"},
-        {"half-fold, first page inside", 7, 0, 0, "<none>", "FoldGather"},
-        {"booklet with half-fold", 7, 1, 7, "FoldCatalog", "FoldGather"},
-        {"as in document", 10, 1, 0, "<none>", "<none>"},
-        {"none", 0, 1, 0, "<none>", "<none>"},
+        {"half-fold, first page not inside", L"Half-fold", L"Off", L"1-up", "XyZ", "FoldGather"},
+        {"multi half-fold", L"Multi half-fold", L"Off", L"1-up", "XyZ", "GatherFold"},
+        {"half-fold, first page inside", L"Half-fold", L"On", L"1-up", "<none>", "FoldGather"},
+        {"booklet with half-fold", L"Half-fold", L"Off", L"Vek Booklet", "FoldCatalog", "FoldGather"},
+        {"as in document", L"as in document", L"Off", L"1-up", "<none>", "<none>"},
+        {"none", L"None", L"Off", L"1-up", "<none>", "<none>"},
     };
     for (const Case& c : kCases)
     {
         SCOPED_TRACE(c.what);
-        CDataTypeFolding folding;
-        folding.m_eFoldType = c.fold;
-        Put(DT_FOLDING, folding);
-        Simple(DT_PRINT_SIDE, c.printSide,
-               reinterpret_cast<int32_t CDataTypePrintSide::*>(&CDataTypePrintSide::m_ePrintSide));
-        Simple(DT_PAGES_PER_SHEET, c.pagesPerSheet, &CDataTypePagesPerSheet::m_ePagesPerSheet);
+        Keys({{"Folding", c.fold}, {"First page inside", c.firstPageInside}, {"Pages per sheet", c.layout}});
         std::unique_ptr<TicketDocument> doc = Generate();
         EXPECT_EQ(doc->Value(std::string(kLp) + "/@PresentationDirection"), c.direction);
         EXPECT_EQ(doc->Value(std::string(kLp) + "/@FinishingOrder"), c.order);
     }
 
-    for (int asInDocument : {0, 1})
+    for (const wchar_t* asInDocument : {L"false", L"true"})
     {
-        Simple(DT_DUPLEX, 2, reinterpret_cast<int32_t CDataTypeDuplex::*>(&CDataTypeDuplex::m_eDuplex));
-        Simple(DT_ENABLE_AS_IN_DOCUMENT, asInDocument, &CDataTypeEnableAsInDocument::m_bEnableAsInDocument);
+        Keys({{"Plexity", L"as in document"}, {"AsInDocument", asInDocument}});
         std::unique_ptr<TicketDocument> doc = Generate();
         EXPECT_EQ(doc->Value(std::string(kLp) + "/@Sides"), "<none>");
-        EXPECT_EQ(doc->Value(std::string(kLp) + "/@vek:RawModeExceptions"), asInDocument ? "Sides" : "<none>");
+        EXPECT_EQ(doc->Value(std::string(kLp) + "/@vek:RawModeExceptions"),
+                  std::wstring(asInDocument) == L"true" ? "Sides" : "<none>");
     }
 }
 
@@ -128,38 +115,46 @@ TEST_P(TicketLayoutTest, PageCellShiftsAndPositions)
     struct Case
     {
         const char* what;
-        int mode;
-        CDataTypeImageShift::SImageShift shift;
-        int pagesPerSheet;
-        int alignX;
-        int alignY;
+        const wchar_t* mode;
+        Writes shift;
+        const wchar_t* layout;
+        const wchar_t* alignX;
+        const wchar_t* alignY;
         Names attributes;
         Names values;
         bool fitPolicy;
     };
+    auto shift = [](const wchar_t* fh, const wchar_t* fv, const wchar_t* bh, const wchar_t* bv) {
+        return Writes{{"Front Horizontal Image Shift", fh},
+                      {"Front Vertical Image Shift", fv},
+                      {"Back Horizontal Image Shift", bh},
+                      {"Back Vertical Image Shift", bv}};
+    };
+    const wchar_t* const kCenter = L"CenterAlignment";
     const Case kCases[] = {
-        {"defaults", 0, {}, 0, 0, 0, {"PositionX", "PositionY"}, {"Center", "Center"}, false},
-        {"independent", 1, {1, 2, -1.5, 0}, 0, 0, 0, {"PositionX", "PositionY", "ShiftFront", "ShiftBack"},
-         {"Center", "Center", "2.835 -5.669", "-4.252 -0.000"}, false},
-        {"back as front", 2, {1, 2, 7, 7}, 0, 1, 3, {"PositionX", "PositionY", "ShiftFront", "ShiftBack"},
-         {"Left", "Top", "2.835 -5.669", "2.835 -5.669"}, false},
-        {"back mirrors front", 3, {0, 2, 0, 0}, 0, 2, 4, {"PositionX", "PositionY", "ShiftFront", "ShiftBack"},
+        {"defaults", L"Printer Default", shift(L"0", L"0", L"0", L"0"), L"1-up", kCenter, kCenter,
+         {"PositionX", "PositionY"}, {"Center", "Center"}, false},
+        {"independent", L"Independent", shift(L"1", L"2", L"-1.5", L"0"), L"1-up", kCenter, kCenter,
+         {"PositionX", "PositionY", "ShiftFront", "ShiftBack"}, {"Center", "Center", "2.835 -5.669", "-4.252 -0.000"},
+         false},
+        {"back as front", L"Back As Front", shift(L"1", L"2", L"7", L"7"), L"1-up", L"LeftAlignment", L"TopAlignment",
+         {"PositionX", "PositionY", "ShiftFront", "ShiftBack"}, {"Left", "Top", "2.835 -5.669", "2.835 -5.669"}, false},
+        {"back mirrors front", L"Back Mirrors Front", shift(L"0", L"2", L"0", L"0"), L"1-up", L"RightAlignment",
+         L"BottomAlignment", {"PositionX", "PositionY", "ShiftFront", "ShiftBack"},
          {"Right", "Bottom", "0.000 -5.669", "-0.000 5.669"}, false},
-        {"individual pages", 4, {1, 2, 3, 4}, 0, 5, 5, {"PositionX", "PositionY"}, {"Spine", "Spine"}, false},
-        {"booklet", 0, {}, 7, 1, 3, {"PositionX", "PositionY"}, {"Center", "Center"}, true},
+        {"individual pages", L"Individual Pages", shift(L"1", L"2", L"3", L"4"), L"1-up", L"SpineAlignment",
+         L"SpineAlignment", {"PositionX", "PositionY"}, {"Spine", "Spine"}, false},
+        {"booklet", L"Printer Default", shift(L"0", L"0", L"0", L"0"), L"Vek Booklet", L"LeftAlignment",
+         L"TopAlignment", {"PositionX", "PositionY"}, {"Center", "Center"}, true},
     };
     for (const Case& c : kCases)
     {
         SCOPED_TRACE(c.what);
-        auto shift = Item<CDataTypeImageShift>(DT_IMAGE_SHIFT);
-        shift.m_eImageShiftMode = static_cast<CDataTypeImageShift::EImageShiftMode>(c.mode);
-        shift.m_dShift[0] = c.shift;
-        Put(DT_IMAGE_SHIFT, shift);
-        Simple(DT_PAGES_PER_SHEET, c.pagesPerSheet, &CDataTypePagesPerSheet::m_ePagesPerSheet);
-        CDataTypeImageAlignment alignment;
-        alignment.m_eHorizontalAlignment = c.alignX;
-        alignment.m_eVerticalAlignment = c.alignY;
-        Put(DT_IMAGE_ALIGNMENT, alignment);
+        Writes keys = {{"Image shift", c.mode}};
+        keys.insert(keys.end(), c.shift.begin(), c.shift.end());
+        keys.insert(keys.end(), {{"Pages per sheet", c.layout}, {"XImageAlignment", c.alignX},
+                                 {"YImageAlignment", c.alignY}});
+        Keys(keys);
         std::unique_ptr<TicketDocument> doc = Generate();
         const std::string cell = std::string(kLp) + "/j:PageCell";
         EXPECT_EQ(doc->AttributeNames(cell + "/j:ImageShift"), c.attributes);
@@ -190,8 +185,9 @@ TEST_P(TicketLayoutTest, PartitionsPerLayoutRun)
     collection.m_mapMedia[23] = Medium(L"Tab", 2970, true);
     collection.m_mapMedia[24] = Medium(L"Insert", 2970);
     Put(DT_MEDIA_COLLECTION, collection);
-    auto on = [](SPageProgramStepDataTag step, int medium) {
-        step.m_iMediaId = medium;
+    // A step names its medium by the record, as the programme's JSON carries it.
+    auto on = [&collection](SPageProgramStepDataTag step, int medium) {
+        step.mediaId = collection.m_mapMedia[medium];
         return step;
     };
     struct Case
@@ -232,8 +228,8 @@ TEST_P(TicketLayoutTest, PartitionsPerLayoutRun)
     for (const Case& c : kCases)
     {
         SCOPED_TRACE(c.what);
-        Simple(DT_DUPLEX, c.duplex, reinterpret_cast<int32_t CDataTypeDuplex::*>(&CDataTypeDuplex::m_eDuplex));
-        Put(DT_PAGE_PROGRAMMER, *Programme(c.steps));
+        Keys({{"Plexity", c.duplex == 1 ? L"duplex" : L"simplex"}});
+        ProgrammeKey(*Programme(c.steps));
         std::unique_ptr<TicketDocument> doc = Generate();
         ASSERT_TRUE(doc->IsParsed());
         EXPECT_EQ(doc->Value(std::string(kLp) + "/@PartIDKeys"), c.partitioned ? "RunIndex" : "<none>");
@@ -255,7 +251,7 @@ TEST_P(TicketLayoutTest, PartitionsPerLayoutRun)
             EXPECT_EQ(doc->Count("//j:ResourcePool/j:Media[@ID='" + ref + "']"), 1) << ref;
     }
     // The sheet-after step at step 0 writes its sheet into the resource itself.
-    Put(DT_PAGE_PROGRAMMER, *Programme({on(PageStep(1, 1, 5), 24), on(PageStep(1, 4, 0), 21)}));
+    ProgrammeKey(*Programme({on(PageStep(1, 1, 5), 24), on(PageStep(1, 4, 0), 21)}));
     std::unique_ptr<TicketDocument> doc = Generate();
     EXPECT_EQ(doc->Values(std::string(kLp) + "/j:InsertSheet/@SheetUsage"), Names{"Trailer"});
 }
@@ -263,12 +259,14 @@ TEST_P(TicketLayoutTest, PartitionsPerLayoutRun)
 // The cover partitions carry the image shift the user set, from the main set.
 TEST_P(TicketLayoutTest, CoverAndBodyPartitionsCarryTheUserShift)
 {
-    auto shift = Item<CDataTypeImageShift>(DT_IMAGE_SHIFT);
-    shift.m_eImageShiftMode = CDataTypeImageShift::IMAGESHIFT_COVER_AND_BODY;
-    shift.m_dShift[0] = {2, -1.5, 1, 0};
-    shift.m_dShift[1] = {};
-    Put(DT_IMAGE_SHIFT, shift);
-    Simple(DT_DUPLEX, 1, reinterpret_cast<int32_t CDataTypeDuplex::*>(&CDataTypeDuplex::m_eDuplex));
+    // The second shift set stays at zero: only the main set is the user's.
+    ASSERT_EQ(Item<CDataTypeImageShift>(DT_IMAGE_SHIFT).m_dShift[1].m_dFrontHorizontal, 0.0);
+    Keys({{"Image shift", L"Cover And Body"},
+          {"Front Horizontal Image Shift", L"2"},
+          {"Front Vertical Image Shift", L"-1.5"},
+          {"Back Horizontal Image Shift", L"1"},
+          {"Back Vertical Image Shift", L"0"},
+          {"Plexity", L"duplex"}});
     std::unique_ptr<TicketDocument> doc = Generate();
     const std::string parts = std::string(kLp) + "/j:LayoutPreparationParams";
     // The cover step 1 ~ 2 the ticket puts first, then the body.

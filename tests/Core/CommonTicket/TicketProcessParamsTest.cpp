@@ -21,13 +21,6 @@ protected:
         TicketTest::SetUp();
         PlainSettings();
     }
-
-    // One settings-model key, as the filter sets it from a job option.
-    void Key(const std::string& key, const std::wstring& value)
-    {
-        ASSERT_TRUE(Set(key, value)) << key << " = " << stringFromWString(value);
-        ASSERT_EQ(Get(key), value) << key;
-    }
 };
 
 // ---- stitching ------------------------------------------------------------------------
@@ -48,9 +41,7 @@ TEST_P(TicketProcessTest, StitchingFollowsEveryStapleKeyword)
     for (const Case& c : kCases)
     {
         SCOPED_TRACE(stringFromWString(c.keyword));
-        CDataTypeStaple staple;
-        staple.SetCurrentValue(static_cast<CDataTypeStaple::EStaple>(&c - kCases));
-        Put(DT_STAPLE, staple);
+        Keys({{"Binding", c.keyword}});
         std::unique_ptr<TicketDocument> doc = Generate();
         EXPECT_EQ(doc->Value("//j:ResourcePool/j:StitchingParams/@StitchType"), c.type);
         EXPECT_EQ(doc->Value("//j:ResourcePool/j:StitchingParams/@NumberOfStitches"), c.count);
@@ -62,30 +53,25 @@ TEST_P(TicketProcessTest, StapleAsInDocumentAndSaddlePress)
 {
     struct Case
     {
-        int eStaple;
-        int asInDocument;
-        int strength;
+        const wchar_t* staple;
+        const wchar_t* asInDocument;
+        const wchar_t* strength;
         Names attributes;
         Names generalIds;
     };
     const Names kPlain = {"ID", "Class", "Status", "StitchType", "NumberOfStitches"};
     const Case kCases[] = {
-        {4, 0, 0, kPlain, {}},
-        {4, 1, 0, {"ID", "Class", "Status", "vek:RawMode", "StitchType", "NumberOfStitches"}, {}},
-        {15, 0, 3, kPlain, {"On", "+3"}},
-        {15, 0, 0, kPlain, {"On", "0"}},
-        {15, 0, -2, kPlain, {"On", "-2"}},
+        {L"StapleAsInDoc", L"false", L"0", kPlain, {}},
+        {L"StapleAsInDoc", L"true", L"0", {"ID", "Class", "Status", "vek:RawMode", "StitchType", "NumberOfStitches"},
+         {}},
+        {L"StapleSaddlePress", L"false", L"3", kPlain, {"On", "+3"}},
+        {L"StapleSaddlePress", L"false", L"0", kPlain, {"On", "0"}},
+        {L"StapleSaddlePress", L"false", L"-2", kPlain, {"On", "-2"}},
     };
     for (const Case& c : kCases)
     {
-        SCOPED_TRACE(c.strength);
-        CDataTypeStaple staple;
-        staple.SetCurrentValue(static_cast<CDataTypeStaple::EStaple>(c.eStaple));
-        staple.m_iSaddlePressStrength = c.strength;
-        Put(DT_STAPLE, staple);
-        CDataTypeEnableAsInDocument asInDocument;
-        asInDocument.m_bEnableAsInDocument = c.asInDocument;
-        Put(DT_ENABLE_AS_IN_DOCUMENT, asInDocument);
+        SCOPED_TRACE(stringFromWString(c.strength));
+        Keys({{"Binding", c.staple}, {"SaddlePressStrength", c.strength}, {"AsInDocument", c.asInDocument}});
         std::unique_ptr<TicketDocument> doc = Generate();
         EXPECT_EQ(doc->AttributeNames("//j:ResourcePool/j:StitchingParams"), c.attributes);
         EXPECT_EQ(doc->Values("//j:StitchingParams/j:GeneralID/@IDValue"), c.generalIds);
@@ -110,36 +96,38 @@ TEST_P(TicketProcessTest, StitchingPartitionsFollowThePageProgramme)
     {
         const char* what;
         std::vector<SPageProgramStepDataTag> steps;
-        int jobStaple;
+        const wchar_t* jobStaple;
         const char* partIdKeys;
         std::vector<RunPartition> partitions;
     };
     const Case kCases[] = {
-        {"default programme", {PageStep(1, -1)}, 0, "<none>", {}},
-        {"one stapled run", {PageStep(1, 5, 1, 1), PageStep(6, 10, 1, 3)}, 0, "RunIndex", {{"0 ~ 9", "Corner", "1"}}},
-        {"stapled run over the whole document", {PageStep(1, 4, 1, 1), PageStep(5, -1, 1, 3)}, 0, "<none>", {}},
-        {"mixed subsets", {PageStep(1, 3), PageStep(4, 6, 1, 4), PageStep(7, 9, 1, 6), PageStep(10, -1)}, 0, "RunIndex",
-         {{"0 ~ 2", "Side", "0"}, {"3 ~ 8", "Side", "2"}, {"9 ~ -1", "Side", "0"}}},
-        {"an end step stands alone", {PageStep(1, 3, 1, 3), PageStep(4, 6, 1, 3)}, 0, "RunIndex",
+        {"default programme", {PageStep(1, -1)}, L"StapleOff", "<none>", {}},
+        {"one stapled run", {PageStep(1, 5, 1, 1), PageStep(6, 10, 1, 3)}, L"StapleOff", "RunIndex",
+         {{"0 ~ 9", "Corner", "1"}}},
+        {"stapled run over the whole document", {PageStep(1, 4, 1, 1), PageStep(5, -1, 1, 3)}, L"StapleOff", "<none>",
+         {}},
+        {"mixed subsets", {PageStep(1, 3), PageStep(4, 6, 1, 4), PageStep(7, 9, 1, 6), PageStep(10, -1)}, L"StapleOff",
+         "RunIndex", {{"0 ~ 2", "Side", "0"}, {"3 ~ 8", "Side", "2"}, {"9 ~ -1", "Side", "0"}}},
+        {"an end step stands alone", {PageStep(1, 3, 1, 3), PageStep(4, 6, 1, 3)}, L"StapleOff", "RunIndex",
          {{"0 ~ 2", "Corner", "1"}, {"3 ~ 5", "Corner", "1"}}},
-        {"inserted sheet keeps the run's end", {PageStep(1, 4, 1, 1), PageStep(4, 4, 5, 3), PageStep(5, -1)}, 0,
-         "RunIndex", {{"0 ~ 3", "Corner", "1"}, {"4 ~ -1", "Side", "0"}}},
+        {"inserted sheet keeps the run's end", {PageStep(1, 4, 1, 1), PageStep(4, 4, 5, 3), PageStep(5, -1)},
+         L"StapleOff", "RunIndex", {{"0 ~ 3", "Corner", "1"}, {"4 ~ -1", "Side", "0"}}},
         // Runs that break only on offset stacking carry the job's stapling.
         {"offset sets, job stapled twice", {PageStep(1, 4, 1, 0, 1), PageStep(5, 8, 1, 0, 1), PageStep(9, -1, 1, 0, 1)},
-         11, "RunIndex", {{"0 ~ 3", "Side", "2"}, {"4 ~ 7", "Side", "2"}, {"8 ~ -1", "Side", "2"}}},
-        {"offset sets, job not stapled", {PageStep(1, 4, 1, 0, 1), PageStep(5, -1, 1, 0, 1)}, 0, "RunIndex",
+         L"StapleDualLeft", "RunIndex", {{"0 ~ 3", "Side", "2"}, {"4 ~ 7", "Side", "2"}, {"8 ~ -1", "Side", "2"}}},
+        {"offset sets, job stapled once", {PageStep(1, 4, 1, 0, 1), PageStep(5, -1, 1, 0, 1)}, L"StapleTopLeft",
+         "RunIndex", {{"0 ~ 3", "Corner", "1"}, {"4 ~ -1", "Corner", "1"}}},
+        {"offset sets, job not stapled", {PageStep(1, 4, 1, 0, 1), PageStep(5, -1, 1, 0, 1)}, L"StapleOff", "RunIndex",
          {{"0 ~ 3", "Side", "0"}, {"4 ~ -1", "Side", "0"}}},
         {"bundles: tags 0 1 0 4", {PageStep(1, 2, 1), PageStep(3, 4, 1, 1), PageStep(4, 4, 5, 3), PageStep(4, 6, 1),
                                    PageStep(7, 8, 1, 4), PageStep(9, -1, 1, 6)},
-         0, "BundleItemIndex", {{"0 2", "Side", "0"}, {"1", "Corner", "1"}, {"3", "Side", "2"}}},
+         L"StapleOff", "BundleItemIndex", {{"0 2", "Side", "0"}, {"1", "Corner", "1"}, {"3", "Side", "2"}}},
     };
     for (const Case& c : kCases)
     {
         SCOPED_TRACE(c.what);
-        Put(DT_PAGE_PROGRAMMER, *Programme(c.steps));
-        CDataTypeStaple staple;
-        staple.SetCurrentValue(static_cast<CDataTypeStaple::EStaple>(c.jobStaple));
-        Put(DT_STAPLE, staple);
+        ProgrammeKey(*Programme(c.steps));
+        Keys({{"Binding", c.jobStaple}});
         std::unique_ptr<TicketDocument> doc = Generate();
         const std::string outer = "//j:ResourcePool/j:StitchingParams";
         EXPECT_EQ(doc->Value(outer + "/@PartIDKeys"), c.partIdKeys);
@@ -163,44 +151,63 @@ TEST_P(TicketProcessTest, StitchingPartitionsFollowThePageProgramme)
 
 TEST_P(TicketProcessTest, FinishingLinksTurnTheSheet)
 {
-    TLQ550_CDataTypeProxyPrintSheetOrientation::EPrintSheetInfoOrientation sheet{};
-    TLQ550_CDataTypeProxyPrintSheetOrientation().GetCurrentValue(sheet, std::string(), DataTypeBase::VALUETYPE_EFFECTIVE);
-    ASSERT_EQ(sheet, TLQ550_CDataTypeProxyPrintSheetOrientation::PRINTSHEET_PORTRAIT);
+    using Sheet = TLQ550_CDataTypeProxyPrintSheetOrientation;
     struct Case
     {
         const char* what;
-        int punchCode;    // CDataTypePunchhole::EPunch, -1 as in document
-        int fold;
-        int staple;       // CDataTypeStaple::EStaple
+        const wchar_t* orientation;  // of the document, 1-up
+        const wchar_t* punch;
+        const wchar_t* fold;
+        const wchar_t* staple;
         Names links;      // the finishing links after the mailbox link
         Names orientations;
     };
+    const Names kPunchLinks = {"ComponentLink", "HoleMakingParamsLink", "ComponentLink", "StitchingParamsLink"};
+    const Names kFoldLinks = {"ComponentLink", "FoldingParamsLink", "ComponentLink", "StitchingParamsLink"};
+    const Names kStapleLinks = {"ComponentLink", "StitchingParamsLink", "ComponentLink"};
+    const wchar_t* const kPortrait = L"Portrait";
+    const wchar_t* const kLandscape = L"Landscape";
+    const wchar_t* const kNoPunch = L"As in document";
+    const wchar_t* const kNoFold = L"as in document";
     const Case kCases[] = {
-        {"punch left on portrait", 6, 10, 0, {"HoleMakingParamsLink", "StitchingParamsLink"}, {}},
-        {"punch right on portrait", 7, 10, 0,
-         {"ComponentLink", "HoleMakingParamsLink", "ComponentLink", "StitchingParamsLink"}, {"Rotate180", "Rotate180"}},
-        {"punch top on portrait", 8, 10, 0,
-         {"ComponentLink", "HoleMakingParamsLink", "ComponentLink", "StitchingParamsLink"}, {"Rotate90", "Rotate270"}},
-        {"half-fold on portrait", 18, 7, 0,
-         {"ComponentLink", "FoldingParamsLink", "ComponentLink", "StitchingParamsLink"}, {"Rotate90", "Rotate270"}},
-        {"z-fold", 18, 8, 0, {"ComponentLink", "FoldingParamsLink", "ComponentLink", "StitchingParamsLink"},
+        {"punch left on portrait", kPortrait, L"2 left", kNoFold, L"StapleOff", {"HoleMakingParamsLink", "StitchingParamsLink"},
+         {}},
+        {"punch right on portrait", kPortrait, L"2 right", kNoFold, L"StapleOff", kPunchLinks, {"Rotate180", "Rotate180"}},
+        {"punch top on portrait", kPortrait, L"2 top", kNoFold, L"StapleOff", kPunchLinks, {"Rotate90", "Rotate270"}},
+        {"punch bottom on portrait", kPortrait, L"2 bottom", kNoFold, L"StapleOff", kPunchLinks, {"Rotate270", "Rotate90"}},
+        {"punch left on landscape", kLandscape, L"2 left", kNoFold, L"StapleOff", kPunchLinks, {"Rotate270", "Rotate90"}},
+        {"punch right on landscape", kLandscape, L"3 right", kNoFold, L"StapleOff", kPunchLinks, {"Rotate90", "Rotate270"}},
+        {"punch top on landscape", kLandscape, L"4 top", kNoFold, L"StapleOff", {"HoleMakingParamsLink", "StitchingParamsLink"},
+         {}},
+        {"punch bottom on landscape", kLandscape, L"2 bottom", kNoFold, L"StapleOff", kPunchLinks, {"Rotate180", "Rotate180"}},
+        {"half-fold on portrait", kPortrait, kNoPunch, L"Half-fold", L"StapleOff", kFoldLinks, {"Rotate90", "Rotate270"}},
+        {"half-fold on landscape", kLandscape, kNoPunch, L"Half-fold", L"StapleOff", {"FoldingParamsLink", "StitchingParamsLink"},
+         {}},
+        {"z-fold", kPortrait, kNoPunch, L"Z-fold", L"StapleOff", kFoldLinks, {"Flip180", "Flip180"}},
+        {"z-fold on landscape", kLandscape, kNoPunch, L"Z-fold large sheets only", L"StapleOff", kFoldLinks,
          {"Flip180", "Flip180"}},
-        {"no fold keeps its link", 18, 0, 0, {"FoldingParamsLink", "StitchingParamsLink"}, {}},
-        {"two staples left", 18, 10, 11, {"ComponentLink", "StitchingParamsLink", "ComponentLink"}, {"Flip0", "Flip0"}},
-        {"staple top left", 18, 10, 5, {"ComponentLink", "StitchingParamsLink", "ComponentLink"}, {"Flip90", "Flip90"}},
+        {"no fold keeps its link", kPortrait, kNoPunch, L"None", L"StapleOff", {"FoldingParamsLink", "StitchingParamsLink"}, {}},
+        {"two staples left", kPortrait, kNoPunch, kNoFold, L"StapleDualLeft", kStapleLinks, {"Flip0", "Flip0"}},
+        {"staple top left", kPortrait, kNoPunch, kNoFold, L"StapleTopLeft", kStapleLinks, {"Flip90", "Flip90"}},
+        {"staple bottom right", kPortrait, kNoPunch, kNoFold, L"StapleBottomRight", kStapleLinks, {"Flip270", "Flip270"}},
+        {"two staples right", kPortrait, kNoPunch, kNoFold, L"StapleDualRight", kStapleLinks, {"Flip180", "Flip180"}},
+        {"two staples left on landscape", kLandscape, kNoPunch, kNoFold, L"StapleDualLeft", kStapleLinks,
+         {"Flip270", "Flip270"}},
+        {"staple top left on landscape", kLandscape, kNoPunch, kNoFold, L"StapleTopLeft", kStapleLinks, {"Flip0", "Flip0"}},
+        {"staple bottom right on landscape", kLandscape, kNoPunch, kNoFold, L"StapleBottomRight", kStapleLinks,
+         {"Flip180", "Flip180"}},
+        {"two staples right on landscape", kLandscape, kNoPunch, kNoFold, L"StapleDualRight", kStapleLinks,
+         {"Flip90", "Flip90"}},
+        {"saddle on landscape", kLandscape, kNoPunch, kNoFold, L"StapleSaddle", kStapleLinks, {"Flip0", "Flip0"}},
     };
     for (const Case& c : kCases)
     {
         SCOPED_TRACE(c.what);
-        CDataTypePunchhole punch;
-        punch.SetCurrentValue(static_cast<CDataTypePunchhole::EPunch>(c.punchCode));
-        Put(DT_PUNCHHOLE, punch);
-        CDataTypeFolding folding;
-        folding.m_eFoldType = c.fold;
-        Put(DT_FOLDING, folding);
-        CDataTypeStaple staple;
-        staple.SetCurrentValue(static_cast<CDataTypeStaple::EStaple>(c.staple));
-        Put(DT_STAPLE, staple);
+        Keys({{"Document orientation", c.orientation}, {"Punchhole", c.punch}, {"Folding", c.fold},
+              {"Binding", c.staple}});
+        Sheet::EPrintSheetInfoOrientation sheet{};
+        Sheet().GetCurrentValue(sheet, std::string(), DataTypeBase::VALUETYPE_EFFECTIVE);
+        ASSERT_EQ(sheet, c.orientation == kLandscape ? Sheet::PRINTSHEET_LANDSCAPE : Sheet::PRINTSHEET_PORTRAIT);
         std::unique_ptr<TicketDocument> doc = Generate();
         const Names all = doc->ChildNames("/j:JDF/j:ResourceLinkPool");
         Names finishing;
@@ -244,7 +251,7 @@ TEST_P(TicketProcessTest, FoldingPerKeyword)
     for (const Case& c : kCases)
     {
         SCOPED_TRACE(stringFromWString(c.keyword));
-        Key("Folding", c.keyword);
+        Keys({{"Folding", c.keyword}});
         std::unique_ptr<TicketDocument> doc = Generate();
         EXPECT_EQ(doc->Value("//j:FoldingParams/@FoldCatalog"), c.catalog);
         EXPECT_EQ(doc->Value("//j:FoldingParams/@NoOp"), c.noOp);
@@ -252,9 +259,7 @@ TEST_P(TicketProcessTest, FoldingPerKeyword)
                   c.largeSheets);
         EXPECT_NE(doc->Value("/j:JDF/@Types").find("Folding"), std::string::npos);
     }
-    CDataTypeFolding asInDocument;
-    asInDocument.m_eFoldType = CDataTypeFolding::FOLD_AS_IN_DOCUMENT;
-    Put(DT_FOLDING, asInDocument);
+    Keys({{"Folding", L"as in document"}});
     std::unique_ptr<TicketDocument> doc = Generate();
     EXPECT_EQ(doc->Count("//j:FoldingParams"), 0);
     EXPECT_EQ(doc->Value("/j:JDF/@Types").find("Folding"), std::string::npos);
@@ -262,19 +267,16 @@ TEST_P(TicketProcessTest, FoldingPerKeyword)
 
 TEST_P(TicketProcessTest, HoleMakingPerKeyword)
 {
-    struct Case { int code; const wchar_t* keyword; const char* holeType; const char* noOp; };
+    struct Case { const wchar_t* keyword; const char* holeType; const char* noOp; };
     const Case kCases[] = {
-        {0, L"None", "<none>", "true"},          {2, L"n left", "S-generic", "<none>"},
-        {6, L"2 left", "R2-generic", "<none>"},  {12, L"3 top", "R3-generic", "<none>"},
-        {10, L"3 left", "R3-generic", "<none>"}, {17, L"4 bottom", "R4-generic", "<none>"},
+        {L"None", "<none>", "true"},          {L"n left", "S-generic", "<none>"},
+        {L"2 left", "R2-generic", "<none>"},  {L"3 top", "R3-generic", "<none>"},
+        {L"3 left", "R3-generic", "<none>"}, {L"4 bottom", "R4-generic", "<none>"},
     };
     for (const Case& c : kCases)
     {
         SCOPED_TRACE(stringFromWString(c.keyword));
-        CDataTypePunchhole punch;
-        punch.SetCurrentValue(static_cast<CDataTypePunchhole::EPunch>(c.code));
-        Put(DT_PUNCHHOLE, punch);
-        EXPECT_EQ(Get("Punchhole"), c.keyword);
+        Keys({{"Punchhole", c.keyword}});
         std::unique_ptr<TicketDocument> doc = Generate();
         EXPECT_EQ(doc->Value("//j:HoleMakingParams/@HoleType"), c.holeType);
         EXPECT_EQ(doc->Value("//j:HoleMakingParams/@NoOp"), c.noOp);
@@ -303,13 +305,7 @@ TEST_P(TicketProcessTest, TrimmingSingleAndDoubleCuts)
     for (const Case& c : kCases)
     {
         SCOPED_TRACE(stringFromWString(c.method) + " " + stringFromWString(c.longEdge));
-        CDataTypeTrimming trimming;
-        trimming.m_eMethod = stringFromWString(c.method) == "FinishedSize" ? 1 : 2;
-        trimming.m_dLongEdgeInput = std::stod(stringFromWString(c.longEdge));
-        trimming.m_dShortEdgeInput = std::stod(stringFromWString(c.shortEdge));
-        trimming.calculate();
-        Put(DT_TRIMMING, trimming);
-        EXPECT_EQ(Get("TrimmingMethod"), c.method);
+        Keys({{"TrimmingMethod", c.method}, {"TrimSizeLongEdge", c.longEdge}, {"TrimSizeShortEdge", c.shortEdge}});
         std::unique_ptr<TicketDocument> doc = Generate();
         EXPECT_EQ(doc->Value("//j:TrimmingParams/@Width"), c.width);
         EXPECT_EQ(doc->Value("//j:TrimmingParams/@Height"), c.height);

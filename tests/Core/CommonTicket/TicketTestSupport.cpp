@@ -11,6 +11,7 @@
 #include <libxml/xpath.h>
 #include <libxml/xpathInternals.h>
 
+#include "DataModel.h"
 #include "StringServices.h"
 
 namespace
@@ -255,15 +256,36 @@ std::unique_ptr<TicketDocument> TicketTest::Generate(TicketUnderTest& ticket)
     return document;
 }
 
+void TicketTest::Keys(const Writes& writes)
+{
+    const auto& known = DataModel::KnownKeys();
+    for (const auto& write : writes)
+    {
+        const std::string value = stringFromWString(write.second);
+        ASSERT_TRUE(Set(write.first, write.second)) << write.first << " = " << value;
+        ASSERT_TRUE(store->m_transaction.IsCompleted()) << write.first;
+    }
+    // Read back after all writes: a later key must not undo an earlier one.
+    for (const auto& write : writes)
+    {
+        auto key = known.find(write.first);
+        if (key != known.end() && key->second.readable)
+        {
+            EXPECT_EQ(stringFromWString(Get(write.first)), stringFromWString(write.second)) << write.first;
+        }
+    }
+}
+
+void TicketTest::ProgrammeKey(const CDataTypePageProgrammer& programme)
+{
+    auto copy = std::make_unique<CDataTypePageProgrammer>(programme);
+    Keys({{"PageProgrammerDataTypeJSONString", stringToWString(copy->SerializedString())}});
+}
+
 void TicketTest::PlainSettings()
 {
-    CDataTypePunchhole punch;
-    punch.m_ePunchKind = 5;
-    punch.m_ePunchPosition = 6;
-    Put(DT_PUNCHHOLE, punch);
-    CDataTypeFolding folding;
-    folding.m_eFoldType = CDataTypeFolding::FOLD_AS_IN_DOCUMENT;
-    Put(DT_FOLDING, folding);
+    // The halftone mode is the printer's, and the two colour switches have
+    // no key of their own: these are staged as records.
     TLQ550_CDataTypeHalftone halftone;
     halftone.m_eHalftoneMode = TLQ550_CDataTypeHalftone::HALFTONEMODE_3;
     Put(DT_HALFTONE, halftone);
@@ -273,18 +295,14 @@ void TicketTest::PlainSettings()
     CDataTypeEnableBrightnessContrast brightnessContrast;
     brightnessContrast.m_bEnabled = 0;
     Put(DT_ENABLE_BRIGHTNESS_CONTRAST, brightnessContrast);
-    CDataTypeColourManagement management;
-    management.m_eColourManagement = 0;
-    Put(DT_COLOUR_MANAGEMENT, management);
-    CDataTypeColorTicket colorTicket;
-    colorTicket.m_eColorTicket = 2;
-    Put(DT_COLOR_TICKET, colorTicket);
-    auto binding = Item<CDataTypePerfectBinding>(DT_PERFECT_BINDING);
-    binding.m_ePerfectBind = CDataTypePerfectBinding::PERFECTBIND_OFF;
-    Put(DT_PERFECT_BINDING, binding);
-    CDataTypeTrimming trimming;
-    trimming.m_bNoTrimming = 1;
-    Put(DT_TRIMMING, trimming);
+    Keys({
+        {"Punchhole", L"As in document"},
+        {"Folding", L"as in document"},
+        {"Colour management", L"Default"},
+        {"colorTicket", L"Default"},
+        {"Binding", L"StapleOff"},
+        {"TrimmingMethod", L"None"},
+    });
 }
 
 std::wstring WithoutTimeStamp(const std::wstring& text)

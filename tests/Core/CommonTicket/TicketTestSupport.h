@@ -75,6 +75,12 @@ protected:
     // Imposition 1, Interpreting 2, Rendering 3, DigitalPrinting 4,
     // vek:Mailbox 5 and Stitching 6.
     void PlainSettings();
+    // Sets each key through the settings model, one change set per key in
+    // the order given, as a pane or the filter sets it, and checks that every
+    // readable key reads back as written: a converter fault shows here.
+    void Keys(const Writes& writes);
+    // The page programme through its JSON key, as the plug-in saves it.
+    void ProgrammeKey(const CDataTypePageProgrammer& programme);
     std::wstring lastText;
 };
 
