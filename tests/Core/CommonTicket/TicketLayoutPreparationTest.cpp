@@ -244,7 +244,7 @@ TEST_P(TicketLayoutTest, PartitionsPerLayoutRun)
             EXPECT_EQ(doc->Values(part + "/j:InsertSheet/j:Layout/j:MediaRef/@rRef"), c.partitions[k].mediaRefs);
         }
         EXPECT_EQ(doc->Values(parts + "/j:PageCell/j:ImageShift/@*"), c.tabPositions);
-        EXPECT_EQ(doc->Count("//j:IncludeInBundleItem"), 0);
+        EXPECT_EQ(doc->Count("//@IncludeInBundleItem"), 0);
         // Every resource stays inside the resource pool.
         EXPECT_EQ(doc->ChildNames("/j:JDF"), (Names{"Comment", "ResourcePool", "ResourceLinkPool", "AuditPool"}));
         for (const std::string& ref : doc->Values("//j:InsertSheet/j:Layout/j:MediaRef/@rRef"))
@@ -254,6 +254,101 @@ TEST_P(TicketLayoutTest, PartitionsPerLayoutRun)
     ProgrammeKey(*Programme({on(PageStep(1, 1, 5), 24), on(PageStep(1, 4, 0), 21)}));
     std::unique_ptr<TicketDocument> doc = Generate();
     EXPECT_EQ(doc->Values(std::string(kLp) + "/j:InsertSheet/@SheetUsage"), Names{"Trailer"});
+}
+
+// With bundles needed, every inserted sheet says how it joins the bundles
+// around it.
+TEST_P(TicketLayoutTest, InsertedSheetsJoinTheirBundles)
+{
+    struct Case
+    {
+        const char* what;
+        std::vector<SPageProgramStepDataTag> steps;
+        Names usages;
+        Names includes;
+    };
+    const Case kCases[] = {
+        {"trailer alone, header opening a stapled set",
+         {PageStep(1, 4, 1, 1), PageStep(5, 8, 1, 3), PageStep(8, 8, 5), PageStep(9, 9, 4, 1), PageStep(9, 12, 1, 3),
+          PageStep(12, 12, 5, 3), PageStep(13, -1, 1)},
+         {"Trailer", "Header", "Trailer"}, {"New", "None", "New"}},
+        {"trailer ending its set, trailers opening the next",
+         {PageStep(1, 4, 1, 1), PageStep(4, 4, 5, 3), PageStep(5, 8, 1, 1), PageStep(9, 12, 1, 3), PageStep(12, 12, 5),
+          PageStep(12, 12, 5), PageStep(13, -1, 1)},
+         {"Trailer", "Trailer", "Trailer"}, {"None", "After", "After"}},
+        {"header opening a set, trailer joining the next",
+         {PageStep(1, 4, 1), PageStep(4, 4, 4, 1), PageStep(5, 8, 1, 3), PageStep(8, 8, 5), PageStep(9, -1, 1)},
+         {"Header", "Trailer"}, {"None", "After"}},
+        {"header after a sheet of its bundle",
+         {PageStep(1, 4, 1, 1), PageStep(5, 8, 1, 3), PageStep(8, 8, 5), PageStep(9, 9, 4), PageStep(9, 9, 4),
+          PageStep(9, -1, 1, 4)},
+         {"Trailer", "Header", "Header"}, {"New", "Before", "Before"}},
+        {"two trailers alone", {PageStep(1, 4, 1, 1), PageStep(5, 8, 1, 3), PageStep(8, 8, 5), PageStep(8, 8, 5)},
+         {"Trailer", "Trailer"}, {"New", "Before"}},
+        {"every step its own offset set",
+         {PageStep(1, 4, 1, 0, 1), PageStep(5, 8, 1, 0, 1), PageStep(8, 8, 5, 0, 1), PageStep(9, 9, 4, 0, 1),
+          PageStep(9, -1, 1, 0, 1)},
+         {"Trailer", "Header"}, {"New", "New"}},
+    };
+    for (const Case& c : kCases)
+    {
+        SCOPED_TRACE(c.what);
+        ProgrammeKey(*Programme(c.steps));
+        auto ticket = std::make_unique<TicketUnderTest>();
+        std::unique_ptr<TicketDocument> doc = Generate(*ticket);
+        ASSERT_TRUE(ticket->m_bBundlesNeeded);
+        const std::string sheets = std::string(kLp) + "//j:InsertSheet";
+        EXPECT_EQ(doc->Values(sheets + "/@SheetUsage"), c.usages);
+        EXPECT_EQ(doc->Values(sheets + "/@IncludeInBundleItem"), c.includes);
+        EXPECT_EQ(doc->AttributeNames("(" + sheets + ")[1]"),
+                  (Names{"SheetFormat", "SheetType", "SheetUsage", "IncludeInBundleItem"}));
+    }
+}
+
+// A tab job medium places the page cell by the output height, before the
+// booklet's fit policy and the cover-and-body shift.
+TEST_P(TicketLayoutTest, TabJobMediumPlacesThePageCellByHeight)
+{
+    struct Case
+    {
+        const char* what;
+        bool tab;
+        int length;
+        const wchar_t* layout;
+        const wchar_t* shift;
+        Names positions;  // and shifts
+    };
+    const Case kCases[] = {
+        {"297 mm", true, 2970, L"1-up", L"Printer Default", {"Spine", "Center"}},
+        {"450 mm", true, 4500, L"1-up", L"Printer Default", {"Center", "Spine"}},
+        {"exactly 320 mm", true, 3200, L"1-up", L"Printer Default", {"Spine", "Center"}},
+        {"450 mm booklet", true, 4500, L"Vek Booklet", L"Printer Default", {"Center", "Spine"}},
+        {"450 mm, cover and body", true, 4500, L"1-up", L"Cover And Body",
+         {"Center", "Spine", "0.000 0.000", "-0.000 -0.000"}},
+        {"plain medium 450 mm follows the alignment", false, 4500, L"1-up", L"Printer Default", {"Left", "Top"}},
+    };
+    for (const Case& c : kCases)
+    {
+        SCOPED_TRACE(c.what);
+        Keys({{"MediaSizePolicy", L"Media Size Policy As MediaCatalog Size"},
+              {"Pages per sheet", c.layout},
+              {"Image shift", c.shift},
+              {"XImageAlignment", L"LeftAlignment"},
+              {"YImageAlignment", L"TopAlignment"}});
+        TLQ550_CMedia medium(c.tab ? L"Tabs" : L"Long", L"Plain", L"White", 2230, c.length, 160, 0, c.tab ? 5 : 1,
+                             c.tab, false);
+        ASSERT_TRUE(Set("SelectedMediaJsonString", stringToWString(medium.SerializedString())));
+        ASSERT_EQ(Item<CDataTypeMediaCatalog>(DT_MEDIA_CATALOG).m_jobMedia.m_iTabKind, c.tab ? 3 : 0);
+        int height = 0;
+        TLQ550_CDataTypeMediaHeightProxy().ProxyGet(DataTypeBase::VALUETYPE_EFFECTIVE, height);
+        ASSERT_EQ(height, c.length);
+        std::unique_ptr<TicketDocument> doc = Generate();
+        EXPECT_EQ(doc->Values(std::string(kLp) + "/j:PageCell/j:ImageShift/@*"), c.positions);
+        // The tab medium reaches the ticket as pre-cut tab stock.
+        const std::string ref = doc->Value("//j:ResourcePool/j:DigitalPrintingParams/j:MediaRef/@rRef");
+        EXPECT_EQ(doc->Value("//j:Media[@ID='" + ref + "']/@MediaTypeDetails"), c.tab ? "PreCutTabs" : "<none>");
+        EXPECT_EQ(doc->Value("//j:Media[@ID='" + ref + "']/@MediaType"), c.tab ? "Paper" : "<none>");
+    }
 }
 
 // The cover partitions carry the image shift the user set, from the main set.
