@@ -26,6 +26,36 @@ protected:
         presets.m_bEnabled = enabled ? 1 : 0;
         Put(DT_ENABLE_COLOUR_PRE_SETS, presets);
     }
+
+    // Brightness or contrast in tenths as the items hold them, -1000 for the
+    // default. The keys take whole steps of ten; values between them come
+    // from colour presets and are staged as records.
+    void Adjustment(const std::string& modeKey, const wchar_t* defaultText, const wchar_t* customText,
+                    const std::string& valueKey, int tenths)
+    {
+        if (tenths == -1000)
+        {
+            Keys({{modeKey, defaultText}});
+        }
+        else if (tenths % 10 == 0)
+        {
+            Keys({{modeKey, customText}, {valueKey, stringToWString(std::to_string(tenths / 10))}});
+        }
+        else if (modeKey == "Brightness")
+        {
+            CDataTypeBrightness brightness;
+            brightness.m_bDefault = 0;
+            brightness.m_iValue = tenths;
+            Put(DT_BRIGHTNESS, brightness);
+        }
+        else
+        {
+            CDataTypeContrast contrast;
+            contrast.m_bDefault = 0;
+            contrast.m_iValue = tenths;
+            Put(DT_CONTRAST, contrast);
+        }
+    }
 };
 
 TEST_P(TicketColourAndPrintTest, ScreeningPerHalftoneMode)
@@ -114,17 +144,9 @@ TEST_P(TicketColourAndPrintTest, ColourCorrectionWithPresetsAndBrightness)
         CDataTypeEnableBrightnessContrast switchRecord;
         switchRecord.m_bEnabled = c.brightnessContrast;
         Put(DT_ENABLE_BRIGHTNESS_CONTRAST, switchRecord);
-        CDataTypeBrightness brightness;
-        brightness.m_bDefault = c.brightness == kDefault;
-        brightness.m_iValue = c.brightness == kDefault ? 0 : c.brightness;
-        Put(DT_BRIGHTNESS, brightness);
-        CDataTypeContrast contrast;
-        contrast.m_bDefault = c.contrast == kDefault;
-        contrast.m_iValue = c.contrast == kDefault ? 0 : c.contrast;
-        Put(DT_CONTRAST, contrast);
-        CDataTypeSpotColour spot = Item<CDataTypeSpotColour>(DT_SPOT_COLOUR);
-        spot.m_eSpotColourMatching = c.spotMatching;
-        Put(DT_SPOT_COLOUR, spot);
+        Adjustment("Brightness", L"BrightnessDefault", L"BrightnessCustom", "BrightnessValue", c.brightness);
+        Adjustment("Contrast", L"ContrastDefault", L"ContrastCustom", "ContrastValue", c.contrast);
+        Keys({{"SpotColourMatching", c.spotMatching == 0 ? L"On" : L"Off"}});
 
         std::unique_ptr<TicketDocument> doc = Generate();
         EXPECT_EQ(doc->Count("//j:ColorCorrectionParams"), c.present ? 1 : 0);
@@ -237,10 +259,10 @@ TEST_P(TicketColourAndPrintTest, ColorantControlAndTrapping)
     for (const Case& c : kCases)
     {
         SCOPED_TRACE(c.colorTicket);
-        CDataTypeColorTicket ticket;
-        ticket.m_eColorTicket = c.colorTicket;
-        Put(DT_COLOR_TICKET, ticket);
+        const wchar_t* const kTickets[] = {L"BlackAndWhite", L"Color", L"Default"};
+        Keys({{"colorTicket", kTickets[c.colorTicket]}});
         Presets(c.presets);
+        // Slim text has no key of its own.
         CDataTypeSlimText slim;
         slim.m_bSlimText = c.slimText;
         Put(DT_SLIM_TEXT, slim);
@@ -276,18 +298,14 @@ TEST_P(TicketColourAndPrintTest, InterpretingAndRendering)
     };
     for (const Case& c : kCases)
     {
-        CDataTypeMinLineWidthAdjustment lineWidth;
-        lineWidth.m_eAdjustment = c.lineWidth;
-        Put(DT_MIN_LINE_WIDTH_ADJUSTMENT, lineWidth);
-        CDataTypeFattening fattening;
-        fattening.m_eFattening = c.fattening;
-        Put(DT_FATTENING, fattening);
-        CDataTypeResolution resolution;
-        resolution.m_eResolution = static_cast<CDataTypeResolution::EResolution>(c.resolution);
-        Put(DT_RESOLUTION, resolution);
-        CDataTypeImageSmoothing smoothing;
-        smoothing.m_eImageSmoothing = c.smoothing;
-        Put(DT_IMAGE_SMOOTHING, smoothing);
+        const wchar_t* const kLineWidths[] = {L"Default", L"On", L"Normal", L"Light", L"Off"};
+        const wchar_t* const kOnOff[] = {L"Default", L"On", L"Off"};
+        const wchar_t* const kResolutions[] = {L"Default",     L"300 x 300",   L"600 x 600",
+                                               L"600 x 1200",  L"1200 x 1200", L"600 x 2400"};
+        Keys({{"Minimum line width", kLineWidths[c.lineWidth]},
+              {"Fattening", kOnOff[c.fattening]},
+              {"Resolution", kResolutions[c.resolution]},
+              {"Image smoothing", kOnOff[c.smoothing]}});
         std::unique_ptr<TicketDocument> doc = Generate();
         EXPECT_EQ(doc->AttributeNames("//j:InterpretingParams"), c.interpreting);
         EXPECT_EQ(doc->AttributeNames("//j:RenderingParams"), c.rendering);
@@ -377,18 +395,15 @@ TEST_P(TicketColourAndPrintTest, DigitalPrintingJobMediumReference)
     for (const Case& c : kCases)
     {
         SCOPED_TRACE(c.what);
-        auto catalog = Item<CDataTypeMediaCatalog>(DT_MEDIA_CATALOG);
-        catalog.m_eMediaTypeUsed = c.mediaTypeUsed;
-        Put(DT_MEDIA_CATALOG, catalog);
-        CDataTypeMediaSizePolicy policy;
-        policy.m_ePolicy = c.sizePolicy;
-        Put(DT_MEDIA_SIZE_POLICY, policy);
-        CDataTypePagesPerSheet pages;
-        pages.m_ePagesPerSheet = c.pagesPerSheet;
-        Put(DT_PAGES_PER_SHEET, pages);
-        CDataTypeFeedEdge feedEdge;
-        feedEdge.m_eFeedEdge = c.feedEdge;
-        Put(DT_FEED_EDGE, feedEdge);
+        const wchar_t* const kMediaTypes[] = {L"Printer default media", L"Media catalog"};
+        const wchar_t* const kPolicies[] = {L"Media Size Policy As Document Size",
+                                            L"Media Size Policy As MediaCatalog Size"};
+        const wchar_t* const kFeedEdges[] = {L"FeedEdgeAuto", L"FeedEdgeLef", L"FeedEdgeSef"};
+        Keys({{"Layout", c.pagesPerSheet == 0 ? L"Normal" : L"Multiple up"},
+              {"Pages per sheet", c.pagesPerSheet == 0 ? L"1-up" : L"2-up"},
+              {"Media type used", kMediaTypes[c.mediaTypeUsed]},
+              {"MediaSizePolicy", kPolicies[c.sizePolicy]},
+              {"FeedEdge", kFeedEdges[c.feedEdge]}});
         std::unique_ptr<TicketDocument> doc = Generate();
         EXPECT_EQ(doc->Value("//j:ResourcePool/j:DigitalPrintingParams/j:MediaRef/@rRef"), c.rRef);
         EXPECT_EQ(doc->Value("//j:ResourcePool/j:DigitalPrintingParams/@PartIDKeys"), "<none>");
@@ -410,15 +425,9 @@ TEST_P(TicketColourAndPrintTest, DigitalPrintingRunsPerMedium)
     collection.m_mapMedia[8] = NamedMedium(L"Eight", 120);
     collection.m_mapMedia[3] = NamedMedium(L"Three", 200);
     Put(DT_MEDIA_COLLECTION, collection);
-    auto catalog = Item<CDataTypeMediaCatalog>(DT_MEDIA_CATALOG);
-    catalog.m_eMediaTypeUsed = 1;
-    Put(DT_MEDIA_CATALOG, catalog);
-    CDataTypeMediaSizePolicy policy;
-    policy.m_ePolicy = 0;
-    Put(DT_MEDIA_SIZE_POLICY, policy);
-    CDataTypeOffsetStack offset;
-    offset.m_eJogging = CDataTypeOffsetStack::JOGGING_OFF;
-    Put(DT_OFFSET_STACK, offset);
+    Keys({{"Media type used", L"Media catalog"},
+          {"MediaSizePolicy", L"Media Size Policy As Document Size"},
+          {"OffsetStacked", L"No"}});
 
     struct Case
     {
@@ -441,10 +450,10 @@ TEST_P(TicketColourAndPrintTest, DigitalPrintingRunsPerMedium)
         for (const auto& entry : c.steps)
         {
             SPageProgramStepDataTag step = entry.first;
-            step.m_iMediaId = entry.second;
+            step.mediaId = collection.m_mapMedia[entry.second];
             steps.push_back(step);
         }
-        Put(DT_PAGE_PROGRAMMER, *Programme(steps));
+        ProgrammeKey(*Programme(steps));
         std::unique_ptr<TicketDocument> doc = Generate();
         const std::string dp = "//j:ResourcePool/j:DigitalPrintingParams";
         EXPECT_EQ(doc->Value(dp + "/@PartIDKeys"), "RunIndex");
@@ -483,20 +492,12 @@ TEST_P(TicketColourAndPrintTest, NewPageProgrammeMediumBecomesAMediaResource)
 // run names the cover medium, the job reference the custom one.
 TEST_P(TicketColourAndPrintTest, CoverAndCustomMediaAppear)
 {
-    auto covers = Item<CDataTypeCovers>(DT_COVERS);
-    covers.m_eFrontCoverUsed = CDataTypeCovers::FRONTCOVER_USED;
-    TLQ550_CDataTypeProxyMediaCollection::GetMediaAttributes(-1, NamedMedium(L"Cover", 250), covers.m_frontCoverMedia);
-    Put(DT_COVERS, covers);
-    CDataTypeCoverType coverType;
-    coverType.m_eFrontCoverType = CDataTypeCoverType::COVERTYPE_FRONT_SIDE;
-    Put(DT_COVER_TYPE, coverType);
-    auto catalog = Item<CDataTypeMediaCatalog>(DT_MEDIA_CATALOG);
-    catalog.m_eMediaTypeUsed = 2;
-    TLQ550_CDataTypeProxyMediaCollection::GetMediaAttributes(-1, NamedMedium(L"Custom", 115), catalog.m_jobMedia);
-    Put(DT_MEDIA_CATALOG, catalog);
-    CDataTypeMediaSizePolicy policy;
-    policy.m_ePolicy = 0;
-    Put(DT_MEDIA_SIZE_POLICY, policy);
+    MediaKey("SelectedFrontCoverMediaJsonString", NamedMedium(L"Cover", 250));
+    MediaKey("TempMediaJsonString", NamedMedium(L"Custom", 115));
+    Keys({{"Front cover enabled", L"Front: Yes"},
+          {"Front cover print on", L"Front"},
+          {"Media type used", L"Custom media"},
+          {"MediaSizePolicy", L"Media Size Policy As Document Size"}});
 
     std::unique_ptr<TicketDocument> doc = Generate();
     const std::string dp = "//j:ResourcePool/j:DigitalPrintingParams";
@@ -512,14 +513,13 @@ TEST_P(TicketColourAndPrintTest, CoverAndCustomMediaAppear)
 
 TEST_P(TicketColourAndPrintTest, MailboxPerPrintMethod)
 {
-    struct Case { int method; const char* use; const char* box; };
-    const Case kCases[] = {{0, "false", "<none>"}, {1, "true", "<none>"}, {2, "true", "Box 12"}};
+    struct Case { const wchar_t* destination; const char* use; const char* box; };
+    const Case kCases[] = {
+        {L"scheduledJobs", "false", "<none>"}, {L"waitingJobs", "true", "<none>"}, {L"Box 12", "true", "Box 12"}};
     for (const Case& c : kCases)
     {
-        CDataTypeMailbox mailbox;
-        mailbox.m_ePrintMethod = c.method;
-        SetFixedText(mailbox.m_strDestination, L"Box 12");
-        Put(DT_MAILBOX, mailbox);
+        SCOPED_TRACE(stringFromWString(c.destination));
+        Keys({{"Destination", c.destination}});
         std::unique_ptr<TicketDocument> doc = Generate();
         EXPECT_EQ(doc->Value("//vek:MailboxDetails/@UseMailbox"), c.use);
         EXPECT_EQ(doc->Value("//vek:MailboxDetails/@BoxName"), c.box);
@@ -626,13 +626,10 @@ TEST_P(TicketColourAndPrintTest, NumbersIgnoreTheUserLocale)
         char do_thousands_sep() const override { return '.'; }
         std::string do_grouping() const override { return "\3"; }
     };
-    CDataTypeTrimming trimming;
-    trimming.m_eMethod = 2;
-    trimming.m_dLongEdgeInput = 5;
-    trimming.m_dShortEdgeInput = 2.5;
-    trimming.calculate();
-    Put(DT_TRIMMING, trimming);
-    Put(DT_COPY, Copies(1234));
+    Keys({{"TrimmingMethod", L"TrimSize"},
+          {"TrimSizeLongEdge", L"5"},
+          {"TrimSizeShortEdge", L"2.5"},
+          {"NumberOfCopies", L"1234"}});
     auto ticket = std::make_unique<TicketUnderTest>();
     CDataTypeMediaAttributes a4;
     a4.m_iWidth = 2100;

@@ -282,6 +282,12 @@ void TicketTest::ProgrammeKey(const CDataTypePageProgrammer& programme)
     Keys({{"PageProgrammerDataTypeJSONString", stringToWString(copy->SerializedString())}});
 }
 
+void TicketTest::MediaKey(const std::string& key, TLQ550_CMedia medium)
+{
+    ASSERT_TRUE(Set(key, stringToWString(medium.SerializedString()))) << key;
+    ASSERT_TRUE(store->m_transaction.IsCompleted()) << key;
+}
+
 void TicketTest::PlainSettings()
 {
     // The halftone mode is the printer's, and the two colour switches have

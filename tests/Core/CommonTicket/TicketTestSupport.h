@@ -81,6 +81,9 @@ protected:
     void Keys(const Writes& writes);
     // The page programme through its JSON key, as the plug-in saves it.
     void ProgrammeKey(const CDataTypePageProgrammer& programme);
+    // A medium through one of the model's media JSON keys. They read back in
+    // another form (the stored record), so only the write is checked here.
+    void MediaKey(const std::string& key, TLQ550_CMedia medium);
     std::wstring lastText;
 };
 
