@@ -474,10 +474,8 @@ TEST_P(TicketColourAndPrintTest, NewPageProgrammeMediumBecomesAMediaResource)
     const int32_t id = TLQ550_CDataTypeProxyMediaCollection::CreateID(medium, expected);
     SPageProgramStepDataTag first = PageStep(1, 4, 1);
     first.mediaId = medium;
-    Put(DT_PAGE_PROGRAMMER, *Programme({first, PageStep(5, -1, 1)}));
-    CDataTypeMediaSizePolicy policy;
-    policy.m_ePolicy = 1;
-    Put(DT_MEDIA_SIZE_POLICY, policy);
+    ProgrammeKey(*Programme({first, PageStep(5, -1, 1)}));
+    Keys({{"MediaSizePolicy", L"Media Size Policy As MediaCatalog Size"}});
     std::unique_ptr<TicketDocument> doc = Generate();
     const std::string key = "media_" + std::to_string(id) + "_size_from_catalog";
     EXPECT_EQ(doc->Value("//j:Media[@ID='" + key + "']/@DescriptiveName"), "Fresh");

@@ -244,6 +244,12 @@ TEST_P(TicketLayoutTest, PartitionsPerLayoutRun)
             EXPECT_EQ(doc->Values(part + "/j:InsertSheet/j:Layout/j:MediaRef/@rRef"), c.partitions[k].mediaRefs);
         }
         EXPECT_EQ(doc->Values(parts + "/j:PageCell/j:ImageShift/@*"), c.tabPositions);
+        // The tab step's medium reaches the ticket as pre-cut tab stock.
+        if (!c.tabPositions.empty())
+        {
+            EXPECT_EQ(doc->Values("//j:ResourcePool/j:Media[@DescriptiveName='Tab']/@MediaTypeDetails"),
+                      Names{"PreCutTabs"});
+        }
         EXPECT_EQ(doc->Count("//@IncludeInBundleItem"), 0);
         // Every resource stays inside the resource pool.
         EXPECT_EQ(doc->ChildNames("/j:JDF"), (Names{"Comment", "ResourcePool", "ResourceLinkPool", "AuditPool"}));

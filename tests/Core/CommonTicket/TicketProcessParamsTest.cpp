@@ -269,9 +269,15 @@ TEST_P(TicketProcessTest, HoleMakingPerKeyword)
 {
     struct Case { const wchar_t* keyword; const char* holeType; const char* noOp; };
     const Case kCases[] = {
-        {L"None", "<none>", "true"},          {L"n left", "S-generic", "<none>"},
-        {L"2 left", "R2-generic", "<none>"},  {L"3 top", "R3-generic", "<none>"},
-        {L"3 left", "R3-generic", "<none>"}, {L"4 bottom", "R4-generic", "<none>"},
+        {L"None", "<none>", "true"},
+        {L"n left", "S-generic", "<none>"},    {L"n right", "S-generic", "<none>"},
+        {L"n top", "S-generic", "<none>"},     {L"n bottom", "S-generic", "<none>"},
+        {L"2 left", "R2-generic", "<none>"},   {L"2 right", "R2-generic", "<none>"},
+        {L"2 top", "R2-generic", "<none>"},    {L"2 bottom", "R2-generic", "<none>"},
+        {L"3 left", "R3-generic", "<none>"},   {L"3 right", "R3-generic", "<none>"},
+        {L"3 top", "R3-generic", "<none>"},    {L"3 bottom", "R3-generic", "<none>"},
+        {L"4 left", "R4-generic", "<none>"},   {L"4 right", "R4-generic", "<none>"},
+        {L"4 top", "R4-generic", "<none>"},    {L"4 bottom", "R4-generic", "<none>"},
     };
     for (const Case& c : kCases)
     {
@@ -280,7 +286,14 @@ TEST_P(TicketProcessTest, HoleMakingPerKeyword)
         std::unique_ptr<TicketDocument> doc = Generate();
         EXPECT_EQ(doc->Value("//j:HoleMakingParams/@HoleType"), c.holeType);
         EXPECT_EQ(doc->Value("//j:HoleMakingParams/@NoOp"), c.noOp);
+        EXPECT_EQ(doc->Value("/j:JDF/@Types"), "LayoutPreparation Imposition Interpreting Rendering DigitalPrinting "
+                                               "vek:Mailbox HoleMaking Stitching");
     }
+    // As in the document: no hole-making process at all.
+    Keys({{"Punchhole", L"As in document"}});
+    std::unique_ptr<TicketDocument> doc = Generate();
+    EXPECT_EQ(doc->Count("//j:HoleMakingParams"), 0);
+    EXPECT_EQ(doc->Value("/j:JDF/@Types"), kPlainTypes);
 }
 
 // ---- trimming ---------------------------------------------------------------------------------

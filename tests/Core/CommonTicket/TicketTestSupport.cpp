@@ -214,7 +214,8 @@ void ExpectPoolsAgree(const TicketDocument& doc)
     std::set<std::string> processIds;
     for (const std::string& id : ids)
     {
-        if (id.rfind("ProcessID_", 0) == 0 || id == "CCID" || id.rfind("media_", 0) == 0)
+        if (id.rfind("ProcessID_", 0) == 0 || id == "CCID" || id.rfind("media_", 0) == 0 ||
+            id.rfind("layout_", 0) == 0 || id == "info_1" || id == "runlist_id")
         {
             EXPECT_EQ(linked.count(id), 1u) << "resource not linked " << id;
         }
