@@ -332,5 +332,42 @@ TEST_P(TicketProcessTest, TrimmingSingleAndDoubleCuts)
     }
 }
 
+// The filter sets a job's options as one change set: the ticket is the one
+// that the same keys give when a pane sets them one by one.
+TEST_P(TicketProcessTest, OneChangeSetGivesTheTicketOfSingleKeys)
+{
+    const Writes kRows[] = {
+        {{"Binding", L"StapleDualLeft"}, {"Document orientation", L"Landscape"}, {"Folding", L"Z-fold"},
+         {"Punchhole", L"2 right"}, {"Plexity", L"duplex"}, {"Layout", L"Same Up"}, {"Pages per sheet", L"6-up"},
+         {"TrimmingMethod", L"TrimSize"}, {"TrimSizeLongEdge", L"5"}, {"NumberOfCopies", L"3"}},
+        {{"Binding", L"PerfectBindLocationTop"}, {"Document orientation", L"Portrait"}, {"Folding", L"Half-fold"},
+         {"Punchhole", L"4 top"}, {"Plexity", L"simplex"}, {"Layout", L"Multiple up"}, {"Pages per sheet", L"4-up"},
+         {"TrimmingMethod", L"FinishedSize"}, {"TrimSizeLongEdge", L"297"}, {"NumberOfCopies", L"1"}},
+        {{"Binding", L"StapleSaddlePress"}, {"Document orientation", L"Portrait"}, {"Folding", L"None"},
+         {"Punchhole", L"None"}, {"Plexity", L"duplex"}, {"Layout", L"Vek Booklet"},
+         {"Pages per sheet", L"Vek Booklet"}, {"TrimmingMethod", L"TrimSize"}, {"TrimSizeLongEdge", L"2.5"},
+         {"NumberOfCopies", L"2"}},
+    };
+    const std::size_t count = sizeof kRows / sizeof kRows[0];
+    for (std::size_t k = 0; k < count; ++k)
+    {
+        const Writes& before = kRows[k];
+        const Writes& row = kRows[(k + 1) % count];
+        SCOPED_TRACE(k);
+        Keys(before);
+        DataModelValues batch;
+        for (const auto& write : row)
+            batch[write.first] = write.second;
+        ASSERT_TRUE(store->TrySetDataItems(batch));
+        ASSERT_TRUE(store->m_transaction.IsCompleted());
+        Generate();
+        const std::wstring fromBatch = WithoutTimeStamp(lastText);
+        Keys(before);
+        Keys(row);
+        Generate();
+        EXPECT_EQ(stringFromWString(fromBatch), stringFromWString(WithoutTimeStamp(lastText)));
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Families, TicketProcessTest, ::testing::ValuesIn(kModelFamilies), ModelFamilyName);
 }  // namespace
