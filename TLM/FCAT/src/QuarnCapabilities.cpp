@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "CatalogTable.h"
+#include "QuarnCatalogs.h"
 #include "QuarnConfigurations.h"
 #include "TrimmingServices.h"
 
@@ -209,8 +210,7 @@ int CQuarnCapabilities::GetBufferSize(std::string key)
 
 void CQuarnCapabilities::InitConfigLUT()
 {
-    // The family's catalogs are not compiled in yet: the table stays empty.
-    CatalogTable().FillOnce([](const CatalogStore&) {}, kQuarnDefaultConfiguration);
+    CatalogTable().FillOnce(ListQuarnCatalogs, kQuarnDefaultConfiguration);
 }
 
 std::string CQuarnCapabilities::GetDefaultConfiguration()

@@ -85,7 +85,7 @@ TEST_P(DataModelConfigurationKeysTest, ConfigurationDescriptionIsReadOnly)
 
 TEST_P(DataModelConfigurationKeysTest, ModuleValuesWrittenBackAsReadChangeNothing)
 {
-    // Without the catalog tables no configuration is known and every write-back is refused.
+    // Values read back unchanged select the configuration that is current.
     CPrinterDriverSpecs::GetInstance()->m_pSystemCapabilities->InitConfigLUT();
     const std::wstring json = Get("ConfigurationModulesValues");
     ASSERT_NE(json, kReadFails);
@@ -96,7 +96,9 @@ TEST_P(DataModelConfigurationKeysTest, ModuleValuesWrittenBackAsReadChangeNothin
     EXPECT_EQ(Get("ConfigurationModulesValues"), json);
 
     // The write-back reaches the configuration: from another one, the values
-    // read above bring the first configuration back.
+    // read above bring the first configuration back. The other one is
+    // Dovrin's; its module names select nothing in the other families
+    // (Quarn's own selections are in DataModelQuarnTest).
     const std::wstring other =
         L"{\"ConfigurationModulesValues\": ["
         L"{\"Finisher\": {\"propertBag\": {\"CURRENT_KEY\": \"Enable\"}}},"

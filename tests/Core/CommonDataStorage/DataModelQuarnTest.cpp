@@ -235,6 +235,54 @@ TEST_P(DataModelQuarnTest, ConfigurationModulesShowTheDefaultSelection)
     EXPECT_EQ(current[L"TrimmerQ7"], L"Enable");
 }
 
+// The module rows written back select a configuration when the family's
+// catalogs know it, and change nothing when they do not.
+TEST_P(DataModelQuarnTest, ModuleValuesSelectOnlyQuarnConfigurations)
+{
+    CPrinterDriverSpecs::GetInstance()->m_pSystemCapabilities->InitConfigLUT();
+    const auto rows = [](const wchar_t* external, const wchar_t* trimmerH6, const wchar_t* trimmerQ7,
+                         const wchar_t* hcs3, const wchar_t* stapler) {
+        const auto row = [](const wchar_t* name, const wchar_t* value) {
+            return std::wstring(L"{\"") + name + L"\": {\"propertBag\": {\"CURRENT_KEY\": \"" + value + L"\"}}}";
+        };
+        return L"{\"ConfigurationModulesValues\": [" + row(L"ExternalFinisher", external) + L"," +
+               row(L"FolderW8", L"Enable") + L"," + row(L"PerfectBinderL4", L"Enable") + L"," +
+               row(L"PuncherN3", L"Enable") + L"," + row(L"StackerJ2_1", L"Disable") + L"," +
+               row(L"StackerHCS3_1", hcs3) + L"," + row(L"StackerStaplerQM", stapler) + L"," +
+               row(L"TrimmerQ7", trimmerQ7) + L"," + row(L"TrimmerH6", trimmerH6) + L"]}";
+    };
+    const auto finisher = [this]() {
+        CDataTypeCurrentPrinterConfiguration record;
+        store->getDataItem(DT_CURRENT_PRINTER_CONFIGURATION, record);
+        return GetFixedText(record.m_szFinisherConfiguration);
+    };
+    const std::wstring asRead = Get("ConfigurationModulesValues");
+    EXPECT_NE(asRead.find(L"\"CURRENT_KEY\" : \"QMOptionalPuncher$QMOptionalPuncherNK7$QMOptionalSaddleStitcherL4\""),
+              std::wstring::npos)
+        << stringFromWString(asRead);
+    const struct
+    {
+        const char* what;
+        std::wstring json;
+        const char* finisher;  // after the write
+    } kRows[] = {
+        {"another kit, no saddle stitcher, one stacker",
+         rows(L"Disable", L"Disable", L"Disable", L"1", L"QMOptionalPuncher$QMOptionalPuncherNV7"),
+         "FolderW8$PerfectBinderL4$PuncherN3$QMOptionalPuncher$QMOptionalPuncherNV7$StackerHCS3_1$StackerStaplerQM"},
+        {"a trimmer without the saddle stitcher is no configuration",
+         rows(L"Disable", L"Enable", L"Disable", L"1", L"QMOptionalPuncher$QMOptionalPuncherNV7"),
+         "FolderW8$PerfectBinderL4$PuncherN3$QMOptionalPuncher$QMOptionalPuncherNV7$StackerHCS3_1$StackerStaplerQM"},
+        {"the values first read", asRead, kDefaultFinisher},
+    };
+    for (const auto& row : kRows)
+    {
+        SCOPED_TRACE(row.what);
+        EXPECT_TRUE(store->TrySetDataItems({{"ConfigurationModulesValues", row.json}}));
+        EXPECT_EQ(finisher(), row.finisher);
+    }
+    EXPECT_EQ(TLQ550_CDataTypeProxyPrinterConfiguration::GetCurrentPrinterConfigurationId(), kDefaultConfiguration);
+}
+
 INSTANTIATE_TEST_SUITE_P(Selections, DataModelQuarnTest,
                          ::testing::Values(Selection::ModelCode, Selection::NoModelCode),
                          [](const ::testing::TestParamInfo<Selection>& info) {

@@ -19,7 +19,7 @@ struct ModelFamily
 };
 
 // Dovrin ("3230"), X7Q3 and Quarn ("QRNX", the default family) answer from their
-// own capability tables; Quarn has no catalogs yet, so it knows no configuration key.
+// own capability tables and catalogs.
 inline const ModelFamily kModelFamilies[] = {
     {"Dovrin", CDataTypePrinterModel::PRINTERTYPE_TARNLINE},
     {"X7Q3", CDataTypePrinterModel::PRINTERTYPE_NONE},

@@ -100,4 +100,18 @@ inline std::vector<std::string> ModuleKeys()
     return keys;
 }
 
+// The 1153 keys of the catalog table.
+inline std::vector<std::string> AllCatalogKeys()
+{
+    std::vector<std::string> keys;
+    for (const Configuration& c : Configurations())
+        keys.push_back(c.identifier);
+    for (const std::string& module : ModuleKeys())
+        keys.push_back(module);
+    keys.push_back("DRIVER_FAMILY");
+    keys.push_back("DRIVER_GENERAL");
+    keys.push_back("DEFAULT");
+    return keys;
+}
+
 }  // namespace quarnt
