@@ -338,12 +338,12 @@ TEST(MirelBlueCatalogsTest, ModuleAndDriverCatalogs)
           "SC_DUPLEX", "SC_PUNCH_SPEC", "SC_STAPLE_SPEC", "SC_TRIM_SPEC"}},
         {"PuncherL4", 6794, 13, {"SC_SIZE", "SC_FEED", "SC_PUNCH_FEED", "SC_PUNCH_LAYOUT"}},
         // Lengths of their own: rules written for the family's hardware.
-        {"BookletFinisherQ7", 9527, 44,
+        {"BookletFinisherQ7", 9495, 44,
          {"SC_STAPLE_MIXED_SIZE", "SC_STAPLE_LAYOUT", "SC_STAPLE_ORDER", "SC_STAPLE_ORIENTATION", "SC_SADDLE_STITCHER",
           "SC_STAPLE_COUNT", "SC_TRIMMING"}},
         {"StapleFinisherQ7", 8196, 23,
          {"SC_STAPLE_MIXED_SIZE", "SC_STAPLE_LAYOUT", "SC_STAPLE_ORDER", "SC_STAPLE_ORIENTATION", "SC_STAPLE_COUNT"}},
-        {"FolderY9", 11244, 65, {"SC_FOLDERY9", "SC_FOLD_LAYOUT", "SC_FOLDERY9_FOLDEDSHEETS"}},
+        {"FolderY9", 11088, 65, {"SC_FOLDERY9", "SC_FOLD_LAYOUT", "SC_FOLDERY9_FOLDEDSHEETS"}},
         // The punch unit's rules as X7Q3 has them, whose longer vocabulary
         // makes the same catalogs 384 bytes longer there (7330, 7475, 7587).
         {"OptionalPuncher", 6946, 14, {"SC_PUNCH_LAYOUT", "SC_PUNCH_FEED"}},
@@ -395,8 +395,8 @@ TEST(MirelBlueCatalogsTest, ModuleAndDriverCatalogs)
         for (const std::string& rule : unit)
             EXPECT_EQ(std::count(rules.begin(), rules.end(), rule), 1) << kit << " " << rule;
     }
-    // With the configuration catalogs' 441,469 bytes, 546,968 bytes in all.
-    EXPECT_EQ(total, 105499);
+    // With the configuration catalogs' 441,469 bytes, 546,780 bytes in all.
+    EXPECT_EQ(total, 105311);
 }
 
 TEST(MirelBlueCatalogsTest, ConfigurationCatalogs)
