@@ -7,9 +7,12 @@
 //
 // The job (256 MiB) is written once to $TMPDIR (or /tmp) and removed at the
 // end. Counters: bytes_per_second, peak_rss_kib (the child's maximum
-// resident set).
+// resident set); the in-turn run adds ratio (the filter's throughput over
+// cat's), cpu_ratio (the same by the processes' processor time) and cat_ms,
+// and the start-up run times a job of one header line.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -67,6 +70,7 @@ struct Outcome
     double seconds = 0;
     std::size_t bytes = 0;
     long peakKiB = 0;
+    double cpuSeconds = 0;  // the child's user and system time
     int status = -1;
 };
 
@@ -107,6 +111,8 @@ Outcome Pipe(const std::vector<std::string>& argv, const std::string& program, c
     wait4(pid, &status, 0, &usage);
     outcome.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     outcome.peakKiB = usage.ru_maxrss;
+    outcome.cpuSeconds = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                         static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
     outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return outcome;
 }
@@ -115,6 +121,7 @@ void Report(benchmark::State& state, const Outcome& outcome)
 {
     state.SetIterationTime(outcome.seconds);
     state.counters["peak_rss_kib"] = static_cast<double>(outcome.peakKiB);
+    state.counters["cpu_ms"] = outcome.cpuSeconds * 1000;
     state.counters["bytes_per_second"] =
         benchmark::Counter(static_cast<double>(outcome.bytes), benchmark::Counter::kIsRate);
     if (outcome.status != 0)
@@ -145,9 +152,65 @@ void BM_FilterWatermarkEveryPage(benchmark::State& state)
         Report(state, Pipe({"q", "1", "user", "bench", "1", options}, kFilter, job));
 }
 
+// Cat and the filter in turn on the same job, so that both see the same load
+// on a busy machine; ratio is the filter's throughput over cat's, from the
+// summed times of all rounds.
+void BM_FilterAgainstCatInTurn(benchmark::State& state)
+{
+    const std::string& job = Job(static_cast<std::size_t>(state.range(0)));
+    double catSeconds = 0;
+    double filterSeconds = 0;
+    double catCpu = 0;
+    double filterCpu = 0;
+    long peakKiB = 0;
+    for (auto _ : state)
+    {
+        const Outcome cat = Pipe({"cat"}, "/bin/cat", job);
+        const Outcome filter = Pipe({"q", "1", "user", "bench", "1", ""}, kFilter, job);
+        if (cat.status != 0 || filter.status != 0)
+        {
+            state.SkipWithError("a program failed");
+            break;
+        }
+        catSeconds += cat.seconds;
+        filterSeconds += filter.seconds;
+        catCpu += cat.cpuSeconds;
+        filterCpu += filter.cpuSeconds;
+        peakKiB = std::max(peakKiB, filter.peakKiB);
+        state.SetIterationTime(filter.seconds);
+    }
+    if (filterSeconds > 0)
+    {
+        state.counters["ratio"] = catSeconds / filterSeconds;
+        // The same from processor time, which a busy machine disturbs less.
+        if (filterCpu > 0)
+            state.counters["cpu_ratio"] = catCpu / filterCpu;
+        state.counters["cat_ms"] = catSeconds * 1000 / static_cast<double>(state.iterations());
+        state.counters["peak_rss_kib"] = static_cast<double>(peakKiB);
+    }
+}
+
+// Start-up alone: a job of one header line, so the time is the program's
+// start, the store's opening, the option decoding and the ticket.
+void BM_FilterStartUp(benchmark::State& state)
+{
+    const char* tmp = std::getenv("TMPDIR");
+    const std::string path = std::string(tmp && *tmp ? tmp : "/tmp") + "/osprel-bench-empty.ps";
+    if (FILE* file = std::fopen(path.c_str(), "wb"))
+    {
+        std::fputs("%!PS-Adobe-3.0\n", file);
+        std::fclose(file);
+    }
+    for (auto _ : state)
+        Report(state, Pipe({"q", "1", "user", "bench", "1", ""}, kFilter, path));
+    std::remove(path.c_str());
+}
+
 BENCHMARK(BM_Cat)->Arg(256)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_Filter)->Arg(256)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_Filter)->Arg(16)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_FilterAgainstCatInTurn)->Arg(256)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_FilterStartUp)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_FilterWatermarkEveryPage)->Arg(256)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 }  // namespace
 

@@ -83,6 +83,22 @@ std::string cupsfilter::BundlePathOfExecutable(const std::string& path)
 
 cupsfilter::cupsfilter(const Arguments& arguments) : m_arguments(arguments), iLogger("cupsfilter")
 {
+    ReadJob(arguments);
+    iOwnedModelInterface.reset(
+        new MacDataModelInterface(m_printerModelName, BundlePathOfExecutable(arguments.filterPath)));
+    iModelInterface = iOwnedModelInterface.get();
+    ReadSettings();
+}
+
+cupsfilter::cupsfilter(const Arguments& arguments, MacDataModelInterface& bridge)
+    : m_arguments(arguments), iLogger("cupsfilter"), iModelInterface(&bridge)
+{
+    ReadJob(arguments);
+    ReadSettings();
+}
+
+void cupsfilter::ReadJob(const Arguments& arguments)
+{
     iLogger.debug("CUPS started...");
     m_options = CupsAdapter::ParseOptions(arguments.options);
     FindPageSize(arguments.ppdPath);
@@ -92,8 +108,10 @@ cupsfilter::cupsfilter(const Arguments& arguments) : m_arguments(arguments), iLo
     else if (std::optional<std::string> model = CupsAdapter::ModelName(arguments.ppdPath))
         m_printerModelName = *model;
     iLogger.debug("CUPS filter initialized for product %s", m_printerModelName.c_str());
+}
 
-    iModelInterface.reset(new MacDataModelInterface(m_printerModelName, BundlePathOfExecutable(arguments.filterPath)));
+void cupsfilter::ReadSettings()
+{
     iCupsOptionsDict = AddAllCupsKeysToDataModel();
     iModelInterface->TrySetDataItems(iCupsOptionsDict);
 }

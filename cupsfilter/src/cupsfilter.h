@@ -32,6 +32,9 @@ public:
     // the job's printer model and writes the job's settings into it. Throws
     // PlatformException when the driver's resources are missing.
     explicit cupsfilter(const Arguments& arguments);
+    // The same over a bridge the caller keeps for the job's model (opening
+    // the store is most of the start-up; the option fuzzer pays it once).
+    cupsfilter(const Arguments& arguments, MacDataModelInterface& bridge);
     ~cupsfilter();
     cupsfilter(const cupsfilter&) = delete;
     cupsfilter& operator=(const cupsfilter&) = delete;
@@ -63,12 +66,15 @@ private:
     // The last value of the option, null when absent.
     const std::string* FindOption(const std::string& name) const;
     void FindPageSize(const std::string& ppdPath);
+    void ReadJob(const Arguments& arguments);
+    void ReadSettings();
 
     CupsOptionList m_options;
     Arguments m_arguments;
     std::string m_printerModelName;
     PlatformDictionary iCupsOptionsDict;
     mutable TLQ550_LogToConsole iLogger;
-    std::unique_ptr<MacDataModelInterface> iModelInterface;
+    std::unique_ptr<MacDataModelInterface> iOwnedModelInterface;
+    MacDataModelInterface* iModelInterface = nullptr;
     std::optional<CupsPageSize> m_pageSize;
 };

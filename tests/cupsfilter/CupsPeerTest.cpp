@@ -19,6 +19,7 @@
 
 #include "FilterTestSupport.h"
 #include "DataModelKey.h"
+#include "DataTypesMedia.h"
 #include "SystemUtils.h"
 #include "TempFolder.h"
 
@@ -114,6 +115,55 @@ TEST(CupsPeerTest, JsonAndCompressedValuesAndADamagedOptionThroughCupsfilter)
     for (const char* expected : {"Amount=\"2\"", "<StitchingParams ", "<FoldingParams "})
         EXPECT_NE(ticket.find(expected), std::string::npos) << expected << "\n" << ticket;
     EXPECT_NE(run.err.find("SerializedTabCaptionDataType"), std::string::npos) << run.err;
+}
+
+TEST(CupsPeerTest, TheSelectedMediumReachesTheTicketThroughCupsfilter)
+{
+    BuildFolder folder;
+    const std::string ps = folder.path() + "/job.ps";
+    WriteFile(ps, SamplePostScript());
+    TLQ550_CMedia medium(L"Heavy gloss", L"Gloss", L"Ivory", 2100, 2970, 200, 4, 1, false, false);
+    struct Case
+    {
+        const char* mediaTypeUsed;
+        const char* mediumKey;  // the medium's JSON under this key
+        const char* policy;
+        const char* mediaId;    // of the job medium's resource
+        const char* dimension;  // points, none without the catalog's size
+    };
+    const Case kCases[] = {
+        {"Media catalog", "SelectedMediaJsonString", "Media Size Policy As MediaCatalog Size",
+         "media_job_size_from_catalog", "595.3 841.9"},
+        {"Media catalog", "SelectedMediaJsonString", "Media Size Policy As Document Size", "media_job", nullptr},
+        {"Custom media", "TempMediaJsonString", "Media Size Policy As MediaCatalog Size",
+         "media_job_size_from_catalog", "595.3 841.9"},
+    };
+    for (const Case& c : kCases)
+    {
+        // Quoted as CUPS option syntax asks for values with blanks.
+        const ChildResult run =
+            Cupsfilter("Dovrin",
+                       {Option("Media type used", std::string("'") + c.mediaTypeUsed + "'"),
+                        Option("MediaSizePolicy", std::string("'") + c.policy + "'"),
+                        Option(c.mediumKey, "'" + medium.SerializedString() + "'")},
+                       ps);
+        const std::string where = std::string(c.mediumKey) + ", " + c.policy;
+        EXPECT_EQ(run.exitStatus, 0) << run.err;
+        std::string ticket;
+        ASSERT_TRUE(SplitOutput(run.out, SamplePostScript(), ticket)) << where;
+        std::string why;
+        EXPECT_TRUE(IsValidTicket(ticket, why)) << why;
+        const std::string media = std::string("//j:Media[@ID='") + c.mediaId + "']";
+        using Values = std::vector<std::string>;
+        EXPECT_EQ(TicketValues(ticket, "//j:DigitalPrintingParams/j:MediaRef/@rRef"), Values{c.mediaId}) << ticket;
+        EXPECT_EQ(TicketValues(ticket, media + "/@DescriptiveName"), Values{"Heavy gloss"}) << where;
+        EXPECT_EQ(TicketValues(ticket, media + "/@vek:CustomMediaType"), Values{"Gloss"}) << where;
+        EXPECT_EQ(TicketValues(ticket, media + "/@MediaColorNameDetails"), Values{"Ivory"}) << where;
+        EXPECT_EQ(TicketValues(ticket, media + "/@Weight"), Values{"200"}) << where;
+        EXPECT_EQ(TicketValues(ticket, media + "/@HoleType"), Values{"R4-generic"}) << where;
+        EXPECT_EQ(TicketValues(ticket, media + "/@Dimension"), c.dimension ? Values{c.dimension} : Values{})
+            << where;
+    }
 }
 
 // A private scheduler on a free loopback port, its state under one folder.

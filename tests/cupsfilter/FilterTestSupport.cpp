@@ -5,7 +5,12 @@
 #include <libxml/xmlschemas.h>
 #include <set>
 #include <libxml/tree.h>
+#include <libxml/xpath.h>
+#include <libxml/xpathInternals.h>
 #include <sstream>
+
+#include "JDFTicket.h"
+#include "StringServices.h"
 
 const std::vector<std::string> kFamilies = {"Dovrin", "MirelBlue", "X7Q3", "MirelOrange", "Quarn"};
 
@@ -152,6 +157,34 @@ bool IsValidTicket(const std::string& ticket, std::string& why)
     if (result != 0 && messages.empty())
         why = "validation failed without a message";
     return why.empty();
+}
+
+std::vector<std::string> TicketValues(const std::string& ticket, const std::string& xpath)
+{
+    std::vector<std::string> values;
+    xmlDocPtr doc = xmlReadMemory(ticket.data(), static_cast<int>(ticket.size()), "ticket.jdf", nullptr,
+                                  XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
+    if (!doc)
+        return values;
+    xmlXPathContextPtr context = xmlXPathNewContext(doc);
+    xmlXPathRegisterNs(context, BAD_CAST "j", BAD_CAST "http://www.CIP4.org/JDFSchema_1_1");
+    const std::string extension = stringFromWString(CJDFTicket::kExtensionNamespace);
+    xmlXPathRegisterNs(context, BAD_CAST "vek", BAD_CAST extension.c_str());
+    xmlXPathObjectPtr result = xmlXPathEvalExpression(BAD_CAST xpath.c_str(), context);
+    if (result && result->nodesetval)
+    {
+        for (int i = 0; i < result->nodesetval->nodeNr; ++i)
+        {
+            xmlChar* text = xmlNodeGetContent(result->nodesetval->nodeTab[i]);
+            values.emplace_back(text ? reinterpret_cast<const char*>(text) : "");
+            xmlFree(text);
+        }
+    }
+    if (result)
+        xmlXPathFreeObject(result);
+    xmlXPathFreeContext(context);
+    xmlFreeDoc(doc);
+    return values;
 }
 
 std::string ReadFile(const std::string& path)

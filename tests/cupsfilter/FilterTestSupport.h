@@ -34,6 +34,11 @@ bool SplitOutput(const std::string& output, const std::string& document, std::st
 // from the messages of the ticket's allowlist; why lists what failed.
 bool IsValidTicket(const std::string& ticket, std::string& why);
 
+// The texts of what the XPath query selects in the ticket (prefixes "j" for
+// JDF and "vek" for the extension namespace); nothing when the ticket does
+// not parse.
+std::vector<std::string> TicketValues(const std::string& ticket, const std::string& xpath);
+
 std::string ReadFile(const std::string& path);
 void WriteFile(const std::string& path, const std::string& bytes);
 // A small PostScript job and a small PDF.

@@ -121,7 +121,7 @@ public:
             auto element = *first;
             array.Serialize(index, element);
         }
-        WriteSlot(name) = array.m_value;
+        WriteSlot(name) = std::move(array.m_value);
     }
 
     // Writes a map range as an object under the key; an empty map as null.
@@ -136,7 +136,7 @@ public:
             auto element = first->second;
             object.Serialize(first->first, element);
         }
-        WriteSlot(key) = object.m_value;
+        WriteSlot(key) = std::move(object.m_value);
     }
 
     // Fills a vector from this serializer's own value: null gives an empty
@@ -386,7 +386,7 @@ private:
         {
             JsonSerializer nested(MODE_WRITE);
             value.Serialize(nested);
-            WriteSlot(key) = nested.m_value;
+            WriteSlot(key) = std::move(nested.m_value);
             return;
         }
         const Json::Value* slot = nullptr;

@@ -1,13 +1,12 @@
 // The current printer configuration identifier, put together from the pieces
 // kept in the current printer configuration item, and the per-module choices
 // of the configuration pane.
-#include <cctype>
 #include <climits>
-#include <cstdlib>
 #include <list>
 
 #include "DataStorage.h"
 #include "LogToConsole.h"
+#include "NumberReader.h"
 #include "ISystemCapabilities.h"
 #include "PrinterConfigurationServices.h"
 #include "PrinterDriverSpecs.h"
@@ -24,16 +23,19 @@ CDataTypeCurrentPrinterConfiguration ReadConfiguration()
 }
 
 // The decimal count at the start of the text (after white space), or -1.
+// A count too large to read is beyond every module's instances; one too far
+// below zero counts none.
 long LeadingCount(const std::string& text)
 {
-    const char* begin = text.c_str();
-    while (*begin != 0 && std::isspace(static_cast<unsigned char>(*begin)))
-        ++begin;
-    char* end = nullptr;
-    const long value = std::strtol(begin, &end, 10);
-    if (end == begin)
+    const std::wstring wide(text.begin(), text.end());
+    int32_t count = 0;
+    if (NumberReader::TryReadLeadingWholeNumber(wide, count))
+        return count;
+    const std::size_t at = wide.find_first_not_of(L" \t\n\v\f\r");
+    if (at == std::wstring::npos)
         return -1;
-    return value;
+    const std::size_t digit = wide[at] == L'+' ? at + 1 : at;
+    return digit < wide.size() && wide[digit] >= L'0' && wide[digit] <= L'9' ? LONG_MAX : -1;
 }
 }  // namespace
 

@@ -1,12 +1,12 @@
 #include "PaperSizeServices.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <locale>
 #include <sstream>
 #include <vector>
 
+#include "NumberReader.h"
 #include "StringServices.h"
 
 namespace {
@@ -183,46 +183,21 @@ bool PairMatches(double pairWidth, double pairHeight, double width, double heigh
 
 // Names come from job options: only plain ASCII digits count, and a size
 // must be a positive, finite length.
-bool ToAscii(const std::wstring& text, std::string& out)
-{
-    out.clear();
-    for (wchar_t c : text) {
-        if (c <= 0 || c > 0x7F)
-            return false;
-        out.push_back(static_cast<char>(c));
-    }
-    return true;
-}
-
 bool ReadPositiveInteger(const std::wstring& text, double& value)
 {
-    std::string ascii;
-    if (!ToAscii(text, ascii) || ascii.empty())
-        return false;
-    const char* first = ascii.data();
-    const char* last = first + ascii.size();
-    if (*first == '+')
-        ++first;
-    long long number = 0;
-    auto result = std::from_chars(first, last, number);
-    if (result.ec != std::errc() || result.ptr != last || number <= 0 || number > INT32_MAX)
+    int32_t number = 0;
+    if (!NumberReader::TryReadPlainWholeNumber(text, number) || number <= 0)
         return false;
     value = static_cast<double>(number);
     return true;
 }
 
+// Millimetres are written plainly: no exponent.
 bool ReadPositiveNumber(const std::wstring& text, double& value)
 {
-    std::string ascii;
-    if (!ToAscii(text, ascii) || ascii.empty())
-        return false;
-    const char* first = ascii.data();
-    const char* last = first + ascii.size();
-    if (*first == '+')
-        ++first;
     double number = 0;
-    auto result = std::from_chars(first, last, number, std::chars_format::fixed);
-    if (result.ec != std::errc() || result.ptr != last || !std::isfinite(number) || number <= 0)
+    if (text.find_first_of(L"eE") != std::wstring::npos || !NumberReader::TryReadDecimalNumber(text, number) ||
+        number <= 0)
         return false;
     value = number;
     return true;

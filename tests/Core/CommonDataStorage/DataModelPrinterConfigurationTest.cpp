@@ -114,7 +114,9 @@ TEST_F(PrinterConfigurationTest, ModuleRowsWrittenBackSelectTheFinisherConfigura
          {{{{"HCS2_1", L"1"}, {"Holmire", L"Kit_ROW$Kit_Extra"}}}}, true, "HCS2_1$Holmire$Kit_Extra$Kit_ROW"},
         {"UnknownConfiguration", {{{{"HCS2_1", L"1"}, {"Holmire", L"Kit_US"}}}}, false, "Finisher"},
         {"CountBeyondTheInstances", {{{{"HCS2_1", L"  9 stackers"}}}}, true, "HCS2_1$HCS2_2$HCS2_3"},
+        {"CountTooLargeToRead", {{{{"HCS2_1", L"+99999999999999999999"}}}}, true, "HCS2_1$HCS2_2$HCS2_3"},
         {"CountThatIsNoNumber", {{{{"HCS2_1", L"many"}}}}, false, "Finisher"},
+        {"NegativeCount", {{{{"HCS2_1", L"-99999999999999999999"}}}}, false, "Finisher"},
         {"UnknownModuleName", {{{{"Mystery", L"Enable"}}}}, false, "Finisher"},
     };
     for (const Case& c : cases)
