@@ -258,6 +258,14 @@ bool XMLMarkup::FindChildElem(const std::wstring& name) {
   return true;
 }
 
+bool XMLMarkup::FindNextElem(const std::wstring& name) {
+  if (!m_cursor) return false;
+  xmlNodePtr found = FirstNamed(m_cursor->next, name);
+  if (!found) return false;
+  m_cursor = found;
+  return true;
+}
+
 bool XMLMarkup::IntoElement() {
   if (!m_cursor || !m_cursor->children) return false;
   m_cursor = m_cursor->children;

@@ -52,6 +52,8 @@ class XMLMarkup {
   bool FindElem(const std::wstring& name);
   // A child of the current node, else a following sibling of it.
   bool FindChildElem(const std::wstring& name);
+  // A following sibling of the current node, never the node itself.
+  bool FindNextElem(const std::wstring& name);
   // The first child node of any kind (often the blank text before an element).
   bool IntoElement();
   // The parent; from the root element that is the document node.
