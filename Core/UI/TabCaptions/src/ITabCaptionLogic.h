@@ -7,14 +7,15 @@
 #include <string>
 #include <vector>
 
-enum ETabAlignment
+// Fixed underlying types: any code may arrive, and unknown ones are ignored.
+enum ETabAlignment : int
 {
     TABALIGNMENT_TOP = 0,
     TABALIGNMENT_CENTER = 1,
     TABALIGNMENT_BOTTOM = 2
 };
 
-enum ETabRotation
+enum ETabRotation : int
 {
     TABROTATION_VERTICAL = 0,
     TABROTATION_90 = 1,

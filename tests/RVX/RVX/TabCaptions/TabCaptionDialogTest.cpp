@@ -226,6 +226,30 @@ TEST_F(TabCaptionDialogTest, WhenTheModelRefusesTheCommitOKAlertsAndStaysOpen)
     EXPECT_EQ(owner.events, std::vector<std::string>{"Cancel"});
 }
 
+TEST_F(TabCaptionDialogTest, LayoutButtonsDefaultsHelpAndTheHiddenPrintSide)
+{
+    C& c = Open(kTabPages3To5);
+    EXPECT_TRUE(c.outlet<ui::View>("tabPrintSide")->isHidden());
+    EXPECT_TRUE(c.outlet<ui::View>("tabPrintSideLabel")->isHidden());
+    EXPECT_FALSE(c.outlet<ui::View>("deleteButton")->isEnabled());
+    const auto layout = [&] { return c.logic()->GetTabCaptionsSettingsForPreview({-1, -1}); };
+    ASSERT_TRUE(c.outlet<ui::Button>("alignTopButton")->performClick());
+    ASSERT_TRUE(c.outlet<ui::Button>("rotate270Button")->performClick());
+    EXPECT_EQ(layout().eTabAlignment, TABALIGNMENT_TOP);
+    EXPECT_EQ(layout().eTabRotation, TABROTATION_270);
+    EXPECT_EQ(c.preview().previewSettings().tabRotation(), TABROTATION_270);
+    ASSERT_TRUE(c.outlet<ui::Button>("addButton")->performClick());
+    EXPECT_TRUE(c.outlet<ui::View>("deleteButton")->isEnabled());
+    ASSERT_TRUE(c.outlet<ui::Button>("defaultButton")->performClick());
+    EXPECT_EQ(layout().eTabAlignment, TABALIGNMENT_CENTER);
+    EXPECT_EQ(c.table().numberOfRows(), 0);
+    ASSERT_TRUE(c.outlet<ui::Button>("helpButton")->performClick());
+    ASSERT_EQ(services.recorder().openedURLs().size(), 1u);
+    const std::string& url = services.recorder().openedURLs()[0];
+    EXPECT_EQ(url.rfind("file://", 0), 0u) << url;
+    EXPECT_NE(url.find("context_mediatypes.html"), std::string::npos) << url;
+}
+
 TEST_F(TabCaptionDialogTest, NoControlShowsAnUntranslatedId)
 {
     C& c = Open(kTabPages3To5);
