@@ -1,5 +1,6 @@
 #include "DataTypesPageProgramme.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "RecordValueRules.h"
@@ -161,6 +162,12 @@ void CDataTypeTabCaption::setCaptionsFormSerialization(const std::vector<std::ws
         else
             SetFixedText(m_pstrCaptions[i], static_cast<const wchar_t*>(nullptr));
     }
+}
+
+void CDataTypeTabCaption::setCaptions(const std::vector<std::wstring>& captions)
+{
+    setCaptionsFormSerialization(captions);
+    m_iCaptions = static_cast<int32_t>(std::min<std::size_t>(captions.size(), kMaxCaptions));
 }
 
 void CDataTypeTabCaption::Serialize(JsonSerializer& serializer)

@@ -139,4 +139,8 @@ public:
     // Caption i becomes element i cut to 82 characters, or empty; elements
     // from 125 on are ignored.
     void setCaptionsFormSerialization(const std::vector<std::wstring>& captions);
+    // The used captions: all fields emptied, the texts copied in order (82
+    // characters each at most), "m_iCaptions" set to their number. Texts
+    // beyond 125 are ignored.
+    void setCaptions(const std::vector<std::wstring>& captions);
 };

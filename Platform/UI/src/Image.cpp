@@ -102,6 +102,12 @@ void Canvas::drawImage(const Image& image, const Rect& rect) {
   cairo_destroy(cr);
 }
 
+cairo_t* Canvas::createContext() const {
+  cairo_t* cr = cairo_create(m_surface);
+  FlipToViewCoordinates(cr, m_height);
+  return cr;
+}
+
 Pixel Canvas::pixelAt(int x, int y) const { return PixelOf(m_surface, x, y); }
 
 bool Canvas::writePng(const std::string& path) const {

@@ -9,6 +9,7 @@
 #include "UIGeometry.h"
 
 typedef struct _cairo_surface cairo_surface_t;
+typedef struct _cairo cairo_t;
 class PlatformBundle;
 
 namespace ui {
@@ -75,6 +76,9 @@ class Canvas {
   bool writePng(const std::string& path) const;
   // A copy of the canvas as an image.
   std::shared_ptr<Image> snapshot() const;
+  // A cairo context on the canvas in view coordinates (points, y up), for
+  // drawing that the canvas's own calls do not offer; the caller destroys it.
+  cairo_t* createContext() const;
 
  private:
   int m_width;
