@@ -202,7 +202,9 @@ std::optional<TLQ550_SNMPComm::Values> TLQ550_SNMPComm::snmpV2RetrieveOID(const 
                     snmp_sess_error(session, &libraryError, &systemError, &text);
                     Log().error("SNMP request to \"%s\" failed: %s", host.c_str(), text ? text : "");
                     free(text);
-                    code = libraryError;
+                    // The single-session API does not always keep the number.
+                    code = libraryError != 0 ? libraryError
+                                             : (status == STAT_TIMEOUT ? SNMPERR_TIMEOUT : SNMPERR_GENERR);
                 }
                 else
                 {
