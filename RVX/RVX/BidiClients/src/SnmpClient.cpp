@@ -1,5 +1,6 @@
 #include "SnmpClient.h"
 
+#include "LogToConsole.h"
 #include "Utf8.h"
 
 SnmpClient::SnmpClient(IBidiHandler& handler, ui::IMainQueue* queue)
@@ -23,6 +24,8 @@ void SnmpClient::GetData(const std::list<std::string>& oids, const std::wstring&
     task->oidList.assign(oids.begin(), oids.end());
     task->walkTree = walk;
     task->repeat = kRepeatSeconds;
+    // The description leaves the community out.
+    TLQ550_LogToConsole("SnmpClient").debug("request %s", task->description().c_str());
     m_wrapper->fetchSnmpData(task, this);
 }
 

@@ -16,10 +16,10 @@ namespace
 {
 std::atomic<long> g_timeout{-1};
 
-TLQ550_LogToConsole& Log()
+// A logger at the level in force now.
+TLQ550_LogToConsole Log()
 {
-    static TLQ550_LogToConsole logger("SNMPComm");
-    return logger;
+    return TLQ550_LogToConsole("SNMPComm");
 }
 
 // Once per process: numeric OIDs only, so no MIB is loaded and no
@@ -33,8 +33,17 @@ void InitialiseLibrary()
         netsnmp_ds_set_boolean(NETSNMP_DS_LIBRARY_ID, NETSNMP_DS_LIB_DISABLE_PERSISTENT_LOAD, 1);
         netsnmp_ds_set_boolean(NETSNMP_DS_LIBRARY_ID, NETSNMP_DS_LIB_DISABLE_PERSISTENT_SAVE, 1);
         netsnmp_ds_set_int(NETSNMP_DS_LIBRARY_ID, NETSNMP_DS_LIB_MIB_WARNINGS, 0);
+        netsnmp_ds_set_boolean(NETSNMP_DS_LIBRARY_ID, NETSNMP_DS_LIB_MIB_ERRORS, 0);
         netsnmp_ds_set_string(NETSNMP_DS_LIBRARY_ID, NETSNMP_DS_LIB_MIBDIRS, "");
+        // The library loads the modules that MIBS names, or a default list
+        // when it is unset; an empty list for the moment of the start, and
+        // the environment as it was afterwards.
+        const bool mibsUnset = std::getenv("MIBS") == nullptr;
+        if (mibsUnset)
+            setenv("MIBS", "", 1);
         init_snmp("snmpapp");
+        if (mibsUnset)
+            unsetenv("MIBS");
     });
 }
 

@@ -10,10 +10,10 @@
 
 namespace
 {
-TLQ550_LogToConsole& Log()
+// A logger at the level in force now.
+TLQ550_LogToConsole Log()
 {
-    static TLQ550_LogToConsole logger("HttpGet");
-    return logger;
+    return TLQ550_LogToConsole("HttpGet");
 }
 
 struct Transfer
