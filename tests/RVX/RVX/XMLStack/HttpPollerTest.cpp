@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <mutex>
+
+#include "PeerServers.h"
+#include "TLQ550_AsyncXML.h"
+#include "TLQ550_HttpGet.h"
+
+namespace
+{
+class Recorder : public XMLClientCallback
+{
+public:
+    void onAsyncXMLClientReceivedData(const std::shared_ptr<TLQ550_XMLClientData>&, const TLQ550_XMLResult& data, int,
+                                      const std::optional<TLQ550_PollError>& error) override
+    {
+        results.push_back(data);
+        errors.push_back(error);
+    }
+    void onAsyncXMLClientRemoved(const std::shared_ptr<TLQ550_XMLClientData>&, int) override { ++removed; }
+
+    std::vector<TLQ550_XMLResult> results;
+    std::vector<std::optional<TLQ550_PollError>> errors;
+    std::atomic<int> removed{0};
+};
+
+const std::string kDocument = "<?xml version=\"1.0\"?><mediacatalog>r\xc3\xa9sum\xc3\xa9</mediacatalog>";
+}  // namespace
+
+TEST(HttpGetTest, OnlyA2xxUtf8BodyIsADocument)
+{
+    peers::HttpServer server;
+    server.AddFile("catalog.xml", kDocument);
+    server.AddFile("empty.xml", "");
+    server.AddFile("latin1.xml", "caf\xe9");
+    ASSERT_TRUE(server.Start());
+    peers::SilentListener silent;
+
+    struct Case { const char* name; std::string url; std::optional<std::string> body; TLQ550_PollError error; };
+    const Case kCases[] = {
+        {"200", server.url("/catalog.xml"), kDocument, {}},
+        {"404 with an error page", server.url("/missing.xml"), std::nullopt, {"http_error", 404}},
+        {"empty body", server.url("/empty.xml"), std::nullopt, {"http_error", -1}},
+        {"not UTF-8", server.url("/latin1.xml"), std::nullopt, {"http_error", -2}},
+        {"not a URL", "http://[nonsense", std::nullopt, {"NSURLErrorDomain", -1000}},
+        {"not http", "file:///etc/passwd", std::nullopt, {"curl_error", 1}},
+        {"never answers", silent.url("/catalog.xml"), std::nullopt, {"curl_error", 28}},
+    };
+    for (const Case& c : kCases)
+    {
+        std::optional<TLQ550_PollError> error;
+        EXPECT_EQ(TLQ550_HttpGet::Get(c.url, error), c.body) << c.name;
+        if (c.body)
+            EXPECT_EQ(error, std::nullopt) << c.name;
+        else
+            EXPECT_EQ(error, c.error) << c.name;
+    }
+}
+
+TEST(AsyncXMLTest, ABodyIsDeliveredAndAFailingTaskRepeatsWithAnErrorEachTime)
+{
+    peers::HttpServer server;
+    server.AddFile("catalog.xml", kDocument);
+    ASSERT_TRUE(server.Start());
+    ui::MainQueue queue;
+    auto ok = std::make_shared<Recorder>();
+    auto missing = std::make_shared<Recorder>();
+    {
+        TLQ550_AsyncXML poller(&queue);
+        auto task = std::make_shared<TLQ550_XMLClientData>();
+        task->URL = server.url("/catalog.xml");
+        task->repeat = 0;
+        task->client = ok;
+        ASSERT_TRUE(poller.addXMLClient(task));
+        auto failing = std::make_shared<TLQ550_XMLClientData>();
+        failing->URL = server.url("/missing.xml");
+        failing->repeat = 1;
+        failing->client = missing;
+        ASSERT_TRUE(poller.addXMLClient(failing));
+        ASSERT_TRUE(queue.RunUntil([&] { return ok->removed == 1 && missing->results.size() >= 2; },
+                                   std::chrono::steady_clock::now() + std::chrono::seconds(20)));
+    }
+    ASSERT_EQ(ok->results.size(), 1u);
+    EXPECT_EQ(ok->results[0], kDocument);
+    EXPECT_EQ(ok->errors[0], std::nullopt);
+    for (size_t i = 0; i < missing->results.size(); ++i)
+    {
+        EXPECT_EQ(missing->results[i], std::nullopt);
+        EXPECT_EQ(missing->errors[i], (TLQ550_PollError{"http_error", 404}));
+    }
+}
