@@ -518,8 +518,7 @@ bool DialogHostSession::Wait(const ScriptCommand& c) {
 
 bool DialogHostSession::Options(const ScriptCommand& c) {
   std::ofstream out(c.args[0], std::ios::binary | std::ios::trunc);
-  for (const std::string& option : OptionArguments(JobOptionsFromSession(m_callback.settings(), m_pageSize)))
-    out << option << "\n";
+  out << OptionsArgument(JobOptionsFromSession(m_callback.settings(), m_pageSize));
   if (!out.flush()) return Fail(c, "cannot write " + c.args[0]);
   return true;
 }

@@ -25,7 +25,7 @@
 //   dump controls|model|session|log|options|ppd|panes
 //   wait KEY VALUE [SECONDS]     pump the main queue until the model has it
 //   wait-session KEY VALUE [S]   the same for a print-session setting
-//   options FILE                 write the job options, one per line
+//   options FILE                 write the job options as CUPS hands them to a filter
 //   filter direct|cupsfilter JOB OUTPUT   hand the job to the filter
 //   echo WORDS                   print the words
 //
