@@ -284,3 +284,23 @@ TEST(DialogHostTest, HelpOpensThePanesPage) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(DialogHostTest, TheSavedOptionsReachTheFilterDirectlyToo) {
+  HostRun host;
+  const std::string job = host.Path("job.ps");
+  WriteFile(job, SamplePostScript());
+  const ChildResult run = host.Run(MarkedPreset() + "copies 2\nduplex short\nload\npanes\nsave\nfilter direct " + job +
+                                   " " + host.Path("out") + "\n");
+  ASSERT_EQ(run.exitStatus, 0) << run.out << run.err;
+  EXPECT_TRUE(Has(run.out, "filter: exit 0\n")) << run.err;
+  std::string ticket;
+  ASSERT_TRUE(SplitOutput(ReadFile(host.Path("out")), SamplePostScript(), ticket));
+  std::string why;
+  EXPECT_TRUE(IsValidTicket(ticket, why)) << why;
+  for (const char* expected : {"StitchType=\"Corner\"", "Amount=\"2\"", "Sides=\"TwoSidedFlipX\""})
+    EXPECT_TRUE(Has(ticket, expected)) << expected << "\n" << ticket;
+}
+
+}  // namespace
