@@ -17,7 +17,8 @@ set(OSPREL_PPD_X7Q3        "Zemra nQP M510 Kts PS"    "Zemra"    "osprel-x7q3")
 
 # Test programs that read the built bundles; each is built after them.
 set(OSPREL_BUNDLE_CONSUMERS tests_Family_Generic_UI tests_resources tests_Core_Renderer tests_cupsfilter
-    tests_RVX_DataModelInterface tests_Fuzz_FilterOptions bench_cupsfilter)
+    tests_RVX_DataModelInterface tests_Fuzz_FilterOptions bench_cupsfilter
+    tests_RVX_RVX_Shell tests_tools_DialogHost)
 
 # osprel_add_bundles([EXECUTABLE target]): lays out the bundles under the
 # target "osprel_bundles". With EXECUTABLE (the filter, once it exists), a real
@@ -30,6 +31,8 @@ function(osprel_add_bundles)
   foreach(family ${OSPREL_BUNDLE_FAMILIES})
     set(dest ${PROJECT_BINARY_DIR}/${family}.bundle/Contents/Resources)
     file(GLOB own LIST_DIRECTORIES false CONFIGURE_DEPENDS ${resources}/${family}/*)
+    # The info file goes to Contents/ with the version filled in, below.
+    list(FILTER own EXCLUDE REGEX "/Info\\.plist$")
     set(names)
     foreach(src ${own})
       get_filename_component(name ${src} NAME)
@@ -60,6 +63,22 @@ function(osprel_add_bundles)
         COMMENT "Bundle ${family}: Osprel"
         VERBATIM)
       list(APPEND outputs ${dest}/Osprel)
+    endif()
+    # The print-dialog plug-in beside the filter, and the info file that
+    # names its principal class.
+    if(TARGET RVX_RVX_Merivane)
+      add_custom_command(OUTPUT ${dest}/Merivane
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${dest}
+        COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:RVX_RVX_Merivane> ${dest}/Merivane
+        DEPENDS RVX_RVX_Merivane
+        COMMENT "Bundle ${family}: Merivane"
+        VERBATIM)
+      list(APPEND outputs ${dest}/Merivane)
+    endif()
+    if(EXISTS ${resources}/${family}/Info.plist)
+      set(OSPREL_BUNDLE_VERSION ${PROJECT_VERSION})
+      configure_file(${resources}/${family}/Info.plist
+                     ${PROJECT_BINARY_DIR}/${family}.bundle/Contents/Info.plist @ONLY)
     endif()
   endforeach()
   add_custom_target(osprel_bundles ALL DEPENDS ${outputs})

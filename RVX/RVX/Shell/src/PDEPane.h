@@ -1,0 +1,125 @@
+// What every pane of the plug-in shares: construction with the host
+// callback and subscription to the print-settings singleton, the view built
+// from its builder with the enabled feature sub-views stacked in, save,
+// restore, summary, close and help requests, and the popup fill helper.
+// A pane supplies its constants, its builder and its feature sub-views.
+// No exception leaves a panel operation: each is caught, logged and
+// answered as a failure.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "LogToConsole.h"
+#include "PrintDialogPane.h"
+#include "PrintSettingsObserver.h"
+#include "ViewBuilder.h"
+
+class PDEPluginCallback;
+struct ppd_file_s;
+class TLQ550_PrintSettings;
+
+struct PaneDescription {
+  const char* clientName;
+  const char* displayNameId;
+  // The id fetched when no display name was fetched at construction.
+  const char* lateDisplayNameId;
+  const char* panelKind;
+  const char* interfaceFile;
+  // Null for a pane whose features the feature list does not govern.
+  const char* paneName;
+  const char* helpPage;
+  // False: the pane does not subscribe to the singleton.
+  bool subscribes;
+  // Settings path below "com.vek.print.printsettings." ("" for the prefix).
+  const char* settingsPathSuffix;
+  // True: subscribed with an empty feature list (no save notices).
+  bool emptyFeatureList;
+};
+
+class TLQ550_PDEPane : public IPDEPane, public PrintSettingsObserverDelegate {
+ public:
+  ~TLQ550_PDEPane() override;
+
+  // Creates a pane of class T with the callback; null (logged) when the
+  // construction fails.
+  template <class T>
+  static std::unique_ptr<IPDEPane> Create(PDEPluginCallback* callback) {
+    try {
+      std::unique_ptr<T> pane(new T(callback));
+      pane->Initialise();
+      return pane;
+    } catch (const std::exception& e) {
+      LogConstructionFailure(e.what());
+    } catch (...) {
+      LogConstructionFailure("unknown exception");
+    }
+    return nullptr;
+  }
+
+  const PaneDescription& description() const { return m_description; }
+
+  // IPDEPane
+  std::string panelName() override;
+  std::string panelKind() const override { return m_description.panelKind; }
+  ui::View* panelView() override;
+  void willShow() override;
+  bool shouldHide() override;
+  bool saveValuesAndReturnError(std::string* error) override;
+  bool restoreValuesAndReturnError(std::string* error) override;
+  bool summaryInfo(std::vector<std::pair<std::string, std::string>>& info) override;
+  bool shouldPrint() override { return true; }
+  void printWindowWillClose(bool userCanceled) override;
+  bool shouldShowHelp() override;
+
+  // PrintSettingsObserverDelegate
+  std::string clientName() const override { return m_description.clientName; }
+  void settingsDataModelDidupdate() override;
+  void settingsUpdatedWithKey(const std::string&, const std::string&) override {}
+  void settingsDidUpdate() override {}
+
+  // Keyword -> translated text of every value the bridge offers for the key
+  // that is valid in the current configuration.
+  std::map<std::string, std::string> genericFill(const std::string& dataModelKey);
+
+  bool isShown() const { return _isInWillShow; }
+  const std::vector<std::pair<std::string, std::shared_ptr<ui::View>>>& featureMappingList() const {
+    return m_featureMappingList;
+  }
+
+ protected:
+  TLQ550_PDEPane(const PaneDescription& description, PDEPluginCallback* callback);
+
+  // The pane's interface: its root view and outlets.
+  virtual ui::BuiltView loadInterface() = 0;
+  // Feature id -> sub-view in the pane's fixed order; the outlets exist.
+  virtual std::vector<std::pair<std::string, std::shared_ptr<ui::View>>> featureSubViews() { return {}; }
+  virtual void fillUIValues() {}
+  virtual void updateUIValues() {}
+  virtual void updateUIState() {}
+
+  const ui::BuiltView& interface() const { return m_interface; }
+  TLQ550_PrintSettings& pdePrintSettings() { return *m_printSettings; }
+  PDEPluginCallback* pdePluginCallback() const { return m_callback; }
+  TLQ550_LogToConsole& logger() { return iLogger; }
+
+ private:
+  void Initialise();
+  static void LogConstructionFailure(const char* what);
+  ui::View* BuildView();
+
+  const PaneDescription& m_description;
+  PDEPluginCallback* m_callback;
+  TLQ550_PrintSettings* m_printSettings;
+  std::string pdeName;
+  ppd_file_s* ppd = nullptr;
+  std::string pdeBundle;
+  TLQ550_LogToConsole iLogger;
+  ui::BuiltView m_interface;
+  std::vector<std::pair<std::string, std::shared_ptr<ui::View>>> m_featureMappingList;
+  bool m_subscribed = false;
+  bool _isInWillShow = false;
+};

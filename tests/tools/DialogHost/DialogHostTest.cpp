@@ -1,0 +1,306 @@
+// The print dialog played by the host program on the built bundles.
+#include <cups/cups.h>
+#include <gtest/gtest.h>
+#include <zlib.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "ChildProcess.h"
+#include "FilterTestSupport.h"
+#include "SessionSettings.h"
+#include "TempFolder.h"
+
+namespace {
+
+const std::string kPrefix = "com.vek.print.printsettings.";
+const char kEightPanes[] =
+    "panes: 8 com.vek.rvx.pde.MediaTypeKind com.vek.rvx.pde.FinishingKind com.vek.rvx.pde.PrinterMethodKind "
+    "com.vek.rvx.pde.ImageKind com.vek.rvx.pde.ColorPresetsKind com.vek.rvx.pde.workflow "
+    "com.vek.rvx.pde.ConfigurationKind com.vek.rvx.pde.PrinterFeedBack\n";
+
+// One host run in a private home: its script, session file and outputs.
+class HostRun {
+ public:
+  std::string bundle = BundleOf("Dovrin");
+  std::string ppd = TestPpdOf("Dovrin");
+  std::string uri = "file:///dev/null";
+  std::string Path(const std::string& name) const { return m_home.path() + "/" + name; }
+
+  ChildResult Run(const std::string& script) {
+    WriteFile(Path("script"), script);
+    ChildOptions options;
+    options.env = {"HOME=" + m_home.path(), "XDG_CACHE_HOME=" + m_home.path() + "/cache",
+                   "PATH=/usr/sbin:/usr/bin:/sbin:/bin", "LANG=C"};
+    options.timeoutSeconds = 120;
+    return RunChild({DIALOG_HOST, "--bundle", bundle, "--ppd", ppd, "--device-uri", uri, "--session", Path("session"),
+                     Path("script")},
+                    options);
+  }
+
+ private:
+  TempFolder m_home;
+};
+
+bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+// A value quoted for a script line.
+std::string Quoted(const std::string& value) {
+  std::string quoted = "\"";
+  for (char c : value) {
+    if (c == '"' || c == '\\') quoted += '\\';
+    if (c == '\n') {
+      quoted += "\\n";
+      continue;
+    }
+    quoted += c;
+  }
+  return quoted + "\"";
+}
+
+// The page programme's preset form: zlib, then every byte percent-encoded.
+std::string Compressed(const std::string& text) {
+  uLongf length = compressBound(text.size());
+  std::string packed(length, '\0');
+  compress2(reinterpret_cast<Bytef*>(&packed[0]), &length, reinterpret_cast<const Bytef*>(text.data()), text.size(), 9);
+  std::string encoded;
+  for (size_t i = 0; i < length; ++i) {
+    char hex[4];
+    std::snprintf(hex, sizeof hex, "%%%02X", static_cast<unsigned char>(packed[i]));
+    encoded += hex;
+  }
+  return encoded;
+}
+
+const char kMedia[] =
+    "{\"m_bIsInsert\":false,\"m_bIsTab\":false,\"m_iCycleLength\":1,\"m_iLength\":2970,\"m_iPunchCount\":0,"
+    "\"m_iWeight\":80,\"m_iWidth\":2100,\"m_strColorName\":\"White\",\"m_strName\":\"Plain \\\"80\\\" paper\","
+    "\"m_strType\":\"Plain\"}";
+
+// A marked preset with keywords valid in Dovrin's default configuration.
+std::string MarkedPreset() {
+  return "setting " + kPrefix + "MacDriverIdentifier Classic64bit\n"
+         "setting " + kPrefix + "Binding StapleTopLeft\n"
+         "setting " + kPrefix + "Halftone Halftone125lpi\n"
+         "setting " + kPrefix + "SNMPCommunityName secret-community\n"
+         "setting " + kPrefix + "EnableSNMP No\n"
+         "setting " + kPrefix + "SelectedMediaJsonString " + Quoted(kMedia) + "\n"
+         "setting " + kPrefix + "PageProgrammerDataTypeJSONString " + Compressed("{\"aPageProgramData\":[]}") + "\n";
+}
+
+TEST(DialogHostTest, APostFromAModuleThreadRunsInTheHostsPumpAndAModalRunTakesTheNextStep) {
+  HostRun host;
+  host.bundle = PROBE_BUNDLE;
+  host.ppd = "";
+  const ChildResult run = host.Run(
+      "load\npanes\nshow 1\nclick post\nwait-session probe.posted \"poster off main, ran on main\" 30\n"
+      "click modal\ntype name \"typed in the modal run\"\nok\ndump session\n");
+  ASSERT_EQ(run.exitStatus, 0) << run.out << run.err;
+  EXPECT_TRUE(Has(run.out, "session: probe.modal = 1 typed in the modal run\n")) << run.out;
+}
+
+TEST(DialogHostTest, OkOutsideAModalRunIsAnError) {
+  HostRun host;
+  host.bundle = PROBE_BUNDLE;
+  host.ppd = "";
+  const ChildResult run = host.Run("load\npanes\nshow 1\nok\n");
+  EXPECT_EQ(run.exitStatus, 1);
+  EXPECT_TRUE(Has(run.err, "line 4: ok: no modal run is on")) << run.err;
+}
+
+TEST(DialogHostTest, TheModuleExportsOnlyItsEntry) {
+  ChildOptions options;
+  options.env = {"PATH=/usr/bin:/bin"};
+  const ChildResult nm = RunChild({"/usr/bin/nm", "-D", "--defined-only", BundleOf("Dovrin") + "/Contents/Resources/Merivane"}, options);
+  ASSERT_EQ(nm.exitStatus, 0) << nm.err;
+  std::istringstream lines(nm.out);
+  std::vector<std::string> symbols;
+  for (std::string line; std::getline(lines, line);) symbols.push_back(line.substr(line.rfind(' ') + 1));
+  EXPECT_EQ(symbols, std::vector<std::string>{"MerivaneCreatePrincipal"}) << nm.out;
+}
+
+TEST(DialogHostTest, EveryBundleGivesEightPanesInOrder) {
+  for (const std::string& family : kFamilies) {
+    HostRun host;
+    host.bundle = BundleOf(family);
+    host.ppd = TestPpdOf(family);
+    const ChildResult run = host.Run("setting " + kPrefix + "EnableSNMP No\nload\npanes\ndump session\n");
+    ASSERT_EQ(run.exitStatus, 0) << family << run.err;
+    EXPECT_TRUE(Has(run.out, "version 1.0.0\n")) << family << run.out;
+    EXPECT_TRUE(Has(run.out, kEightPanes)) << family << run.out;
+    EXPECT_TRUE(Has(run.out, "session: " + kPrefix + "printermodelname = " + ModelNameOf(family) + "\n")) << run.out;
+  }
+}
+
+TEST(DialogHostTest, ABundleThatEnablesNothingOnTheColourPaneGivesSevenPanes) {
+  HostRun host;
+  ChildOptions options;
+  options.env = {"PATH=/usr/bin:/bin"};
+  const std::string copy = host.Path("Dovrin.bundle");
+  ASSERT_EQ(RunChild({"/bin/cp", "-R", BundleOf("Dovrin"), copy}, options).exitStatus, 0);
+  const std::string list = copy + "/Contents/Resources/FeatureListMac.xml";
+  std::string features = ReadFile(list);
+  for (size_t at; (at = features.find("value=\"ColorPDE\"")) != std::string::npos;)
+    features.replace(at, 16, "value=\"false\"");
+  WriteFile(list, features);
+  host.bundle = copy;
+  const ChildResult run = host.Run("load\npanes\n");
+  ASSERT_EQ(run.exitStatus, 0) << run.err;
+  EXPECT_TRUE(Has(run.out,
+                  "panes: 7 com.vek.rvx.pde.MediaTypeKind com.vek.rvx.pde.FinishingKind "
+                  "com.vek.rvx.pde.PrinterMethodKind com.vek.rvx.pde.ImageKind com.vek.rvx.pde.workflow "
+                  "com.vek.rvx.pde.ConfigurationKind com.vek.rvx.pde.PrinterFeedBack\n"))
+      << run.out;
+  EXPECT_TRUE(Has(run.err, "ColourPDE is a not a valid PDE for this product.")) << run.err;
+}
+
+TEST(DialogHostTest, AWrongTypeOrTheRightOneInLowerCaseGivesNoPanesAndLeavesTheSettingsUnbound) {
+  HostRun host;
+  const ChildResult run =
+      host.Run("load\npanes com.example.other\npanes bdb091f4-e57f-11d3-b5cc-0050e4603277\ndump session\n");
+  ASSERT_EQ(run.exitStatus, 0) << run.err;
+  EXPECT_TRUE(Has(run.out, "panes: none\npanes: none\n")) << run.out;
+  EXPECT_FALSE(Has(run.out, "printermodelname")) << run.out;
+}
+
+TEST(DialogHostTest, AnUnknownClassOrOneInTheWrongCaseGivesNoPrincipal) {
+  HostRun host;
+  ChildResult run = host.Run("load TLQ550_rvxtl3xx0\npanes\n");
+  ASSERT_EQ(run.exitStatus, 0) << run.err;
+  EXPECT_TRUE(Has(run.out, "load: no principal")) << run.out;
+  EXPECT_TRUE(Has(run.out, "panes: none")) << run.out;
+
+}
+
+TEST(DialogHostTest, AMarkedPresetIsRestoredAtBindingAndItsSaveReachesTheTicket) {
+  HostRun host;
+  const std::string job = host.Path("job.ps");
+  WriteFile(job, SamplePostScript());
+  const ChildResult run = host.Run(MarkedPreset() +
+                                   "copies 3\nduplex long\npagesize A4\nload\npanes\ndump model\nsave\n"
+                                   "options " + host.Path("options") + "\nfilter cupsfilter " + job + " " +
+                                   host.Path("out") + "\n");
+  ASSERT_EQ(run.exitStatus, 0) << run.out << run.err;
+  EXPECT_TRUE(Has(run.out, "model: Binding = StapleTopLeft\n")) << run.out;
+  EXPECT_TRUE(Has(run.out, "model: Halftone = Halftone125lpi\n")) << run.out;
+  EXPECT_TRUE(Has(run.out, "save: ok\n"));
+  EXPECT_TRUE(Has(run.out, "filter: exit 0\n")) << run.err;
+  EXPECT_FALSE(Has(run.err, "secret-community"));
+
+  // The options as the host hands them on, parsed as CUPS parses them.
+  const std::string all = ReadFile(host.Path("options"));
+  EXPECT_FALSE(Has(all, "SNMPCommunity"));
+  cups_option_t* options = nullptr;
+  const int count = cupsParseOptions(all.c_str(), 0, &options);
+  HostCallback::Settings session;
+  std::string error;
+  ASSERT_TRUE(TryReadSessionFile(host.Path("session"), session, error)) << error;
+  int compared = 0;
+  for (const auto& entry : session) {
+    if (entry.first.compare(0, kPrefix.size(), kPrefix) != 0 || Has(entry.first, "SNMPCommunityName")) continue;
+    const char* value = cupsGetOption(entry.first.c_str(), count, options);
+    ASSERT_NE(value, nullptr) << entry.first;
+    EXPECT_EQ(std::string(value), entry.second.text) << entry.first;
+    ++compared;
+  }
+  EXPECT_GT(compared, 80);
+  EXPECT_STREQ(cupsGetOption((kPrefix + "printermodelname").c_str(), count, options), "Vek Tarnline 3230 PS");
+  EXPECT_STREQ(cupsGetOption((kPrefix + "MacDriverIdentifier").c_str(), count, options), "Classic64bit");
+  const char* media = cupsGetOption((kPrefix + "SelectedMediaJsonString").c_str(), count, options);
+  ASSERT_NE(media, nullptr);
+  EXPECT_TRUE(Has(media, "Plain \\\"80\\\" paper") && Has(media, "\n")) << media;
+  const char* programme = cupsGetOption((kPrefix + "PageProgrammerDataTypeJSONString").c_str(), count, options);
+  ASSERT_NE(programme, nullptr);
+  EXPECT_EQ(std::string(programme).compare(0, 2, "x%"), 0) << programme;
+  cupsFreeOptions(count, options);
+
+  std::string ticket;
+  ASSERT_TRUE(SplitOutput(ReadFile(host.Path("out")), SamplePostScript(), ticket));
+  std::string why;
+  EXPECT_TRUE(IsValidTicket(ticket, why)) << why;
+  for (const char* expected : {"StitchType=\"Corner\"", "Frequency=\"125\"", "Amount=\"3\"", "Sides=\"TwoSidedFlipY\""})
+    EXPECT_TRUE(Has(ticket, expected)) << expected << "\n" << ticket;
+}
+
+TEST(DialogHostTest, PresetsSurviveRunsThroughTheSessionFile) {
+  HostRun host;
+  ChildResult run = host.Run(MarkedPreset() + "load\npanes\nsave\n");
+  ASSERT_EQ(run.exitStatus, 0) << run.err;
+  run = host.Run("load\npanes\ndump model\n");
+  ASSERT_EQ(run.exitStatus, 0) << run.err;
+  EXPECT_TRUE(Has(run.out, "model: Binding = StapleTopLeft\n")) << run.out;
+}
+
+TEST(DialogHostTest, ADamagedCompressedValueIsLoggedAndSkippedAndTheRestRestored) {
+  HostRun host;
+  const ChildResult run = host.Run(MarkedPreset() + "setting " + kPrefix +
+                                   "PageProgrammerDataTypeJSONString x%9C%FF%00garbage\nload\npanes\ndump model\n");
+  ASSERT_EQ(run.exitStatus, 0) << run.err;
+  EXPECT_TRUE(Has(run.err, "\"PageProgrammerDataTypeJSONString\" does not decode")) << run.err;
+  EXPECT_TRUE(Has(run.out, "model: Binding = StapleTopLeft\n")) << run.out;
+}
+
+TEST(DialogHostTest, APresetWithoutTheMarkerGivesTheDefaults) {
+  HostRun host;
+  const ChildResult run = host.Run("setting " + kPrefix + "Binding StapleTopLeft\nsetting " + kPrefix +
+                                   "EnableSNMP No\nload\npanes\ndump model\n");
+  ASSERT_EQ(run.exitStatus, 0) << run.err;
+  EXPECT_TRUE(Has(run.out, "model: Binding = StapleOff\n")) << run.out;
+}
+
+TEST(DialogHostTest, WhenTheHostRefusesAKeyThePanesSaveFailsWithAnError) {
+  HostRun host;
+  const ChildResult run = host.Run("load\npanes\nshow 2\nrefuse " + kPrefix + "Binding\nsave\ndump session\n");
+  ASSERT_EQ(run.exitStatus, 0) << run.err;
+  EXPECT_TRUE(Has(run.out, "save: failed: ")) << run.out;
+  EXPECT_TRUE(Has(run.err, "These print settings were not written: " + kPrefix + "Binding")) << run.err;
+  EXPECT_TRUE(Has(run.out, "session: " + kPrefix + "MacDriverIdentifier = Classic64bit\n")) << run.out;
+}
+
+TEST(DialogHostTest, AnEmptyHostNameIsTakenFromTheDeviceURI) {
+  HostRun host;
+  host.uri = "socket://printer.example.com:9100";
+  const ChildResult run =
+      host.Run("setting " + kPrefix + "HostName \"\"\nsetting " + kPrefix + "EnableSNMP No\nload\npanes\ndump model\n");
+  ASSERT_EQ(run.exitStatus, 0) << run.err;
+  EXPECT_TRUE(Has(run.out, "model: HostName = printer.example.com\n")) << run.out;
+}
+
+TEST(DialogHostTest, AfterTheWindowClosesTheNextSaveWorksOnANewBridge) {
+  HostRun host;
+  const ChildResult run = host.Run("setting " + kPrefix + "EnableSNMP No\nload\npanes\nshow 3\nclose\nunset " + kPrefix +
+                                   "MacDriverIdentifier\nsave\ndump session\ndestroy\n");
+  ASSERT_EQ(run.exitStatus, 0) << run.err;
+  EXPECT_TRUE(Has(run.out, "close: done\nsave: ok\n")) << run.out;
+  EXPECT_TRUE(Has(run.out, "session: " + kPrefix + "MacDriverIdentifier = Classic64bit\n")) << run.out;
+}
+
+TEST(DialogHostTest, HelpOpensThePanesPage) {
+  HostRun host;
+  const ChildResult run = host.Run("setting " + kPrefix + "EnableSNMP No\nload\npanes\nshow 2\nhelp\ndump log\n");
+  ASSERT_EQ(run.exitStatus, 0) << run.err;
+  EXPECT_TRUE(Has(run.out, "help: pane\nurl: file://" + BundleOf("Dovrin") + "/Help/en_us/context_finishing.html\n"))
+      << run.out;
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DialogHostTest, TheSavedOptionsReachTheFilterDirectlyToo) {
+  HostRun host;
+  const std::string job = host.Path("job.ps");
+  WriteFile(job, SamplePostScript());
+  const ChildResult run = host.Run(MarkedPreset() + "copies 2\nduplex short\nload\npanes\nsave\nfilter direct " + job +
+                                   " " + host.Path("out") + "\n");
+  ASSERT_EQ(run.exitStatus, 0) << run.out << run.err;
+  EXPECT_TRUE(Has(run.out, "filter: exit 0\n")) << run.err;
+  std::string ticket;
+  ASSERT_TRUE(SplitOutput(ReadFile(host.Path("out")), SamplePostScript(), ticket));
+  std::string why;
+  EXPECT_TRUE(IsValidTicket(ticket, why)) << why;
+  for (const char* expected : {"StitchType=\"Corner\"", "Amount=\"2\"", "Sides=\"TwoSidedFlipX\""})
+    EXPECT_TRUE(Has(ticket, expected)) << expected << "\n" << ticket;
+}
+
+}  // namespace

@@ -1,0 +1,145 @@
+// The host's own parts: script words, the session file and job options.
+#include <cups/cups.h>
+#include <gtest/gtest.h>
+
+#include "HostScript.h"
+#include "JobOptions.h"
+#include "SessionSettings.h"
+#include "TempFolder.h"
+
+namespace {
+
+TEST(HostScriptTest, WordsOfALine) {
+  struct Case {
+    const char* line;
+    bool ok;
+    std::vector<std::string> want;
+  };
+  const Case kCases[] = {
+      {"type  field   hello", true, {"type", "field", "hello"}},
+      {"type field \"two words\"", true, {"type", "field", "two words"}},
+      {"setting k \"a \\\"q\\\" \\\\ \\n b\"", true, {"setting", "k", "a \"q\" \\ \n b"}},
+      {"setting k \"\"", true, {"setting", "k", ""}},
+      {"setting k \"open", false, {}},
+      {"setting k \"bad \\x\"", false, {}},
+  };
+  for (const Case& c : kCases) {
+    std::vector<std::string> words;
+    std::string error;
+    EXPECT_EQ(TryParseScriptLine(c.line, words, error), c.ok) << c.line;
+    if (c.ok) {
+      EXPECT_EQ(words, c.want) << c.line;
+    }
+  }
+}
+
+TEST(HostScriptTest, CommentsAndBlankLinesAreLeftOutAndLinesCounted) {
+  std::vector<ScriptCommand> commands;
+  std::string error;
+  ASSERT_TRUE(TryParseScript("# comment\n\nload\n  panes X\n", commands, error)) << error;
+  ASSERT_EQ(commands.size(), 2u);
+  EXPECT_EQ(commands[0].name, "load");
+  EXPECT_EQ(commands[1].line, 4);
+  EXPECT_EQ(commands[1].args, std::vector<std::string>{"X"});
+  EXPECT_FALSE(TryParseScript("load\nsetting \"x\n", commands, error));
+  EXPECT_NE(error.find("line 2"), std::string::npos);
+}
+
+TEST(SessionSettingsTest, EveryTypeAndAwkwardTextsSurviveTheFile) {
+  TempFolder folder;
+  const std::string path = folder.path() + "/session";
+  HostCallback::Settings settings = {
+      {"plain", HostCallback::Text("value")},
+      {"awkward\tkey", HostCallback::Text("line one\nline two\t\\ \r end")},
+      {"empty", HostCallback::Text("")},
+      {"number", HostCallback::Number(2.5)},
+      {"flag", HostCallback::Bool(true)},
+  };
+  std::string error;
+  ASSERT_TRUE(TryWriteSessionFile(path, settings, error)) << error;
+  HostCallback::Settings read;
+  ASSERT_TRUE(TryReadSessionFile(path, read, error)) << error;
+  ASSERT_EQ(read.size(), settings.size());
+  for (const auto& entry : settings) {
+    const auto& got = read.at(entry.first);
+    EXPECT_EQ(got.type, entry.second.type) << entry.first;
+    EXPECT_EQ(got.text, entry.second.text) << entry.first;
+    EXPECT_EQ(got.number, entry.second.number) << entry.first;
+    EXPECT_EQ(got.flag, entry.second.flag) << entry.first;
+  }
+}
+
+TEST(SessionSettingsTest, AMalformedFileIsRefusedAndLeavesTheSettings) {
+  TempFolder folder;
+  const std::string path = folder.path() + "/session";
+  HostCallback::Settings settings = {{"kept", HostCallback::Text("x")}};
+  for (const char* text : {"text\tonly-key\n", "number\tk\tabc\n", "colour\tk\tv\n", "text\tk\tbad\\q\n"}) {
+    FILE* file = std::fopen(path.c_str(), "w");
+    std::fputs(text, file);
+    std::fclose(file);
+    std::string error;
+    EXPECT_FALSE(TryReadSessionFile(path, settings, error)) << text;
+    EXPECT_EQ(settings.size(), 1u);
+  }
+}
+
+TEST(JobOptionsTest, CupsParseOptionsGivesEveryValueBackByteForByte) {
+  const std::string kValues[] = {
+      "plain", "", "two words", "say \"hi\"", "it's", "back\\slash", "line\nbreak", "tab\there",
+      "{\"name\":\"Plain paper\",\"weight\":80}", "x%9C%ED%C1%01", "=}{ '\" \\\\",
+  };
+  HostCallback::Settings settings;
+  int i = 0;
+  for (const std::string& value : kValues) settings["com.vek.print.printsettings.k" + std::to_string(i++)] = HostCallback::Text(value);
+  const JobOptions job = JobOptionsFromSession(settings, "");
+  cups_option_t* options = nullptr;
+  const int count = cupsParseOptions(OptionsArgument(job).c_str(), 0, &options);
+  EXPECT_EQ(count, static_cast<int>(job.options.size()));
+  i = 0;
+  for (const std::string& value : kValues) {
+    const char* got = cupsGetOption(("com.vek.print.printsettings.k" + std::to_string(i++)).c_str(), count, options);
+    ASSERT_NE(got, nullptr) << value;
+    EXPECT_EQ(std::string(got), value);
+  }
+  cupsFreeOptions(count, options);
+}
+
+TEST(JobOptionsTest, PlatformEntriesBecomeCopiesSidesAndCollateAndTheCommunityStaysOut) {
+  struct Case {
+    double duplexing;
+    bool collate;
+    const char* sides;
+    const char* collateOption;
+  };
+  const Case kCases[] = {
+      {1, true, "one-sided", "True"},
+      {2, false, "two-sided-long-edge", "False"},
+      {3, true, "two-sided-short-edge", "True"},
+  };
+  for (const Case& c : kCases) {
+    HostCallback::Settings settings = {
+        {kCopiesSetting, HostCallback::Number(3)},
+        {kDuplexingSetting, HostCallback::Number(c.duplexing)},
+        {kCollateSetting, HostCallback::Bool(c.collate)},
+        {"com.vek.print.printsettings.SNMPCommunityName", HostCallback::Text("secret")},
+        {"com.vek.print.printsettings.Halftone", HostCallback::Text("Standard")},
+        {"com.other.key", HostCallback::Text("x")},
+    };
+    const JobOptions job = JobOptionsFromSession(settings, "A3");
+    EXPECT_EQ(job.copies, 3);
+    const std::vector<std::pair<std::string, std::string>> want = {
+        {"com.vek.print.printsettings.Halftone", "Standard"},
+        {"sides", c.sides},
+        {"Collate", c.collateOption},
+        {"PageSize", "A3"},
+    };
+    EXPECT_EQ(job.options, want);
+  }
+  HostCallback::Settings defaults;
+  AddPlatformDefaults(defaults);
+  const JobOptions job = JobOptionsFromSession(defaults, "");
+  EXPECT_EQ(job.copies, 1);
+  EXPECT_EQ(job.options, (std::vector<std::pair<std::string, std::string>>{{"sides", "one-sided"}, {"Collate", "True"}}));
+}
+
+}  // namespace

@@ -1,0 +1,44 @@
+// The print-dialog host program:
+//   DialogHost --bundle <Family.bundle> --ppd <file> [--device-uri <uri>]
+//              [--session <file>] <script file>
+// Plays the print dialog with the bundle's plug-in by the script (see
+// HostScript.h); exit status 0 when every command ran, 1 otherwise.
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+
+#include "DialogHostSession.h"
+
+int main(int argc, char** argv) {
+  DialogHostConfig config;
+  std::string scriptPath;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (i + 1 < argc && arg == "--bundle") config.bundle = argv[++i];
+    else if (i + 1 < argc && arg == "--ppd") config.ppd = argv[++i];
+    else if (i + 1 < argc && arg == "--device-uri") config.deviceURI = argv[++i];
+    else if (i + 1 < argc && arg == "--session") config.sessionFile = argv[++i];
+    else if (scriptPath.empty() && arg.compare(0, 2, "--") != 0) scriptPath = arg;
+    else {
+      std::cerr << "usage: DialogHost --bundle <bundle> --ppd <ppd> [--device-uri <uri>] [--session <file>] <script>\n";
+      return 1;
+    }
+  }
+  if (config.bundle.empty() || scriptPath.empty()) {
+    std::cerr << "usage: DialogHost --bundle <bundle> --ppd <ppd> [--device-uri <uri>] [--session <file>] <script>\n";
+    return 1;
+  }
+  std::ifstream in(scriptPath, std::ios::binary);
+  if (!in) {
+    std::cerr << "error: cannot read " << scriptPath << "\n";
+    return 1;
+  }
+  std::ostringstream script;
+  script << in.rdbuf();
+  DialogHostSession session(std::cout, std::cerr);
+  if (!session.Open(config)) return 1;
+  const bool ran = session.RunScript(script.str());
+  const bool finished = session.Finish();
+  return ran && finished ? 0 : 1;
+}

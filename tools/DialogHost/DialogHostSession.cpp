@@ -1,0 +1,548 @@
+#include "DialogHostSession.h"
+
+#include <dlfcn.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <ostream>
+#include <sstream>
+
+#include "Controls.h"
+#include "JobOptions.h"
+#include "PrintDialogCups.h"
+#include "SessionSettings.h"
+#include "TableView.h"
+#include "View.h"
+
+namespace {
+
+std::string ReadWholeFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// The text of <string> after <key>name</key> in a property-list file.
+std::string InfoValue(const std::string& info, const std::string& name) {
+  const size_t key = info.find("<key>" + name + "</key>");
+  if (key == std::string::npos) return std::string();
+  const size_t open = info.find("<string>", key);
+  const size_t close = open == std::string::npos ? open : info.find("</string>", open);
+  if (close == std::string::npos) return std::string();
+  return info.substr(open + 8, close - open - 8);
+}
+
+// Control characters as escapes, so that one value stays on one line.
+std::string OneLine(const std::string& text) {
+  std::string out;
+  for (unsigned char c : text) {
+    if (c == '\n') out += "\\n";
+    else if (c == '\t') out += "\\t";
+    else if (c == '\\') out += "\\\\";
+    else if (c < 0x20 || c == 0x7f) {
+      char code[8];
+      std::snprintf(code, sizeof code, "\\x%02x", c);
+      out += code;
+    } else out += static_cast<char>(c);
+  }
+  return out;
+}
+
+// A step on a pane's view tree, as a modal run plays it on a window.
+bool PerformStep(ui::View& root, const ui::ScriptStep& step, std::string& error) {
+  ui::View* view = root.findViewWithIdentifier(step.target);
+  if (!view) {
+    error = "no control \"" + step.target + "\"";
+    return false;
+  }
+  bool done = false;
+  switch (step.kind) {
+    case ui::ScriptStep::Type:
+      if (view->kind() == ui::ViewKind::TextField) done = static_cast<ui::TextField*>(view)->typeText(step.value);
+      break;
+    case ui::ScriptStep::Pick:
+      if (view->kind() == ui::ViewKind::PopUpButton) done = static_cast<ui::PopUpButton*>(view)->pick(step.value);
+      else if (view->kind() == ui::ViewKind::Matrix) done = static_cast<ui::Matrix*>(view)->clickCellWithTitle(step.value);
+      else if (view->kind() == ui::ViewKind::TableView) {
+        char* end = nullptr;
+        const long row = std::strtol(step.value.c_str(), &end, 10);
+        done = !step.value.empty() && *end == '\0' && row >= 0 && row < 1000000 &&
+               static_cast<ui::TableView*>(view)->clickRow(static_cast<int>(row));
+      }
+      break;
+    case ui::ScriptStep::Check:
+      if (view->kind() == ui::ViewKind::CheckBox) {
+        auto* box = static_cast<ui::CheckBox*>(view);
+        const int want = step.value == "on" ? 1 : 0;
+        done = box->state() == want ? box->isEnabled() : box->performClick();
+      }
+      break;
+    case ui::ScriptStep::Click:
+      if (view->kind() == ui::ViewKind::Button || view->kind() == ui::ViewKind::CheckBox) {
+        done = static_cast<ui::Button*>(view)->performClick();
+      } else if (view->kind() == ui::ViewKind::Stepper) {
+        auto* stepper = static_cast<ui::Stepper*>(view);
+        done = step.value == "down" ? stepper->stepDown() : stepper->stepUp();
+      }
+      break;
+    default: break;
+  }
+  if (!done) error = "control \"" + step.target + "\" does not take this step";
+  return done;
+}
+
+void DumpView(std::ostream& out, const ui::View& view, int depth) {
+  const ui::Rect& f = view.frame();
+  out << std::string(static_cast<size_t>(depth) * 2, ' ') << view.className();
+  if (!view.identifier().empty()) out << " id=" << view.identifier();
+  out << " frame=" << f.x << "," << f.y << "," << f.width << "," << f.height;
+  if (view.tag() != 0) out << " tag=" << view.tag();
+  if (!view.isEnabled()) out << " disabled";
+  if (view.isHidden()) out << " hidden";
+  if (!view.title().empty()) out << " title=\"" << OneLine(view.title()) << "\"";
+  if (!view.stringValue().empty()) out << " value=\"" << OneLine(view.stringValue()) << "\"";
+  if (view.kind() == ui::ViewKind::CheckBox) out << " state=" << static_cast<const ui::CheckBox&>(view).state();
+  if (view.kind() == ui::ViewKind::PopUpButton)
+    out << " selected=\"" << OneLine(static_cast<const ui::PopUpButton&>(view).titleOfSelectedItem()) << "\"";
+  out << "\n";
+  for (const auto& sub : view.subviews()) DumpView(out, *sub, depth + 1);
+}
+
+bool ParseSeconds(const std::vector<std::string>& args, size_t index, double& seconds) {
+  seconds = 10;
+  if (args.size() <= index) return true;
+  char* end = nullptr;
+  seconds = std::strtod(args[index].c_str(), &end);
+  return *end == '\0' && seconds >= 0 && seconds <= 600;
+}
+
+}  // namespace
+
+DialogHostSession::DialogHostSession(std::ostream& out, std::ostream& err)
+    : m_out(out), m_err(err), m_script(new HostScript()), m_callback(&m_services) {
+  m_modal.reset(new ui::ModalRunner(*m_script, &m_queue));
+  m_services.mainQueue = &m_queue;
+  m_services.modal = m_modal.get();
+  m_services.alerts = &m_recorder;
+  m_services.savePanels = &m_recorder;
+  m_services.errors = &m_recorder;
+  m_services.urls = &m_recorder;
+  ui::InstallUIServices(&m_services);
+  m_script->setInlineRunner([this](const ScriptCommand& command) { return Execute(command); });
+}
+
+DialogHostSession::~DialogHostSession() {
+  m_panes.clear();
+  m_principal.reset();
+  ui::InstallUIServices(nullptr);
+  ClosePPDFile(m_ppd);
+  // The module stays loaded: code of a thread it started may still run.
+}
+
+bool DialogHostSession::Open(const DialogHostConfig& config) {
+  m_config = config;
+  std::string error;
+  std::ifstream exists(config.sessionFile);
+  if (!config.sessionFile.empty() && exists && !TryReadSessionFile(config.sessionFile, m_callback.settings(), error)) {
+    m_err << "error: " << error << "\n";
+    return false;
+  }
+  AddPlatformDefaults(m_callback.settings());
+  if (!config.ppd.empty()) {
+    m_ppd = OpenPPDFile(config.ppd);
+    if (!m_ppd) {
+      m_err << "error: cannot open the PPD " << config.ppd << "\n";
+      return false;
+    }
+    MarkPPDDefaults(m_ppd);
+  }
+  m_callback.setPPD(m_ppd);
+  m_callback.setDeviceURI(config.deviceURI);
+  return true;
+}
+
+bool DialogHostSession::Finish() {
+  m_panes.clear();
+  m_shown = nullptr;
+  m_principal.reset();
+  m_queue.RunPending();
+  std::string error;
+  if (!m_config.sessionFile.empty() && !TryWriteSessionFile(m_config.sessionFile, m_callback.settings(), error)) {
+    m_err << "error: " << error << "\n";
+    return false;
+  }
+  return true;
+}
+
+bool DialogHostSession::RunScript(const std::string& text) {
+  std::vector<ScriptCommand> commands;
+  std::string error;
+  if (!TryParseScript(text, commands, error)) {
+    m_err << "error: " << error << "\n";
+    return false;
+  }
+  m_script->setCommands(std::move(commands));
+  ScriptCommand command;
+  while (m_script->Next(command)) {
+    m_queue.RunPending();
+    if (!Execute(command)) return false;
+    m_queue.RunPending();
+  }
+  return true;
+}
+
+const std::vector<DialogHostSession::CommandRow>& DialogHostSession::Commands() {
+  static const std::vector<CommandRow> rows = {
+      {"load", 0, 1, &DialogHostSession::Load},
+      {"panes", 0, 1, &DialogHostSession::Panes},
+      {"show", 1, 1, &DialogHostSession::Show},
+      {"hide", 0, 0, &DialogHostSession::Hide},
+      {"type", 2, 2, &DialogHostSession::Step},
+      {"pick", 2, 2, &DialogHostSession::Step},
+      {"check", 2, 2, &DialogHostSession::Step},
+      {"click", 1, 2, &DialogHostSession::Step},
+      {"ok", 0, 0, &DialogHostSession::Step},
+      {"cancel", 0, 0, &DialogHostSession::Step},
+      {"save", 0, 0, &DialogHostSession::Save},
+      {"restore", 0, 0, &DialogHostSession::Restore},
+      {"print", 0, 0, &DialogHostSession::Print},
+      {"close", 0, 1, &DialogHostSession::Close},
+      {"destroy", 0, 0, &DialogHostSession::Destroy},
+      {"help", 0, 0, &DialogHostSession::Help},
+      {"setting", 2, 2, &DialogHostSession::Setting},
+      {"setting-number", 2, 2, &DialogHostSession::Setting},
+      {"setting-bool", 2, 2, &DialogHostSession::Setting},
+      {"unset", 1, 1, &DialogHostSession::Unset},
+      {"copies", 1, 1, &DialogHostSession::Copies},
+      {"duplex", 1, 1, &DialogHostSession::Duplex},
+      {"collate", 1, 1, &DialogHostSession::Collate},
+      {"pagesize", 1, 1, &DialogHostSession::PageSize},
+      {"refuse", 1, 1, &DialogHostSession::Refuse},
+      {"mark", 2, 2, &DialogHostSession::Mark},
+      {"dump", 1, 1, &DialogHostSession::Dump},
+      {"wait", 2, 3, &DialogHostSession::Wait},
+      {"wait-session", 2, 3, &DialogHostSession::Wait},
+      {"options", 1, 1, &DialogHostSession::Options},
+      {"filter", 3, 3, &DialogHostSession::Filter},
+      {"echo", 0, 1000, &DialogHostSession::Echo},
+  };
+  return rows;
+}
+
+bool DialogHostSession::Execute(const ScriptCommand& command) {
+  for (const CommandRow& row : Commands()) {
+    if (command.name != row.name) continue;
+    if (command.args.size() < row.minArgs || command.args.size() > row.maxArgs)
+      return Fail(command, "wrong number of arguments");
+    const bool done = (this->*row.handler)(command);
+    m_out.flush();
+    return done;
+  }
+  return Fail(command, "unknown command");
+}
+
+bool DialogHostSession::Fail(const ScriptCommand& command, const std::string& why) {
+  m_err << "error: line " << command.line << ": " << command.name << ": " << why << "\n";
+  return false;
+}
+
+IPDEPane* DialogHostSession::FindPane(const std::string& which) {
+  char* end = nullptr;
+  const long number = std::strtol(which.c_str(), &end, 10);
+  if (!which.empty() && *end == '\0') {
+    return number >= 1 && static_cast<size_t>(number) <= m_panes.size() ? m_panes[static_cast<size_t>(number) - 1].get()
+                                                                          : nullptr;
+  }
+  for (auto& pane : m_panes) {
+    if (pane->panelKind() == which || pane->panelName() == which) return pane.get();
+  }
+  return nullptr;
+}
+
+IPDEPane* DialogHostSession::ActivePane() {
+  if (m_shown) return m_shown;
+  return m_panes.empty() ? nullptr : m_panes.front().get();
+}
+
+bool DialogHostSession::ModelValues(std::map<std::string, std::string>& values) {
+  IPDEPane* pane = ActivePane();
+  std::vector<std::pair<std::string, std::string>> info;
+  if (!pane || !pane->summaryInfo(info)) return false;
+  values.clear();
+  for (auto& entry : info) values[entry.first] = entry.second;
+  return true;
+}
+
+bool DialogHostSession::Load(const ScriptCommand& c) {
+  const std::string info = ReadWholeFile(m_config.bundle + "/Contents/Info.plist");
+  const std::string className = c.args.empty() ? InfoValue(info, "NSPrincipalClass") : c.args[0];
+  if (!m_module) {
+    const std::string path = m_config.bundle + "/Contents/Resources/" + InfoValue(info, "CFBundleExecutable");
+    // Never closed: the module may have threads that outlive its objects.
+    m_module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!m_module) return Fail(c, std::string("cannot load the module: ") + dlerror());
+  }
+  auto entry = reinterpret_cast<PDEPrincipalEntry>(dlsym(m_module, kPDEPrincipalEntryName));
+  if (!entry) return Fail(c, "the module has no entry");
+  m_panes.clear();
+  m_shown = nullptr;
+  m_principal.reset(entry(className.c_str(), m_config.bundle.c_str()));
+  m_out << "load: " << (m_principal ? className : std::string("no principal")) << " version "
+        << InfoValue(info, "CFBundleVersion") << "\n";
+  return true;
+}
+
+bool DialogHostSession::Panes(const ScriptCommand& c) {
+  if (!m_principal) {
+    m_out << "panes: none\n";
+    return true;
+  }
+  m_panes.clear();
+  m_shown = nullptr;
+  std::vector<std::unique_ptr<IPDEPane>> panes;
+  const std::string type = c.args.empty() ? std::string(kPDEGeneralPrintingType) : c.args[0];
+  if (!m_principal->PDEPanelsForType(type, &m_callback, panes)) {
+    m_out << "panes: none\n";
+    return true;
+  }
+  m_panes = std::move(panes);
+  m_out << "panes: " << m_panes.size();
+  for (auto& pane : m_panes) m_out << " " << pane->panelKind();
+  m_out << "\n";
+  return true;
+}
+
+bool DialogHostSession::Show(const ScriptCommand& c) {
+  IPDEPane* pane = FindPane(c.args[0]);
+  if (!pane) return Fail(c, "no pane \"" + c.args[0] + "\"");
+  if (m_shown && m_shown != pane && !m_shown->shouldHide()) return Fail(c, "the shown pane refuses to hide");
+  if (!pane->panelView()) return Fail(c, "the pane has no view");
+  pane->willShow();
+  m_shown = pane;
+  m_out << "show: " << pane->panelKind() << " \"" << pane->panelName() << "\"\n";
+  return true;
+}
+
+bool DialogHostSession::Hide(const ScriptCommand& c) {
+  if (!m_shown) return Fail(c, "no pane is shown");
+  const bool hidden = m_shown->shouldHide();
+  if (hidden) m_shown = nullptr;
+  m_out << "hide: " << (hidden ? "yes" : "refused") << "\n";
+  return true;
+}
+
+bool DialogHostSession::Step(const ScriptCommand& c) {
+  ui::ScriptStep step;
+  if (!HostScript::TryStepFromCommand(c, step)) return Fail(c, "malformed step");
+  if (step.kind == ui::ScriptStep::OK || step.kind == ui::ScriptStep::Cancel) return Fail(c, "no modal run is on");
+  if (!m_shown) return Fail(c, "no pane is shown");
+  ui::View* root = m_shown->panelView();
+  std::string error;
+  if (!root || !PerformStep(*root, step, error)) return Fail(c, error);
+  if (!m_modal->lastError().empty()) return Fail(c, "modal run: " + m_modal->lastError());
+  if (!m_script->error().empty()) return Fail(c, m_script->error());
+  return true;
+}
+
+bool DialogHostSession::Save(const ScriptCommand& c) {
+  IPDEPane* pane = ActivePane();
+  if (!pane) return Fail(c, "no panes");
+  std::string error;
+  const bool saved = pane->saveValuesAndReturnError(&error);
+  m_out << "save: " << (saved ? "ok" : "failed: " + error) << "\n";
+  return true;
+}
+
+bool DialogHostSession::Restore(const ScriptCommand& c) {
+  IPDEPane* pane = ActivePane();
+  if (!pane) return Fail(c, "no panes");
+  std::string error;
+  const bool restored = pane->restoreValuesAndReturnError(&error);
+  m_out << "restore: " << (restored ? "ok" : "failed: " + error) << "\n";
+  return true;
+}
+
+bool DialogHostSession::Print(const ScriptCommand&) {
+  bool accepted = !m_panes.empty();
+  for (auto& pane : m_panes) accepted = pane->shouldPrint() && accepted;
+  m_out << "print: " << (accepted ? "accepted" : "refused") << "\n";
+  return true;
+}
+
+bool DialogHostSession::Close(const ScriptCommand& c) {
+  const bool cancelled = !c.args.empty() && c.args[0] == "cancel";
+  for (auto& pane : m_panes) pane->printWindowWillClose(cancelled);
+  m_shown = nullptr;
+  m_out << "close: " << (cancelled ? "cancelled" : "done") << "\n";
+  return true;
+}
+
+bool DialogHostSession::Destroy(const ScriptCommand&) {
+  m_panes.clear();
+  m_shown = nullptr;
+  m_principal.reset();
+  m_out << "destroy: done\n";
+  return true;
+}
+
+bool DialogHostSession::Help(const ScriptCommand& c) {
+  if (!m_shown) return Fail(c, "no pane is shown");
+  m_out << "help: " << (m_shown->shouldShowHelp() ? "host" : "pane") << "\n";
+  return true;
+}
+
+bool DialogHostSession::Setting(const ScriptCommand& c) {
+  const std::string& key = c.args[0];
+  const std::string& value = c.args[1];
+  if (c.name == "setting") {
+    m_callback.settings()[key] = HostCallback::Text(value);
+  } else if (c.name == "setting-number") {
+    char* end = nullptr;
+    const double number = std::strtod(value.c_str(), &end);
+    if (value.empty() || *end != '\0') return Fail(c, "not a number");
+    m_callback.settings()[key] = HostCallback::Number(number);
+  } else {
+    if (value != "true" && value != "false") return Fail(c, "not true or false");
+    m_callback.settings()[key] = HostCallback::Bool(value == "true");
+  }
+  return true;
+}
+
+bool DialogHostSession::Unset(const ScriptCommand& c) {
+  m_callback.settings().erase(c.args[0]);
+  return true;
+}
+
+bool DialogHostSession::Copies(const ScriptCommand& c) {
+  char* end = nullptr;
+  const long copies = std::strtol(c.args[0].c_str(), &end, 10);
+  if (c.args[0].empty() || *end != '\0' || copies < 1 || copies > 9999) return Fail(c, "copies must be 1 to 9999");
+  m_callback.settings()[kCopiesSetting] = HostCallback::Number(static_cast<double>(copies));
+  return true;
+}
+
+bool DialogHostSession::Duplex(const ScriptCommand& c) {
+  const std::string& how = c.args[0];
+  const int value = how == "one" ? 1 : how == "long" ? 2 : how == "short" ? 3 : 0;
+  if (!value) return Fail(c, "one, long or short");
+  m_callback.settings()[kDuplexingSetting] = HostCallback::Number(value);
+  return true;
+}
+
+bool DialogHostSession::Collate(const ScriptCommand& c) {
+  if (c.args[0] != "on" && c.args[0] != "off") return Fail(c, "on or off");
+  m_callback.settings()[kCollateSetting] = HostCallback::Bool(c.args[0] == "on");
+  return true;
+}
+
+bool DialogHostSession::PageSize(const ScriptCommand& c) {
+  m_pageSize = c.args[0];
+  return true;
+}
+
+bool DialogHostSession::Refuse(const ScriptCommand& c) {
+  m_callback.refuse(c.args[0]);
+  return true;
+}
+
+bool DialogHostSession::Mark(const ScriptCommand& c) {
+  if (!MarkPPDOption(m_ppd, c.args[0], c.args[1])) return Fail(c, "no such PPD option or choice");
+  return true;
+}
+
+bool DialogHostSession::Dump(const ScriptCommand& c) {
+  const std::string& what = c.args[0];
+  if (what == "controls") {
+    if (!m_shown || !m_shown->panelView()) return Fail(c, "no pane is shown");
+    DumpView(m_out, *m_shown->panelView(), 0);
+  } else if (what == "model") {
+    std::map<std::string, std::string> values;
+    if (!ModelValues(values)) {
+      m_out << "model: none\n";
+      return true;
+    }
+    for (const auto& entry : values) m_out << "model: " << entry.first << " = " << OneLine(entry.second) << "\n";
+  } else if (what == "session") {
+    for (const auto& entry : m_callback.settings()) {
+      const PDEPluginCallback::SettingValue& v = entry.second;
+      m_out << "session: " << entry.first << " = ";
+      if (v.type == PDEPluginCallback::SettingValue::Text) m_out << OneLine(v.text);
+      else if (v.type == PDEPluginCallback::SettingValue::Number) m_out << v.number;
+      else m_out << (v.flag ? "true" : "false");
+      m_out << "\n";
+    }
+  } else if (what == "log") {
+    for (const auto& alert : m_recorder.alerts()) m_out << "alert: " << OneLine(alert.messageText) << "\n";
+    for (const auto& panel : m_recorder.savePanels()) m_out << "save panel: " << OneLine(panel.title) << "\n";
+    for (const auto& error : m_recorder.errors()) m_out << "error: " << OneLine(error) << "\n";
+    for (const auto& url : m_recorder.openedURLs()) m_out << "url: " << OneLine(url) << "\n";
+  } else if (what == "options") {
+    const JobOptions job = JobOptionsFromSession(m_callback.settings(), m_pageSize);
+    m_out << "copies: " << job.copies << "\n";
+    for (const auto& option : job.options) m_out << "option: " << option.first << " = " << OneLine(option.second) << "\n";
+  } else if (what == "ppd") {
+    std::istringstream lines(DescribeMarkedPPDChoices(m_ppd));
+    std::string line;
+    while (std::getline(lines, line)) m_out << "ppd: " << line << "\n";
+  } else if (what == "panes") {
+    for (size_t i = 0; i < m_panes.size(); ++i)
+      m_out << "pane " << i + 1 << ": " << m_panes[i]->panelKind() << " \"" << m_panes[i]->panelName() << "\"\n";
+  } else {
+    return Fail(c, "controls, model, session, log, options, ppd or panes");
+  }
+  return true;
+}
+
+bool DialogHostSession::Wait(const ScriptCommand& c) {
+  double seconds = 0;
+  if (!ParseSeconds(c.args, 2, seconds)) return Fail(c, "bad time limit");
+  const std::string& key = c.args[0];
+  const std::string& want = c.args[1];
+  auto done = [&]() {
+    if (c.name == "wait-session") {
+      PDEPluginCallback::SettingValue value;
+      return m_callback.getPrintSetting(key, value) && value.type == PDEPluginCallback::SettingValue::Text &&
+             value.text == want;
+    }
+    std::map<std::string, std::string> values;
+    return ModelValues(values) && values.count(key) && values[key] == want;
+  };
+  const auto deadline = ui::IMainQueue::Clock::now() +
+                        std::chrono::duration_cast<ui::IMainQueue::Clock::duration>(std::chrono::duration<double>(seconds));
+  if (!m_queue.RunUntil(done, deadline)) return Fail(c, "\"" + key + "\" never became \"" + want + "\"");
+  m_out << "wait: " << key << " = " << OneLine(want) << "\n";
+  return true;
+}
+
+bool DialogHostSession::Options(const ScriptCommand& c) {
+  std::ofstream out(c.args[0], std::ios::binary | std::ios::trunc);
+  out << OptionsArgument(JobOptionsFromSession(m_callback.settings(), m_pageSize));
+  if (!out.flush()) return Fail(c, "cannot write " + c.args[0]);
+  return true;
+}
+
+bool DialogHostSession::Filter(const ScriptCommand& c) {
+  const JobOptions job = JobOptionsFromSession(m_callback.settings(), m_pageSize);
+  FilterRun run;
+  if (c.args[0] == "direct")
+    run = RunFilterDirectly(m_config.bundle + "/Contents/Resources/Osprel", m_config.ppd, job, c.args[1]);
+  else if (c.args[0] == "cupsfilter")
+    run = RunThroughCupsfilter(m_config.ppd, job, c.args[1]);
+  else
+    return Fail(c, "direct or cupsfilter");
+  if (!run.started) return Fail(c, "the filter did not start");
+  m_err << run.errors;
+  std::ofstream out(c.args[2], std::ios::binary | std::ios::trunc);
+  if (!(out << run.output) || !out.flush()) return Fail(c, "cannot write " + c.args[2]);
+  m_out << "filter: exit " << run.exitStatus << "\n";
+  return true;
+}
+
+bool DialogHostSession::Echo(const ScriptCommand& c) {
+  std::string text;
+  for (const std::string& word : c.args) text += (text.empty() ? "" : " ") + word;
+  m_out << text << "\n";
+  return true;
+}

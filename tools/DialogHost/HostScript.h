@@ -1,0 +1,76 @@
+// The dialog host's script: one command per line, words separated by
+// blanks; a word in double quotes may hold blanks and the escapes \" \\ \n
+// \t; "#" starts a comment line. Commands (a pane is its number from 1, its
+// kind or its client name; a control is its identifier):
+//
+//   load [class]                 load the module, create the principal object
+//                                (the bundle's info file names the class)
+//   panes [type]                 ask for the panes (default: the general type)
+//   show PANE | hide             show a pane (its view, then willShow) | hide it
+//   type CONTROL TEXT            type into a text field     } on the shown
+//   pick CONTROL TITLE           pick a popup/matrix item   } pane, or the
+//   check CONTROL on|off         set a check box            } innermost modal
+//   click CONTROL [up|down]      click a button or stepper  } window while a
+//   ok | cancel                  end the modal run          } modal run is on
+//   save | restore               the shown (else first) pane's save / restore
+//   print                        every pane's print check
+//   close [cancel]               printWindowWillClose on every pane
+//   destroy                      destroy the principal object (module stays)
+//   help                         the shown pane's help
+//   setting KEY TEXT | setting-number KEY N | setting-bool KEY true|false
+//   unset KEY                    edit the print session's settings
+//   copies N | duplex one|long|short | collate on|off | pagesize NAME
+//   refuse KEY                   the session refuses writes of KEY from now on
+//   mark OPTION CHOICE           mark a PPD choice
+//   dump controls|model|session|log|options|ppd|panes
+//   wait KEY VALUE [SECONDS]     pump the main queue until the model has it
+//   wait-session KEY VALUE [S]   the same for a print-session setting
+//   options FILE                 write the job options as CUPS hands them to a filter
+//   filter direct|cupsfilter JOB OUTPUT   hand the job to the filter
+//   echo WORDS                   print the words
+//
+// To add a command: add a row to the command table in DialogHostSession.cpp.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "ModalRunner.h"
+
+struct ScriptCommand {
+  int line = 0;
+  std::string name;
+  std::vector<std::string> args;
+};
+
+// False, with error, for an unterminated quote or a bad escape.
+bool TryParseScriptLine(const std::string& text, std::vector<std::string>& words, std::string& error);
+// Every command of a script text, comments and blank lines left out.
+bool TryParseScript(const std::string& text, std::vector<ScriptCommand>& commands, std::string& error);
+
+// The script's cursor; modal runs take their steps from it too. A command
+// that is no modal step met during a modal run is handed to runInline.
+class HostScript : public ui::IModalScript {
+ public:
+  // Replaces the commands and starts from the first.
+  void setCommands(std::vector<ScriptCommand> commands) {
+    m_commands = std::move(commands);
+    m_next = 0;
+  }
+
+  void setInlineRunner(std::function<bool(const ScriptCommand&)> runner) { m_runInline = std::move(runner); }
+  bool Next(ScriptCommand& command);
+  bool NextStep(ui::ScriptStep& step) override;
+  // Empty unless a modal step could not be read.
+  const std::string& error() const { return m_error; }
+
+  // A modal step from a command; false when the command is none.
+  static bool TryStepFromCommand(const ScriptCommand& command, ui::ScriptStep& step);
+
+ private:
+  std::vector<ScriptCommand> m_commands;
+  size_t m_next = 0;
+  std::function<bool(const ScriptCommand&)> m_runInline;
+  std::string m_error;
+};
