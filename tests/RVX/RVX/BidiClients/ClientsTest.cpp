@@ -99,7 +99,8 @@ TEST_F(ClientsTest, AnSnmpAnswerIsOneMapAndTheWrapperStopsAfterTheFinalRun)
     SystemFactory factory(&queue);
     std::unique_ptr<ISnmpClient> client(factory.CreateSnmpClient(handler));
     EXPECT_EQ(factory.CreateSnmpClient(handler), client.get());
-    const std::wstring host(agent.host().begin(), agent.host().end());
+    const std::string narrowHost = agent.host();
+    const std::wstring host(narrowHost.begin(), narrowHost.end());
     client->GetData({"1.3.6.1.2.1.1.6", "1.3.6.1.2.1.43.11.1.1.9.1"}, host, "public", true, 0);
     ASSERT_TRUE(PumpUntil([&] { return !handler.answers.empty(); }, 10));
     EXPECT_EQ(handler.answers[0], (std::map<std::string, std::wstring>{{"1.3.6.1.2.1.1.6.0", L"Room 4"},
