@@ -1,5 +1,5 @@
-// A settings model over a plain map, a translator with fixed texts, and a
-// script driver for the page programmer logic.
+// A translator with fixed texts and a script driver for the page programmer
+// logic.
 #pragma once
 
 #include <map>
@@ -7,49 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "IDataModel.h"
+#include "MapDataModel.h"
 #include "ITranslate.h"
 #include "TLQ550_PageProgrammerLogicImpl.h"
-
-class MapDataModel : public IDataModel
-{
-public:
-    DataModelValues values;
-    std::vector<DataModelValues> writes;
-    bool refuse = false;
-
-    bool TryGetDataItems(const std::list<std::string>& keys, DataModelValues& out) const override
-    {
-        bool all = true;
-        for (const std::string& key : keys)
-        {
-            auto it = values.find(key);
-            out[key] = it == values.end() ? std::wstring() : it->second;
-            all = all && it != values.end();
-        }
-        return all;
-    }
-    bool TrySetDataItems(const DataModelValues& in) override
-    {
-        writes.push_back(in);
-        if (refuse)
-            return false;
-        for (const auto& entry : in)
-            values[entry.first] = entry.second;
-        return true;
-    }
-    bool TryUndoSetDataItems() override { return false; }
-    bool TryGetDynamicItems(const std::string&, DynamicItemList&) const override { return false; }
-    bool TrySetDynamicItems(const std::string&, const std::list<DataModelDynamicItem>&) override { return false; }
-    bool IsValidSetting(const DataModelValues&) const override { return true; }
-    void Subscribe(IModelObserver*) override {}
-    void Unsubscribe(IModelObserver*) override {}
-    void CreateSession() override {}
-    void RollbackSession() override {}
-    void CommitSession() override {}
-    void ResetToDefaults() override {}
-    void GetFilename(std::wstring&) const override {}
-};
 
 // The US texts the rows use; any other id gives "[X] " + id.
 class FixedTranslate : public ITranslate

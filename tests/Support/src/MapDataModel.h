@@ -1,0 +1,48 @@
+// A settings model over a plain map, for logic objects tested without a store:
+// it records every change set and can be told to refuse them.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "IDataModel.h"
+
+class MapDataModel : public IDataModel
+{
+public:
+    DataModelValues values;
+    std::vector<DataModelValues> writes;
+    bool refuse = false;
+
+    bool TryGetDataItems(const std::list<std::string>& keys, DataModelValues& out) const override
+    {
+        bool all = true;
+        for (const std::string& key : keys)
+        {
+            auto it = values.find(key);
+            out[key] = it == values.end() ? std::wstring() : it->second;
+            all = all && it != values.end();
+        }
+        return all;
+    }
+    bool TrySetDataItems(const DataModelValues& in) override
+    {
+        writes.push_back(in);
+        if (refuse)
+            return false;
+        for (const auto& entry : in)
+            values[entry.first] = entry.second;
+        return true;
+    }
+    bool TryUndoSetDataItems() override { return false; }
+    bool TryGetDynamicItems(const std::string&, DynamicItemList&) const override { return false; }
+    bool TrySetDynamicItems(const std::string&, const std::list<DataModelDynamicItem>&) override { return false; }
+    bool IsValidSetting(const DataModelValues&) const override { return true; }
+    void Subscribe(IModelObserver*) override {}
+    void Unsubscribe(IModelObserver*) override {}
+    void CreateSession() override {}
+    void RollbackSession() override {}
+    void CommitSession() override {}
+    void ResetToDefaults() override {}
+    void GetFilename(std::wstring&) const override {}
+};
