@@ -18,12 +18,13 @@ struct ModelFamily
     CDataTypePrinterModel::EPrinterType ePrinterType;
 };
 
-// Dovrin ("3230"), X7Q3 and Quarn ("QRNX", the default family) answer from their
-// own capability tables and catalogs.
+// Dovrin ("3230"), X7Q3, Quarn ("QRNX", the default family) and Mirel Blue
+// ("MIRB") answer from their own capability tables and catalogs.
 inline const ModelFamily kModelFamilies[] = {
     {"Dovrin", CDataTypePrinterModel::PRINTERTYPE_TARNLINE},
     {"X7Q3", CDataTypePrinterModel::PRINTERTYPE_NONE},
     {"Quarn", CDataTypePrinterModel::PRINTERTYPE_ZEMRA},
+    {"MirelBlue", CDataTypePrinterModel::PRINTERTYPE_NONE},
 };
 
 inline void PrintTo(const ModelFamily& family, std::ostream* os)

@@ -174,6 +174,22 @@ TEST(XMLMarkupReaderTest, OutOfTheRootReachesTheDocument) {
   EXPECT_TRUE(markup.ResetPos());
 }
 
+TEST(XMLMarkupReaderTest, FindNextElemLooksOnlyAtFollowingSiblings) {
+  XMLMarkup markup;
+  ASSERT_TRUE(markup.SetDoc(L"<r><a><b/></a><b><a/></b><a>2</a></r>"));
+  EXPECT_FALSE(markup.FindNextElem(L"r"));  // not the node itself
+  ASSERT_TRUE(markup.IntoElement());
+  EXPECT_TRUE(markup.FindElem(L"a"));
+  EXPECT_TRUE(markup.FindNextElem(L"b"));   // the sibling, not a's child
+  EXPECT_TRUE(markup.FindNextElem(L"a"));   // the sibling, not b's child
+  std::wstring text;
+  ASSERT_TRUE(markup.GetChildData(text));
+  EXPECT_EQ(L"2", text);
+  EXPECT_FALSE(markup.FindNextElem(L"a"));
+  ASSERT_TRUE(markup.GetChildData(text));   // the cursor stayed
+  EXPECT_EQ(L"2", text);
+}
+
 TEST(XMLMarkupReaderTest, WithoutDocumentEverythingFails) {
   XMLMarkup markup;
   EXPECT_FALSE(markup.ResetPos());
@@ -183,6 +199,7 @@ TEST(XMLMarkupReaderTest, WithoutDocumentEverythingFails) {
   std::wstring wide = L"unchanged";
   EXPECT_FALSE(markup.FindElem(L"a"));
   EXPECT_FALSE(markup.FindChildElem(L"b"));
+  EXPECT_FALSE(markup.FindNextElem(L"b"));
   EXPECT_FALSE(markup.IntoElement());
   EXPECT_FALSE(markup.OutOfElement());
   EXPECT_FALSE(markup.GetChildData(wide));
