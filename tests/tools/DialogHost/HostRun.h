@@ -1,0 +1,71 @@
+// Running the dialog host on a built bundle in a private home, and the
+// small text helpers its tests share.
+#pragma once
+
+#include <zlib.h>
+
+#include <cstdio>
+#include <string>
+
+#include "ChildProcess.h"
+#include "FilterTestSupport.h"
+#include "TempFolder.h"
+
+namespace hosttest {
+
+inline const std::string kPrefix = "com.vek.print.printsettings.";
+
+// One host run in a private home: its script, session file and outputs.
+class HostRun {
+ public:
+  std::string bundle = BundleOf("Dovrin");
+  std::string ppd = TestPpdOf("Dovrin");
+  std::string uri = "file:///dev/null";
+  std::string Path(const std::string& name) const { return m_home.path() + "/" + name; }
+
+  ChildResult Run(const std::string& script) {
+    WriteFile(Path("script"), script);
+    ChildOptions options;
+    options.env = {"HOME=" + m_home.path(), "XDG_CACHE_HOME=" + m_home.path() + "/cache",
+                   "PATH=/usr/sbin:/usr/bin:/sbin:/bin", "LANG=C"};
+    options.timeoutSeconds = 120;
+    return RunChild({DIALOG_HOST, "--bundle", bundle, "--ppd", ppd, "--device-uri", uri, "--session", Path("session"),
+                     Path("script")},
+                    options);
+  }
+
+ private:
+  TempFolder m_home;
+};
+
+inline bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+// A value quoted for a script line.
+inline std::string Quoted(const std::string& value) {
+  std::string quoted = "\"";
+  for (char c : value) {
+    if (c == '"' || c == '\\') quoted += '\\';
+    if (c == '\n') {
+      quoted += "\\n";
+      continue;
+    }
+    quoted += c;
+  }
+  return quoted + "\"";
+}
+
+// The page programme's preset form: zlib, then every byte percent-encoded.
+inline std::string Compressed(const std::string& text) {
+  uLongf length = compressBound(text.size());
+  std::string packed(length, '\0');
+  compress2(reinterpret_cast<Bytef*>(&packed[0]), &length, reinterpret_cast<const Bytef*>(text.data()), text.size(), 9);
+  std::string encoded;
+  for (size_t i = 0; i < length; ++i) {
+    char hex[4];
+    std::snprintf(hex, sizeof hex, "%%%02X", static_cast<unsigned char>(packed[i]));
+    encoded += hex;
+  }
+  return encoded;
+}
+
+}  // namespace hosttest
