@@ -421,6 +421,32 @@ TEST_F(ColorPresetsPaneTest, CancelInTheCustomDialogRestoresEveryValueAndThePres
   EXPECT_EQ(Popup("colorPresetList").titleOfSelectedItem(), "Office");
 }
 
+TEST_F(ColorPresetsPaneTest, CancelAfterMatchingAnotherPresetKeepsCustomSettingsCustom) {
+  LoadColourSet(kColourSetWithBars);
+  ShowPane();
+  ASSERT_TRUE(Popup("colorPresetList").pick("Office"));
+  ASSERT_TRUE(Popup("colorPresetList").pick("Custom"));
+  Set({{"RgbOverrule", "true"}});
+  const std::map<std::string, std::string> before = ColourValues();
+  ASSERT_EQ(before.at("colorPreset"), "");
+  // In the dialog the settings come to equal Photo, and the name follows.
+  steps.Pick("rgbSourceProfileButton", "AdobeRGB");
+  steps.Pick("rgbRenderIntentButton", "Relative colorimetric");
+  steps.Pick("cmykSourceProfileButton", "GRACoL");
+  steps.Pick("cmykRenderIntentButton", "Saturation");
+  steps.Pick("cmykOverruleMatrix", "Overrule embedded CMYK profiles");
+  steps.Pick("halftoneTextButton", "Coarse");
+  steps.Pick("halftoneGraphicsButton", "Very fine");
+  steps.Run([this] { Set({{"ColorMappingGroupName", "Group 1"}}); });
+  std::string followed;
+  steps.Run([&] { followed = Get("colorPreset"); });
+  steps.Cancel();
+  RunCustomDialog();
+  EXPECT_EQ(followed, "Photo");
+  EXPECT_EQ(ColourValues(), before);
+  EXPECT_EQ(Popup("colorPresetList").titleOfSelectedItem(), "Custom");
+}
+
 TEST_F(ColorPresetsPaneTest, ADefaultColourTicketIsBlackAndWhiteInTheDialogAndDefaultAfterCancel) {
   LoadColourSet(kColourSetWithBars);
   ShowPane();
