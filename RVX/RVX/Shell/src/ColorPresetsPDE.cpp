@@ -1,5 +1,7 @@
 #include "ColorPresetsPDE.h"
 
+#include <exception>
+
 #include "Controls.h"
 #include "MacDataModelInterface.h"
 #include "PrintSettings.h"
@@ -293,9 +295,14 @@ void TLQ550_ColorPresetsPDE::RecalculateViewLayout() {
 
 void TLQ550_ColorPresetsPDE::settingsDataModelDidupdate() {
   if (!interface().root || !isShown()) return;
-  fillUIValues();
-  updateUIValues();
-  updateUIState();
+  // A notice comes from the model's transaction: nothing may leave here.
+  try {
+    fillUIValues();
+    updateUIValues();
+    updateUIState();
+  } catch (const std::exception& e) {
+    logger().error("settingsDataModelDidupdate failed: %s", e.what());
+  }
 }
 
 // ---- actions -----------------------------------------------------------------------
