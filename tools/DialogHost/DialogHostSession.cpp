@@ -563,6 +563,8 @@ bool DialogHostSession::Inspect(const ScriptCommand& c) {
         << (view->isTransparent() ? " transparent" : "") << " title=\"" << OneLine(view->title()) << "\" value=\""
         << OneLine(view->stringValue()) << "\"\n";
   if (ui::Window* window = m_modal->currentWindow()) m_out << "inspect: window \"" << OneLine(window->title()) << "\"\n";
+  // The root shows its whole tree.
+  if (view == root) DumpView(m_out, *view, 1);
   if (view->kind() == ui::ViewKind::PopUpButton) {
     const auto& popup = static_cast<const ui::PopUpButton&>(*view);
     for (size_t i = 0; i < popup.items().size(); ++i) {

@@ -104,7 +104,7 @@ TEST(MediaHostTest, ATemporaryMediumBecomesTheCustomMediaLeadsTheCoverPopupsInBo
 
 TEST(MediaHostTest, TheDialogRefusesLettersAndExtraDigitsAsTheyAreTyped) {
   HostRun host;
-  const ChildResult run = host.Run(Start() + "click tempMediaButton\ntype mediaWeightTextField 12a0\n"
+  const ChildResult run = host.Run(Start() + "click tempMediaButton\ninspect mainView\ntype mediaWeightTextField 12a0\n"
                                              "inspect mediaWeightTextField\ntype mediaWidthTextField 21000\n"
                                              "inspect mediaWidthTextField\ntype mediaPunchCountTextField \"\"\n"
                                              "inspect mediaPunchCountTextField\ncancel\n");
@@ -113,6 +113,8 @@ TEST(MediaHostTest, TheDialogRefusesLettersAndExtraDigitsAsTheyAreTyped) {
   EXPECT_TRUE(Has(run.out, "inspect: mediaWidthTextField title=\"\" value=\"2100\"\n")) << run.out;
   EXPECT_TRUE(Has(run.out, "inspect: mediaPunchCountTextField title=\"\" value=\"0\"\n")) << run.out;
   EXPECT_TRUE(Has(run.out, "inspect: window \"Define temporary media\"\n")) << run.out;
+  EXPECT_TRUE(Has(run.out, "    TextField id=mediaWidthUnitLabel ")) << run.out;
+  EXPECT_FALSE(Has(run.out, "[X] ")) << run.out;
 }
 
 TEST(MediaHostTest, ALengthAboveTheEngineMaximumIsClampedOnTheFirstOkAndWrittenOnTheSecond) {
@@ -211,7 +213,7 @@ TEST(MediaHostTest, ThePageProgrammerAddsRangesStaplesThemAndTheTicketCarriesThe
   ChildResult run;
   const std::string ticket = TicketOf(
       host,
-      Start() + "click pageProgrammerButton\ntype addSpecialPagesTextField 9-5\ninspect addSpecialPagesTextField\n"
+      Start() + "dump controls\nclick pageProgrammerButton\ninspect pageProgrammerView\ntype addSpecialPagesTextField 9-5\ninspect addSpecialPagesTextField\n"
                 "dump log\ntype addSpecialPagesTextField 3,5-9\ninspect addSpecialPagesTextField\n"
                 "pick pageProgrammerTable 3\nclick singleStapleButton\ninspect pageProgrammerTable\n"
                 "double-click pageProgrammerTable 3\ninspect addButton\ninspect addSpecialPagesTextField\nok\n"
@@ -231,6 +233,8 @@ TEST(MediaHostTest, ThePageProgrammerAddsRangesStaplesThemAndTheTicketCarriesThe
   EXPECT_TRUE(Has(run.out, "row 3 *: PP_COLUMN_SET=\"2\" PP_COLUMN_SUBSET_IMAGE=\"SUBSET_START_LIGHT\" "
                            "PP_COLUMN_PROCESS_IMAGE=\"PROCESS_SIMPLEX_SPECIAL\" PP_COLUMN_PAGE_RANGE=\"5/. - 9/.\""))
       << run.out;
+  EXPECT_TRUE(Has(run.out, "    Button id=singleStapleButton ")) << run.out;
+  EXPECT_TRUE(Has(run.out, "  View id=coversView ")) << run.out;
   // The double click enters change mode with the step's range.
   EXPECT_TRUE(Has(run.out, "inspect: addButton title=\"Change\"")) << run.out;
   EXPECT_TRUE(Has(run.out, "inspect: addSpecialPagesTextField title=\"\" value=\"5 - 9\"\n")) << run.out;
@@ -251,11 +255,13 @@ TEST(MediaHostTest, CaptionsConfirmedFromThePageProgrammerStayWhenThePageProgram
       Start() + "click tempMediaButton\ntype mediaNameTextField Tabs\npick tabSheetType \"Tab sheet\"\n"
                 "type mediaCycleLengthTextField 5\nok\ndump model\nclick pageProgrammerButton\n"
                 "inspect pageProgrammerMedia\ntype addSpecialPagesTextField 3-4\nclick tabCaptionButton\n"
+                "inspect tabCaptionView\n"
                 "inspect tabCaptionTable\nclick addButton\ninspect tabCaptionTable\nok\ncancel\ndump model\n");
   ASSERT_EQ(run.exitStatus, 0) << run.out << run.err;
   EXPECT_TRUE(Has(run.out, ": \"Tabs, A4, Tab inclusive, Cyclic (5), ") && Has(run.out, " image=tab_inclusive bold=0+4 "))
       << run.out;
   EXPECT_TRUE(Has(run.out, "inspect: window \"Tab caption editor\"\n")) << run.out;
+  EXPECT_TRUE(Has(run.out, " id=tabCaptionTable ")) << run.out;
   EXPECT_TRUE(Has(run.out, "row 4: TC_COLUMN_SERIAL_NUMBER=\"5\" TC_COLUMN_CAPTION_TEXT=\"Caption5\"")) << run.out;
   EXPECT_TRUE(Has(ModelValue(run.out, "SerializedTabCaptionDataType", 1), "\"m_iCaptions\" : 5")) << run.out;
   EXPECT_FALSE(Has(ModelValue(run.out, "SerializedTabCaptionDataType", 0), "\"m_iCaptions\" : 5")) << run.out;

@@ -194,9 +194,9 @@ void TLQ550_PageProgrammerViewController::windowDidLoad() {
   }
   std::string plexity;
   m_context.bridge->GetPlexityFromMacSettings(m_context.printSettings).TryGetString("Plexity", plexity);
+  IDataModel* model = m_context.dataModel ? m_context.dataModel : m_context.bridge->getDataModelInterfacePointer();
   iPageProgrammerLogic = std::make_unique<TLQ550_PageProgrammerLogicImpl>(
-      *m_context.bridge->getDataModelInterfacePointer(), *m_context.translation->getTranslateInterfacePointer(),
-      stringToWString(plexity));
+      *model, *m_context.translation->getTranslateInterfacePointer(), stringToWString(plexity));
   FillMediaPopup();
   updateUI();
 }
@@ -271,7 +271,8 @@ void TLQ550_PageProgrammerViewController::updateUI() {
   switch (logic.Mode()) {
     case PP_MODE_ADD: add->setTitle(Text("IDS_ADD")); break;
     case PP_MODE_CHANGE: add->setTitle(Text("IDS_MSG_CHANGE")); break;
-    default: throw std::logic_error("Pageprogrammer in unknown Mode");
+    // A broken invariant; the dialog stays usable.
+    default: Log().error("Pageprogrammer in unknown Mode"); break;
   }
 }
 
@@ -438,7 +439,7 @@ void TLQ550_PageProgrammerViewController::onClickTabCaptionEditor() {
   if (!modal) return;
   Log().debug("In %s Before start modal", "onClickTabCaptionEditor:");
   TabCaptionDialogContext context;
-  context.dataModel = m_context.bridge->getDataModelInterfacePointer();
+  context.dataModel = m_context.dataModel ? m_context.dataModel : m_context.bridge->getDataModelInterfacePointer();
   context.translation = m_context.translation;
   context.bundle = &m_bundle;
   std::unique_ptr<TLQ550_TabCaptionViewController> captions(

@@ -17,6 +17,7 @@
 #include "ViewBuilder.h"
 #include "Window.h"
 
+class IDataModel;
 class MacDataModelInterface;
 class TLQ550_Translation;
 class TLQ550_PageProgrammerViewController;
@@ -33,6 +34,8 @@ class PageProgrammerControllerDelegate {
 // What the opener lends the dialog; bridge and translation are required.
 struct PageProgrammerDialogContext {
   MacDataModelInterface* bridge = nullptr;
+  // The settings model the logic works on; null: the bridge's.
+  IDataModel* dataModel = nullptr;
   const TLQ550_Translation* translation = nullptr;
   // The driver bundle: step images and help.
   std::string bundlePath;

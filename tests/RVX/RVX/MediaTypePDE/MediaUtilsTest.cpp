@@ -1,6 +1,7 @@
 // The fill of the media popups from a media list.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 
 #include "MacDataModelInterface.h"
@@ -75,6 +76,26 @@ TEST(MediaUtilsTest, TheBoldRunEndsAtTheFirstComma) {
   EXPECT_EQ(MediaUtils::boldRunOf("Heavy card, Card, 210 x 297"), (std::pair<size_t, size_t>{0, 10}));
   EXPECT_EQ(MediaUtils::boldRunOf("Name"), (std::pair<size_t, size_t>{0, 4}));
   EXPECT_EQ(MediaUtils::boldRunOf(",leading"), (std::pair<size_t, size_t>{0, 0}));
+}
+
+// Width and height from a PNG's header; 0 x 0 when it is none.
+std::pair<int, int> PngSize(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  unsigned char header[24] = {};
+  if (!in.read(reinterpret_cast<char*>(header), sizeof header) || header[1] != 'P' || header[2] != 'N') return {0, 0};
+  auto word = [&](int at) { return header[at] << 24 | header[at + 1] << 16 | header[at + 2] << 8 | header[at + 3]; };
+  return {word(16), word(20)};
+}
+
+TEST(MediaUtilsTest, EveryIconIsASixteenPointImageOfTheBundle) {
+  const std::string resources = std::string(OSPREL_SOURCE_DIR) + "/resources/shared/";
+  for (bool insert : {false, true})
+    for (bool tab : {false, true}) {
+      const std::string name = MediaUtils::iconNameFor(insert, tab);
+      EXPECT_EQ(PngSize(resources + name + ".png"), (std::pair<int, int>{16, 16})) << name;
+    }
+  for (const char* cover : {"coverfb", "coverfr", "coverba", "coverno"})
+    EXPECT_NE(PngSize(resources + cover + ".png"), (std::pair<int, int>{0, 0})) << cover;
 }
 
 }  // namespace
