@@ -227,6 +227,8 @@ const std::vector<DialogHostSession::CommandRow>& DialogHostSession::Commands() 
       {"options", 1, 1, &DialogHostSession::Options},
       {"filter", 3, 3, &DialogHostSession::Filter},
       {"echo", 0, 1000, &DialogHostSession::Echo},
+      {"inspect", 1, 1, &DialogHostSession::Inspect},
+      {"double-click", 2, 2, &DialogHostSession::DoubleClick},
   };
   return rows;
 }
@@ -544,5 +546,63 @@ bool DialogHostSession::Echo(const ScriptCommand& c) {
   std::string text;
   for (const std::string& word : c.args) text += (text.empty() ? "" : " ") + word;
   m_out << text << "\n";
+  return true;
+}
+
+ui::View* DialogHostSession::ActiveRoot() {
+  if (ui::Window* window = m_modal->currentWindow()) return window->contentView().get();
+  return m_shown ? m_shown->panelView() : nullptr;
+}
+
+bool DialogHostSession::Inspect(const ScriptCommand& c) {
+  ui::View* root = ActiveRoot();
+  ui::View* view = root ? root->findViewWithIdentifier(c.args[0]) : nullptr;
+  if (!view) return Fail(c, "no control \"" + c.args[0] + "\"");
+  const std::string& id = c.args[0];
+  m_out << "inspect: " << id << (view->isEnabled() ? "" : " disabled") << (view->isHidden() ? " hidden" : "")
+        << (view->isTransparent() ? " transparent" : "") << " title=\"" << OneLine(view->title()) << "\" value=\""
+        << OneLine(view->stringValue()) << "\"\n";
+  if (ui::Window* window = m_modal->currentWindow()) m_out << "inspect: window \"" << OneLine(window->title()) << "\"\n";
+  // The root shows its whole tree.
+  if (view == root) DumpView(m_out, *view, 1);
+  if (view->kind() == ui::ViewKind::PopUpButton) {
+    const auto& popup = static_cast<const ui::PopUpButton&>(*view);
+    for (size_t i = 0; i < popup.items().size(); ++i) {
+      const ui::PopUpButton::Item& item = popup.items()[i];
+      m_out << "item " << i << (static_cast<int>(i) == popup.indexOfSelectedItem() ? " *" : "") << ": \""
+            << OneLine(item.title) << "\" image=" << item.imageName;
+      for (const auto& run : item.boldRuns) m_out << " bold=" << run.first << "+" << run.second;
+      m_out << " object=" << OneLine(item.representedObject) << "\n";
+    }
+  } else if (view->kind() == ui::ViewKind::TableView) {
+    const auto& table = static_cast<const ui::TableView&>(*view);
+    for (int row = 0; row < table.numberOfRows(); ++row) {
+      m_out << "row " << row << (table.selectedRowIndexes().count(row) ? " *" : "") << ":";
+      for (const auto& column : table.columns()) m_out << " " << column.identifier << "=\"" << OneLine(table.objectValue(column.identifier, row)) << "\"";
+      m_out << "\n";
+    }
+  } else if (view->kind() == ui::ViewKind::ImageView) {
+    const auto& image = static_cast<const ui::ImageView&>(*view);
+    m_out << "image: " << image.imageName() << (image.image() ? " loaded" : " missing") << "\n";
+  } else if (view->kind() == ui::ViewKind::Matrix) {
+    const auto& matrix = static_cast<const ui::Matrix&>(*view);
+    for (size_t i = 0; i < matrix.cells().size(); ++i)
+      m_out << "cell " << matrix.cells()[i].tag << (static_cast<int>(i) == matrix.selectedIndex() ? " *" : "") << ": \""
+            << OneLine(matrix.cells()[i].title) << "\"\n";
+  } else if (view->kind() == ui::ViewKind::CheckBox) {
+    m_out << "state: " << static_cast<const ui::CheckBox&>(*view).state() << "\n";
+  }
+  return true;
+}
+
+bool DialogHostSession::DoubleClick(const ScriptCommand& c) {
+  ui::View* root = ActiveRoot();
+  ui::View* view = root ? root->findViewWithIdentifier(c.args[0]) : nullptr;
+  if (!view || view->kind() != ui::ViewKind::TableView) return Fail(c, "no table \"" + c.args[0] + "\"");
+  char* end = nullptr;
+  const long row = std::strtol(c.args[1].c_str(), &end, 10);
+  if (c.args[1].empty() || *end != '\0' || row < 0 || row >= 1000000 ||
+      !static_cast<ui::TableView*>(view)->doubleClickRow(static_cast<int>(row)))
+    return Fail(c, "cannot double-click row " + c.args[1]);
   return true;
 }

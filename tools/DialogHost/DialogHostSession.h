@@ -78,6 +78,10 @@ class DialogHostSession {
   bool Options(const ScriptCommand& c);
   bool Filter(const ScriptCommand& c);
   bool Echo(const ScriptCommand& c);
+  bool Inspect(const ScriptCommand& c);
+  bool DoubleClick(const ScriptCommand& c);
+  // The innermost modal window's content, else the shown pane's view; null when neither.
+  ui::View* ActiveRoot();
 
   std::ostream& m_out;
   std::ostream& m_err;

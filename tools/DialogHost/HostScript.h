@@ -28,6 +28,10 @@
 //   options FILE                 write the job options as CUPS hands them to a filter
 //   filter direct|cupsfilter JOB OUTPUT   hand the job to the filter
 //   echo WORDS                   print the words
+//   inspect CONTROL              a control of the innermost modal window (else
+//                                the shown pane): state, items, rows, image;
+//                                the window's root view: its whole tree
+//   double-click TABLE ROW       double-click a table row (same windows)
 //
 // To add a command: add a row to the command table in DialogHostSession.cpp.
 #pragma once

@@ -240,9 +240,13 @@ class ImageView : public Control {
 
   const std::shared_ptr<Image>& image() const { return m_image; }
   void setImage(std::shared_ptr<Image> image) { m_image = std::move(image); }
+  // The resource name the image was loaded by; empty when set otherwise.
+  const std::string& imageName() const { return m_imageName; }
+  void setImageName(const std::string& name) { m_imageName = name; }
 
  private:
   std::shared_ptr<Image> m_image;
+  std::string m_imageName;
 };
 
 }  // namespace ui

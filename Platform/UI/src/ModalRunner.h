@@ -67,6 +67,8 @@ class IModalRunner {
   virtual void stopModalWithCode(long code) = 0;
   void stopModal() { stopModalWithCode(ModalResponseStop); }
   virtual int modalDepth() const = 0;
+  // The window of the innermost run; null when none runs.
+  virtual Window* currentWindow() const { return nullptr; }
   // Empty when the last run ended by stopModal.
   virtual std::string lastError() const = 0;
 };
@@ -79,6 +81,7 @@ class ModalRunner : public IModalRunner {
   long runModalForWindow(Window& window) override;
   void stopModalWithCode(long code) override;
   int modalDepth() const override { return static_cast<int>(m_sessions.size()); }
+  Window* currentWindow() const override { return m_sessions.empty() ? nullptr : m_sessions.back().window; }
   std::string lastError() const override { return m_lastError; }
 
  private:
