@@ -1,0 +1,70 @@
+// The image pane and its image shift dialog played by the host program on
+// the Dovrin bundle, through to the ticket Osprel writes under cupsfilter.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "ChildProcess.h"
+#include "FilterTestSupport.h"
+#include "HostRun.h"
+
+namespace {
+
+using namespace hosttest;
+
+const char kShowImage[] =
+    "load\npanes\nshow com.vek.rvx.pde.ImageKind\n";
+
+std::string NoPrinter() { return "setting " + kPrefix + "EnableSNMP No\n"; }
+
+TEST(ImageHostTest, AResolutionAndAFrontShiftTypedInTheDialogReachTheTicket) {
+  HostRun host;
+  const std::string job = host.Path("job.ps");
+  WriteFile(job, SamplePostScript());
+  const ChildResult run = host.Run(NoPrinter() + kShowImage +
+                                   "pick resolutionPopup \"600 x 600 dpi\"\n"
+                                   "pick imageShiftPopup Independent\n"
+                                   "click imageShiftProperties\n"
+                                   "type frontHorText 15\n"
+                                   "type frontVerText -20\n"
+                                   "ok\n"
+                                   "save\ndump model\ndump options\n"
+                                   "filter cupsfilter " + job + " " + host.Path("out") + "\n");
+  ASSERT_EQ(run.exitStatus, 0) << run.out << run.err;
+  for (const char* line : {"model: Resolution = 600 x 600\n", "model: Image shift = Independent\n",
+                           "model: Front Horizontal Image Shift = 1.5\n", "model: Front Vertical Image Shift = -2\n",
+                           "save: ok\n", "filter: exit 0\n"})
+    EXPECT_TRUE(Has(run.out, line)) << line << run.out;
+  EXPECT_TRUE(Has(run.out, "option: " + kPrefix + "Front+Horizontal+Image+Shift = 1.5\n")) << run.out;
+
+  std::string ticket;
+  ASSERT_TRUE(SplitOutput(ReadFile(host.Path("out")), SamplePostScript(), ticket)) << run.err;
+  std::string why;
+  EXPECT_TRUE(IsValidTicket(ticket, why)) << why;
+  // 1.5 mm across and 2 mm down (the ticket's y grows upwards) in points.
+  for (const char* expected : {"Resolution=\"600 600\"", "ShiftFront=\"4.252 5.669\""})
+    EXPECT_TRUE(Has(ticket, expected)) << expected << "\n" << ticket;
+}
+
+TEST(ImageHostTest, WithPrinterDefaultThePropertiesButtonCannotBeClicked) {
+  HostRun host;
+  const ChildResult run = host.Run(NoPrinter() + kShowImage + "click imageShiftProperties\n");
+  EXPECT_EQ(run.exitStatus, 1) << run.out;
+  EXPECT_TRUE(Has(run.err, "control \"imageShiftProperties\" does not take this step")) << run.err;
+}
+
+TEST(ImageHostTest, CancelInTheDialogLeavesTheShiftsAndTheSessionGoesOn) {
+  HostRun host;
+  const ChildResult run = host.Run(NoPrinter() + kShowImage +
+                                   "pick imageShiftPopup \"Back mirrors front\"\n"
+                                   "click imageShiftProperties\ntype frontHorText 15\ncancel\n"
+                                   "click imageShiftProperties\ntype frontVerText 7\nok\n"
+                                   "dump model\ndump controls\n");
+  ASSERT_EQ(run.exitStatus, 0) << run.out << run.err;
+  EXPECT_TRUE(Has(run.out, "model: Front Horizontal Image Shift = 0\n")) << run.out;
+  EXPECT_TRUE(Has(run.out, "model: Front Vertical Image Shift = 0.7\n")) << run.out;
+  EXPECT_TRUE(Has(run.out, "model: Image shift = Back Mirrors Front\n")) << run.out;
+  EXPECT_FALSE(Has(run.out, "[X] ")) << run.out;
+}
+
+}  // namespace
