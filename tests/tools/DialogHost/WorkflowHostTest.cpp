@@ -167,6 +167,35 @@ TEST(WorkflowHostTest, TheAccountingViewNeedsTheQueuesAccountingAndItsFeature) {
   }
 }
 
+// Time stamps and the document type are the only parts a saved ticket and
+// the filter's ticket of the same settings may differ in.
+std::string Comparable(const std::string& ticket) {
+  return std::regex_replace(ticket, std::regex(" (MimeType|TimeStamp|[A-Za-z]*Time)=\"[^\"]*\""), "");
+}
+
+TEST(WorkflowHostTest, TheSavedTicketValidatesAndEqualsTheFiltersTicketOfTheSameSettings) {
+  for (const std::string& family : kFamilies) {
+    HostRun host;
+    host.bundle = BundleOf(family);
+    host.ppd = TestPpdOf(family);
+    WriteFile(host.Path("job.ps"), SamplePostScript());
+    // The host passes "dialog host job" as the job's title: the same name in the model.
+    const ChildResult run = host.Run(
+        "load\npanes\nshow com.vek.rvx.pde.PrinterMethodKind\ntype jobNameTextField \"dialog host job\"\nshow " +
+        std::string(kWorkflow) + "\nsave-panel " + host.Path("saved.jdf") + "\nclick saveTicketButton\ndump log\n" +
+        PrintStep(host, "printed"));
+    ASSERT_EQ(run.exitStatus, 0) << family << run.err;
+    EXPECT_TRUE(Has(run.out, "print: accepted\nfilter: exit 0\n")) << family << run.out;
+    EXPECT_FALSE(Has(run.out, "error: ")) << family << run.out;
+    const std::string saved = ReadFile(host.Path("saved.jdf"));
+    std::string why;
+    EXPECT_TRUE(IsValidTicket(saved, why)) << family << why;
+    EXPECT_EQ(TicketValues(saved, "//j:CustomerInfo/@CustomerJobName"), std::vector<std::string>{"dialog host job"});
+    const std::string printed = TicketOf(ReadFile(host.Path("printed.out")));
+    EXPECT_EQ(Comparable(saved), Comparable(printed)) << family;
+  }
+}
+
 TEST(WorkflowHostTest, CancellingTheSavePanelWritesNothing) {
   HostRun host;
   host.ppd = AccountingPpd(host);
