@@ -1,4 +1,5 @@
 // The configuration pane and its About and Configure dialogs, played by the host.
+#include <cups/cups.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -21,6 +22,16 @@ std::vector<std::string> ModulePopups(const std::string& dump) {
   const std::regex line("PopUpButton id=([A-Za-z0-9_]+) ");
   for (std::sregex_iterator m(dump.begin(), dump.end(), line), end; m != end; ++m) ids.push_back((*m)[1]);
   return ids;
+}
+
+// The module configuration option of an options file, as CUPS parses it.
+std::string ModulesOption(const std::string& path) {
+  cups_option_t* options = nullptr;
+  const int count = cupsParseOptions(ReadFile(path).c_str(), 0, &options);
+  const char* value = cupsGetOption((kPrefix + "ConfigurationModulesValues").c_str(), count, options);
+  const std::string text = value ? value : "";
+  cupsFreeOptions(count, options);
+  return text;
 }
 
 TEST(ConfigurationHostTest, EveryFamilysRowsShowItsModulesWithTheirTexts) {
@@ -104,6 +115,16 @@ TEST(ConfigurationHostTest, AnInvalidCombinationAlertsOnHidingAndThePaneStays) {
   // At printing the refused combination is ignored and the job goes on.
   EXPECT_TRUE(Has(run.out, "print: accepted\n")) << run.out;
   EXPECT_TRUE(Has(run.out, "---\nhide: yes\n")) << run.out;
+}
+
+TEST(ConfigurationHostTest, PrintingWithoutShowingThePaneKeepsTheModules) {
+  HostRun host;
+  const ChildResult run = host.Run(kQuiet + "load\npanes\nsave\noptions " + host.Path("saved") + "\nprint " +
+                                   host.Path("printed") + "\n");
+  ASSERT_EQ(run.exitStatus, 0) << run.out << run.err;
+  EXPECT_TRUE(Has(run.out, "print: accepted\n")) << run.out;
+  EXPECT_EQ(ModulesOption(host.Path("printed")), ModulesOption(host.Path("saved")));
+  EXPECT_FALSE(ModulesOption(host.Path("saved")).empty());
 }
 
 TEST(ConfigurationHostTest, AboutShowsTheDescriptionAndTheVersionWithTheBundleVersion) {

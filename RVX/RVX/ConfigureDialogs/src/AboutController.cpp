@@ -2,6 +2,7 @@
 
 #include "BundleInfo.h"
 #include "Controls.h"
+#include "GuardedAction.h"
 #include "MacDataModelInterface.h"
 #include "TranslateExtension.h"
 #include "Translation.h"
@@ -39,7 +40,7 @@ std::unique_ptr<ui::Window> TLQ550_AboutController::loadWindow() {
   Label(builder, "printerString", mainView.get());
   Label(builder, "versionInfoString", mainView.get());
   auto ok = builder.make<ui::Button>("okButton", mainView.get(), "IDS_OK");
-  ok->setAction([this](ui::Control&) { okAction(); });
+  ok->setAction([this](ui::Control&) { RunGuarded(m_logger, "okAction", [this] { okAction(); }); });
   m_built = builder.finish();
   auto window = std::make_unique<ui::Window>(mainView->frame());
   window->setContentView(mainView);

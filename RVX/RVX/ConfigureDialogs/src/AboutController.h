@@ -7,6 +7,7 @@
 #include <string>
 
 #include "ConfigurationDialogContext.h"
+#include "LogToConsole.h"
 #include "ViewBuilder.h"
 #include "Window.h"
 
@@ -41,5 +42,6 @@ class TLQ550_AboutController : public ui::WindowController {
  private:
   AboutControllerDelegate* m_delegate;
   ConfigurationDialogContext m_context;
+  TLQ550_LogToConsole m_logger{"About"};
   ui::BuiltView m_built;
 };

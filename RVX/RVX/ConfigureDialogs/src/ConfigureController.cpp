@@ -1,6 +1,7 @@
 #include "ConfigureController.h"
 
 #include "Controls.h"
+#include "GuardedAction.h"
 #include "MacDataModelInterface.h"
 #include "TranslateExtension.h"
 #include "Translation.h"
@@ -29,7 +30,7 @@ std::unique_ptr<ui::Window> TLQ550_ConfigureController::loadWindow() {
   ui::ViewBuilder builder(kSizes);
   auto mainView = builder.makeRoot("mainView");
   auto snmp = builder.make<ui::CheckBox>("enableSNMP", mainView.get(), "IDS_ENABLE_SNMP");
-  snmp->setAction([this](ui::Control&) { onSelectChangeEnableSnmp(); });
+  snmp->setAction([this](ui::Control&) { RunGuarded(m_logger, "onSelectChangeEnableSnmp", [this] { onSelectChangeEnableSnmp(); }); });
   for (const char* label : {"hostnameLabel", "snmpCommunityNameLabel"}) {
     auto field = builder.make<ui::TextField>(label, mainView.get());
     field->setEditable(false);
@@ -37,12 +38,14 @@ std::unique_ptr<ui::Window> TLQ550_ConfigureController::loadWindow() {
   }
   for (const char* name : {"hostname", "snmpCommunityName"}) {
     auto field = builder.make<ui::TextField>(name, mainView.get());
-    field->setOnTextChange([this](ui::TextField& edited) { controlTextDidChange(edited); });
+    field->setOnTextChange([this](ui::TextField& edited) {
+      RunGuarded(m_logger, "controlTextDidChange", [&] { controlTextDidChange(edited); });
+    });
   }
   auto cancel = builder.make<ui::Button>("cancelButton", mainView.get(), "IDS_CANCEL");
-  cancel->setAction([this](ui::Control&) { cancelAction(); });
+  cancel->setAction([this](ui::Control&) { RunGuarded(m_logger, "cancelAction", [this] { cancelAction(); }); });
   auto ok = builder.make<ui::Button>("okButton", mainView.get(), "IDS_OK");
-  ok->setAction([this](ui::Control&) { okAction(); });
+  ok->setAction([this](ui::Control&) { RunGuarded(m_logger, "okAction", [this] { okAction(); }); });
   m_built = builder.finish();
   auto window = std::make_unique<ui::Window>(mainView->frame());
   window->setContentView(mainView);

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "ConfigurationDialogContext.h"
+#include "LogToConsole.h"
 #include "ViewBuilder.h"
 #include "Window.h"
 
@@ -53,6 +54,7 @@ class TLQ550_ConfigureController : public ui::WindowController {
 
   ConfigureControllerDelegate* m_delegate;
   ConfigurationDialogContext m_context;
+  TLQ550_LogToConsole m_logger{"Configure"};
   ui::BuiltView m_built;
   bool m_bidiSettingsChanged = false;
 };

@@ -1,6 +1,7 @@
 #include "ConfigurationPDE.h"
 
 #include "Controls.h"
+#include "GuardedAction.h"
 #include "MacDataModelInterface.h"
 #include "PPDSettings.h"
 #include "PrintSettings.h"
@@ -35,12 +36,14 @@ ui::BuiltView TLQ550_ConfigurationPDE::loadInterface() {
   auto root = builder.makeRoot("configurationView");
   auto buttons = builder.make<ui::View>("buttonsView", root.get());
   builder.make<ui::Button>("configureButton", buttons.get(), "IDS_CONFIGURE")
-      ->setAction([this](ui::Control&) { OnClickConfigure(); });
+      ->setAction([this](ui::Control&) { RunGuarded(logger(), "OnClickConfigure", [this] { OnClickConfigure(); }); });
   builder.make<ui::Button>("aboutButton", buttons.get(), "IDS_ABOUT")
-      ->setAction([this](ui::Control&) { OnClickAbout(); });
+      ->setAction([this](ui::Control&) { RunGuarded(logger(), "OnClickAbout", [this] { OnClickAbout(); }); });
   auto autoDetect = builder.make<ui::View>("autoDetect", nullptr);
   builder.make<ui::CheckBox>("autoDetectButton", autoDetect.get(), "IDS_AUTODETECT_CONFIGURATION")
-      ->setAction([this](ui::Control& sender) { OnSelectChangeAutoDetect(sender); });
+      ->setAction([this](ui::Control& sender) {
+        RunGuarded(logger(), "OnSelectChangeAutoDetect", [&] { OnSelectChangeAutoDetect(sender); });
+      });
   return builder.finish();
 }
 
@@ -95,6 +98,9 @@ void TLQ550_ConfigurationPDE::updateUI() {
 bool TLQ550_ConfigurationPDE::changeCurrentConfiguration() {
   MacDataModelInterface* bridge = pdePrintSettings().dataModelInterface();
   if (!bridge) return false;
+  // Without rows (the view never built, or no modules to show) there is
+  // nothing to commit: committing no rows would take every module out.
+  if (m_moduleControllers.empty()) return true;
   PlatformDictionary choices;
   for (const auto& row : m_moduleControllers) choices.setString(row->moduleName(), row->selectedValue());
   return bridge->TrySetDynamicItems(choices, "ConfigurationModules");

@@ -1,6 +1,7 @@
 #include "PrintMethodPDE.h"
 
 #include "Controls.h"
+#include "GuardedAction.h"
 #include "ImageWithVekExtension.h"
 #include "MacDataModelInterface.h"
 #include "PlatformBundle.h"
@@ -40,7 +41,7 @@ ui::BuiltView TLQ550_PrintMethodPDE::loadInterface() {
   auto waiting = builder.make<ui::View>("waitingJobsView", nullptr);
   builder.make<ui::ImageView>("toWaitingJobsImageView", waiting.get());
   builder.make<ui::CheckBox>("toWaitingJobsCheckBox", waiting.get(), "IDS_TO_WAITINGJOBS")
-      ->setAction([this](ui::Control&) { OnSelectChangeToWaitingJobs(); });
+      ->setAction([this](ui::Control&) { RunGuarded(logger(), "OnSelectChangeToWaitingJobs", [this] { OnSelectChangeToWaitingJobs(); }); });
   auto workflow = builder.make<ui::View>("workflowView", nullptr);
   auto destination = builder.make<ui::TextField>("destinationLabel", workflow.get());
   destination->setEditable(false);
@@ -48,14 +49,14 @@ ui::BuiltView TLQ550_PrintMethodPDE::loadInterface() {
   builder.make<ui::PopUpButton>("workFlowPopupButton", workflow.get())->setAction([this](ui::Control& sender) {
     const ui::PopUpButton::Item* item = static_cast<ui::PopUpButton&>(sender).selectedItem();
     if (item) m_selectedWorkFlowItem = item->representedObject;
-    OnSelectChangeWorkflow();
+    RunGuarded(logger(), "OnSelectChangeWorkflow", [this] { OnSelectChangeWorkflow(); });
   });
   auto jobName = builder.make<ui::View>("jobNameView", nullptr);
   auto jobNameLabel = builder.make<ui::TextField>("jobNameLabel", jobName.get());
   jobNameLabel->setEditable(false);
   jobNameLabel->setStringValue("IDS_JOB_NAME");
   builder.make<ui::TextField>("jobNameTextField", jobName.get())->setOnTextChange([this](ui::TextField&) {
-    controlTextDidChange();
+    RunGuarded(logger(), "controlTextDidChange", [this] { controlTextDidChange(); });
   });
   return builder.finish();
 }

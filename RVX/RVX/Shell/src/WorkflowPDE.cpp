@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "Controls.h"
+#include "GuardedAction.h"
 #include "FieldFormatters.h"
 #include "MacDataModelInterface.h"
 #include "PPDSettings.h"
@@ -82,7 +83,7 @@ ui::BuiltView TLQ550_WorkflowPDE::loadInterface() {
   auto root = builder.makeRoot("workflowView");
   auto saveTicket = builder.make<ui::View>("saveTicketView", nullptr);
   builder.make<ui::Button>("saveTicketButton", saveTicket.get(), "IDS_SAVE_CURRENT_SETTINGS_AS_JDF_TICKET")
-      ->setAction([this](ui::Control&) { saveTicketDialog(); });
+      ->setAction([this](ui::Control&) { RunGuarded(logger(), "saveTicketDialog", [this] { saveTicketDialog(); }); });
   for (const char* view : {"multipleQueueView", "recipientNameView", "operatorMessageView", "accountingView"})
     builder.make<ui::View>(view, nullptr);
   ui::BuiltView built = builder.finish();
@@ -93,7 +94,9 @@ ui::BuiltView TLQ550_WorkflowPDE::loadInterface() {
     label->setEditable(false);
     label->setStringValue(row.labelId);
     auto field = rowBuilder.make<ui::TextField>(row.field, parent);
-    field->setOnTextChange([this](ui::TextField& edited) { controlTextDidChange(edited); });
+    field->setOnTextChange([this](ui::TextField& edited) {
+      RunGuarded(logger(), "controlTextDidChange", [&] { controlTextDidChange(edited); });
+    });
     if (row.limit > 0) {
       auto formatter = std::make_shared<TLQ550_TextFieldFormatter>();
       formatter->setMaxNumberOfCharacters(row.limit);
