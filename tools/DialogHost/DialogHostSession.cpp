@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "Controls.h"
+#include "Image.h"
 #include "JobOptions.h"
 #include "PrintDialogCups.h"
 #include "SessionSettings.h"
@@ -207,7 +208,7 @@ const std::vector<DialogHostSession::CommandRow>& DialogHostSession::Commands() 
       {"cancel", 0, 0, &DialogHostSession::Step},
       {"save", 0, 0, &DialogHostSession::Save},
       {"restore", 0, 0, &DialogHostSession::Restore},
-      {"print", 0, 0, &DialogHostSession::Print},
+      {"print", 0, 4, &DialogHostSession::Print},
       {"close", 0, 1, &DialogHostSession::Close},
       {"destroy", 0, 0, &DialogHostSession::Destroy},
       {"help", 0, 0, &DialogHostSession::Help},
@@ -229,6 +230,8 @@ const std::vector<DialogHostSession::CommandRow>& DialogHostSession::Commands() 
       {"echo", 0, 1000, &DialogHostSession::Echo},
       {"inspect", 1, 1, &DialogHostSession::Inspect},
       {"double-click", 2, 2, &DialogHostSession::DoubleClick},
+      {"save-panel", 1, 1, &DialogHostSession::SavePanel},
+      {"items", 1, 1, &DialogHostSession::Items},
   };
   return rows;
 }
@@ -366,11 +369,20 @@ bool DialogHostSession::Restore(const ScriptCommand& c) {
   return true;
 }
 
-bool DialogHostSession::Print(const ScriptCommand&) {
+bool DialogHostSession::Print(const ScriptCommand& c) {
+  if (c.args.size() != 0 && c.args.size() != 1 && c.args.size() != 4) return Fail(c, "OPTIONS [direct|cupsfilter JOB OUTPUT]");
   bool accepted = !m_panes.empty();
   for (auto& pane : m_panes) accepted = pane->shouldPrint() && accepted;
   m_out << "print: " << (accepted ? "accepted" : "refused") << "\n";
-  return true;
+  // A refused job goes nowhere: no options, no filter run.
+  if (!accepted || c.args.empty()) return true;
+  ScriptCommand options = c;
+  options.args = {c.args[0]};
+  if (!Options(options)) return false;
+  if (c.args.size() == 1) return true;
+  ScriptCommand filter = c;
+  filter.args = {c.args[1], c.args[2], c.args[3]};
+  return Filter(filter);
 }
 
 bool DialogHostSession::Close(const ScriptCommand& c) {
@@ -459,6 +471,11 @@ bool DialogHostSession::Dump(const ScriptCommand& c) {
   if (what == "controls") {
     if (!m_shown || !m_shown->panelView()) return Fail(c, "no pane is shown");
     DumpView(m_out, *m_shown->panelView(), 0);
+  } else if (what == "window") {
+    ui::Window* window = m_modal->innermostWindow();
+    if (!window) return Fail(c, "no modal run is on");
+    m_out << "window: \"" << OneLine(window->title()) << "\"\n";
+    DumpView(m_out, *window->contentView(), 0);
   } else if (what == "model") {
     std::map<std::string, std::string> values;
     if (!ModelValues(values)) {
@@ -492,7 +509,7 @@ bool DialogHostSession::Dump(const ScriptCommand& c) {
     for (size_t i = 0; i < m_panes.size(); ++i)
       m_out << "pane " << i + 1 << ": " << m_panes[i]->panelKind() << " \"" << m_panes[i]->panelName() << "\"\n";
   } else {
-    return Fail(c, "controls, model, session, log, options, ppd or panes");
+    return Fail(c, "controls, window, model, session, log, options, ppd or panes");
   }
   return true;
 }
@@ -539,6 +556,38 @@ bool DialogHostSession::Filter(const ScriptCommand& c) {
   std::ofstream out(c.args[2], std::ios::binary | std::ios::trunc);
   if (!(out << run.output) || !out.flush()) return Fail(c, "cannot write " + c.args[2]);
   m_out << "filter: exit " << run.exitStatus << "\n";
+  return true;
+}
+
+bool DialogHostSession::Items(const ScriptCommand& c) {
+  ui::Window* window = m_modal->innermostWindow();
+  ui::View* root = window ? window->contentView().get() : m_shown ? m_shown->panelView() : nullptr;
+  ui::View* view = root ? root->findViewWithIdentifier(c.args[0]) : nullptr;
+  if (!view) return Fail(c, "no control \"" + c.args[0] + "\"");
+  if (view->kind() == ui::ViewKind::PopUpButton) {
+    for (const auto& item : static_cast<ui::PopUpButton*>(view)->items())
+      m_out << "item: " << OneLine(item.title) << " = " << OneLine(item.representedObject) << "\n";
+  } else if (view->kind() == ui::ViewKind::ImageView) {
+    const auto& image = static_cast<ui::ImageView*>(view)->image();
+    if (!image) {
+      m_out << "image: none\n";
+      return true;
+    }
+    int opaque = 0;
+    for (int y = 0; y < image->height(); ++y)
+      for (int x = 0; x < image->width(); ++x) opaque += image->pixelAt(x, y).alpha > 0 ? 1 : 0;
+    m_out << "image: " << image->width() << "x" << image->height() << " " << opaque << " opaque\n";
+  } else {
+    return Fail(c, "not a popup or an image view");
+  }
+  return true;
+}
+
+bool DialogHostSession::SavePanel(const ScriptCommand& c) {
+  if (c.args[0] == "cancel")
+    m_recorder.ScriptSaveCancel();
+  else
+    m_recorder.ScriptSavePath(c.args[0]);
   return true;
 }
 

@@ -82,6 +82,8 @@ class DialogHostSession {
   bool DoubleClick(const ScriptCommand& c);
   // The innermost modal window's content, else the shown pane's view; null when neither.
   ui::View* ActiveRoot();
+  bool SavePanel(const ScriptCommand& c);
+  bool Items(const ScriptCommand& c);
 
   std::ostream& m_out;
   std::ostream& m_err;

@@ -13,7 +13,9 @@
 //   click CONTROL [up|down]      click a button or stepper  } window while a
 //   ok | cancel                  end the modal run          } modal run is on
 //   save | restore               the shown (else first) pane's save / restore
-//   print                        every pane's print check
+//   print [OPTIONS [direct|cupsfilter JOB OUTPUT]]
+//                                every pane's print check; when all accept,
+//                                write the options and run the filter
 //   close [cancel]               printWindowWillClose on every pane
 //   destroy                      destroy the principal object (module stays)
 //   help                         the shown pane's help
@@ -22,7 +24,11 @@
 //   copies N | duplex one|long|short | collate on|off | pagesize NAME
 //   refuse KEY                   the session refuses writes of KEY from now on
 //   mark OPTION CHOICE           mark a PPD choice
-//   dump controls|model|session|log|options|ppd|panes
+//   dump controls|window|model|session|log|options|ppd|panes
+//                                (window: the innermost modal window)
+//   save-panel PATH|cancel       the answer of the next save panel
+//   items CONTROL                a popup's items (title = keyword), or an
+//                                image view's size and opaque pixel count
 //   wait KEY VALUE [SECONDS]     pump the main queue until the model has it
 //   wait-session KEY VALUE [S]   the same for a print-session setting
 //   options FILE                 write the job options as CUPS hands them to a filter

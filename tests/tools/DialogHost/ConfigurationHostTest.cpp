@@ -1,0 +1,161 @@
+// The configuration pane and its About and Configure dialogs, played by the host.
+#include <cups/cups.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <regex>
+#include <set>
+
+#include "FilterTestSupport.h"
+#include "HostRun.h"
+
+namespace {
+
+using namespace hosttest;
+
+const std::string kShow = "load\npanes\nshow com.vek.rvx.pde.ConfigurationKind\n";
+const std::string kQuiet = "setting " + kPrefix + "EnableSNMP No\n";
+
+// The identifiers of the module popups in a controls dump.
+std::vector<std::string> ModulePopups(const std::string& dump) {
+  std::vector<std::string> ids;
+  const std::regex line("PopUpButton id=([A-Za-z0-9_]+) ");
+  for (std::sregex_iterator m(dump.begin(), dump.end(), line), end; m != end; ++m) ids.push_back((*m)[1]);
+  return ids;
+}
+
+// The module configuration option of an options file, as CUPS parses it.
+std::string ModulesOption(const std::string& path) {
+  cups_option_t* options = nullptr;
+  const int count = cupsParseOptions(ReadFile(path).c_str(), 0, &options);
+  const char* value = cupsGetOption((kPrefix + "ConfigurationModulesValues").c_str(), count, options);
+  const std::string text = value ? value : "";
+  cupsFreeOptions(count, options);
+  return text;
+}
+
+TEST(ConfigurationHostTest, EveryFamilysRowsShowItsModulesWithTheirTexts) {
+  bool sawNumber = false, sawJoined = false;
+  for (const std::string& family : kFamilies) {
+    HostRun host;
+    host.bundle = BundleOf(family);
+    host.ppd = TestPpdOf(family);
+    ChildResult run = host.Run(kQuiet + kShow + "dump controls\n");
+    ASSERT_EQ(run.exitStatus, 0) << family << run.out << run.err;
+    EXPECT_FALSE(Has(run.out, "[X] ")) << family << run.out;
+    const std::vector<std::string> modules = ModulePopups(run.out);
+    EXPECT_FALSE(modules.empty()) << family << run.out;
+    std::string script = kQuiet + kShow;
+    for (const std::string& module : modules) script += "echo module " + module + "\nitems " + module + "\n";
+    run = host.Run(script);
+    ASSERT_EQ(run.exitStatus, 0) << family << run.out << run.err;
+    const std::regex item("item: ([^\n]*) = ([^\n]*)\n");
+    int items = 0;
+    for (std::sregex_iterator m(run.out.begin(), run.out.end(), item), end; m != end; ++m, ++items) {
+      const std::string text = (*m)[1], id = (*m)[2];
+      EXPECT_EQ(text.find("[X] "), std::string::npos) << family << " " << id;
+      if (id == "1" || id == "2" || id == "3") {
+        sawNumber = true;
+        EXPECT_EQ(text, id) << family;
+      }
+      if (id == "Disable") {
+        EXPECT_EQ(text, "Off") << family;
+      }
+      if (id == "Enable") {
+        EXPECT_EQ(text, "On") << family;
+      }
+      const long joins = std::count(id.begin(), id.end(), '$');
+      if (joins > 0) {
+        sawJoined = true;
+        EXPECT_EQ(std::count(text.begin(), text.end(), '+'), joins) << family << " " << id << " " << text;
+      }
+    }
+    EXPECT_GE(items, static_cast<int>(modules.size()) * 2) << family << run.out;
+  }
+  EXPECT_TRUE(sawNumber);
+  EXPECT_TRUE(sawJoined);
+}
+
+TEST(ConfigurationHostTest, DetectionFollowsTheModelAndItsBoxNeedsSnmp) {
+  HostRun quiet;
+  ChildResult run = quiet.Run(kQuiet + kShow + "dump controls\n");
+  ASSERT_EQ(run.exitStatus, 0) << run.out << run.err;
+  EXPECT_TRUE(std::regex_search(run.out, std::regex("id=autoDetectButton[^\n]* disabled"))) << run.out;
+
+  HostRun host;
+  run = host.Run("setting " + kPrefix + "MacDriverIdentifier Classic64bit\nsetting " + kPrefix +
+                 "EnableSNMP Yes\nsetting " + kPrefix + "HostName \"\"\n" + kShow +
+                 "check autoDetectButton on\ndump model\ndump controls\n"
+                 "echo ---\ncheck autoDetectButton off\ndump model\ndump controls\n");
+  ASSERT_EQ(run.exitStatus, 0) << run.out << run.err;
+  const size_t split = run.out.find("---\n");
+  ASSERT_NE(split, std::string::npos) << run.out;
+  const std::string on = run.out.substr(0, split), again = run.out.substr(split);
+  EXPECT_TRUE(Has(on, "model: AutoDetect = Yes\n")) << on;
+  EXPECT_FALSE(std::regex_search(on, std::regex("id=autoDetectButton[^\n]* disabled"))) << on;
+  EXPECT_TRUE(std::regex_search(on, std::regex("id=autoDetectButton[^\n]*state=1"))) << on;
+  // Every module row is disabled while the printer decides.
+  const std::vector<std::string> modules = ModulePopups(on);
+  EXPECT_FALSE(modules.empty());
+  for (const std::string& module : modules) {
+    EXPECT_TRUE(std::regex_search(on, std::regex("PopUpButton id=" + module + " [^\n]* disabled"))) << module << on;
+  }
+  EXPECT_TRUE(Has(again, "model: AutoDetect = No\n")) << again;
+  EXPECT_FALSE(std::regex_search(again, std::regex("PopUpButton id=[^\n]* disabled"))) << again;
+}
+
+TEST(ConfigurationHostTest, AnInvalidCombinationAlertsOnHidingAndThePaneStays) {
+  HostRun host;
+  WriteFile(host.Path("job.ps"), SamplePostScript());
+  const ChildResult run = host.Run(kQuiet + kShow + "pick ExternalFinisher On\nhide\ndump log\ndump controls\n" +
+                                   "print " + host.Path("options") + "\necho ---\npick ExternalFinisher Off\nhide\n");
+  ASSERT_EQ(run.exitStatus, 0) << run.out << run.err;
+  EXPECT_TRUE(Has(run.out, "hide: refused\nalert: Invalid configuration\n")) << run.out;
+  EXPECT_TRUE(Has(run.out, "selected=\"On\"")) << run.out;
+  // At printing the refused combination is ignored and the job goes on.
+  EXPECT_TRUE(Has(run.out, "print: accepted\n")) << run.out;
+  EXPECT_TRUE(Has(run.out, "---\nhide: yes\n")) << run.out;
+}
+
+TEST(ConfigurationHostTest, PrintingWithoutShowingThePaneKeepsTheModules) {
+  HostRun host;
+  const ChildResult run = host.Run(kQuiet + "load\npanes\nsave\noptions " + host.Path("saved") + "\nprint " +
+                                   host.Path("printed") + "\n");
+  ASSERT_EQ(run.exitStatus, 0) << run.out << run.err;
+  EXPECT_TRUE(Has(run.out, "print: accepted\n")) << run.out;
+  EXPECT_EQ(ModulesOption(host.Path("printed")), ModulesOption(host.Path("saved")));
+  EXPECT_FALSE(ModulesOption(host.Path("saved")).empty());
+}
+
+TEST(ConfigurationHostTest, AboutShowsTheDescriptionAndTheVersionWithTheBundleVersion) {
+  HostRun host;
+  const ChildResult run = host.Run(kQuiet + kShow + "click aboutButton\ndump window\nok\n");
+  ASSERT_EQ(run.exitStatus, 0) << run.out << run.err;
+  EXPECT_TRUE(Has(run.out, "window: \"About the printer driver\"\n")) << run.out;
+  EXPECT_TRUE(std::regex_search(run.out, std::regex("id=printerString [^\n]* value=\"Dovrin [^\n]+\"\n"))) << run.out;
+  EXPECT_TRUE(std::regex_search(run.out, std::regex("id=versionInfoString [^\n]* value=\"Version: [0-9][^ ]* \\(1\\.0\\.0\\)\"\n")))
+      << run.out;
+  EXPECT_FALSE(Has(run.out, "[X] ")) << run.out;
+}
+
+TEST(ConfigurationHostTest, ConfigureCancelKeepsTheTypedHostAndOkWithoutAChangeKeepsTheModel) {
+  HostRun host;
+  const ChildResult run = host.Run(
+      kQuiet + kShow + "click configureButton\ndump window\ncheck enableSNMP on\ntype hostname printer.example.com\n"
+                       "cancel\ndump model\necho ---\nclick configureButton\ndump window\nok\ndump model\n");
+  ASSERT_EQ(run.exitStatus, 0) << run.out << run.err;
+  EXPECT_TRUE(Has(run.out, "window: \"Configure\"\n")) << run.out;
+  EXPECT_FALSE(Has(run.out, "[X] ")) << run.out;
+  // With SNMP off both fields start disabled.
+  EXPECT_TRUE(std::regex_search(run.out, std::regex("id=hostname [^\n]* disabled"))) << run.out;
+  const size_t split = run.out.find("---\n");
+  const std::string second = run.out.substr(split);
+  EXPECT_TRUE(Has(run.out.substr(0, split), "model: HostName = printer.example.com\n")) << run.out;
+  EXPECT_TRUE(Has(run.out.substr(0, split), "model: EnableSNMP = Yes\n")) << run.out;
+  // Opened again, the dialog shows what the model holds.
+  EXPECT_TRUE(Has(second, "id=hostname frame=180,112,240,22 value=\"printer.example.com\"")) << second;
+  EXPECT_TRUE(std::regex_search(second, std::regex("id=enableSNMP [^\n]*state=1"))) << second;
+  EXPECT_TRUE(Has(second, "model: HostName = printer.example.com\n")) << second;
+}
+
+}  // namespace
