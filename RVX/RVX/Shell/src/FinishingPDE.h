@@ -1,14 +1,130 @@
-// The Finishing pane: its constants and its interface builder; its controls
-// come with the pane's features.
+// The Finishing pane: orientation, layout and pages per sheet, booklet sheet
+// size, binding and press strength, output location with offset stacking
+// and separator sheets, sheet order, face and header direction, punching,
+// feed edge, folding with first page inside, rotation and the trimming
+// method, from which the Trimming dialog opens. The pane keeps no setting
+// of its own: each control shows the model's value and writes a change at
+// once as a feature key with a keyword.
 #pragma once
 
-#include "PDEPane.h"
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
-class TLQ550_FinishingPDE : public TLQ550_PDEPane {
+#include "PDEPane.h"
+#include "TrimmingController.h"
+
+namespace ui {
+class TextField;
+}
+
+class TLQ550_FinishingPDE : public TLQ550_PDEPane, public TrimmingControllerDelegate {
  public:
   static const PaneDescription kDescription;
-  explicit TLQ550_FinishingPDE(PDEPluginCallback* callback) : TLQ550_PDEPane(kDescription, callback) {}
+  // Keyword -> text shown, in the popup's order.
+  typedef std::vector<std::pair<std::string, std::string>> ChoiceList;
+
+  // What picking a layout entry writes: "Layout" and, unless nothing,
+  // "Pages per sheet" (currentPagesPerSheet for an entry of no table row).
+  struct LayoutChoice {
+    std::string layout;
+    std::optional<std::string> pagesPerSheet;
+  };
+  static LayoutChoice LayoutForEntry(const std::string& entry, const std::string& currentPagesPerSheet);
+  // The entry that shows a model pair; current when the pair maps to none.
+  static std::string EntryForLayout(const std::string& layout, const std::string& pagesPerSheet,
+                                    const std::string& current);
+
+  explicit TLQ550_FinishingPDE(PDEPluginCallback* callback);
+  ~TLQ550_FinishingPDE() override;
+
+  // Actions, sent by the controls.
+  void OnSelectChangeOrientation();
+  void OnSelectChangeLayout();
+  void OnSelectChangMediaSize();
+  void OnSelectChangeBinding();
+  void OnSelectChangePressStepper();
+  void controlTextDidChange(ui::TextField& field);
+  void OnSelectChangeOutput();
+  void OnSelectChangeOffsetStacked();
+  void OnSelectChangeSeparatorSheet();
+  void OnSelectChangeSheetOrder();
+  void OnSelectChangeFaceDirection();
+  void OnSelectChangeHeaderDirection();
+  void OnSelectChangePunchHole();
+  void OnSelectChangeFeedEdge();
+  void OnSelectChangeFolding();
+  void OnSelectChangePrintInside();
+  void OnSelectChangeRotate180();
+  void OnSelectChangeTrimming();
+  void OnClickTrimming();
+
+  // TrimmingControllerDelegate
+  void trimmingControllerDidPressOK(TLQ550_TrimmingController& controller) override;
+  void trimmingControllerDidPressCancel(TLQ550_TrimmingController& controller) override;
+
+  // PrintSettingsObserverDelegate: both only log.
+  void settingsUpdatedWithKey(const std::string& key, const std::string& value) override;
+  void settingsDidUpdate() override;
+
+  // The Trimming dialog while it is open, else null.
+  TLQ550_TrimmingController* trimmingController() const { return m_trimmingController.get(); }
+  const ChoiceList& layoutDict() const { return m_layout.choices; }
+  const ChoiceList& bindingDict() const { return m_binding.choices; }
+  const std::string& selLayout() const { return m_layout.selection; }
+  const std::string& selBinding() const { return m_binding.selection; }
+  const std::string& pagesPerSheet() const { return m_pagesPerSheet; }
+  const std::string& selPressStrength() const { return m_selPressStrength; }
 
  protected:
   ui::BuiltView loadInterface() override;
+  std::vector<std::pair<std::string, std::shared_ptr<ui::View>>> featureSubViews() override;
+  void fillUIValues() override;
+  void updateUIValues() override;
+  void updateUIState() override;
+
+ private:
+  // One popup: its outlet, its feature key, its keyword order, the keyword
+  // shown when the model gives none it offers (null: keep the previous).
+  struct Popup {
+    const char* outlet;
+    const char* key;
+    const char* defaultKeyword;
+    ChoiceList choices;
+    std::string selection;
+  };
+
+  ChoiceList OrderedFill(const std::string& key);
+  std::optional<std::string> ModelValue(const std::string& key);
+  void Write(const std::string& value, const std::string& key);
+  void ReadPopup(Popup& popup);
+  void ShowPopup(const Popup& popup);
+  void WirePopup(Popup& popup, void (TLQ550_FinishingPDE::*action)());
+  void ShowPressStrength();
+  bool PageProgrammerInUse();
+  std::vector<Popup*> Popups();
+
+  Popup m_orientation{"orientationPopup", "Document orientation", "Portrait", {}, {}};
+  Popup m_layout{"layoutPopup", "Layout", "Normal", {}, {}};
+  Popup m_mediaSize{"mediaSize", "outputMediaSize", nullptr, {}, {}};
+  Popup m_binding{"bindingSelection", "Binding", "StapleOff", {}, {}};
+  Popup m_output{"outputPopup", "PrintDelivery", nullptr, {}, {}};
+  Popup m_sheetOrder{"sheetOrderPopup", "Order", "OrderAuto", {}, {}};
+  Popup m_faceUp{"faceDirectionPopup", "FaceUpDown", "FaceUpDownAuto", {}, {}};
+  Popup m_headerUp{"headerDirectionPopup", "HeaderUpDown", "HeaderUpDownAuto", {}, {}};
+  Popup m_punch{"punchPopup", "Punchhole", "None", {}, {}};
+  Popup m_feedEdge{"feedEdgePopup", "FeedEdge", "FeedEdgeAuto", {}, {}};
+  Popup m_folding{"foldingPopup", "Folding", "None", {}, {}};
+  Popup m_trimming{"trimmingPopup", "TrimmingMethod", "None", {}, {}};
+
+  std::string m_pagesPerSheet;
+  std::string m_mediaSelection;
+  std::string m_selPressStrength;
+  std::string m_selOffsetStacked;
+  std::string m_selSeparatorSheet;
+  std::string m_selPrintInside;
+  std::string m_selRotate180;
+  std::unique_ptr<TLQ550_TrimmingController> m_trimmingController;
 };

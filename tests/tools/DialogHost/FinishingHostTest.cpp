@@ -1,0 +1,132 @@
+// The Finishing pane and its Trimming dialog played through the dialog host
+// on the family whose default configuration has a stapler and trimmers, the
+// saved options sent through cupsfilter to a validated ticket.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ChildProcess.h"
+#include "FilterTestSupport.h"
+#include "HostRun.h"
+
+namespace {
+
+using namespace hosttest;
+
+const std::string kNoSnmp = "setting " + kPrefix + "EnableSNMP No\n";
+
+struct TrimmerHost : HostRun {
+  TrimmerHost() {
+    bundle = BundleOf("X7Q3");
+    ppd = TestPpdOf("X7Q3");
+  }
+};
+
+// Runs the script, saves, and sends the saved options through cupsfilter;
+// the ticket, validated.
+std::string TicketOf(HostRun& host, const std::string& script, std::string& out) {
+  const std::string job = host.Path("job.ps");
+  WriteFile(job, SamplePostScript());
+  const ChildResult run = host.Run(kNoSnmp + "load\npanes\nshow Finishing\n" + script +
+                                   "dump model\ndump controls\nsave\noptions " + host.Path("options") +
+                                   "\nfilter cupsfilter " + job + " " + host.Path("out") + "\n");
+  out = run.out;
+  EXPECT_EQ(run.exitStatus, 0) << run.out << run.err;
+  EXPECT_TRUE(Has(run.out, "save: ok\n")) << run.out;
+  EXPECT_TRUE(Has(run.out, "filter: exit 0\n")) << run.err;
+  EXPECT_FALSE(Has(run.out, "[X] ")) << run.out;
+  EXPECT_FALSE(Has(run.out, "IDS_")) << run.out;
+  std::string ticket;
+  EXPECT_TRUE(SplitOutput(ReadFile(host.Path("out")), SamplePostScript(), ticket)) << run.err;
+  std::string why;
+  EXPECT_TRUE(IsValidTicket(ticket, why)) << why;
+  return ticket;
+}
+
+TEST(FinishingHostTest, AStapleAndTheNineSameUpLayoutReachTheTicket) {
+  TrimmerHost host;
+  std::string out;
+  const std::string ticket = TicketOf(host,
+                                      "pick bindingSelection \"1 staple, top left\"\n"
+                                      "pick layoutPopup \"9 same up\"\n",
+                                      out);
+  for (const char* expected : {"model: Binding = StapleTopLeft\n", "model: Layout = Same Up\n",
+                               "model: Pages per sheet = 9-up\n", "selected=\"9 same up\"",
+                               "selected=\"1 staple, top left\""})
+    EXPECT_TRUE(Has(out, expected)) << expected << "\n" << out;
+  EXPECT_EQ(TicketValues(ticket, "//j:ResourcePool/j:StitchingParams/@StitchType"), std::vector<std::string>{"Corner"});
+  EXPECT_EQ(TicketValues(ticket, "//j:ResourcePool/j:LayoutPreparationParams/@NumberUp"),
+            std::vector<std::string>{"3 3"})
+      << ticket;
+}
+
+// Absolute trimming goes with perfect binding in every family's rules, so
+// the model resolves the staple and the 9-up layout picked before it away;
+// the finished size picked in the Trimming dialog reaches the ticket.
+TEST(FinishingHostTest, AFinishedSizePickedInTheTrimmingDialogReachesTheTicket) {
+  HostRun host;
+  host.bundle = BundleOf("MirelOrange");
+  host.ppd = TestPpdOf("MirelOrange");
+  std::string out;
+  const std::string ticket = TicketOf(host,
+                                      "pick bindingSelection \"1 staple, top left\"\n"
+                                      "pick layoutPopup \"9 same up\"\n"
+                                      "pick trimmingPopup Absolute\n"
+                                      "click trimmingProperties\n"
+                                      "pick finishingSizePopup A4\n"
+                                      "ok\n",
+                                      out);
+  for (const char* expected : {"model: TrimmingMethod = FinishedSize\n", "model: TrimSizeLongEdge = 210\n",
+                               "model: TrimSizeShortEdge = 297\n", "selected=\"Absolute\""})
+    EXPECT_TRUE(Has(out, expected)) << expected << "\n" << out;
+  // 210 x 297 mm in points.
+  EXPECT_EQ(TicketValues(ticket, "//j:TrimmingParams/@Width"), std::vector<std::string>{"595.3"}) << ticket;
+  EXPECT_EQ(TicketValues(ticket, "//j:TrimmingParams/@Height"), std::vector<std::string>{"841.9"});
+}
+
+TEST(FinishingHostTest, CancelInTheTrimmingDialogWritesNothing) {
+  // An inner booklet trimmer: relative trimming of the long edge only.
+  HostRun host;
+  host.bundle = BundleOf("MirelBlue");
+  host.ppd = TestPpdOf("MirelBlue");
+  const ChildResult run = host.Run(kNoSnmp +
+                                   "load\npanes\nshow Finishing\n"
+                                   "pick trimmingPopup Relative\n"
+                                   "click trimmingProperties\n"
+                                   "type longEdgeTextField 15\n"
+                                   "ok\n"
+                                   "dump model\n"
+                                   "click trimmingProperties\n"
+                                   "type longEdgeTextField 5\n"
+                                   "cancel\n"
+                                   "echo cancelled\n"
+                                   "dump model\n");
+  ASSERT_EQ(run.exitStatus, 0) << run.out << run.err;
+  const size_t cancelled = run.out.find("cancelled");
+  ASSERT_NE(cancelled, std::string::npos) << run.out;
+  const std::string before = run.out.substr(0, cancelled);
+  const std::string after = run.out.substr(cancelled);
+  for (const std::string& part : {before, after}) {
+    EXPECT_TRUE(Has(part, "model: TrimmingMethod = TrimSize\n")) << part;
+    EXPECT_TRUE(Has(part, "model: TrimSizeLongEdge = 1.5\n")) << part;
+  }
+}
+
+TEST(FinishingHostTest, WithoutAStaplerTheBindingPopupHasNoStaples) {
+  // A saved preset whose configuration has the copy tray only.
+  const std::string preset = "setting " + kPrefix + "MacDriverIdentifier Classic64bit\n"
+                             "setting " + kPrefix + "CurrentPrinterConfiguration CopyTray\n";
+  const std::string script = "load\npanes\nshow Finishing\ndump model\n"
+                             "pick bindingSelection \"1 staple, top left\"\n";
+  for (bool withStapler : {true, false}) {
+    SCOPED_TRACE(withStapler ? "default configuration" : "copy tray only");
+    TrimmerHost host;
+    const ChildResult run = host.Run(kNoSnmp + (withStapler ? std::string() : preset) + script + "dump model\n");
+    EXPECT_EQ(Has(run.out, "model: CurrentPrinterConfiguration = CopyTray\n"), !withStapler) << run.out;
+    EXPECT_EQ(run.exitStatus == 0, withStapler) << run.out << run.err;
+    EXPECT_EQ(Has(run.out, "model: Binding = StapleTopLeft\n"), withStapler) << run.out;
+  }
+}
+
+}  // namespace
