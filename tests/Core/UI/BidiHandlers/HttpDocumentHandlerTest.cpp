@@ -59,7 +59,6 @@ void MakeFolders(const std::string& path)
 const char* const kDefaultBoxes = "<tessary><Tessary name=\"From the bundle\"/></tessary>";
 const char* const kCachedBoxes = "<tessary><Tessary name=\"Cached\"/></tessary>";
 const char* const kDefaultColours = "<coloursettings><infobars><infobar>Bundle bar</infobar></infobars></coloursettings>";
-const char* const kCachedColours = "<coloursettings><infobars><infobar>Cached bar</infobar></infobars></coloursettings>";
 
 class HttpDocumentHandlerTest : public ::testing::Test
 {
