@@ -1,6 +1,6 @@
-// What the plug-in hands the data-model bridge: creates the SNMP handler,
-// each with a client of its own. The HTTP handlers and the colour-set
-// validator are not built yet: their creators answer null.
+// What the plug-in hands the data-model bridge: the SNMP handler, the four
+// HTTP document handlers, each with a client of its own, and the colour-set
+// validator.
 #pragma once
 
 #include "IConfigureDataModel.h"
@@ -14,12 +14,17 @@ public:
     explicit PrinterCommunicationFactory(ui::IMainQueue* queue = nullptr) : m_queue(queue) {}
 
     IConfigureDataModel* CreateSnmpHandler(IDataModel* pModel) override;
-    IConfigureDataModel* CreateMediaCatalogHandler() override { return nullptr; }
-    IConfigureDataModel* CreateMediaUsageHandler() override { return nullptr; }
-    IConfigureDataModel* CreateDestinationsHandler() override { return nullptr; }
-    IConfigureDataModel* CreateColorPresetsHandler() override { return nullptr; }
-    IConstraint* CreateColorSetInputValidator() override { return nullptr; }
+    // The document handlers write into the settings store that is open now;
+    // each answers null while none is open.
+    IConfigureDataModel* CreateMediaCatalogHandler() override;
+    IConfigureDataModel* CreateMediaUsageHandler() override;
+    IConfigureDataModel* CreateDestinationsHandler() override;
+    IConfigureDataModel* CreateColorPresetsHandler() override;
+    IConstraint* CreateColorSetInputValidator() override;
 
 private:
+    template <class Handler>
+    IConfigureDataModel* CreateDocumentHandler();
+
     ui::IMainQueue* m_queue;
 };

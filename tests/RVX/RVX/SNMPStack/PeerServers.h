@@ -8,10 +8,12 @@
 #include <netinet/in.h>
 #include <signal.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -123,11 +125,12 @@ class SnmpAgent
 public:
     ~SnmpAgent() { Stop(); }
 
-    // Starts snmpd with the community and the configuration lines; false
-    // when it did not come up within 10 s.
-    bool Start(const std::string& community, const std::string& lines)
+    // Starts snmpd with the community and the configuration lines, on the
+    // given UDP port or else a free one; false when it did not come up
+    // within 10 s.
+    bool Start(const std::string& community, const std::string& lines, int port = 0)
     {
-        m_port = FreePort(SOCK_DGRAM);
+        m_port = port != 0 ? port : FreePort(SOCK_DGRAM);
         m_community = community;
         const std::string conf = m_folder.path() + "/snmpd.conf";
         std::ofstream(conf) << "agentAddress udp:127.0.0.1:" << m_port << "\n"
@@ -184,19 +187,27 @@ class HttpServer
 public:
     ~HttpServer() { peers::Stop(m_pid); }
 
+    // name may hold "/": the folders are made.
     void AddFile(const std::string& name, const std::string& bytes)
     {
+        for (std::string::size_type slash = name.find('/'); slash != std::string::npos; slash = name.find('/', slash + 1))
+            mkdir((m_folder.path() + "/" + name.substr(0, slash)).c_str(), 0700);
         std::ofstream(m_folder.path() + "/" + name, std::ios::binary) << bytes;
     }
-    bool Start()
+    void RemoveFile(const std::string& name) { std::remove((m_folder.path() + "/" + name).c_str()); }
+    // On the given TCP port or else a free one.
+    bool Start(int port = 0)
     {
-        m_port = FreePort(SOCK_STREAM);
+        m_port = port != 0 ? port : FreePort(SOCK_STREAM);
         m_pid = Spawn({"/usr/bin/python3", "-m", "http.server", "--bind", "127.0.0.1", "--directory", m_folder.path(),
                        std::to_string(m_port)},
                       {"PATH=/usr/bin:/bin"}, m_folder.path() + "/server.log");
         return WaitForTcp(m_port, 10);
     }
     std::string url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(m_port) + path; }
+    int port() const { return m_port; }
+    // The server's request log, one line per request.
+    std::string log() const { return ReadFile(m_folder.path() + "/server.log"); }
 
 private:
     TempFolder m_folder;
