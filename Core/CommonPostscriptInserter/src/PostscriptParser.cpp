@@ -143,7 +143,7 @@ bool PostscriptParser::CopyPostscript(PostscriptInput& input, PostscriptOutput& 
             break;
         if (length > 0)
         {
-            output.Write(data, length);
+            output.WriteView(data, length);
             if (output.Failed())
                 return false;
             continue;
@@ -153,7 +153,7 @@ bool PostscriptParser::CopyPostscript(PostscriptInput& input, PostscriptOutput& 
         const PSInjectionPointEnum point = ClassifyLine(data, length);
         if (point == PSINJECTIONPOINT_NONE)
         {
-            output.Write(data, length);
+            output.WriteView(data, length);
             continue;
         }
         before.clear();
@@ -167,7 +167,7 @@ bool PostscriptParser::CopyPostscript(PostscriptInput& input, PostscriptOutput& 
                 after.push_back(std::move(inject.m_strAfter));
         }
         WriteFramed(output, before, true);
-        output.Write(data, length);
+        output.WriteView(data, length);
         WriteFramed(output, after, false);
         if (output.Failed())
             return false;
@@ -204,6 +204,8 @@ PostscriptParser::UpdateResult PostscriptParser::updateFile(int input, int saved
         return UPDATE_WRITE_FAILED;
 
     PostscriptOutput output(m_standardOutput);
+    // Views of the input's buffer go out before it moves or refills.
+    reader.SetBeforeReuse([&output] { output.Flush(); });
     output.Write(header.data(), header.size());
     if (kind == DOCUMENT_POSTSCRIPT)
     {
@@ -212,7 +214,7 @@ PostscriptParser::UpdateResult PostscriptParser::updateFile(int input, int saved
     else
     {
         while (!output.Failed() && reader.NextBlock(data, length))
-            output.Write(data, length);
+            output.WriteView(data, length);
     }
     if (!output.Flush())
         return UPDATE_WRITE_FAILED;

@@ -1,8 +1,17 @@
 #include "PostscriptStreams.h"
 
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <unistd.h>
+
+namespace
+{
+// Pieces per writev; flushing earlier keeps each call well below IOV_MAX.
+const std::size_t kMaxPieces = 512;
+// Views are gathered up to this many bytes before they go out.
+const std::size_t kMaxPendingBytes = 1024 * 1024;
+}  // namespace
 
 PostscriptInput::PostscriptInput(int fd, std::size_t bufferSize) : m_fd(fd), m_buffer(bufferSize)
 {
@@ -14,6 +23,8 @@ bool PostscriptInput::ReadMore()
         return false;
     if (m_begin > 0 && (m_end == m_buffer.size() || m_begin == m_end))
     {
+        if (m_beforeReuse)
+            m_beforeReuse();
         std::memmove(m_buffer.data(), m_buffer.data() + m_begin, m_end - m_begin);
         m_end -= m_begin;
         m_begin = 0;
@@ -117,6 +128,7 @@ bool PostscriptInput::NextBlock(const char*& data, std::size_t& length)
 
 PostscriptOutput::PostscriptOutput(int fd, std::size_t bufferSize) : m_fd(fd), m_buffer(bufferSize)
 {
+    m_pieces.reserve(kMaxPieces);
 }
 
 PostscriptOutput::~PostscriptOutput()
@@ -124,54 +136,91 @@ PostscriptOutput::~PostscriptOutput()
     Flush();
 }
 
+void PostscriptOutput::Append(const char* data, std::size_t length)
+{
+    if (!m_pieces.empty())
+    {
+        struct iovec& last = m_pieces.back();
+        if (static_cast<const char*>(last.iov_base) + last.iov_len == data)
+        {
+            last.iov_len += length;
+            m_pendingBytes += length;
+            return;
+        }
+        if (m_pieces.size() == kMaxPieces)
+            Flush();
+    }
+    m_pieces.push_back({const_cast<char*>(data), length});
+    m_pendingBytes += length;
+}
+
 void PostscriptOutput::Write(const char* data, std::size_t length)
 {
-    if (m_failed)
+    if (m_failed || length == 0)
         return;
-    if (length <= m_buffer.size() - m_used)
+    if (length > m_buffer.size() - m_used)
     {
-        std::memcpy(m_buffer.data() + m_used, data, length);
-        m_used += length;
-        return;
+        Flush();
+        if (length >= m_buffer.size())
+        {
+            struct iovec piece = {const_cast<char*>(data), length};
+            WriteThrough(&piece, 1);
+            return;
+        }
     }
-    Flush();
-    if (length >= m_buffer.size())
-    {
-        WriteThrough(data, length);
+    char* copy = m_buffer.data() + m_used;
+    std::memcpy(copy, data, length);
+    m_used += length;
+    Append(copy, length);
+}
+
+void PostscriptOutput::WriteView(const char* data, std::size_t length)
+{
+    if (m_failed || length == 0)
         return;
-    }
-    std::memcpy(m_buffer.data(), data, length);
-    m_used = length;
+    Append(data, length);
+    if (m_pendingBytes >= kMaxPendingBytes)
+        Flush();
 }
 
 bool PostscriptOutput::Flush()
 {
-    if (m_used > 0)
-    {
-        const std::size_t used = m_used;
-        m_used = 0;
-        WriteThrough(m_buffer.data(), used);
-    }
+    if (!m_pieces.empty())
+        WriteThrough(m_pieces.data(), m_pieces.size());
+    m_pieces.clear();
+    m_pendingBytes = 0;
+    m_used = 0;
     return !m_failed;
 }
 
-void PostscriptOutput::WriteThrough(const char* data, std::size_t length)
+void PostscriptOutput::WriteThrough(struct iovec* pieces, std::size_t count)
 {
-    while (length > 0 && !m_failed)
+    while (count > 0 && !m_failed)
     {
-        const ssize_t put = ::write(m_fd, data, length);
-        if (put > 0)
+        const ssize_t put = ::writev(m_fd, pieces, static_cast<int>(count < IOV_MAX ? count : IOV_MAX));
+        if (put < 0)
         {
-            data += put;
-            length -= static_cast<std::size_t>(put);
-        }
-        else if (put < 0 && errno == EINTR)
-        {
+            if (errno != EINTR)
+                m_failed = true;
             continue;
         }
-        else
+        if (put == 0)
         {
             m_failed = true;
+            break;
+        }
+        // Skip what went out; a piece written in part goes on from its rest.
+        std::size_t done = static_cast<std::size_t>(put);
+        while (count > 0 && done >= pieces->iov_len)
+        {
+            done -= pieces->iov_len;
+            ++pieces;
+            --count;
+        }
+        if (count > 0)
+        {
+            pieces->iov_base = static_cast<char*>(pieces->iov_base) + done;
+            pieces->iov_len -= done;
         }
     }
 }

@@ -1,8 +1,12 @@
 // Buffered reading and writing of the job's data over file descriptors.
-// The job is streamed: neither side ever holds more than its buffer.
+// The job is streamed: neither side ever holds more than its buffer. The
+// output can send bytes straight from the input's buffer (WriteView), so a
+// document is copied once, as cat copies it.
 #pragma once
 
 #include <cstddef>
+#include <functional>
+#include <sys/uio.h>
 #include <vector>
 
 class PostscriptInput
@@ -26,11 +30,15 @@ public:
     bool NextBlock(const char*& data, std::size_t& length);
     // A read failed (not the end of the input).
     bool Failed() const { return m_failed; }
+    // Called before bytes already handed out are moved or overwritten, so
+    // that views of them can be written out first.
+    void SetBeforeReuse(std::function<void()> beforeReuse) { m_beforeReuse = std::move(beforeReuse); }
 
 private:
     // Reads more behind what is buffered; false at the end or on failure.
     bool ReadMore();
 
+    std::function<void()> m_beforeReuse;
     int m_fd;
     std::vector<char> m_buffer;
     std::size_t m_begin = 0;
@@ -46,16 +54,24 @@ public:
     explicit PostscriptOutput(int fd, std::size_t bufferSize = 256 * 1024);
     ~PostscriptOutput();
 
+    // Copies the bytes.
     void Write(const char* data, std::size_t length);
-    // Writes everything buffered; false when any write failed.
+    // Takes the bytes by reference: they must stay as they are until the
+    // next Flush (see PostscriptInput::SetBeforeReuse).
+    void WriteView(const char* data, std::size_t length);
+    // Writes everything pending; false when any write failed.
     bool Flush();
     bool Failed() const { return m_failed; }
 
 private:
-    void WriteThrough(const char* data, std::size_t length);
+    void Append(const char* data, std::size_t length);
+    void WriteThrough(struct iovec* pieces, std::size_t count);
 
     int m_fd;
+    // Copied bytes; never reallocated, as pending pieces point into it.
     std::vector<char> m_buffer;
     std::size_t m_used = 0;
+    std::vector<struct iovec> m_pieces;
+    std::size_t m_pendingBytes = 0;
     bool m_failed = false;
 };

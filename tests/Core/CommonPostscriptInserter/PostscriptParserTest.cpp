@@ -358,6 +358,63 @@ std::vector<std::string> MarkedLinesByLine(const std::string& bytes, std::size_t
     return marked;
 }
 
+// Every line through the output: lines with a marker framed by copied
+// bytes, the others as views of the input's buffer.
+TEST(PostscriptOutputTest, ViewsOfTheInputGoOutBeforeItsBufferIsReused)
+{
+    std::mt19937 random(7);
+    for (int round = 0; round < 50; ++round)
+    {
+        std::string bytes;
+        const std::size_t size = random() % 3000;
+        for (std::size_t i = 0; i < size; ++i)
+            bytes.push_back("abcdefgh%\n"[random() % 10]);
+        std::string want;
+        int in[2];
+        int out[2];
+        ASSERT_EQ(pipe(in), 0);
+        ASSERT_EQ(pipe(out), 0);
+        std::thread writer([&] {
+            ASSERT_EQ(write(in[1], bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+            close(in[1]);
+        });
+        std::string got;
+        std::thread reader([&] {
+            char chunk[512];
+            for (ssize_t n; (n = read(out[0], chunk, sizeof chunk)) > 0;)
+                got.append(chunk, static_cast<std::size_t>(n));
+        });
+        {
+            PostscriptInput input(in[0], 64);
+            PostscriptOutput output(out[1], 16 + round % 7);
+            input.SetBeforeReuse([&output] { output.Flush(); });
+            const char* data;
+            std::size_t length;
+            while (input.NextLine(20, data, length))
+            {
+                const std::string line(data, length);
+                if (line.find('%') == std::string::npos)
+                {
+                    output.WriteView(data, length);
+                    want += line;
+                    continue;
+                }
+                output.Write("<<", 2);
+                output.WriteView(data, length);
+                output.Write(">>", 2);
+                want += "<<" + line + ">>";
+            }
+            EXPECT_TRUE(output.Flush());
+        }
+        close(out[1]);
+        writer.join();
+        reader.join();
+        close(in[0]);
+        close(out[0]);
+        EXPECT_EQ(got, want) << round;
+    }
+}
+
 TEST(PostscriptInputTest, PlainRunsCutTheInputWhereLinesDo)
 {
     std::mt19937 random(99);
