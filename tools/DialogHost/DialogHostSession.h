@@ -78,6 +78,8 @@ class DialogHostSession {
   bool Options(const ScriptCommand& c);
   bool Filter(const ScriptCommand& c);
   bool Echo(const ScriptCommand& c);
+  bool Inspect(const ScriptCommand& c);
+  bool WaitView(const ScriptCommand& c);
 
   std::ostream& m_out;
   std::ostream& m_err;

@@ -28,6 +28,11 @@
 //   options FILE                 write the job options as CUPS hands them to a filter
 //   filter direct|cupsfilter JOB OUTPUT   hand the job to the filter
 //   echo WORDS                   print the words
+//   inspect CONTROL [N]          the N-th view of that identifier on the shown
+//                                pane: text, placeholder, image (size, equal
+//                                bundle picture, bottom run), table rows
+//   wait-view CONTROL TEXT [S]   pump the main queue until the view shows TEXT
+//                                (its value, else its placeholder)
 //
 // To add a command: add a row to the command table in DialogHostSession.cpp.
 #pragma once
