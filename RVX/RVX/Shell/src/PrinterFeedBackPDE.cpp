@@ -104,7 +104,10 @@ bool TLQ550_PrinterFeedBackPDE::restoreValuesAndReturnError(std::string*) { retu
 bool TLQ550_PrinterFeedBackPDE::summaryInfo(std::vector<std::pair<std::string, std::string>>&) { return false; }
 
 void TLQ550_PrinterFeedBackPDE::settingsDataModelDidupdate() {
-  auto refresh = [this] {
+  // A pane destroyed before the main thread took the posted refresh is not touched.
+  std::weak_ptr<bool> alive = m_alive;
+  auto refresh = [this, alive] {
+    if (alive.expired()) return;
     try {
       updateUIElements();
     } catch (const std::exception& e) {

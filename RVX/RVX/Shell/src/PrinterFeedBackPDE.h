@@ -63,4 +63,5 @@ class TLQ550_PrinterFeedBackPDE : public TLQ550_PDEPane {
   std::string m_bidiConnectionStatus;
   std::string m_bidiPrinterLocation;
   std::string m_stapleImageName;
+  std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };

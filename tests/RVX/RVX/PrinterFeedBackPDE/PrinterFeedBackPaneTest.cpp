@@ -251,6 +251,51 @@ TEST_F(PrinterFeedBackPaneTest, AnUpdateFromAWorkerIsDoneOnTheMainThreadBeforeTh
   EXPECT_TRUE(workerWaited);
 }
 
+// The main queue, counting what is posted to it.
+class CountingQueue : public ui::IMainQueue {
+ public:
+  explicit CountingQueue(ui::IMainQueue& queue) : m_queue(queue) {}
+  bool IsMainThread() const override { return m_queue.IsMainThread(); }
+  void Post(std::function<void()> work) override {
+    m_queue.Post(std::move(work));
+    ++posted;
+  }
+  void PostAfter(Clock::duration delay, std::function<void()> work) override {
+    m_queue.PostAfter(delay, std::move(work));
+    ++posted;
+  }
+  size_t RunPending() override { return m_queue.RunPending(); }
+  bool RunUntil(const std::function<bool()>& done, Clock::time_point deadline) override {
+    return m_queue.RunUntil(done, deadline);
+  }
+  std::atomic<int> posted{0};
+
+ private:
+  ui::IMainQueue& m_queue;
+};
+
+TEST_F(PrinterFeedBackPaneTest, ARefreshPostedForAPaneDestroyedMeanwhileTouchesNothing) {
+  ASSERT_NE(pane->panelView(), nullptr);
+  CountingQueue queue(services.mainQueue());
+  ui::UIServices counting = services.services();
+  counting.mainQueue = &queue;
+  ui::InstallUIServices(&counting);
+  TLQ550_PrinterFeedBackPDE* raw = pane.get();
+  std::atomic<bool> returned{false};
+  std::thread worker([&] {
+    raw->settingsDataModelDidupdate();
+    returned = true;
+  });
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (queue.posted == 0 && std::chrono::steady_clock::now() < deadline) std::this_thread::yield();
+  pane.reset();
+  const bool done = queue.RunUntil([&] { return returned.load(); }, deadline);
+  worker.join();
+  ui::InstallUIServices(&services.services());
+  EXPECT_TRUE(done);
+  EXPECT_EQ(queue.posted, 1);
+}
+
 TEST_F(PrinterFeedBackPaneTest, SaveRestoreAndSummaryDoNothing) {
   ASSERT_NE(pane->panelView(), nullptr);
   const auto before = callback.settings;
