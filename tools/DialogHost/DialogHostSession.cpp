@@ -3,7 +3,9 @@
 #include <dlfcn.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <ostream>
 #include <sstream>
@@ -119,6 +121,44 @@ bool ParseSeconds(const std::vector<std::string>& args, size_t index, double& se
   return *end == '\0' && seconds >= 0 && seconds <= 600;
 }
 
+// The n-th view (from 1, depth first) with the identifier; n counts down.
+ui::View* FindNthView(ui::View& view, const std::string& identifier, int& n) {
+  if (view.identifier() == identifier && --n == 0) return &view;
+  for (const auto& sub : view.subviews())
+    if (ui::View* found = FindNthView(*sub, identifier, n)) return found;
+  return nullptr;
+}
+
+// What a view shows as its text: its value, else its greyed placeholder.
+std::string ShownText(const ui::View& view) { return view.stringValue().empty() ? view.placeholder() : view.stringValue(); }
+
+std::string HexOf(const ui::Pixel& p) {
+  char text[10];
+  std::snprintf(text, sizeof text, "#%02x%02x%02x%02x", p.red, p.green, p.blue, p.alpha);
+  return text;
+}
+
+// Size, the bundle picture it equals (if any) and the run of equal pixels
+// up from the bottom of its middle column (bars grow from the bottom).
+void DescribeImage(std::ostream& out, const ui::Image& image, const std::string& bundle) {
+  out << " image=" << image.width() << "x" << image.height();
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(bundle + "/Contents/Resources", error)) {
+    if (entry.path().extension() != ".png") continue;
+    auto picture = ui::Image::FromPngFile(entry.path().string());
+    if (!picture || picture->width() != image.width() || picture->height() != image.height()) continue;
+    bool same = true;
+    for (int y = 0; same && y < image.height(); ++y)
+      for (int x = 0; same && x < image.width(); ++x) same = picture->pixelAt(x, y) == image.pixelAt(x, y);
+    if (same) out << " bundle-image=" << entry.path().stem().string();
+  }
+  const int x = image.width() / 2;
+  const ui::Pixel bottom = image.pixelAt(x, 0);
+  int run = 0;
+  while (run < image.height() && image.pixelAt(x, run) == bottom) ++run;
+  out << " bottom=" << run << HexOf(bottom);
+}
+
 }  // namespace
 
 DialogHostSession::DialogHostSession(std::ostream& out, std::ostream& err)
@@ -232,6 +272,8 @@ const std::vector<DialogHostSession::CommandRow>& DialogHostSession::Commands() 
       {"double-click", 2, 2, &DialogHostSession::DoubleClick},
       {"save-panel", 1, 1, &DialogHostSession::SavePanel},
       {"items", 1, 1, &DialogHostSession::Items},
+      {"inspect-view", 1, 2, &DialogHostSession::InspectView},
+      {"wait-view", 2, 3, &DialogHostSession::WaitView},
   };
   return rows;
 }
@@ -532,6 +574,55 @@ bool DialogHostSession::Wait(const ScriptCommand& c) {
                         std::chrono::duration_cast<ui::IMainQueue::Clock::duration>(std::chrono::duration<double>(seconds));
   if (!m_queue.RunUntil(done, deadline)) return Fail(c, "\"" + key + "\" never became \"" + want + "\"");
   m_out << "wait: " << key << " = " << OneLine(want) << "\n";
+  return true;
+}
+
+bool DialogHostSession::InspectView(const ScriptCommand& c) {
+  ui::View* root = m_shown ? m_shown->panelView() : nullptr;
+  if (!root) return Fail(c, "no pane is shown");
+  char* end = nullptr;
+  const long which = c.args.size() > 1 ? std::strtol(c.args[1].c_str(), &end, 10) : 1;
+  if ((end && *end != '\0') || which < 1 || which > 1000) return Fail(c, "bad view number");
+  int n = static_cast<int>(which);
+  const ui::View* view = FindNthView(*root, c.args[0], n);
+  if (!view) return Fail(c, "no view \"" + c.args[0] + "\"");
+  m_out << "inspect-view: " << c.args[0] << " class=" << view->className();
+  if (!view->stringValue().empty()) m_out << " value=\"" << OneLine(view->stringValue()) << "\"";
+  if (!view->placeholder().empty()) m_out << " placeholder=\"" << OneLine(view->placeholder()) << "\"";
+  if (view->kind() == ui::ViewKind::ImageView) {
+    const auto& image = static_cast<const ui::ImageView&>(*view).image();
+    if (image) DescribeImage(m_out, *image, m_config.bundle);
+    else m_out << " image=none";
+  }
+  if (view->kind() == ui::ViewKind::CollectionView) m_out << " items=" << view->subviews().size();
+  if (view->kind() == ui::ViewKind::TableView) {
+    const auto& table = static_cast<const ui::TableView&>(*view);
+    m_out << " rows=" << table.numberOfRows();
+    for (int row = 0; row < table.numberOfRows(); ++row) {
+      m_out << "\ninspect-view: row " << row << ":";
+      for (const auto& column : table.columns())
+        m_out << " " << column.identifier << "=\"" << OneLine(table.objectValue(column.identifier, row)) << "\"";
+    }
+  }
+  m_out << "\n";
+  return true;
+}
+
+bool DialogHostSession::WaitView(const ScriptCommand& c) {
+  double seconds = 0;
+  if (!ParseSeconds(c.args, 2, seconds)) return Fail(c, "bad time limit");
+  ui::View* root = m_shown ? m_shown->panelView() : nullptr;
+  if (!root) return Fail(c, "no pane is shown");
+  auto shown = [&]() {
+    int n = 1;
+    const ui::View* view = FindNthView(*root, c.args[0], n);
+    return view ? ShownText(*view) : std::string("<no view>");
+  };
+  const auto deadline = ui::IMainQueue::Clock::now() +
+                        std::chrono::duration_cast<ui::IMainQueue::Clock::duration>(std::chrono::duration<double>(seconds));
+  if (!m_queue.RunUntil([&] { return shown() == c.args[1]; }, deadline))
+    return Fail(c, "\"" + c.args[0] + "\" shows \"" + shown() + "\", never \"" + c.args[1] + "\"");
+  m_out << "wait-view: " << c.args[0] << " = " << OneLine(c.args[1]) << "\n";
   return true;
 }
 

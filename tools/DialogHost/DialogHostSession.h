@@ -79,11 +79,13 @@ class DialogHostSession {
   bool Filter(const ScriptCommand& c);
   bool Echo(const ScriptCommand& c);
   bool Inspect(const ScriptCommand& c);
+  bool InspectView(const ScriptCommand& c);
   bool DoubleClick(const ScriptCommand& c);
   // The innermost modal window's content, else the shown pane's view; null when neither.
   ui::View* ActiveRoot();
   bool SavePanel(const ScriptCommand& c);
   bool Items(const ScriptCommand& c);
+  bool WaitView(const ScriptCommand& c);
 
   std::ostream& m_out;
   std::ostream& m_err;

@@ -38,6 +38,11 @@
 //                                the shown pane): state, items, rows, image;
 //                                the window's root view: its whole tree
 //   double-click TABLE ROW       double-click a table row (same windows)
+//   inspect-view CONTROL [N]     the N-th view of that identifier on the shown
+//                                pane: text, placeholder, image (size, equal
+//                                bundle picture, bottom run), table rows
+//   wait-view CONTROL TEXT [S]   pump the main queue until the view shows TEXT
+//                                (its value, else its placeholder)
 //
 // To add a command: add a row to the command table in DialogHostSession.cpp.
 #pragma once

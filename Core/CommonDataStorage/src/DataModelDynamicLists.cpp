@@ -330,7 +330,7 @@ bool DataModel::TryGetDeviceStatusDynamicItems(DynamicItemList& items) const
     else if (any(1))
         summary = L"MRE";
     else if (any(3))
-        summary = L"OK";
+        summary = L"Power down";
     else if (any(4))
         summary = L"Unknown error";
     items.emplace_back(summary, ViewModelDynamicItem());

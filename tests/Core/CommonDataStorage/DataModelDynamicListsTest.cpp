@@ -210,9 +210,10 @@ TEST_F(DataModelDynamicListsTest, DeviceStatusSummary)
         const wchar_t* summary;
     };
     const Case cases[] = {
-        {{L"Unknown error", L"MRE"}, L"MRE"}, {{L"Power down", L"Unknown error"}, L"OK"},
+        {{L"Unknown error", L"MRE"}, L"MRE"}, {{L"Power down", L"Unknown error"}, L"Power down"},
         {{L"MRE", L"PE"}, L"PE"},             {{L"Unknown error"}, L"Unknown error"},
         {{}, L"OK"},                          {{L"Bogus"}, L"OK"},
+        {{L"Power down"}, L"Power down"},     {{L"PE", L"Power down"}, L"PE"},
     };
     for (const Case& c : cases)
     {

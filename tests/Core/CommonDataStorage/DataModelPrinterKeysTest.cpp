@@ -115,6 +115,10 @@ TEST_P(DataModelPrinterKeysTest, StatusSummaries)
     device.m_failures = {{10, 1}, {11, 2}, {12, 0}};
     Put(DT_DEVICE_STATUS, device);
     EXPECT_EQ(Get("DeviceStatus"), L"PE");
+    // A stored power-down reads as such, not as "OK".
+    device.m_failures = {{12, 0}, {13, 3}};
+    Put(DT_DEVICE_STATUS, device);
+    EXPECT_EQ(Get("DeviceStatus"), L"Power down");
 }
 
 TEST_P(DataModelPrinterKeysTest, CurrentTemplate)

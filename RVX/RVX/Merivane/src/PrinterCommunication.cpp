@@ -1,5 +1,9 @@
 #include "PrinterCommunication.h"
 
-// No printer-communication layer is linked yet: bridges create no handlers.
-// The SNMP and HTTP handlers' factory is returned here once it exists.
-IPrinterCommunicationFactory* ModulePrinterCommunicationFactory() { return nullptr; }
+#include "PrinterCommunicationFactory.h"
+
+// Clients deliver to the main queue installed when each handler is created.
+IPrinterCommunicationFactory* ModulePrinterCommunicationFactory() {
+  static PrinterCommunicationFactory factory;
+  return &factory;
+}
