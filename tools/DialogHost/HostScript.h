@@ -23,10 +23,15 @@
 //   refuse KEY                   the session refuses writes of KEY from now on
 //   mark OPTION CHOICE           mark a PPD choice
 //   dump controls|model|session|log|options|ppd|panes
+//   dump lists                   the run-time lists (popups filled at run
+//                                time) of the shown pane, else of every pane
 //   wait KEY VALUE [SECONDS]     pump the main queue until the model has it
 //   wait-session KEY VALUE [S]   the same for a print-session setting
 //   options FILE                 write the job options as CUPS hands them to a filter
 //   filter direct|cupsfilter JOB OUTPUT   hand the job to the filter
+//   filter lp JOB OUTPUT         print it with lp on --cups-server/--queue
+//                                (keyword options only) and keep what the
+//                                queue's file device received
 //   echo WORDS                   print the words
 //
 // To add a command: add a row to the command table in DialogHostSession.cpp.

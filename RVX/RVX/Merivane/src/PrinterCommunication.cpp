@@ -1,5 +1,10 @@
 #include "PrinterCommunication.h"
 
-// No printer-communication layer is linked yet: bridges create no handlers.
-// The SNMP and HTTP handlers' factory is returned here once it exists.
-IPrinterCommunicationFactory* ModulePrinterCommunicationFactory() { return nullptr; }
+#include "PrinterCommunicationFactory.h"
+
+// One for the module's lifetime: handlers deliver to the main queue the host
+// installed, found when each handler is created.
+IPrinterCommunicationFactory* ModulePrinterCommunicationFactory() {
+  static PrinterCommunicationFactory factory;
+  return &factory;
+}
