@@ -83,6 +83,7 @@ TEST(CupsFilterJobTest, BundleFolderOfTheProgram)
 
 TEST(CupsFilterJobTest, PageSizeFromPageSizeOrMediaOrA4)
 {
+    const std::string kModelOption = "com.vek.print.printsettings.printermodelname='Vek Tarnline 3230 PS'";
     struct Case
     {
         std::string options;
@@ -96,8 +97,9 @@ TEST(CupsFilterJobTest, PageSizeFromPageSizeOrMediaOrA4)
         {"media=A3", TestPpdOf("Dovrin"), true, 842, 1191},
         {"", TestPpdOf("Dovrin"), true, 595, 842},
         {"PageSize=Tabloid", TestPpdOf("Dovrin"), false, 0, 0},
-        {"PageSize=Letter", "/nonexistent.ppd", false, 0, 0},
-        {"PageSize=Custom.300x400", "/nonexistent.ppd", true, 300, 400},
+        // Without a PPD the model name comes from the job alone.
+        {"PageSize=Letter " + kModelOption, "/nonexistent.ppd", false, 0, 0},
+        {"PageSize=Custom.300x400 " + kModelOption, "/nonexistent.ppd", true, 300, 400},
     };
     for (const Case& c : kCases)
     {

@@ -100,6 +100,9 @@ TEST(FilterProgramTest, FailuresEndWithStatusOneAndAnErrorLine)
         {"missing file", FilterOf("Dovrin"), {"q", "1", "u", "t", "1", "", folder.path() + "/none.ps"}, "",
          "ERROR: cupsfilter - unable to open print file"},
         {"no resources", stray, {"q", "1", "u", "t", "1", ""}, SamplePostScript(), "ERROR: cupsfilter - "},
+        {"unknown model", FilterOf("Dovrin"),
+         {"q", "1", "u", "t", "1", "com.vek.print.printsettings.printermodelname='Acme Laserthing 9'"},
+         SamplePostScript(), "ERROR: cupsfilter - iDataModelException: iDataModel invalid, bailing out..."},
     };
     for (const Case& c : kCases)
     {

@@ -1,6 +1,7 @@
 // The print-dialog host program:
 //   DialogHost --bundle <Family.bundle> --ppd <file> [--device-uri <uri>]
-//              [--session <file>] <script file>
+//              [--session <file>] [--cups-server <host:port> --queue <name>]
+//              <script file>
 // Plays the print dialog with the bundle's plug-in by the script (see
 // HostScript.h); exit status 0 when every command ran, 1 otherwise.
 #include <fstream>
@@ -9,6 +10,14 @@
 #include <string>
 
 #include "DialogHostSession.h"
+
+namespace {
+
+const char kUsage[] =
+    "usage: DialogHost --bundle <bundle> --ppd <ppd> [--device-uri <uri>] [--session <file>]\n"
+    "                  [--cups-server <host:port> --queue <name>] <script>\n";
+
+}  // namespace
 
 int main(int argc, char** argv) {
   DialogHostConfig config;
@@ -19,14 +28,16 @@ int main(int argc, char** argv) {
     else if (i + 1 < argc && arg == "--ppd") config.ppd = argv[++i];
     else if (i + 1 < argc && arg == "--device-uri") config.deviceURI = argv[++i];
     else if (i + 1 < argc && arg == "--session") config.sessionFile = argv[++i];
+    else if (i + 1 < argc && arg == "--cups-server") config.cupsServer = argv[++i];
+    else if (i + 1 < argc && arg == "--queue") config.queue = argv[++i];
     else if (scriptPath.empty() && arg.compare(0, 2, "--") != 0) scriptPath = arg;
     else {
-      std::cerr << "usage: DialogHost --bundle <bundle> --ppd <ppd> [--device-uri <uri>] [--session <file>] <script>\n";
+      std::cerr << kUsage;
       return 1;
     }
   }
   if (config.bundle.empty() || scriptPath.empty()) {
-    std::cerr << "usage: DialogHost --bundle <bundle> --ppd <ppd> [--device-uri <uri>] [--session <file>] <script>\n";
+    std::cerr << kUsage;
     return 1;
   }
   std::ifstream in(scriptPath, std::ios::binary);

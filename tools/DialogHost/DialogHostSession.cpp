@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <ostream>
+#include <set>
 #include <sstream>
 
 #include "Controls.h"
@@ -547,13 +548,42 @@ bool DialogHostSession::Dump(const ScriptCommand& c) {
     std::istringstream lines(DescribeMarkedPPDChoices(m_ppd));
     std::string line;
     while (std::getline(lines, line)) m_out << "ppd: " << line << "\n";
+  } else if (what == "lists") {
+    DumpLists();
   } else if (what == "panes") {
     for (size_t i = 0; i < m_panes.size(); ++i)
       m_out << "pane " << i + 1 << ": " << m_panes[i]->panelKind() << " \"" << m_panes[i]->panelName() << "\"\n";
   } else {
-    return Fail(c, "controls, window, model, session, log, options, ppd or panes");
+    return Fail(c, "controls, window, model, session, log, options, ppd, panes or lists");
   }
   return true;
+}
+
+void DialogHostSession::DumpLists() {
+  // The shown pane's lists, else every pane's; a list two panes show is
+  // written once.
+  std::vector<IPDEPane*> panes;
+  if (m_shown) {
+    panes.push_back(m_shown);
+  } else {
+    for (auto& pane : m_panes) panes.push_back(pane.get());
+  }
+  std::set<std::string> written;
+  for (IPDEPane* pane : panes) {
+    std::vector<PaneDynamicList> lists;
+    if (!pane->dynamicLists(lists)) continue;
+    for (const PaneDynamicList& list : lists) {
+      if (!written.insert(list.name).second) continue;
+      m_out << "list: " << OneLine(list.name) << " (" << list.rows.size() << ")\n";
+      for (const PaneListRow& row : list.rows) {
+        m_out << "list: " << OneLine(list.name) << ": " << OneLine(row.key) << " = " << OneLine(row.title);
+        for (const auto& property : row.properties)
+          m_out << " [" << OneLine(property.first) << "=" << OneLine(property.second) << "]";
+        m_out << "\n";
+      }
+    }
+  }
+  if (written.empty()) m_out << "lists: none\n";
 }
 
 bool DialogHostSession::Wait(const ScriptCommand& c) {
@@ -640,8 +670,12 @@ bool DialogHostSession::Filter(const ScriptCommand& c) {
     run = RunFilterDirectly(m_config.bundle + "/Contents/Resources/Osprel", m_config.ppd, job, c.args[1]);
   else if (c.args[0] == "cupsfilter")
     run = RunThroughCupsfilter(m_config.ppd, job, c.args[1]);
+  else if (c.args[0] == "lp" && (m_config.cupsServer.empty() || m_config.queue.empty()))
+    return Fail(c, "no scheduler: give --cups-server and --queue");
+  else if (c.args[0] == "lp")
+    run = RunThroughLp(m_config.cupsServer, m_config.queue, job, c.args[1]);
   else
-    return Fail(c, "direct or cupsfilter");
+    return Fail(c, "direct, cupsfilter or lp");
   if (!run.started) return Fail(c, "the filter did not start");
   m_err << run.errors;
   std::ofstream out(c.args[2], std::ios::binary | std::ios::trunc);

@@ -23,6 +23,8 @@ struct DialogHostConfig {
   std::string ppd;          // the queue's PPD
   std::string deviceURI;
   std::string sessionFile;  // read at start when it exists, written at the end
+  std::string cupsServer;   // "host:port" of the scheduler that "filter lp" prints on
+  std::string queue;        // its queue
 };
 
 class DialogHostSession {
@@ -74,6 +76,7 @@ class DialogHostSession {
   bool Refuse(const ScriptCommand& c);
   bool Mark(const ScriptCommand& c);
   bool Dump(const ScriptCommand& c);
+  void DumpLists();
   bool Wait(const ScriptCommand& c);
   bool Options(const ScriptCommand& c);
   bool Filter(const ScriptCommand& c);

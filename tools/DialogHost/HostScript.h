@@ -29,10 +29,15 @@
 //   save-panel PATH|cancel       the answer of the next save panel
 //   items CONTROL                a popup's items (title = keyword), or an
 //                                image view's size and opaque pixel count
+//   dump lists                   the run-time lists (popups filled at run
+//                                time) of the shown pane, else of every pane
 //   wait KEY VALUE [SECONDS]     pump the main queue until the model has it
 //   wait-session KEY VALUE [S]   the same for a print-session setting
 //   options FILE                 write the job options as CUPS hands them to a filter
 //   filter direct|cupsfilter JOB OUTPUT   hand the job to the filter
+//   filter lp JOB OUTPUT         print it with lp on --cups-server/--queue
+//                                (keyword options only) and keep what the
+//                                queue's file device received
 //   echo WORDS                   print the words
 //   inspect CONTROL              a control of the innermost modal window (else
 //                                the shown pane): state, items, rows, image;

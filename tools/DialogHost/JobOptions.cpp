@@ -6,7 +6,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cmath>
+#include <fstream>
+#include <sstream>
+#include <thread>
 
 #include "SessionSettings.h"
 
@@ -147,4 +151,50 @@ FilterRun RunThroughCupsfilter(const std::string& ppd, const JobOptions& job, co
   }
   argv.push_back(jobFile);
   return Run(argv, {"PATH=/usr/sbin:/usr/bin:/sbin:/bin"});
+}
+
+FilterRun RunThroughLp(const std::string& server, const std::string& queue, const JobOptions& job,
+                       const std::string& jobFile) {
+  const std::vector<std::string> env = {"PATH=/usr/sbin:/usr/bin:/sbin:/bin"};
+  std::vector<std::string> argv = {"/usr/bin/lp", "-h", server, "-d", queue, "-n", std::to_string(job.copies)};
+  for (const auto& option : job.options) {
+    if (!option.second.empty() && option.second[0] == '{') continue;
+    argv.push_back("-o");
+    argv.push_back(option.first + "=" + QuoteOptionValue(option.second));
+  }
+  argv.push_back(jobFile);
+  FilterRun run = Run(argv, env);
+  if (!run.started || run.exitStatus != 0) return run;
+
+  // Done when the queue holds no job; a filter that fails stops the queue
+  // with the job still in it.
+  bool done = false;
+  for (int attempt = 0; attempt < 1200 && !done; ++attempt) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    const FilterRun jobs = Run({"/usr/bin/lpstat", "-h", server, "-o", queue}, env);
+    done = jobs.started && jobs.exitStatus == 0 && jobs.output.empty();
+  }
+  if (!done) {
+    run.exitStatus = 1;
+    run.errors += "the job did not leave the queue\n";
+    return run;
+  }
+  // "device for q: file:///path" (lpstat may give the path alone)
+  const FilterRun device = Run({"/usr/bin/lpstat", "-h", server, "-v", queue}, env);
+  const std::string label = "device for " + queue + ": ";
+  const size_t at = device.output.find(label);
+  std::string path = at == std::string::npos ? std::string() : device.output.substr(at + label.size());
+  path.erase(path.find_last_not_of("\r\n") + 1);
+  if (path.compare(0, 7, "file://") == 0) path.erase(0, 7);
+  if (path.empty() || path[0] != '/') {
+    run.exitStatus = 1;
+    run.errors += "the queue has no file device: " + device.output + device.errors + "\n";
+    return run;
+  }
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  run.output = bytes.str();
+  run.errors += device.errors;
+  return run;
 }

@@ -39,3 +39,9 @@ struct FilterRun {
 FilterRun RunFilterDirectly(const std::string& filter, const std::string& ppd, const JobOptions& job,
                             const std::string& jobFile);
 FilterRun RunThroughCupsfilter(const std::string& ppd, const JobOptions& job, const std::string& jobFile);
+// Prints the job with lp on the queue of the scheduler at server
+// ("host:port"), waits until the queue is empty and gives what the queue's
+// file device received. Options whose value begins with "{" are left out:
+// lp would send them as collections.
+FilterRun RunThroughLp(const std::string& server, const std::string& queue, const JobOptions& job,
+                       const std::string& jobFile);

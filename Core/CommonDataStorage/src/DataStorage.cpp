@@ -27,7 +27,13 @@ TLQ550_DataStorage* TLQ550_DataStorage::GetInstance(CDataTypePrinterModel::EPrin
 
 TLQ550_DataStorage* TLQ550_DataStorage::GetInstance(std::wstring printerModelName)
 {
+    if (SDataStorageContainer::m_pTheDataStorageObject != nullptr)
+        return SDataStorageContainer::m_pTheDataStorageObject;
     const int32_t type = CPrinterDriverSpecs::GetInstance()->GetPrinterModel(printerModelName);
+    // A model of no family has no settings to offer: its caller must fail
+    // rather than run on a store without a printer.
+    if (type == CDataTypePrinterModel::PRINTERTYPE_NONE)
+        return nullptr;
     return GetInstance(static_cast<CDataTypePrinterModel::EPrinterType>(type));
 }
 

@@ -19,6 +19,21 @@ class View;
 // The general printing-dialog type, the only one the driver's panes serve.
 constexpr char kPDEGeneralPrintingType[] = "BDB091F4-E57F-11D3-B5CC-0050E4603277";
 
+// One row of a list a pane fills at run time: its keyword, the text shown,
+// and any further facts of the row as text.
+struct PaneListRow {
+  std::string key;
+  std::string title;
+  std::vector<std::pair<std::string, std::string>> properties;
+};
+
+// A popup or table whose rows are found at run time (from the settings
+// model or the printer), named by the model key or list group it shows.
+struct PaneDynamicList {
+  std::string name;
+  std::vector<PaneListRow> rows;
+};
+
 class IPDEPane {
  public:
   virtual ~IPDEPane() = default;
@@ -40,6 +55,11 @@ class IPDEPane {
   virtual void printWindowWillClose(bool userCanceled) = 0;
   // Opens the pane's help; answers whether the host should show its own.
   virtual bool shouldShowHelp() = 0;
+  // The pane's run-time lists as they stand now; false when it has none.
+  virtual bool dynamicLists(std::vector<PaneDynamicList>& lists) {
+    lists.clear();
+    return false;
+  }
 };
 
 class IPDEPrincipal {

@@ -529,6 +529,22 @@ TEST_F(DataStorageTest, OpenByModelName)
     EXPECT_EQ(Read<CDataTypePrinterModel>(store, DT_PRINTER_MODEL).m_ePrinterType, 1);
 }
 
+TEST_F(DataStorageTest, AModelNameOfNoFamilyGivesNoStore)
+{
+    TLQ550_DataStorage::DestroyInstance();
+    store = nullptr;
+    for (const wchar_t* name : {L"Acme LaserThing 9", L"", L"vek tarnline 3230"})
+    {
+        EXPECT_EQ(TLQ550_DataStorage::GetInstance(std::wstring(name)), nullptr);
+        EXPECT_EQ(SDataStorageContainer::m_pTheDataStorageObject, nullptr);
+    }
+    // A known name still opens one, and an open store is kept whatever the name.
+    store = TLQ550_DataStorage::GetInstance(std::wstring(L"Vek Tarnline 3230 PS"));
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(TLQ550_DataStorage::GetInstance(std::wstring(L"Acme LaserThing 9")), store);
+    EXPECT_EQ(Read<CDataTypePrinterModel>(store, DT_PRINTER_MODEL).m_ePrinterType, 1);
+}
+
 TEST_F(DataStorageTest, AnObserversWriteDuringACommitJoinsItAndIsResolvedOnce)
 {
     struct Case

@@ -9,6 +9,8 @@
 #include "ChildProcess.h"
 #include "FilterTestSupport.h"
 #include "HostRun.h"
+#include "PeerServers.h"
+#include "PrivateCupsd.h"
 #include "SessionSettings.h"
 #include "TempFolder.h"
 
@@ -55,6 +57,19 @@ TEST(DialogHostTest, OkOutsideAModalRunIsAnError) {
   const ChildResult run = host.Run("load\npanes\nshow 1\nok\n");
   EXPECT_EQ(run.exitStatus, 1);
   EXPECT_TRUE(Has(run.err, "line 4: ok: no modal run is on")) << run.err;
+}
+
+TEST(DialogHostTest, DumpListsWritesEachPanesRunTimeListsOneRowALine) {
+  HostRun host;
+  host.bundle = PROBE_BUNDLE;
+  host.ppd = "";
+  const ChildResult run = host.Run("dump lists\nload Probe\npanes\nshow 1\ndump lists\n");
+  ASSERT_EQ(run.exitStatus, 0) << run.out << run.err;
+  EXPECT_TRUE(Has(run.out, "lists: none\n")) << run.out;
+  EXPECT_TRUE(Has(run.out,
+                  "list: trays (2)\nlist: trays: 1 = Tray 1\\nPlain [level=25]\nlist: trays: 2 = Tray 2\n"
+                  "list: empty (0)\n"))
+      << run.out;
 }
 
 TEST(DialogHostTest, TheModuleExportsOnlyItsEntry) {
@@ -119,6 +134,65 @@ TEST(DialogHostTest, AnUnknownClassOrOneInTheWrongCaseGivesNoPrincipal) {
   EXPECT_TRUE(Has(run.out, "load: no principal")) << run.out;
   EXPECT_TRUE(Has(run.out, "panes: none")) << run.out;
 
+}
+
+const char kCommunity[] = "Zq9hostCommunity";
+
+// The session of a printer reached by SNMP at host, with the community.
+std::string PrinterSession(const std::string& host, const std::string& enable) {
+  return "setting " + kPrefix + "HostName " + host + "\nsetting " + kPrefix + "EnableSNMP " + enable +
+         "\nsetting " + kPrefix + "AutoDetect Yes\nsetting " + kPrefix + "SNMPCommunityName " + kCommunity + "\n";
+}
+
+TEST(DialogHostTest, APrinterThatAnswersSNMPConnectsAndItsStatusReachesTheModel) {
+  peers::SnmpAgent agent;
+  ASSERT_TRUE(agent.Start(kCommunity, peers::PrinterOverrides("SS,HM")));
+  HostRun host;
+  const ChildResult run = host.Run(PrinterSession(agent.host(), "Yes") +
+                                   "load\npanes\nwait BidiConnectionStatus BidiConnected 30\n"
+                                   "wait CurrentPrinterConfiguration SS$HM 30\ndump model\nsave\n"
+                                   "options " + host.Path("options") + "\ndestroy\n");
+  ASSERT_EQ(run.exitStatus, 0) << run.out << run.err;
+  EXPECT_TRUE(Has(run.out, "wait: BidiConnectionStatus = BidiConnected\n")) << run.out;
+  EXPECT_TRUE(Has(run.out, "model: HostName = " + agent.host() + "\n")) << run.out;
+  // The community name is the printer's password: not in the model's
+  // summary, the log or the job options.
+  EXPECT_FALSE(Has(run.out, "SNMPCommunityName")) << run.out;
+  EXPECT_FALSE(Has(run.out + run.err, kCommunity));
+  EXPECT_FALSE(Has(ReadFile(host.Path("options")), kCommunity));
+}
+
+TEST(DialogHostTest, WithSNMPOffAPrinterThatWouldAnswerIsNeverAsked) {
+  peers::SnmpAgent agent;
+  ASSERT_TRUE(agent.Start(kCommunity, peers::PrinterOverrides("SS,HM")));
+  HostRun host;
+  // A handler says "BidiConnecting" the moment it is made: none was made.
+  const ChildResult run = host.Run(PrinterSession(agent.host(), "No") + "load\npanes\ndump model\n");
+  ASSERT_EQ(run.exitStatus, 0) << run.out << run.err;
+  EXPECT_TRUE(Has(run.out, "model: HostName = " + agent.host() + "\n")) << run.out;
+  EXPECT_TRUE(Has(run.out, "model: BidiConnectionStatus = BidiUnConnected\n")) << run.out;
+  EXPECT_FALSE(Has(run.out, "SS$HM")) << run.out;
+}
+
+TEST(DialogHostTest, AnUnknownModelNameGivesNoPanesAndOneErrorLine) {
+  HostRun host;
+  std::string ppd = ReadFile(TestPpdOf("Dovrin"));
+  const std::string known = "*ModelName: \"Vek Tarnline 3230 PS\"";
+  const size_t at = ppd.find(known);
+  ASSERT_NE(at, std::string::npos);
+  ppd.replace(at, known.size(), "*ModelName: \"Acme Laserthing 9 PS\"");
+  host.ppd = host.Path("unknown.ppd");
+  WriteFile(host.ppd, ppd);
+  const ChildResult run = host.Run("load\npanes\ndump model\npanes\n");
+  ASSERT_EQ(run.exitStatus, 0) << run.out << run.err;
+  EXPECT_TRUE(Has(run.out, "panes: none\nmodel: none\npanes: none\n")) << run.out;
+  // Each binding tries once and says why, in one line.
+  std::istringstream lines(run.err);
+  std::vector<std::string> errors;
+  for (std::string line; std::getline(lines, line);)
+    if (line.compare(0, 6, "ERROR:") == 0) errors.push_back(line);
+  ASSERT_EQ(errors.size(), 2u) << run.err;
+  EXPECT_TRUE(Has(errors[0], "\"Acme Laserthing 9 PS\"") && Has(errors[0], "iDataModel invalid")) << errors[0];
 }
 
 TEST(DialogHostTest, AMarkedPresetIsRestoredAtBindingAndItsSaveReachesTheTicket) {
@@ -197,6 +271,34 @@ TEST(DialogHostTest, APresetWithoutTheMarkerGivesTheDefaults) {
   EXPECT_TRUE(Has(run.out, "model: Binding = StapleOff\n")) << run.out;
 }
 
+TEST(DialogHostTest, APresetWithoutTheMarkerGivesTheDefaultsPlusItsConfiguration) {
+  HostRun host;
+  ChildResult run = host.Run("setting " + kPrefix + "EnableSNMP No\nload\npanes\ndump model\n");
+  ASSERT_EQ(run.exitStatus, 0) << run.err;
+  ASSERT_FALSE(Has(run.out, "model: CurrentPrinterConfiguration = SS$HM\n")) << run.out;
+  run = host.Run("setting " + kPrefix + "Binding StapleTopLeft\nsetting " + kPrefix +
+                 "CurrentPrinterConfiguration SS$HM\nsetting " + kPrefix + "EnableSNMP No\nload\npanes\ndump model\n");
+  ASSERT_EQ(run.exitStatus, 0) << run.err;
+  EXPECT_TRUE(Has(run.out, "model: Binding = StapleOff\n")) << run.out;
+  EXPECT_TRUE(Has(run.out, "model: CurrentPrinterConfiguration = SS$HM\n")) << run.out;
+}
+
+TEST(DialogHostTest, ARestoreOfTheSettingsLastSavedIsUnnecessaryAndLeavesTheModel) {
+  HostRun host;
+  // The session goes back to what was saved after a restore of another
+  // value: restoring it again would undo that value, and must not run.
+  const ChildResult run = host.Run("setting " + kPrefix + "EnableSNMP No\nload\npanes\nsave\ndump session\n"
+                                   "setting " + kPrefix + "Halftone Halftone125lpi\nrestore\ndump model\n"
+                                   "setting " + kPrefix + "Halftone HalftonePrinterDefault\nrestore\ndump model\n");
+  ASSERT_EQ(run.exitStatus, 0) << run.err;
+  ASSERT_TRUE(Has(run.out, "session: " + kPrefix + "Halftone = HalftonePrinterDefault\n")) << run.out;
+  const size_t first = run.out.find("restore: ok\n");
+  const size_t second = run.out.find("restore: ok\n", first + 1);
+  ASSERT_NE(second, std::string::npos) << run.out;
+  EXPECT_TRUE(Has(run.out.substr(first, second - first), "model: Halftone = Halftone125lpi\n")) << run.out;
+  EXPECT_TRUE(Has(run.out.substr(second), "model: Halftone = Halftone125lpi\n")) << run.out;
+}
+
 TEST(DialogHostTest, WhenTheHostRefusesAKeyThePanesSaveFailsWithAnError) {
   HostRun host;
   const ChildResult run = host.Run("load\npanes\nshow 2\nrefuse " + kPrefix + "Binding\nsave\ndump session\n");
@@ -235,6 +337,50 @@ TEST(DialogHostTest, HelpOpensThePanesPage) {
 }  // namespace
 
 namespace {
+
+TEST(DialogHostTest, TheSavedKeywordOptionsReachTheTicketThroughLpOnAPrivateScheduler) {
+  cupstest::BuildFolder root;
+  ASSERT_FALSE(root.path().empty());
+  ChildOptions tool;
+  tool.env = {"PATH=/usr/sbin:/usr/bin:/sbin:/bin"};
+  tool.timeoutSeconds = 120;
+  const ChildResult install = RunChild({CMAKE_COMMAND, "--install", OSPREL_BINARY_DIR, "--prefix", root.path() + "/usr"}, tool);
+  ASSERT_EQ(install.exitStatus, 0) << install.out << install.err;
+  cupstest::PrivateCupsd cupsd(root.path());
+  std::string why;
+  ASSERT_TRUE(cupsd.Start(why)) << why;
+  const std::string device = root.path() + "/out";
+  WriteFile(device, "");
+  chmod(device.c_str(), 0666);
+  const ChildResult add = RunChild({"/usr/sbin/lpadmin", "-h", cupsd.Host(), "-p", "q", "-E", "-v", "file://" + device,
+                                    "-P", root.path() + "/usr/share/ppd/osprel/Dovrin.ppd"},
+                                   tool);
+  ASSERT_EQ(add.exitStatus, 0) << add.err;
+
+  HostRun host;
+  host.extraArguments = {"--cups-server", cupsd.Host(), "--queue", "q"};
+  const std::string job = host.Path("job.ps");
+  WriteFile(job, SamplePostScript());
+  const ChildResult run = host.Run(MarkedPreset() + "copies 2\nduplex long\nload\npanes\nsave\nfilter lp " + job + " " +
+                                   host.Path("out") + "\n");
+  ASSERT_EQ(run.exitStatus, 0) << run.out << run.err << cupsd.ErrorLog();
+  EXPECT_TRUE(Has(run.out, "filter: exit 0\n")) << run.err;
+  std::string ticket;
+  ASSERT_TRUE(SplitOutput(ReadFile(host.Path("out")), SamplePostScript(), ticket)) << cupsd.ErrorLog();
+  std::string valid;
+  EXPECT_TRUE(IsValidTicket(ticket, valid)) << valid;
+  for (const char* expected : {"StitchType=\"Corner\"", "Frequency=\"125\"", "Amount=\"2\"", "Sides=\"TwoSidedFlipY\""})
+    EXPECT_TRUE(Has(ticket, expected)) << expected << "\n" << ticket;
+  // Never the community, not even in the scheduler's own log of the job.
+  EXPECT_FALSE(Has(cupsd.ErrorLog(), "secret-community"));
+}
+
+TEST(DialogHostTest, FilterLpWithoutASchedulerIsAnError) {
+  HostRun host;
+  const ChildResult run = host.Run("setting " + kPrefix + "EnableSNMP No\nload\npanes\nfilter lp job out\n");
+  EXPECT_EQ(run.exitStatus, 1);
+  EXPECT_TRUE(Has(run.err, "line 4: filter: no scheduler: give --cups-server and --queue")) << run.err;
+}
 
 TEST(DialogHostTest, TheSavedOptionsReachTheFilterDirectlyToo) {
   HostRun host;

@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "ChildProcess.h"
 #include "FilterTestSupport.h"
@@ -21,6 +22,8 @@ class HostRun {
   std::string bundle = BundleOf("Dovrin");
   std::string ppd = TestPpdOf("Dovrin");
   std::string uri = "file:///dev/null";
+  // More host options, such as --cups-server and --queue.
+  std::vector<std::string> extraArguments;
   std::string Path(const std::string& name) const { return m_home.path() + "/" + name; }
 
   ChildResult Run(const std::string& script) {
@@ -29,9 +32,11 @@ class HostRun {
     options.env = {"HOME=" + m_home.path(), "XDG_CACHE_HOME=" + m_home.path() + "/cache",
                    "PATH=/usr/sbin:/usr/bin:/sbin:/bin", "LANG=C"};
     options.timeoutSeconds = 120;
-    return RunChild({DIALOG_HOST, "--bundle", bundle, "--ppd", ppd, "--device-uri", uri, "--session", Path("session"),
-                     Path("script")},
-                    options);
+    std::vector<std::string> argv = {DIALOG_HOST, "--bundle", bundle, "--ppd", ppd, "--device-uri", uri,
+                                     "--session", Path("session")};
+    argv.insert(argv.end(), extraArguments.begin(), extraArguments.end());
+    argv.push_back(Path("script"));
+    return RunChild(argv, options);
   }
 
  private:

@@ -2,7 +2,8 @@
 
 #include "PrinterCommunicationFactory.h"
 
-// Clients deliver to the main queue installed when each handler is created.
+// One for the module's lifetime: handlers deliver to the main queue the host
+// installed, found when each handler is created.
 IPrinterCommunicationFactory* ModulePrinterCommunicationFactory() {
   static PrinterCommunicationFactory factory;
   return &factory;

@@ -1,5 +1,7 @@
 #include "PDEPane.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <exception>
 
 #include "HelpExtension.h"
@@ -10,6 +12,17 @@
 #include "Translation.h"
 #include "UIServices.h"
 #include "ViewExtension.h"
+
+namespace {
+
+// A number among a list row's facts as text (whole numbers without a fraction).
+std::string NumberText(double number) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.15g", number);
+  return text;
+}
+
+}  // namespace
 
 // Runs a panel operation, logging any exception and answering fallback.
 #define PANE_BOUNDARY(fallback, body)                                         \
@@ -119,8 +132,14 @@ bool TLQ550_PDEPane::summaryInfo(std::vector<std::pair<std::string, std::string>
     m_printSettings->dataModelInterface();
     const PlatformDictionary all = m_printSettings->allPrintSettingsFromDataModel();
     for (const auto& entry : all.entries()) {
+      // The community name is a secret: never shown, as in the log.
+      if (entry.first == "SNMPCommunityName") continue;
       if (entry.second.isString()) info.emplace_back(entry.first, entry.second.string().UTF8String());
     }
+    // The connection state is no table key; the summary carries it so that
+    // the dialog can tell when the printer has answered.
+    if (std::optional<std::string> state = m_printSettings->printSettingsFromDataModelForKey("BidiConnectionStatus"))
+      info.emplace_back("BidiConnectionStatus", *state);
     return true;
   })
 }
@@ -163,5 +182,44 @@ std::map<std::string, std::string> TLQ550_PDEPane::genericFill(const std::string
     if (!entry.second.isString() || !bridge->IsValidSettingValue(entry.first, dataModelKey)) continue;
     choices[entry.first] = m_printSettings->translation().getTranslationForStringId(entry.second.string().UTF8String());
   }
+  PaneDynamicList filled;
+  filled.name = dataModelKey;
+  for (const auto& choice : choices) filled.rows.push_back(PaneListRow{choice.first, choice.second, {}});
+  auto same = std::find_if(m_filledLists.begin(), m_filledLists.end(),
+                           [&](const PaneDynamicList& list) { return list.name == dataModelKey; });
+  if (same != m_filledLists.end())
+    *same = std::move(filled);
+  else
+    m_filledLists.push_back(std::move(filled));
   return choices;
+}
+
+bool TLQ550_PDEPane::dynamicLists(std::vector<PaneDynamicList>& lists) {
+  lists.clear();
+  PANE_BOUNDARY(false, {
+    CollectDynamicLists(lists);
+    return !lists.empty();
+  })
+}
+
+void TLQ550_PDEPane::CollectDynamicLists(std::vector<PaneDynamicList>& lists) {
+  typedef std::vector<std::pair<std::string, MacViewModelDynamicItem>> Items;
+  lists = m_filledLists;
+  MacDataModelInterface* bridge = m_printSettings->dataModelInterface();
+  for (const std::string& group : dynamicListGroups()) {
+    PaneDynamicList list;
+    list.name = group;
+    const Items items = bridge ? bridge->TryGetDynamicItemsforGroupKey(group).value_or(Items()) : Items();
+    for (const auto& item : items) {
+      PaneListRow row{item.first, item.second.title, {}};
+      for (const auto& property : item.second.propertyBag.entries()) {
+        if (property.second.isString())
+          row.properties.emplace_back(property.first, property.second.string().UTF8String());
+        else if (property.second.kind() == PlatformValue::KIND_NUMBER)
+          row.properties.emplace_back(property.first, NumberText(property.second.number()));
+      }
+      list.rows.push_back(std::move(row));
+    }
+    lists.push_back(std::move(list));
+  }
 }

@@ -74,6 +74,9 @@ class TLQ550_PDEPane : public IPDEPane, public PrintSettingsObserverDelegate {
   bool shouldPrint() override { return true; }
   void printWindowWillClose(bool userCanceled) override;
   bool shouldShowHelp() override;
+  // Every popup filled through genericFill (named by its model key, in the
+  // order first filled), then the model's lists of dynamicListGroups().
+  bool dynamicLists(std::vector<PaneDynamicList>& lists) override;
 
   // PrintSettingsObserverDelegate
   std::string clientName() const override { return m_description.clientName; }
@@ -97,6 +100,8 @@ class TLQ550_PDEPane : public IPDEPane, public PrintSettingsObserverDelegate {
   virtual ui::BuiltView loadInterface() = 0;
   // Feature id -> sub-view in the pane's fixed order; the outlets exist.
   virtual std::vector<std::pair<std::string, std::shared_ptr<ui::View>>> featureSubViews() { return {}; }
+  // Group keys of the model's dynamic lists the pane shows.
+  virtual std::vector<std::string> dynamicListGroups() const { return {}; }
   virtual void fillUIValues() {}
   virtual void updateUIValues() {}
   virtual void updateUIState() {}
@@ -110,6 +115,7 @@ class TLQ550_PDEPane : public IPDEPane, public PrintSettingsObserverDelegate {
   void Initialise();
   static void LogConstructionFailure(const char* what);
   ui::View* BuildView();
+  void CollectDynamicLists(std::vector<PaneDynamicList>& lists);
 
   const PaneDescription& m_description;
   PDEPluginCallback* m_callback;
@@ -120,6 +126,8 @@ class TLQ550_PDEPane : public IPDEPane, public PrintSettingsObserverDelegate {
   TLQ550_LogToConsole iLogger;
   ui::BuiltView m_interface;
   std::vector<std::pair<std::string, std::shared_ptr<ui::View>>> m_featureMappingList;
+  // The last fill of each popup filled through genericFill.
+  std::vector<PaneDynamicList> m_filledLists;
   bool m_subscribed = false;
   bool _isInWillShow = false;
 };

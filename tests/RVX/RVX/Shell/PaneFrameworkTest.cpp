@@ -2,6 +2,7 @@
 // bundle, with a test pane of three feature sub-views.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 
 #include "CRendererConstraintHandler.h"
@@ -58,6 +59,7 @@ class TestPane : public TLQ550_PDEPane {
     builder.make<ui::CheckBox>("colourBarsCheck", builder.make<ui::View>("colourBarsView", nullptr).get());
     return builder.finish();
   }
+  std::vector<std::string> dynamicListGroups() const override { return {"mediaCatalog", "NoSuchGroup"}; }
   std::vector<std::pair<std::string, std::shared_ptr<ui::View>>> featureSubViews() override {
     return {{"IDD_FEA_HALFTONE", interface().outlets.at("halftoneView")},
             {"IDD_FEA_RESOLUTION", interface().outlets.at("resolutionView")},
@@ -228,6 +230,53 @@ TEST_F(PaneFrameworkTest, APresetWithoutTheMarkerGivesTheDefaults) {
   callback.setText(kPrefix + "Halftone", "no-such-keyword");
   EXPECT_TRUE(settings().RestoreSettingsFromPreset());
   EXPECT_EQ(settings().printSettingsFromDataModelForKey("Halftone").value_or(""), halftone);
+}
+
+TEST_F(PaneFrameworkTest, DynamicListsGiveTheFilledPopupsThenTheModelsGroups) {
+  auto pane = MakePane();
+  std::vector<PaneDynamicList> lists;
+  ASSERT_TRUE(pane->dynamicLists(lists));
+  ASSERT_EQ(lists.size(), 2u);
+  EXPECT_EQ(lists[1].name, "NoSuchGroup");
+  EXPECT_TRUE(lists[1].rows.empty());
+  // The media catalogue's rows with their facts, as the model gives them.
+  EXPECT_EQ(lists[0].name, "mediaCatalog");
+  const auto media = settings().dataModelInterface()->TryGetDynamicItemsforGroupKey("mediaCatalog");
+  ASSERT_TRUE(media && !media->empty());
+  ASSERT_EQ(lists[0].rows.size(), media->size());
+  EXPECT_EQ(lists[0].rows[0].title, media->front().second.title);
+  bool described = false;
+  for (const auto& property : lists[0].rows[0].properties)
+    described = described || (property.first == "PropertyMediaJsonDescription" && property.second[0] == '{');
+  EXPECT_TRUE(described);
+
+  // A popup filled through the helper comes first, refilled in place.
+  const std::map<std::string, std::string> halftones = pane->genericFill("Halftone");
+  ASSERT_FALSE(halftones.empty());
+  pane->genericFill("Resolution");
+  pane->genericFill("Halftone");
+  ASSERT_TRUE(pane->dynamicLists(lists));
+  ASSERT_EQ(lists.size(), 4u);
+  EXPECT_EQ(lists[0].name, "Halftone");
+  EXPECT_EQ(lists[1].name, "Resolution");
+  ASSERT_EQ(lists[0].rows.size(), halftones.size());
+  for (const PaneListRow& row : lists[0].rows) EXPECT_EQ(halftones.at(row.key), row.title);
+}
+
+TEST_F(PaneFrameworkTest, TheSummaryHoldsTheConnectionStateAndNeverTheCommunity) {
+  settings().flushDataModel();
+  callback.setText(kPrefix + "SNMPCommunityName", "Zq9secretCommunity");
+  callback.setText(kPrefix + "EnableSNMP", "No");
+  Bind();
+  ASSERT_EQ(settings().printSettingsFromDataModelForKey("SNMPCommunityName").value_or(""), "Zq9secretCommunity");
+  auto pane = MakePane();
+  std::vector<std::pair<std::string, std::string>> info;
+  ASSERT_TRUE(pane->summaryInfo(info));
+  std::map<std::string, std::string> values(info.begin(), info.end());
+  EXPECT_EQ(values.count("SNMPCommunityName"), 0u);
+  for (const auto& entry : info) EXPECT_EQ(entry.second.find("Zq9secretCommunity"), std::string::npos) << entry.first;
+  EXPECT_EQ(values["BidiConnectionStatus"], "BidiUnConnected");
+  EXPECT_EQ(values["Halftone"], settings().printSettingsFromDataModelForKey("Halftone").value_or("?"));
 }
 
 TEST_F(PaneFrameworkTest, AnEmptyHostNameIsTakenFromTheDeviceURI) {

@@ -44,6 +44,13 @@ class ProbePane : public IPDEPane {
   bool shouldPrint() override { return true; }
   void printWindowWillClose(bool) override {}
   bool shouldShowHelp() override { return false; }
+  bool dynamicLists(std::vector<PaneDynamicList>& lists) override {
+    lists.clear();
+    lists.push_back(PaneDynamicList{"trays", {PaneListRow{"1", "Tray 1\nPlain", {{"level", "25"}}},
+                                              PaneListRow{"2", "Tray 2", {}}}});
+    lists.push_back(PaneDynamicList{"empty", {}});
+    return true;
+  }
 
  private:
   void Post() {
