@@ -515,7 +515,7 @@ bool DialogHostSession::Dump(const ScriptCommand& c) {
     if (!m_shown || !m_shown->panelView()) return Fail(c, "no pane is shown");
     DumpView(m_out, *m_shown->panelView(), 0);
   } else if (what == "window") {
-    ui::Window* window = m_modal->innermostWindow();
+    ui::Window* window = m_modal->currentWindow();
     if (!window) return Fail(c, "no modal run is on");
     m_out << "window: \"" << OneLine(window->title()) << "\"\n";
     DumpView(m_out, *window->contentView(), 0);
@@ -685,7 +685,7 @@ bool DialogHostSession::Filter(const ScriptCommand& c) {
 }
 
 bool DialogHostSession::Items(const ScriptCommand& c) {
-  ui::Window* window = m_modal->innermostWindow();
+  ui::Window* window = m_modal->currentWindow();
   ui::View* root = window ? window->contentView().get() : m_shown ? m_shown->panelView() : nullptr;
   ui::View* view = root ? root->findViewWithIdentifier(c.args[0]) : nullptr;
   if (!view) return Fail(c, "no control \"" + c.args[0] + "\"");

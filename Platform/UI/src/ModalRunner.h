@@ -83,8 +83,6 @@ class ModalRunner : public IModalRunner {
   int modalDepth() const override { return static_cast<int>(m_sessions.size()); }
   Window* currentWindow() const override { return m_sessions.empty() ? nullptr : m_sessions.back().window; }
   std::string lastError() const override { return m_lastError; }
-  // The window of the innermost run; null when none is on.
-  Window* innermostWindow() const { return m_sessions.empty() ? nullptr : m_sessions.back().window; }
 
  private:
   struct Session {
