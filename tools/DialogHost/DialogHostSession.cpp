@@ -275,6 +275,7 @@ const std::vector<DialogHostSession::CommandRow>& DialogHostSession::Commands() 
       {"items", 1, 1, &DialogHostSession::Items},
       {"inspect-view", 1, 2, &DialogHostSession::InspectView},
       {"wait-view", 2, 3, &DialogHostSession::WaitView},
+      {"wait-file", 1, 2, &DialogHostSession::WaitFile},
   };
   return rows;
 }
@@ -653,6 +654,18 @@ bool DialogHostSession::WaitView(const ScriptCommand& c) {
   if (!m_queue.RunUntil([&] { return shown() == c.args[1]; }, deadline))
     return Fail(c, "\"" + c.args[0] + "\" shows \"" + shown() + "\", never \"" + c.args[1] + "\"");
   m_out << "wait-view: " << c.args[0] << " = " << OneLine(c.args[1]) << "\n";
+  return true;
+}
+
+bool DialogHostSession::WaitFile(const ScriptCommand& c) {
+  double seconds = 0;
+  if (!ParseSeconds(c.args, 1, seconds)) return Fail(c, "bad time limit");
+  const auto deadline = ui::IMainQueue::Clock::now() +
+                        std::chrono::duration_cast<ui::IMainQueue::Clock::duration>(std::chrono::duration<double>(seconds));
+  std::error_code error;
+  if (!m_queue.RunUntil([&] { return std::filesystem::exists(c.args[0], error); }, deadline))
+    return Fail(c, "\"" + c.args[0] + "\" never appeared");
+  m_out << "wait-file: " << c.args[0] << "\n";
   return true;
 }
 

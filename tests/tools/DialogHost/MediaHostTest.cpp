@@ -2,6 +2,7 @@
 // played by the host on the built bundles, through save and the filter.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "ChildProcess.h"
 #include "FilterTestSupport.h"
 #include "HostRun.h"
+#include "PeerServers.h"
 
 namespace {
 
@@ -21,7 +23,7 @@ std::string Start(const std::string& preset = std::string()) {
 // Settings restored at binding, as a saved preset carries them.
 std::string Preset(const std::vector<std::pair<std::string, std::string>>& values) {
   std::string script = "setting " + kPrefix + "MacDriverIdentifier Classic64bit\n";
-  for (const auto& v : values) script += "setting " + kPrefix + v.first + " " + Quoted(v.second) + "\n";
+  for (const auto& v : values) script += "setting " + Quoted(kPrefix + v.first) + " " + Quoted(v.second) + "\n";
   return script;
 }
 
@@ -69,6 +71,254 @@ std::string TicketOf(HostRun& host, const std::string& script, ChildResult& run)
 std::string HeavyCard(const std::string& length = "2970") {
   return "click tempMediaButton\ntype mediaNameTextField \"Heavy card\"\ntype mediaWidthTextField 2100\n"
          "type mediaLengthTextField " + length + "\ntype mediaWeightTextField 120\n";
+}
+
+// The catalog popup's item lines of an "inspect mediaCatalogPopup".
+std::vector<std::string> CatalogItems(const std::string& out) {
+  std::vector<std::string> items;
+  const size_t at = out.find("inspect: mediaCatalogPopup ");
+  if (at == std::string::npos) return items;
+  std::istringstream in(out.substr(at));
+  std::string line;
+  std::getline(in, line);
+  while (std::getline(in, line) && line.compare(0, 5, "item ") == 0) items.push_back(line);
+  return items;
+}
+
+// The represented object of an item line.
+std::string ObjectOf(const std::string& item) {
+  const size_t at = item.find(" object=");
+  return at == std::string::npos ? std::string() : item.substr(at + 8);
+}
+
+// Width and height of a PNG file; 0 x 0 when it is none.
+std::pair<unsigned, unsigned> PngSize(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  unsigned char header[24] = {};
+  if (!in.read(reinterpret_cast<char*>(header), sizeof header) || header[1] != 'P' || header[2] != 'N' ||
+      header[3] != 'G')
+    return {0, 0};
+  auto word = [&](int at) {
+    return (unsigned(header[at]) << 24) | (unsigned(header[at + 1]) << 16) | (unsigned(header[at + 2]) << 8) |
+           header[at + 3];
+  };
+  return {word(16), word(20)};
+}
+
+const char kCommunity[] = "Mq7catalogCommunity";
+
+// One medium of a printer's media catalog; an empty name leaves it out.
+std::string CatalogMedium(const std::string& name, bool tab, bool insert, int weight) {
+  return "  <MediaItem>\n    <MediaIdentification>\n" +
+         (name.empty() ? std::string() : "      <MediaName>" + name + "</MediaName>\n") +
+         "      <MediaType>\n        <StandardMediaType>Coated</StandardMediaType>\n      </MediaType>\n"
+         "      <MediaSize>\n        <MediaWidth>2100</MediaWidth>\n        <MediaHeight>2970</MediaHeight>\n"
+         "        <MediaSizeUnit>0.1mm</MediaSizeUnit>\n      </MediaSize>\n"
+         "      <MediaWeight>\n        <Weight>" + std::to_string(weight) + "</Weight>\n      </MediaWeight>\n"
+         "      <MediaColor>\n        <StandardColor>White</StandardColor>\n      </MediaColor>\n"
+         "      <TabMedia>" + (tab ? "TabInclusive" : "TabExclusive") + "</TabMedia>\n"
+         "      <Insert>" + (insert ? "Insert" : "NoInsert") + "</Insert>\n"
+         "      <CycleLength>1</CycleLength>\n    </MediaIdentification>\n  </MediaItem>\n";
+}
+
+// http.server and snmpd on one port number of 127.0.0.1.
+struct Printer {
+  peers::HttpServer http;
+  peers::SnmpAgent snmp;
+  bool Start() {
+    for (int attempt = 0; attempt < 5; ++attempt) {
+      const int port = peers::FreePort(SOCK_STREAM);
+      if (http.Start(port) && snmp.Start(kCommunity, peers::PrinterOverrides("SS"), port)) return true;
+      snmp.Stop();
+    }
+    return false;
+  }
+  std::string host() const { return "127.0.0.1:" + std::to_string(http.port()); }
+};
+
+struct CatalogCase {
+  const char* name;
+  bool tab;
+  bool insert;
+  int weight;
+  const char* title;
+  const char* icon;
+  const char* bold;  // empty: a medium without a name of its own is plain
+};
+const CatalogCase kCatalogCases[] = {
+    {"Tab insert", true, true, 160, "Tab insert, A4, Tab inclusive, Insert, 160 g/m2, Coated, White", "tab_insert",
+     " bold=0+10"},
+    {"Insert", false, true, 120, "Insert, A4, Insert, 120 g/m2, Coated, White", "insert", " bold=0+6"},
+    {"Tabs", true, false, 170, "Tabs, A4, Tab inclusive, 170 g/m2, Coated, White", "tab_inclusive", " bold=0+4"},
+    {"Bond", false, false, 90, "Bond, A4, 90 g/m2, Coated, White", "blank", " bold=0+4"},
+    {"", false, false, 100, " A4, 100 g/m2, Coated, White", "blank", ""},
+};
+
+// The dialog against a printer serving the catalog of kCatalogCases: shown
+// once, then again when the printer's catalog has arrived (a pane fills its
+// popups when it is shown), then script.
+ChildResult RunWithServedCatalog(HostRun& host, Printer& printer, const std::string& preset,
+                                 const std::string& script) {
+  std::string catalog = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<MediaCatalog>\n";
+  for (const CatalogCase& c : kCatalogCases) catalog += CatalogMedium(c.name, c.tab, c.insert, c.weight);
+  catalog += "</MediaCatalog>\n";
+  printer.http.AddFile("mediacatalog/mediacatalog.xml", catalog);
+  const std::string cached = host.Path("cache/vek/Vek Tarnline 3230 PS/" + printer.host() + "/mediacatalog.xml");
+  return host.Run("setting " + kPrefix + "HostName " + Quoted(printer.host()) + "\nsetting " + kPrefix +
+                  "EnableSNMP Yes\nsetting " + kPrefix + "AutoDetect No\nsetting " + kPrefix + "SNMPCommunityName " +
+                  kCommunity + "\n" + preset + "load\npanes\ndump model\nshow 1\nwait-file " + Quoted(cached) +
+                  " 20\nhide\nshow 1\n" + script);
+}
+
+TEST(MediaHostTest, TheServedCatalogFillsThePopupWithIconsByTheTabAndInsertFlags) {
+  Printer printer;
+  ASSERT_TRUE(printer.Start());
+  HostRun host;
+  const ChildResult run = RunWithServedCatalog(host, printer, "", "inspect mediaCatalogPopup\n");
+  ASSERT_EQ(run.exitStatus, 0) << run.out << run.err;
+  EXPECT_TRUE(Has(printer.http.log(), "\"GET /mediacatalog/mediacatalog.xml HTTP/1.1\" 200")) << printer.http.log();
+  const std::vector<std::string> items = CatalogItems(run.out);
+  ASSERT_EQ(items.size(), sizeof kCatalogCases / sizeof kCatalogCases[0]) << run.out;
+  for (size_t i = 0; i < items.size(); ++i) {
+    const CatalogCase& c = kCatalogCases[i];
+    const std::string head = "item " + std::to_string(i) + (i == 0 ? " *" : "") + ": \"" + c.title +
+                             "\" image=" + c.icon + c.bold + " object={";
+    EXPECT_EQ(items[i].substr(0, head.size()), head) << items[i];
+    EXPECT_TRUE(Has(ObjectOf(items[i]), "\"m_iWeight\" : " + std::to_string(c.weight))) << items[i];
+    EXPECT_TRUE(Has(ObjectOf(items[i]), std::string("\"m_bIsTab\" : ") + (c.tab ? "true" : "false"))) << items[i];
+    EXPECT_TRUE(Has(ObjectOf(items[i]), std::string("\"m_bIsInsert\" : ") + (c.insert ? "true" : "false")))
+        << items[i];
+    // Each icon is a picture of the bundle, 16 x 16.
+    const std::pair<unsigned, unsigned> size = PngSize(host.bundle + "/Contents/Resources/" + c.icon + ".png");
+    EXPECT_EQ(size, std::make_pair(16u, 16u)) << c.icon;
+  }
+  EXPECT_FALSE(Has(run.out, "[X] ")) << run.out;
+}
+
+TEST(MediaHostTest, AStoredMediumMissingFromTheServedCatalogShowsTheFirstEntryAndWritesNothing) {
+  Printer printer;
+  ASSERT_TRUE(printer.Start());
+  HostRun host;
+  const std::string gone =
+      "{\"m_bIsInsert\":false,\"m_bIsTab\":false,\"m_iCycleLength\":1,\"m_iLength\":2970,\"m_iPunchCount\":0,"
+      "\"m_iWeight\":95,\"m_iWidth\":2100,\"m_strColorName\":\"Grey\",\"m_strName\":\"Gone\",\"m_strType\":\"Bond\"}";
+  const ChildResult run = RunWithServedCatalog(
+      host, printer, Preset({{"SelectedMediaJsonString", gone}, {"Media type used", "Media catalog"}}),
+      "inspect mediaCatalogPopup\nhide\nshow 1\ndump model\n");
+  ASSERT_EQ(run.exitStatus, 0) << run.out << run.err;
+  const std::string stored = ModelValue(run.out, "SelectedMediaJsonString", 0);
+  ASSERT_TRUE(Has(stored, "\"m_strName\" : \"Gone\"")) << run.out;
+  const std::vector<std::string> items = CatalogItems(run.out);
+  ASSERT_EQ(items.size(), sizeof kCatalogCases / sizeof kCatalogCases[0]) << run.out;
+  EXPECT_EQ(items[0].compare(0, 9, "item 0 *:"), 0) << items[0];
+  EXPECT_EQ(ModelValue(run.out, "SelectedMediaJsonString", 1), stored);
+  EXPECT_EQ(ModelValue(run.out, "Media type used", 1), "Media catalog");
+}
+
+// The catalog's A3 medium as the bundle's default catalog lists it.
+const char kPlainA3[] = "Plain A3, A3, 80 g/m2, Plain paper, White";
+
+// Printer communication on, with a printer address where nothing answers:
+// the media lists come from the bundle's default catalog.
+std::string UnansweredPrinter() {
+  return "setting " + kPrefix + "EnableSNMP Yes\nsetting " + kPrefix + "HostName 127.0.0.1:" +
+         std::to_string(peers::FreePort(SOCK_STREAM)) + "\n";
+}
+
+TEST(MediaHostTest, ACatalogMediumPickedWithTheCatalogCellReachesTheTicket) {
+  HostRun host;
+  const std::string job = host.Path("job.ps");
+  const std::string out = host.Path("out");
+  WriteFile(job, SamplePostScript());
+  const ChildResult run =
+      host.Run(UnansweredPrinter() + "load\npanes\nshow 1\ninspect mediaCatalogPopup\npick mediaTypeUsedMatrix \"Media catalog\"\ndump model\n"
+                         "pick mediaCatalogPopup " + Quoted(kPlainA3) + "\ndump model\ninspect mediaCatalogPopup\n"
+                         "inspect mediaTypeUsedMatrix\nprint " + host.Path("options") + " cupsfilter " + job + " " +
+               out + "\n");
+  ASSERT_EQ(run.exitStatus, 0) << run.out << run.err;
+  const std::vector<std::string> before = CatalogItems(run.out);
+  ASSERT_GE(before.size(), 2u) << run.out;
+  std::string a3;
+  for (const std::string& item : before)
+    if (Has(item, std::string(": \"") + kPlainA3 + "\"")) a3 = ObjectOf(item);
+  ASSERT_FALSE(a3.empty()) << run.out;
+  // The cell writes the shown entry, then the type; the pick writes its own entry.
+  EXPECT_EQ(ModelValue(run.out, "SelectedMediaJsonString", 0), ObjectOf(before[0]));
+  EXPECT_EQ(ModelValue(run.out, "Media type used", 0), "Media catalog");
+  EXPECT_EQ(ModelValue(run.out, "SelectedMediaJsonString", 1), a3);
+  EXPECT_TRUE(Has(run.out, "cell 200 *: \"Media catalog\"\n")) << run.out;
+  EXPECT_TRUE(Has(run.out, "print: accepted\n")) << run.out;
+  ASSERT_TRUE(Has(run.out, "filter: exit 0\n")) << run.out << run.err;
+  std::string ticket;
+  ASSERT_TRUE(SplitOutput(ReadFile(out), SamplePostScript(), ticket));
+  std::string why;
+  EXPECT_TRUE(IsValidTicket(ticket, why)) << why;
+  for (const char* part : {"DescriptiveName=\"Plain A3\"", "Weight=\"80\"", "vek:CustomMediaType=\"Plain paper\"",
+                           "Dimension=\"841.9 1190.6\""})
+    EXPECT_TRUE(Has(ticket, part)) << part << "\n" << ticket;
+}
+
+TEST(MediaHostTest, CustomMediaWithAPageProgrammeLocksTheMediaAndCoverControls) {
+  HostRun host;
+  const ChildResult run = host.Run(Start() + HeavyCard() +
+                                   "ok\ninspect tempMediaButton\nclick pageProgrammerButton\ntype addSpecialPagesTextField 3\nok\ndump model\n"
+                                   "inspect mediaTypeUsedMatrix\ninspect tempMediaButton\ninspect mediaCatalogPopup\n"
+                                   "inspect frontCoverCheckBox\ninspect backCoverCheckBox\n");
+  ASSERT_EQ(run.exitStatus, 0) << run.out << run.err;
+  // Unlocked before the programme, locked after it.
+  const std::vector<std::string> button = Lines(run.out, "inspect: tempMediaButton ");
+  ASSERT_EQ(button.size(), 2u) << run.out;
+  EXPECT_FALSE(Has(button[0], " disabled")) << button[0];
+  EXPECT_TRUE(Has(ModelValue(run.out, "PageProgrammerDataTypeJSONString"), "\"sRangeMin\" : 3")) << run.out;
+  EXPECT_EQ(ModelValue(run.out, "Media type used"), "Custom media");
+  EXPECT_TRUE(Has(run.out, "cell 300 *: \"Custom media\"\n")) << run.out;
+  for (const char* control : {"mediaTypeUsedMatrix", "tempMediaButton", "mediaCatalogPopup", "frontCoverCheckBox",
+                              "backCoverCheckBox"})
+    EXPECT_TRUE(Has(run.out, std::string("inspect: ") + control + " disabled")) << control << "\n" << run.out;
+}
+
+TEST(MediaHostTest, APerfectBindingTitlesTheFrontCoverAndHidesTheBackCover) {
+  HostRun host;
+  host.bundle = BundleOf("MirelOrange");
+  host.ppd = TestPpdOf("MirelOrange");
+  const ChildResult run = host.Run(
+      Start(Preset({{"Binding", "PerfectBindLocationTop"}})) +
+      "dump model\ncheck frontCoverCheckBox on\ninspect frontCoverCheckBox\ninspect frontPrintOnPopup\n"
+      "inspect backCoverCheckBox\ninspect backCoverMediaPopup\ninspect backPrintOnPopup\ninspect backPrintOnLabel\n");
+  ASSERT_EQ(run.exitStatus, 0) << run.out << run.err;
+  ASSERT_EQ(ModelValue(run.out, "Binding"), "PerfectBindLocationTop") << run.out;
+  EXPECT_TRUE(Has(run.out, "inspect: frontCoverCheckBox title=\"Bind a cover around the book\"")) << run.out;
+  // Unlike a booklet, the front cover keeps its printed sides.
+  EXPECT_TRUE(Has(run.out, "inspect: frontPrintOnPopup title=")) << run.out;
+  EXPECT_TRUE(Has(run.out, "inspect: backCoverCheckBox disabled transparent")) << run.out;
+  EXPECT_TRUE(Has(run.out, "inspect: backCoverMediaPopup disabled transparent")) << run.out;
+  EXPECT_TRUE(Has(run.out, "inspect: backPrintOnPopup disabled transparent")) << run.out;
+  EXPECT_TRUE(Has(run.out, "inspect: backPrintOnLabel hidden")) << run.out;
+}
+
+TEST(MediaHostTest, TheSizePolicyBoxShowsAndWritesTheStoredPolicy) {
+  struct Case {
+    const char* stored;  // null: never stored
+    const char* state;
+    const char* check;
+    const char* written;
+  };
+  const Case kCases[] = {
+      {nullptr, "state: 0\n", "on", "Media Size Policy As Document Size"},
+      {"Media Size Policy As Document Size", "state: 1\n", "off", "Media Size Policy As MediaCatalog Size"},
+      {"Media Size Policy As MediaCatalog Size", "state: 0\n", "on", "Media Size Policy As Document Size"},
+  };
+  for (const Case& c : kCases) {
+    HostRun host;
+    const std::string preset = c.stored ? Preset({{"MediaSizePolicy", c.stored}}) : std::string();
+    const ChildResult run = host.Run(Start(preset) + "inspect mediaSizePolicyCheckBox\ncheck mediaSizePolicyCheckBox " +
+                                     c.check + "\ndump model\n");
+    ASSERT_EQ(run.exitStatus, 0) << run.out << run.err;
+    const size_t at = run.out.find("inspect: mediaSizePolicyCheckBox ");
+    ASSERT_NE(at, std::string::npos) << run.out;
+    EXPECT_TRUE(Has(run.out.substr(at), c.state)) << (c.stored ? c.stored : "never stored") << "\n" << run.out;
+    EXPECT_EQ(ModelValue(run.out, "MediaSizePolicy"), c.written) << run.out;
+  }
 }
 
 TEST(MediaHostTest, ATemporaryMediumBecomesTheCustomMediaLeadsTheCoverPopupsInBoldAndReachesTheTicket) {

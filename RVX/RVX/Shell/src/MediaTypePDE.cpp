@@ -58,6 +58,25 @@ bool IsPerfectBinding(const std::string& binding) {
 
 }  // namespace
 
+// The controls and keys of one cover; the two covers differ only in these.
+struct TLQ550_MediaTypePDE::CoverSide {
+  const char* checkBox;
+  const char* mediaPopup;
+  const char* printOnPopup;
+  const char* printOnLabel;
+  const char* enabledKey;
+  const char* enabledValue;
+  const char* mediaKey;
+  const char* printOnKey;
+};
+
+const TLQ550_MediaTypePDE::CoverSide TLQ550_MediaTypePDE::kFront = {
+    "frontCoverCheckBox", "frontCoverMediaPopup", "frontPrintOnPopup", "frontPrintOnLabel",
+    kFrontCoverEnabled,   "Front: Yes",           kFrontCoverMedia,    kFrontPrintOn};
+const TLQ550_MediaTypePDE::CoverSide TLQ550_MediaTypePDE::kBack = {
+    "backCoverCheckBox", "backCoverMediaPopup", "backPrintOnPopup", "backPrintOnLabel",
+    kBackCoverEnabled,   "Back: Yes",           kBackCoverMedia,    kBackPrintOn};
+
 TLQ550_MediaTypePDE::TLQ550_MediaTypePDE(PDEPluginCallback* callback) : TLQ550_PDEPane(kDescription, callback) {
   logger().info("Init");
 }
@@ -150,10 +169,13 @@ void TLQ550_MediaTypePDE::FillMediaPopups() {
   const MediaList all = bridge->TryGetDynamicItemsforGroupKey("mediaCatalog").value_or(MediaList());
   MediaUtils::fillPopupButton(*Outlet<ui::PopUpButton>("mediaCatalogPopup"), filtered,
                               [this] { mediaCatalogPopupButtonAction(); }, this);
-  MediaUtils::fillPopupButton(*Outlet<ui::PopUpButton>("frontCoverMediaPopup"), all,
-                              [this] { frontCoverPopupButtonAction(); }, this);
-  MediaUtils::fillPopupButton(*Outlet<ui::PopUpButton>("backCoverMediaPopup"), all,
-                              [this] { backCoverPopupButtonAction(); }, this);
+  FillCoverPopup(kFront, all);
+  FillCoverPopup(kBack, all);
+}
+
+void TLQ550_MediaTypePDE::FillCoverPopup(const CoverSide& side, const MediaList& media) {
+  MediaUtils::fillPopupButton(*Outlet<ui::PopUpButton>(side.mediaPopup), media,
+                              [this, &side] { coverPopupButtonAction(side); }, this);
 }
 
 void TLQ550_MediaTypePDE::settingsDataModelDidupdate() {
@@ -202,20 +224,19 @@ bool TLQ550_MediaTypePDE::initMediaCatalogDatamodelValue() {
   return true;
 }
 
-void TLQ550_MediaTypePDE::SelectCoverMedium(const char* popupName, const std::string& json) {
-  auto popup = Outlet<ui::PopUpButton>(popupName);
+void TLQ550_MediaTypePDE::SelectCoverMedium(const CoverSide& side, const std::string& json) {
+  auto popup = Outlet<ui::PopUpButton>(side.mediaPopup);
   popup->selectItemAtIndex(popup->indexOfItemWithRepresentedObject(json));
 }
 
-bool TLQ550_MediaTypePDE::initFrontCoverDatamodelValue() {
-  SelectCoverMedium("frontCoverMediaPopup", Value(kFrontCoverMedia));
+// A stored cover medium that is not listed leaves the popup without selection.
+bool TLQ550_MediaTypePDE::initCoverDatamodelValue(const CoverSide& side) {
+  SelectCoverMedium(side, Value(side.mediaKey));
   return true;
 }
 
-bool TLQ550_MediaTypePDE::initBackCoverDatamodelValue() {
-  SelectCoverMedium("backCoverMediaPopup", Value(kBackCoverMedia));
-  return true;
-}
+bool TLQ550_MediaTypePDE::initFrontCoverDatamodelValue() { return initCoverDatamodelValue(kFront); }
+bool TLQ550_MediaTypePDE::initBackCoverDatamodelValue() { return initCoverDatamodelValue(kBack); }
 
 void TLQ550_MediaTypePDE::syncUI() {
   updateUIEnableMediaSizePolicy();
@@ -245,18 +266,20 @@ void TLQ550_MediaTypePDE::FillPrintOnPopup(const char* outletName, const std::ma
   popup->selectItemAtIndex(popup->indexOfItemWithRepresentedObject(selected));
 }
 
+void TLQ550_MediaTypePDE::initAndUpdateUIPrintOn(const CoverSide& side, const std::map<std::string, std::string>& options,
+                                                 std::string& selected) {
+  const std::string value = Value(side.printOnKey);
+  if (options.count(value)) selected = value;
+  if (selected.empty()) selected = "None";
+  FillPrintOnPopup(side.printOnPopup, options, selected);
+}
+
 void TLQ550_MediaTypePDE::initAndUpdateUIPrintOnFrontFromDatamodelValue() {
-  const std::string value = Value(kFrontPrintOn);
-  if (m_printOnFrontOptions.count(value)) selPrintOnFrontOptionString = value;
-  if (selPrintOnFrontOptionString.empty()) selPrintOnFrontOptionString = "None";
-  FillPrintOnPopup("frontPrintOnPopup", m_printOnFrontOptions, selPrintOnFrontOptionString);
+  initAndUpdateUIPrintOn(kFront, m_printOnFrontOptions, selPrintOnFrontOptionString);
 }
 
 void TLQ550_MediaTypePDE::initAndUpdateUIPrintOnBackFromDatamodelValue() {
-  const std::string value = Value(kBackPrintOn);
-  if (m_printOnBackOptions.count(value)) selPrintOnBackOptionString = value;
-  if (selPrintOnBackOptionString.empty()) selPrintOnBackOptionString = "None";
-  FillPrintOnPopup("backPrintOnPopup", m_printOnBackOptions, selPrintOnBackOptionString);
+  initAndUpdateUIPrintOn(kBack, m_printOnBackOptions, selPrintOnBackOptionString);
 }
 
 void TLQ550_MediaTypePDE::initAndUpdateUIMediaTypeUsed() {
@@ -285,54 +308,52 @@ void TLQ550_MediaTypePDE::initAndUpdateUIMediaTypeUsed() {
   }
 }
 
-void TLQ550_MediaTypePDE::updateEnableFrontCover() {
-  const bool on = Value(kFrontCoverEnabled) == "Front: Yes";
-  const bool programmed = Value("Page programmer used") == "Yes";
-  m_selFrontCoverEnabled = on;
-  auto check = Outlet<ui::CheckBox>("frontCoverCheckBox");
-  auto media = Outlet<ui::PopUpButton>("frontCoverMediaPopup");
-  auto printOn = Outlet<ui::PopUpButton>("frontPrintOnPopup");
-  auto label = Outlet<ui::TextField>("frontPrintOnLabel");
+// What both covers show alike; answers whether the cover is on.
+bool TLQ550_MediaTypePDE::updateEnableCover(const CoverSide& side) {
+  const bool on = Value(side.enabledKey) == side.enabledValue;
+  auto check = Outlet<ui::CheckBox>(side.checkBox);
   check->setState(on ? 1 : 0);
   check->setEnabled(true);
-  media->setEnabled(on);
-  printOn->setEnabled(on);
-  label->setTextColorRole(on ? ui::TextColorRole::Normal : ui::TextColorRole::Disabled);
+  Outlet<ui::PopUpButton>(side.mediaPopup)->setEnabled(on);
+  Outlet<ui::PopUpButton>(side.printOnPopup)->setEnabled(on);
+  Outlet<ui::TextField>(side.printOnLabel)->setTextColorRole(on ? ui::TextColorRole::Normal : ui::TextColorRole::Disabled);
+  return on;
+}
 
+// A page programme in use locks the cover's controls.
+void TLQ550_MediaTypePDE::LockCoverForPageProgramme(const CoverSide& side) {
+  if (Value("Page programmer used") != "Yes") return;
+  Outlet<ui::CheckBox>(side.checkBox)->setEnabled(false);
+  Outlet<ui::PopUpButton>(side.mediaPopup)->setEnabled(false);
+  Outlet<ui::TextField>(side.printOnLabel)->setTextColorRole(ui::TextColorRole::Disabled);
+  Outlet<ui::PopUpButton>(side.printOnPopup)->setEnabled(false);
+}
+
+void TLQ550_MediaTypePDE::updateEnableFrontCover() {
+  m_selFrontCoverEnabled = updateEnableCover(kFront);
   std::string title = Text("IDS_TAB_FRONT");
   if (Value("Layout") == "Booklet") {
     title = Text("IDC_BOOKLET_COVER");
-    printOn->setEnabled(false);
-    label->setTextColorRole(ui::TextColorRole::Disabled);
+    Outlet<ui::PopUpButton>(kFront.printOnPopup)->setEnabled(false);
+    Outlet<ui::TextField>(kFront.printOnLabel)->setTextColorRole(ui::TextColorRole::Disabled);
   } else if (IsPerfectBinding(Value("Binding"))) {
     title = Text("IDC_PERFECTBINDING_COVER");
   }
-  if (programmed) {
-    check->setEnabled(false);
-    media->setEnabled(false);
-    label->setTextColorRole(ui::TextColorRole::Disabled);
-    printOn->setEnabled(false);
-  }
-  check->setTitle(title);
+  LockCoverForPageProgramme(kFront);
+  Outlet<ui::CheckBox>(kFront.checkBox)->setTitle(title);
 }
 
 void TLQ550_MediaTypePDE::updateEnableBackCover() {
-  const bool on = Value(kBackCoverEnabled) == "Back: Yes";
-  const bool programmed = Value("Page programmer used") == "Yes";
-  m_selBackCoverEnabled = on;
-  auto check = Outlet<ui::CheckBox>("backCoverCheckBox");
-  auto media = Outlet<ui::PopUpButton>("backCoverMediaPopup");
-  auto printOn = Outlet<ui::PopUpButton>("backPrintOnPopup");
-  auto label = Outlet<ui::TextField>("backPrintOnLabel");
-  check->setState(on ? 1 : 0);
-  check->setEnabled(true);
-  media->setEnabled(on);
-  printOn->setEnabled(on);
+  m_selBackCoverEnabled = updateEnableCover(kBack);
+  auto check = Outlet<ui::CheckBox>(kBack.checkBox);
+  auto media = Outlet<ui::PopUpButton>(kBack.mediaPopup);
+  auto printOn = Outlet<ui::PopUpButton>(kBack.printOnPopup);
+  auto label = Outlet<ui::TextField>(kBack.printOnLabel);
   label->setHidden(false);
-  label->setTextColorRole(on ? ui::TextColorRole::Normal : ui::TextColorRole::Disabled);
   check->setTransparent(false);
   media->setTransparent(false);
   printOn->setTransparent(false);
+  // A booklet or a perfect binding has no back cover of its own.
   if (Value("Layout") == "Booklet" || IsPerfectBinding(Value("Binding"))) {
     check->setTransparent(true);
     check->setEnabled(false);
@@ -340,12 +361,7 @@ void TLQ550_MediaTypePDE::updateEnableBackCover() {
     media->setTransparent(true);
     printOn->setTransparent(true);
   }
-  if (programmed) {
-    check->setEnabled(false);
-    media->setEnabled(false);
-    label->setTextColorRole(ui::TextColorRole::Disabled);
-    printOn->setEnabled(false);
-  }
+  LockCoverForPageProgramme(kBack);
 }
 
 void TLQ550_MediaTypePDE::updateCoverImagePreview() {
@@ -379,8 +395,11 @@ void TLQ550_MediaTypePDE::OnSelectChangeMediaTypeUsed() {
 }
 
 void TLQ550_MediaTypePDE::mediaCatalogPopupButtonAction() { Write(SelectedJson("mediaCatalogPopup"), kSelectedMedia); }
-void TLQ550_MediaTypePDE::frontCoverPopupButtonAction() { Write(SelectedJson("frontCoverMediaPopup"), kFrontCoverMedia); }
-void TLQ550_MediaTypePDE::backCoverPopupButtonAction() { Write(SelectedJson("backCoverMediaPopup"), kBackCoverMedia); }
+void TLQ550_MediaTypePDE::frontCoverPopupButtonAction() { coverPopupButtonAction(kFront); }
+void TLQ550_MediaTypePDE::backCoverPopupButtonAction() { coverPopupButtonAction(kBack); }
+void TLQ550_MediaTypePDE::coverPopupButtonAction(const CoverSide& side) {
+  Write(SelectedJson(side.mediaPopup), side.mediaKey);
+}
 
 void TLQ550_MediaTypePDE::OnSelectEnableMediaSizePolicyCheckboxButton() {
   m_enableMediaSizePolicyDatamodelValue =
@@ -450,14 +469,11 @@ void TLQ550_MediaTypePDE::tempMediaControllerDidPressOK(TLQ550_TempMediaViewCont
   if (!bridge || !interface().root) return;
   const MediaList all = bridge->TryGetDynamicItemsforGroupKey("mediaCatalog").value_or(MediaList());
   // Each cover popup keeps the medium it showed, when that is still listed.
-  const std::string front = SelectedJson("frontCoverMediaPopup");
-  const std::string back = SelectedJson("backCoverMediaPopup");
-  MediaUtils::fillPopupButton(*Outlet<ui::PopUpButton>("frontCoverMediaPopup"), all,
-                              [this] { frontCoverPopupButtonAction(); }, this);
-  SelectCoverMedium("frontCoverMediaPopup", front);
-  MediaUtils::fillPopupButton(*Outlet<ui::PopUpButton>("backCoverMediaPopup"), all,
-                              [this] { backCoverPopupButtonAction(); }, this);
-  SelectCoverMedium("backCoverMediaPopup", back);
+  for (const CoverSide* side : {&kFront, &kBack}) {
+    const std::string shown = SelectedJson(side->mediaPopup);
+    FillCoverPopup(*side, all);
+    SelectCoverMedium(*side, shown);
+  }
 }
 
 void TLQ550_MediaTypePDE::OnClickPageProgrammerButton() {

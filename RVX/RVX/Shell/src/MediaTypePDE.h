@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "MediaUtils.h"
 #include "PDEPane.h"
 #include "PageProgrammerViewController.h"
 #include "TLQ550_TempMediaViewController.h"
@@ -51,12 +52,23 @@ class TLQ550_MediaTypePDE : public TLQ550_PDEPane,
   void updateUIState() override;
 
  private:
+  struct CoverSide;
+  static const CoverSide kFront;
+  static const CoverSide kBack;
+
   void tempMediaControllerDidPressOK(TLQ550_TempMediaViewController& controller) override;
   void tempMediaControllerDidPressCancel(TLQ550_TempMediaViewController& controller) override;
   void pageProgrammerDidPressOK(TLQ550_PageProgrammerViewController& controller) override;
   void pageProgrammerDidPressCancel(TLQ550_PageProgrammerViewController& controller) override;
 
   void FillMediaPopups();
+  void FillCoverPopup(const CoverSide& side, const MediaList& media);
+  void coverPopupButtonAction(const CoverSide& side);
+  bool initCoverDatamodelValue(const CoverSide& side);
+  void initAndUpdateUIPrintOn(const CoverSide& side, const std::map<std::string, std::string>& options,
+                              std::string& selected);
+  bool updateEnableCover(const CoverSide& side);
+  void LockCoverForPageProgramme(const CoverSide& side);
   void fillPrintOnFrontOptions();
   void fillPrintOnBackOptions();
   bool syncDataModelValues();
@@ -75,7 +87,7 @@ class TLQ550_MediaTypePDE : public TLQ550_PDEPane,
   void updatePageProgrammerUIState();
   void FillPrintOnPopup(const char* outletName, const std::map<std::string, std::string>& options,
                         const std::string& selected);
-  void SelectCoverMedium(const char* popupName, const std::string& json);
+  void SelectCoverMedium(const CoverSide& side, const std::string& json);
 
   std::string Value(const std::string& key);
   void Write(const std::string& value, const std::string& key);

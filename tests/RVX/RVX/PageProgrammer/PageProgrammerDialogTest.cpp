@@ -2,7 +2,9 @@
 // bundle, as the media pane opens it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -81,6 +83,110 @@ TEST_F(PageProgrammerDialogTest, AProgrammeTheModelRefusesKeepsTheDialogOpenWith
   EXPECT_EQ(services.modal().runModalForWindow(c.window()), ui::ModalResponseCancel);
   EXPECT_EQ(pane.events, std::vector<std::string>{"Cancel"});
   EXPECT_EQ(Stored(), before);
+}
+
+TEST_F(PageProgrammerDialogTest, OkWithAnUnchangedProgrammeClosesAndWritesNothing) {
+  // The default programme, unchanged: the commit only brings the job's own
+  // settings into it, and no programme comes into use.
+  const std::string initial = Stored();
+  services.script().OK();
+  EXPECT_EQ(services.modal().runModalForWindow(Open().window()), ui::ModalResponseOK);
+  EXPECT_NE(bridge->TryGetDataItemforKey("Page programmer used").value_or(""), "Yes");
+
+  // A programme in use, then opened again and left as it is: OK has nothing
+  // to write, so even a model that would refuse every write lets it close.
+  TLQ550_PageProgrammerViewController& first = Open();
+  ASSERT_TRUE(first.outlet<ui::TextField>("addSpecialPagesTextField")->typeText("3"));
+  services.script().OK();
+  ASSERT_EQ(services.modal().runModalForWindow(first.window()), ui::ModalResponseOK);
+  const std::string programme = Stored();
+  ASSERT_TRUE(programme != initial);
+  RefusingModel refusing(*bridge->getDataModelInterfacePointer());
+  for (IDataModel* model : {static_cast<IDataModel*>(nullptr), static_cast<IDataModel*>(&refusing)}) {
+    pane.events.clear();
+    TLQ550_PageProgrammerViewController& c = Open(model);
+    services.script().OK();
+    EXPECT_EQ(services.modal().runModalForWindow(c.window()), ui::ModalResponseOK) << (model ? "refusing" : "bridge");
+    EXPECT_EQ(pane.events, std::vector<std::string>{"OK"});
+    EXPECT_FALSE(c.window().isVisible());
+    EXPECT_TRUE(Stored() == programme) << "the unchanged programme was written again";
+  }
+  EXPECT_TRUE(services.recorder().alerts().empty());
+}
+
+TEST_F(PageProgrammerDialogTest, UndoTakesBackTheLastRangeAndPutsItsTextBackIntoTheField) {
+  TLQ550_PageProgrammerViewController& c = Open();
+  auto field = c.outlet<ui::TextField>("addSpecialPagesTextField");
+  auto undo = c.outlet<ui::Button>("undoButton");
+  EXPECT_FALSE(undo->isEnabled());
+  ASSERT_TRUE(field->typeText("3"));
+  const int afterFirst = c.logic()->GetPageProgrammerStepCountForUI();
+  ASSERT_TRUE(field->typeText("5-7"));
+  ASSERT_GT(c.logic()->GetPageProgrammerStepCountForUI(), afterFirst);
+  EXPECT_EQ(field->stringValue(), "");
+  ASSERT_TRUE(undo->isEnabled());
+
+  ASSERT_TRUE(undo->performClick());
+  EXPECT_EQ(field->stringValue(), "5-7");
+  EXPECT_EQ(c.logic()->GetPageProgrammerStepCountForUI(), afterFirst);
+  EXPECT_FALSE(undo->isEnabled());
+
+  // Removing everything has no typed text to give back: the field keeps
+  // what is being typed, and the steps come back.
+  ASSERT_TRUE(field->typeText("5-7"));
+  const int afterSecond = c.logic()->GetPageProgrammerStepCountForUI();
+  ASSERT_TRUE(c.outlet<ui::Button>("removeAllButton")->performClick());
+  ASSERT_LT(c.logic()->GetPageProgrammerStepCountForUI(), afterSecond);
+  ASSERT_TRUE(field->typeText("8", ui::EndEditingKey::Tab));
+  ASSERT_TRUE(undo->performClick());
+  EXPECT_EQ(field->stringValue(), "8");
+  EXPECT_EQ(c.logic()->GetPageProgrammerStepCountForUI(), afterSecond);
+  EXPECT_TRUE(services.recorder().alerts().empty());
+}
+
+TEST_F(PageProgrammerDialogTest, SelectingEveryRowSelectsEveryStepAndLeavesChangeMode) {
+  TLQ550_PageProgrammerViewController& c = Open();
+  auto field = c.outlet<ui::TextField>("addSpecialPagesTextField");
+  auto table = c.outlet<ui::TableView>("pageProgrammerTable");
+  ASSERT_TRUE(field->typeText("3"));
+  ASSERT_TRUE(field->typeText("5-9"));
+  const int count = c.logic()->GetPageProgrammerStepCountForUI();
+  ASSERT_GE(count, 3);
+  ASSERT_TRUE(table->clickRow(count - 2));
+  ASSERT_TRUE(table->doubleClickRow(count - 2));
+  ASSERT_EQ(c.logic()->Mode(), PP_MODE_CHANGE);
+  ASSERT_FALSE(field->stringValue().empty());
+
+  std::set<int> all;
+  for (int row = 0; row < count; ++row) all.insert(row);
+  table->selectRowIndexes(all, false);
+  EXPECT_EQ(c.logic()->Mode(), PP_MODE_ADD);
+  EXPECT_EQ(field->stringValue(), "");
+  std::vector<int> selected = c.logic()->GetSelectedStepIndexes();
+  std::sort(selected.begin(), selected.end());
+  EXPECT_EQ(selected, std::vector<int>(all.begin(), all.end()));
+  EXPECT_EQ(table->selectedRowIndexes(), all);
+  EXPECT_EQ(c.outlet<ui::Button>("addButton")->title(), translation->getTranslationForStringId("IDS_ADD"));
+}
+
+TEST_F(PageProgrammerDialogTest, AStapleButtonAddsTheTypedRangeFirstAndStaplesIt) {
+  TLQ550_PageProgrammerViewController& c = Open();
+  auto field = c.outlet<ui::TextField>("addSpecialPagesTextField");
+  ASSERT_TRUE(field->typeText("5-9"));
+  const int before = c.logic()->GetPageProgrammerStepCountForUI();
+  // Typed, not yet added: leaving the field another way than Return adds nothing.
+  ASSERT_TRUE(field->typeText("11-14", ui::EndEditingKey::Tab));
+  ASSERT_EQ(c.logic()->GetPageProgrammerStepCountForUI(), before);
+  ASSERT_TRUE(c.outlet<ui::Button>("singleStapleButton")->performClick());
+  EXPECT_GT(c.logic()->GetPageProgrammerStepCountForUI(), before);
+  EXPECT_EQ(field->stringValue(), "");
+  const std::vector<int> selected = c.logic()->GetSelectedStepIndexes();
+  ASSERT_FALSE(selected.empty());
+  const int first = *std::min_element(selected.begin(), selected.end());
+  auto table = c.outlet<ui::TableView>("pageProgrammerTable");
+  EXPECT_EQ(table->objectValue("PP_COLUMN_PAGE_RANGE", first).compare(0, 3, "11/"), 0);
+  EXPECT_EQ(table->objectValue("PP_COLUMN_SUBSET_IMAGE", first), "SUBSET_START_LIGHT");
+  EXPECT_TRUE(services.recorder().alerts().empty());
 }
 
 }  // namespace
