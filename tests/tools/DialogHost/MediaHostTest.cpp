@@ -258,6 +258,26 @@ TEST(MediaHostTest, ACatalogMediumPickedWithTheCatalogCellReachesTheTicket) {
     EXPECT_TRUE(Has(ticket, part)) << part << "\n" << ticket;
 }
 
+TEST(MediaHostTest, EachCoverKeepsItsMediumWhenATemporaryMediumIsDefined) {
+  HostRun host;
+  const char kPlainLetter[] = "Plain Letter, Letter 8.5x11, 75 g/m2, Plain paper, White";
+  const ChildResult run = host.Run(UnansweredPrinter() + "load\npanes\nshow 1\ncheck frontCoverCheckBox on\n" +
+                                   "pick frontCoverMediaPopup " + Quoted(kPlainA3) + "\ncheck backCoverCheckBox on\n" +
+                                   "pick backCoverMediaPopup " + Quoted(kPlainLetter) + "\n" + HeavyCard() +
+                                   "ok\ninspect frontCoverMediaPopup\ninspect backCoverMediaPopup\n");
+  ASSERT_EQ(run.exitStatus, 0) << run.out << run.err;
+  const std::vector<std::string> selected = Lines(run.out, "item ");
+  std::vector<std::string> titles;
+  for (const std::string& item : selected) {
+    if (!Has(item, " *: \"")) continue;
+    const size_t open = item.find('"');
+    titles.push_back(item.substr(open + 1, item.find('"', open + 1) - open - 1));
+  }
+  EXPECT_EQ(titles, (std::vector<std::string>{kPlainA3, kPlainLetter})) << run.out;
+  // The new medium leads both lists.
+  EXPECT_EQ(Lines(run.out, "item 0: \"Heavy card, ").size(), 2u) << run.out;
+}
+
 TEST(MediaHostTest, CustomMediaWithAPageProgrammeLocksTheMediaAndCoverControls) {
   HostRun host;
   const ChildResult run = host.Run(Start() + HeavyCard() +
