@@ -134,20 +134,20 @@ bool InjectorTabCaption::DrawsCaptions()
 
 void InjectorTabCaption::ParsePageProgram()
 {
-    DataModelValues values;
-    bool used = false;
-    if (m_pDataModel->TryGetDataItems({"PageProgrammerDataTypeJSONString", "SerializedTabCaptionDataType",
-                                       "Page programmer used", "SelectedMediaJsonString"},
-                                      values))
-    {
-        m_PageProgram->SerializeFromString(Value(values, "PageProgrammerDataTypeJSONString"));
-        m_TabCaption->SerializeFromString(Value(values, "SerializedTabCaptionDataType"));
-        used = Value(values, "Page programmer used") == "Yes";
-        m_JobMedia.SerializeFromString(Value(values, "SelectedMediaJsonString"));
-    }
     m_eState = 2;
-    if (!used)
+    // The programme's text is long: it is written and read only for a job
+    // that uses it.
+    DataModelValues values;
+    if (!m_pDataModel->TryGetDataItems({"Page programmer used"}, values) ||
+        Value(values, "Page programmer used") != "Yes")
         return;
+    values.clear();
+    if (!m_pDataModel->TryGetDataItems(
+            {"PageProgrammerDataTypeJSONString", "SerializedTabCaptionDataType", "SelectedMediaJsonString"}, values))
+        return;
+    m_PageProgram->SerializeFromString(Value(values, "PageProgrammerDataTypeJSONString"));
+    m_TabCaption->SerializeFromString(Value(values, "SerializedTabCaptionDataType"));
+    m_JobMedia.SerializeFromString(Value(values, "SelectedMediaJsonString"));
 
     int sheetCounter = 0, pageCounter = 0, captionCounter = 0;
     std::map<int32_t, int> tabCounters;
