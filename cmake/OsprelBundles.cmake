@@ -64,6 +64,16 @@ function(osprel_add_bundles)
         VERBATIM)
       list(APPEND outputs ${dest}/Osprel)
     endif()
+    # The caption drawing, which the filter loads for jobs with captions.
+    if(TARGET RVX_DrawTabCaption_Module)
+      add_custom_command(OUTPUT ${dest}/TabCaptionRenderer
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${dest}
+        COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:RVX_DrawTabCaption_Module> ${dest}/TabCaptionRenderer
+        DEPENDS RVX_DrawTabCaption_Module
+        COMMENT "Bundle ${family}: TabCaptionRenderer"
+        VERBATIM)
+      list(APPEND outputs ${dest}/TabCaptionRenderer)
+    endif()
     # The print-dialog plug-in beside the filter, and the info file that
     # names its principal class.
     if(TARGET RVX_RVX_Merivane)

@@ -22,6 +22,7 @@
 #include "ISystemCapabilities.h"
 #include "PrinterDriverSpecs.h"
 #include "SystemUtils.h"
+#include "TabCaptionModule.h"
 #include "TabCaptionServices.h"
 #include "cupsfilter.h"
 
@@ -109,6 +110,27 @@ int RunJob(int argc, char* argv[], const std::string& executablePath, int savedO
         return 1;
     }
 
+    // The caption drawing is loaded only for a job whose programme has
+    // captions. Without it such a job would lose them: it fails before
+    // anything is written.
+    auto drawing = std::make_shared<TabCaptionRenderer>();
+    const IDataModel& settings = *job->dataModelInterface().getDataModelInterfacePointer();
+    std::unique_ptr<InjectorTabCaption> tabs(new InjectorTabCaption(
+        settings, InjectorPageSize(job->pageSize()), EngineMaxHeightInPoints(),
+        [drawing](const CDataTypeTabCaption& value, int captionIndex, double width, double height, std::string& text) {
+            return *drawing && (*drawing)(value, captionIndex, width, height, text);
+        }));
+    if (tabs->DrawsCaptions())
+    {
+        std::string why;
+        if (!LoadTabCaptionModule(TLQ550_SystemUtils::appBundlePath, *drawing, why))
+        {
+            log.error("the job has tab captions, but their renderer cannot be loaded: %s, bailing out...",
+                      why.c_str());
+            return 1;
+        }
+    }
+
     int input = 0;
     if (argc == 7)
     {
@@ -121,10 +143,9 @@ int RunJob(int argc, char* argv[], const std::string& executablePath, int savedO
     }
 
     std::vector<IPostscriptInject*> injectors;
-    const IDataModel& settings = *job->dataModelInterface().getDataModelInterfacePointer();
     injectors.push_back(new InjectorImageShift(settings));
     injectors.push_back(new InjectorWatermark(settings));
-    injectors.push_back(new InjectorTabCaption(settings, InjectorPageSize(job->pageSize()), EngineMaxHeightInPoints()));
+    injectors.push_back(tabs.release());
     PostscriptParser parser(injectors, [](PostscriptParser::DocumentKind kind) {
         return JobTicketText(kind == PostscriptParser::DOCUMENT_PDF ? JOBTICKET_PDF : JOBTICKET_POSTSCRIPT);
     });

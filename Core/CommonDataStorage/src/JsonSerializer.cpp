@@ -1,9 +1,9 @@
 #include "JsonSerializer.h"
 
 #include <memory>
-#include <sstream>
 
 #include "LogToConsole.h"
+#include "StyledJsonWriter.h"
 
 bool JsonText::Parse(const std::string& text, Json::Value& root, std::string& error)
 {
@@ -26,14 +26,7 @@ bool JsonText::Parse(const std::string& text, Json::Value& root, std::string& er
 
 std::string JsonText::Styled(const Json::Value& root)
 {
-    Json::StreamWriterBuilder builder;
-    builder["indentation"] = "   ";
-    builder["emitUTF8"] = true;
-    // With comment output on, the writer breaks every array over several
-    // lines; written values carry no comments, and short arrays of scalars
-    // belong on one line.
-    builder["commentStyle"] = "None";
-    return Json::writeString(builder, root) + "\n";
+    return WriteStyledJson(root) + "\n";
 }
 
 void LogJsonRefusal(const char* what, const std::string& reason)

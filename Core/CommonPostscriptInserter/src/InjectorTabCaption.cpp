@@ -3,13 +3,14 @@
 #include <cstdarg>
 #include <cstdio>
 #include <list>
+#include <utility>
 #include <vector>
 
 #include "DataTypesPageProgramme.h"
 #include "LogToConsole.h"
 #include "StringServices.h"
-#include "TabCaptionDrawing.h"
 #include "TabCaptionServices.h"
+#include "WLogging.h"
 
 namespace
 {
@@ -51,11 +52,13 @@ std::string Value(const DataModelValues& values, const char* key)
 }
 }  // namespace
 
-InjectorTabCaption::InjectorTabCaption(const IDataModel& dataModel, const ppd_size_t& pageSize, int engineMaxHeight)
-    : m_eState(0), m_iCurrentSheet(0), m_iCurrentDocumentSheet(0), m_bInTab(false), m_pDataModel(&dataModel),
+InjectorTabCaption::InjectorTabCaption(const IDataModel& dataModel, const ppd_size_t& pageSize, int engineMaxHeight,
+                                       TabCaptionRenderer renderer)
+    : m_eState(0), m_bStarted(false), m_iCurrentSheet(0), m_iCurrentDocumentSheet(0), m_bInTab(false), m_pDataModel(&dataModel),
       m_PageProgram(new CDataTypePageProgrammer), m_TabCaption(new CDataTypeTabCaption), m_iLastCaptionSheet(0),
       m_iLastReenableSheet(0), m_iPageNr(0), m_iInsertedSheets(0), m_bEndOfDocument(false), m_iEndIndex(0),
-      m_iRepeatStartSheet(-1), m_bRepeatStarted(false), m_iEngineMaxHeight(engineMaxHeight), m_PageSize(pageSize)
+      m_iRepeatStartSheet(-1), m_bRepeatStarted(false), m_iEngineMaxHeight(engineMaxHeight), m_PageSize(pageSize),
+      m_Renderer(std::move(renderer))
 {
 }
 
@@ -89,9 +92,11 @@ InjectData InjectorTabCaption::GetInjectString(PSInjectionPointEnum ePoint, int 
     InjectData data;
     m_iPageNr = iPage;
     UpdateIndexes();
-    if (m_eState == 0)
+    if (!m_bStarted)
     {
-        ParsePageProgram();
+        m_bStarted = true;
+        if (m_eState == 0)
+            ParsePageProgram();
         // The deciding call answers its own point too, so that a document
         // whose first comment is a page line loses nothing.
         UpdateIndexes();
@@ -117,22 +122,32 @@ InjectData InjectorTabCaption::GetInjectString(PSInjectionPointEnum ePoint, int 
     return data;
 }
 
+bool InjectorTabCaption::DrawsCaptions()
+{
+    if (m_eState == 0)
+        ParsePageProgram();
+    for (const auto& entry : m_SheetList)
+        if (entry.second.iCaptionIndex != -1)
+            return true;
+    return false;
+}
+
 void InjectorTabCaption::ParsePageProgram()
 {
-    DataModelValues values;
-    bool used = false;
-    if (m_pDataModel->TryGetDataItems({"PageProgrammerDataTypeJSONString", "SerializedTabCaptionDataType",
-                                       "Page programmer used", "SelectedMediaJsonString"},
-                                      values))
-    {
-        m_PageProgram->SerializeFromString(Value(values, "PageProgrammerDataTypeJSONString"));
-        m_TabCaption->SerializeFromString(Value(values, "SerializedTabCaptionDataType"));
-        used = Value(values, "Page programmer used") == "Yes";
-        m_JobMedia.SerializeFromString(Value(values, "SelectedMediaJsonString"));
-    }
     m_eState = 2;
-    if (!used)
+    // The programme's text is long: it is written and read only for a job
+    // that uses it.
+    DataModelValues values;
+    if (!m_pDataModel->TryGetDataItems({"Page programmer used"}, values) ||
+        Value(values, "Page programmer used") != "Yes")
         return;
+    values.clear();
+    if (!m_pDataModel->TryGetDataItems(
+            {"PageProgrammerDataTypeJSONString", "SerializedTabCaptionDataType", "SelectedMediaJsonString"}, values))
+        return;
+    m_PageProgram->SerializeFromString(Value(values, "PageProgrammerDataTypeJSONString"));
+    m_TabCaption->SerializeFromString(Value(values, "SerializedTabCaptionDataType"));
+    m_JobMedia.SerializeFromString(Value(values, "SelectedMediaJsonString"));
 
     int sheetCounter = 0, pageCounter = 0, captionCounter = 0;
     std::map<int32_t, int> tabCounters;
@@ -415,7 +430,7 @@ std::string InjectorTabCaption::GetTabCaptionInsert()
     const int height =
         TabCaptionServices::GetTabTextAreaHeightInPSPoints(h, sheet->media.m_iCycleLength, m_TabCaption->m_iTopBottom);
     std::string ps;
-    if (!RenderTabCaptionPostScript(*m_TabCaption, sheet->iCaptionIndex, kCaptionWidth, height, ps))
+    if (!m_Renderer || !m_Renderer(*m_TabCaption, sheet->iCaptionIndex, kCaptionWidth, height, ps))
     {
         Log(Format("ERROR: tab caption %d of sheet %d could not be rendered (text area %d points); the tab stays blank",
                    sheet->iCaptionIndex, m_iCurrentSheet, height));

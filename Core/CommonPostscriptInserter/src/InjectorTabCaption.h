@@ -21,6 +21,7 @@
 #include "DataTypesMedia.h"
 #include "IDataModel.h"
 #include "IPostscriptInject.h"
+#include "TabCaptionModule.h"
 
 class CDataTypePageProgrammer;
 class CDataTypeTabCaption;
@@ -41,9 +42,16 @@ class InjectorTabCaption : public IPostscriptInject
 public:
     // The settings interface is not owned and must outlive the injector.
     // engineMaxHeight is the engine's longest sheet in points: a tab sheet
-    // longer than that is described turned.
-    InjectorTabCaption(const IDataModel& dataModel, const ppd_size_t& pageSize, int engineMaxHeight);
+    // longer than that is described turned. The renderer draws the captions;
+    // a caption it cannot draw leaves its tab blank.
+    InjectorTabCaption(const IDataModel& dataModel, const ppd_size_t& pageSize, int engineMaxHeight,
+                       TabCaptionRenderer renderer);
     ~InjectorTabCaption() override;
+
+    // Whether the job's programme has tab sheets with captions, that is,
+    // whether the renderer will be called. Reads the programme now if it was
+    // not read yet; what the injector writes stays the same.
+    bool DrawsCaptions();
 
     // The first call reads the programme; every call answers its point.
     InjectData GetInjectString(PSInjectionPointEnum ePoint, int iPage) override;
@@ -84,6 +92,7 @@ private:
     std::string PageSizeFeature(const char* name, int width, int length) const;
 
     int m_eState;  // 0 programme not read, 1 active, 2 inactive
+    bool m_bStarted;  // the first injection point was answered
     int m_iCurrentSheet;
     int m_iCurrentDocumentSheet;
     bool m_bInTab;
@@ -102,4 +111,5 @@ private:
     bool m_bRepeatStarted;
     int m_iEngineMaxHeight;
     ppd_size_t m_PageSize;
+    TabCaptionRenderer m_Renderer;
 };

@@ -41,10 +41,10 @@ char* stringWithWideString(const wchar_t* text) {
 }
 
 std::wstring stringToWString(const std::string& text) {
-  wchar_t* buffer = stringToWideString(text.c_str());
-  if (!buffer) throw std::bad_alloc();
-  std::wstring result(buffer);
-  std::free(buffer);
+  // As stringToWideString: the text ends at its first NUL byte.
+  const size_t n = std::strlen(text.c_str());
+  std::wstring result(n, L'\0');
+  if (n) result.resize(DecodeUtf8(reinterpret_cast<const unsigned char*>(text.data()), n, &result[0]));
   return result;
 }
 

@@ -86,7 +86,15 @@ size_t EncodeUtf8(wchar_t ch, char* out) {
 }
 
 void AppendUtf8(const std::wstring& text, std::string& out) {
-  out.reserve(out.size() + text.size());
-  char bytes[4];
-  for (wchar_t ch : text) out.append(bytes, EncodeUtf8(ch, bytes));
+  // Encoded in place: at most four bytes a character, the rest cut off.
+  const size_t start = out.size();
+  out.resize(start + 4 * text.size());
+  char* at = &out[start];
+  for (wchar_t ch : text) {
+    if (ch >= 0 && ch < 0x80)
+      *at++ = static_cast<char>(ch);
+    else
+      at += EncodeUtf8(ch, at);
+  }
+  out.resize(static_cast<size_t>(at - out.data()));
 }

@@ -1,5 +1,5 @@
 // The filter's side of caption drawing: one caption of a tab captions value
-// drawn into a rectangle, that caption as PostScript, and the filter's log.
+// drawn into a rectangle, and that caption as PostScript.
 #pragma once
 
 #include <string>
@@ -24,7 +24,3 @@ bool drawTabCaptionRect(const CDataTypeTabCaption& value, const TabCaptionRect& 
 // cannot produce it.
 bool RenderTabCaptionPostScript(const CDataTypeTabCaption& value, int captionIndex, double width, double height,
                                 std::string& text);
-
-// One message to the filter's log. A text beginning with a CUPS level word
-// ("ERROR: ") is logged at that level; any other text is a debug message.
-void WLogging(const char* text);

@@ -4,8 +4,10 @@
 #include <string>
 
 #include <benchmark/benchmark.h>
+#include <json/json.h>
 
 #include "DataDefinitions.h"
+#include "StyledJsonWriter.h"
 
 namespace {
 
@@ -51,5 +53,43 @@ void BM_ReadPageProgramme(benchmark::State& state)
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(text.size()));
 }
 BENCHMARK(BM_ReadPageProgramme);
+
+void BM_WritePageProgramme(benchmark::State& state)
+{
+    auto programme = std::make_unique<CDataTypePageProgrammer>();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(programme->SerializedString());
+}
+BENCHMARK(BM_WritePageProgramme);
+
+// The styled text of the programme's JSON value alone: the store's writer
+// against jsoncpp's stream writer with the same settings.
+Json::Value PageProgrammeValue()
+{
+    auto programme = std::make_unique<CDataTypePageProgrammer>();
+    JsonSerializer writer(JsonSerializer::MODE_WRITE);
+    programme->Serialize(writer);
+    return writer.GetValue();
+}
+
+void BM_StyledPageProgramme(benchmark::State& state)
+{
+    const Json::Value value = PageProgrammeValue();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(WriteStyledJson(value));
+}
+BENCHMARK(BM_StyledPageProgramme);
+
+void BM_StyledPageProgrammeByJsoncpp(benchmark::State& state)
+{
+    const Json::Value value = PageProgrammeValue();
+    Json::StreamWriterBuilder builder;
+    builder["indentation"] = "   ";
+    builder["emitUTF8"] = true;
+    builder["commentStyle"] = "None";
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Json::writeString(builder, value));
+}
+BENCHMARK(BM_StyledPageProgrammeByJsoncpp);
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "InjectorWatermark.h"
 #include "LogToConsole.h"
 #include "PostscriptParser.h"
+#include "TabCaptionDrawing.h"
 
 namespace
 {
@@ -85,7 +86,7 @@ void RunChain(benchmark::State& state, bool watermark)
         const int saved = open("/dev/null", O_WRONLY);
         const int slot = open("/dev/null", O_WRONLY);
         std::vector<IPostscriptInject*> chain = {new InjectorImageShift(model), new InjectorWatermark(model),
-                                                 new InjectorTabCaption(model, a4, 1380)};
+                                                 new InjectorTabCaption(model, a4, 1380, RenderTabCaptionPostScript)};
         PostscriptParser parser(chain, [](PostscriptParser::DocumentKind) { return std::string("<JDF/>"); });
         parser.SetStandardOutput(slot);
         benchmark::DoNotOptimize(parser.updateFile(input, saved, true));

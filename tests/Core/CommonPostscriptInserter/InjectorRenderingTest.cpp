@@ -15,6 +15,7 @@
 #include "InjectorWatermark.h"
 #include "ParserHarness.h"
 #include "StringServices.h"
+#include "TabCaptionDrawing.h"
 #include "TempFolder.h"
 
 namespace
@@ -92,7 +93,7 @@ GhostscriptResult Render(FakeDataModel& model, const std::string& document, cons
     a4.width = 595;
     a4.length = 842;
     std::vector<IPostscriptInject*> chain = {new InjectorImageShift(model), new InjectorWatermark(model),
-                                             new InjectorTabCaption(model, a4, 1380)};
+                                             new InjectorTabCaption(model, a4, 1380, RenderTabCaptionPostScript)};
     const ParserRun run = RunParser(document, chain);
     EXPECT_EQ(run.output.rfind(kTestTicket, 0), 0u);
     return RenderPostscript(run.output.substr(std::string(kTestTicket).size()), folder, prefix);

@@ -9,6 +9,7 @@
 #include "DataTypesPageProgramme.h"
 #include "FakeDataModel.h"
 #include "StringServices.h"
+#include "TabCaptionDrawing.h"
 #include "TabCaptionServices.h"
 
 namespace
@@ -124,7 +125,7 @@ const char kCaptionStart[] = "\r\nuserdict begin /BeforeTabCaption save def\r\ni
 TEST(InjectorTabCaptionTest, NothingWithoutThePageProgramme)
 {
     FakeDataModel model = Programme({{0, 1, 3, kTab}}, {L"A", L"B", L"C"}, L"No");
-    InjectorTabCaption injector(model, A4(), 1380);
+    InjectorTabCaption injector(model, A4(), 1380, RenderTabCaptionPostScript);
     const JobAnswers run = Document(injector, 3);
     for (const std::string& page : run.pages)
         EXPECT_EQ(page, "|#|");
@@ -153,7 +154,7 @@ TEST(InjectorTabCaptionTest, SheetListOfTheProgramme)
     for (const Case& c : kCases)
     {
         FakeDataModel model = Programme(c.steps, {L"A", L"B", L"C", L"D", L"E"});
-        InjectorTabCaption injector(model, A4(), 1380);
+        InjectorTabCaption injector(model, A4(), 1380, RenderTabCaptionPostScript);
         injector.GetInjectString(PSINJECTIONPOINT_ENDCOMMENTS, 0);
         EXPECT_TRUE(injector.Active()) << c.name;
         ExpectTabs(injector, c.tabs, c.name);
@@ -163,7 +164,7 @@ TEST(InjectorTabCaptionTest, SheetListOfTheProgramme)
 TEST(InjectorTabCaptionTest, SimplexTabsGetTheirPageSizeAndCaption)
 {
     FakeDataModel model = Programme({{0, 1, 3, kTab}}, {L"One", L"Two", L"Three"});
-    InjectorTabCaption injector(model, A4(), 1380);
+    InjectorTabCaption injector(model, A4(), 1380, RenderTabCaptionPostScript);
     const JobAnswers run = Document(injector, 3);
     EXPECT_EQ(run.setup, "|");
     for (int p = 0; p < 3; ++p)
@@ -185,7 +186,7 @@ TEST(InjectorTabCaptionTest, SimplexTabsGetTheirPageSizeAndCaption)
 TEST(InjectorTabCaptionTest, InsertedTabSheetIsAPageOfItsOwn)
 {
     FakeDataModel model = Programme({{0, 1, 4, kPlain}, {4, 5, 5, kTab}, {0, 5, 6, kPlain}}, {L"Section 2"});
-    InjectorTabCaption injector(model, A4(), 1380);
+    InjectorTabCaption injector(model, A4(), 1380, RenderTabCaptionPostScript);
     const JobAnswers run = Document(injector, 6);
     EXPECT_NE(run.setup.find("/setmedia systemdict /setpagedevice get def\r\n"), std::string::npos);
     for (int p : {0, 1, 2, 3, 5})
@@ -200,7 +201,7 @@ TEST(InjectorTabCaptionTest, InsertedTabSheetIsAPageOfItsOwn)
 TEST(InjectorTabCaptionTest, PagesBeyondTheProgrammeArePlain)
 {
     FakeDataModel model = Programme({{0, 1, 2, kTab}}, {L"A", L"B"});
-    InjectorTabCaption injector(model, A4(), 1380);
+    InjectorTabCaption injector(model, A4(), 1380, RenderTabCaptionPostScript);
     const JobAnswers run = Document(injector, 4);
     EXPECT_EQ(Count(run.pages[1], kCaptionStart), 1);
     EXPECT_NE(run.pages[2].find("*End Tab inclusive"), std::string::npos);
@@ -224,7 +225,7 @@ TEST(InjectorTabCaptionTest, ProgrammesThatRepeatOrHaveNoSetSizeEnd)
     for (const Case& c : kCases)
     {
         FakeDataModel model = Programme(c.steps, {L"A", L"B", L"C"});
-        InjectorTabCaption injector(model, A4(), 1380);
+        InjectorTabCaption injector(model, A4(), 1380, RenderTabCaptionPostScript);
         const JobAnswers run = Document(injector, 7);
         int captions = 0;
         for (const std::string& page : run.pages)
@@ -239,7 +240,7 @@ TEST(InjectorTabCaptionTest, ACaptionThatCannotBeDrawnLeavesTheTabBlank)
     TLQ550_CMedia stub = kTab;
     stub.m_iLength = 300;  // 85 points: five tabs leave no text area
     FakeDataModel model = Programme({{0, 1, 1, stub}}, {L"A"});
-    InjectorTabCaption injector(model, A4(), 1380);
+    InjectorTabCaption injector(model, A4(), 1380, RenderTabCaptionPostScript);
     testing::internal::CaptureStderr();
     const JobAnswers run = Document(injector, 1);
     const std::string log = testing::internal::GetCapturedStderr();
@@ -253,7 +254,7 @@ TEST(InjectorTabCaptionTest, ACaptionThatCannotBeDrawnLeavesTheTabBlank)
 TEST(InjectorTabCaptionTest, ASheetLongerThanTheEngineIsDescribedTurned)
 {
     FakeDataModel model = Programme({{0, 1, 1, kTab}}, {L"A"});
-    InjectorTabCaption injector(model, A4(), 700);
+    InjectorTabCaption injector(model, A4(), 700, RenderTabCaptionPostScript);
     const JobAnswers run = Document(injector, 1);
     EXPECT_NE(run.pages[0].find("<</PageSize [841 632]>>"), std::string::npos);
     const std::string translate = std::to_string(TabCaptionServices::GetTranslateXInPSPoints(841)) + " " +

@@ -25,6 +25,7 @@
 #include "LogToConsole.h"
 #include "PostscriptParser.h"
 #include "StringServices.h"
+#include "TabCaptionDrawing.h"
 
 namespace
 {
@@ -146,7 +147,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     PostscriptParser::UpdateResult result;
     {
         std::vector<IPostscriptInject*> chain = {new InjectorImageShift(model), new InjectorWatermark(model),
-                                                 new InjectorTabCaption(model, a4, 1380)};
+                                                 new InjectorTabCaption(model, a4, 1380, RenderTabCaptionPostScript)};
         PostscriptParser parser(chain, [](PostscriptParser::DocumentKind) { return std::string("<JDF/>"); });
         parser.SetStandardOutput(slot);
         result = parser.updateFile(in, saved, true);
