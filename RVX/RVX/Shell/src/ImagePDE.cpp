@@ -109,9 +109,10 @@ ui::BuiltView TLQ550_ImagePDE::loadInterface() {
       {"imageShift", "imageShiftLabel", "IDS_FEA_IMAGESHIFT", "Image shift"},
   };
   for (const PopupView& v : kPopupViews) {
-    Popup* popup = FindPopup(v.key);
+    PanePopup* popup = FindPopup(v.key);
     auto control = MakePopupView(b, v.view, v.label, v.labelId, popup->outlet);
-    control->setAction([this, popup](ui::Control&) { OnPopupChoice(*popup); });
+    wirePopup(*control, *popup,
+              [this, popup] { pdePrintSettings().updatePrintSettingsToDataModel(popup->selection, popup->key); });
   }
   auto properties = b.make<ui::Button>("imageShiftProperties", nullptr, "IDS_PROPERTIES");
   properties->setAction([this](ui::Control&) { OnClickImageShiftProperties(); });
@@ -155,17 +156,17 @@ std::vector<std::pair<std::string, std::shared_ptr<ui::View>>> TLQ550_ImagePDE::
           {"IDD_FEA_BRIGHTNESS_CONTRAST", outlets.at("imageQualityAdjust")}};
 }
 
-TLQ550_ImagePDE::Popup* TLQ550_ImagePDE::FindPopup(const std::string& key) {
-  for (Popup& popup : m_popups) {
+TLQ550_PDEPane::PanePopup* TLQ550_ImagePDE::FindPopup(const std::string& key) {
+  for (PanePopup& popup : m_popups) {
     if (key == popup.key) return &popup;
   }
   return nullptr;
 }
 
-const std::map<std::string, std::string>& TLQ550_ImagePDE::choicesForKey(const std::string& key) const {
-  static const std::map<std::string, std::string> kNone;
-  for (const Popup& popup : m_popups) {
-    if (key == popup.key) return popup.dict;
+const TLQ550_PDEPane::ChoiceList& TLQ550_ImagePDE::choicesForKey(const std::string& key) const {
+  static const ChoiceList kNone;
+  for (const PanePopup& popup : m_popups) {
+    if (key == popup.key) return popup.choices;
   }
   return kNone;
 }
@@ -173,42 +174,24 @@ const std::map<std::string, std::string>& TLQ550_ImagePDE::choicesForKey(const s
 std::string TLQ550_ImagePDE::selectionForKey(const std::string& key) const {
   if (key == "Brightness") return m_selBrightness;
   if (key == "Contrast") return m_selContrast;
-  for (const Popup& popup : m_popups) {
+  for (const PanePopup& popup : m_popups) {
     if (key == popup.key) return popup.selection;
   }
   return std::string();
 }
 
 void TLQ550_ImagePDE::fillUIValues() {
-  for (Popup& popup : m_popups) {
-    popup.dict = genericFill(popup.fillKey);
-    ShowPopup(popup);
+  for (PanePopup& popup : m_popups) {
+    fillPopup(popup);
+    showPopup(popup);
   }
-}
-
-void TLQ550_ImagePDE::ShowPopup(const Popup& popup) {
-  auto control = interface().outlet<ui::PopUpButton>(popup.outlet);
-  if (!control) return;
-  control->removeAllItems();
-  for (const auto& choice : popup.dict) {
-    ui::PopUpButton::Item item;
-    item.title = choice.second;
-    item.representedObject = choice.first;
-    control->addItem(item);
-  }
-  control->selectItemAtIndex(control->indexOfItemWithRepresentedObject(popup.selection));
 }
 
 void TLQ550_ImagePDE::updateUIValues() {
   TLQ550_PrintSettings& settings = pdePrintSettings();
-  for (Popup& popup : m_popups) {
-    const std::optional<std::string> value = settings.printSettingsFromDataModelForKey(popup.key);
-    if (value && popup.dict.count(*value)) {
-      popup.selection = *value;
-    } else if (popup.fallback) {
-      popup.selection = popup.dict.count(popup.fallback) ? popup.fallback : "";
-    }
-    ShowPopup(popup);
+  for (PanePopup& popup : m_popups) {
+    readPopup(popup);
+    showPopup(popup);
   }
   const std::optional<std::string> brightness = settings.printSettingsFromDataModelForKey("Brightness");
   m_selBrightness = brightness ? *brightness : "BrightnessDefault";
@@ -246,12 +229,8 @@ void TLQ550_ImagePDE::updateUIState() {
   }
 }
 
-void TLQ550_ImagePDE::OnPopupChoice(Popup& popup) {
-  auto control = interface().outlet<ui::PopUpButton>(popup.outlet);
-  const ui::PopUpButton::Item* item = control ? control->selectedItem() : nullptr;
-  if (!item) return;
-  popup.selection = item->representedObject;
-  pdePrintSettings().updatePrintSettingsToDataModel(popup.selection, popup.key);
+void TLQ550_ImagePDE::OnPopupChoice(PanePopup& popup) {
+  if (takePopupChoice(popup)) pdePrintSettings().updatePrintSettingsToDataModel(popup.selection, popup.key);
 }
 
 void TLQ550_ImagePDE::OnSelectChangeHaltone() { OnPopupChoice(*FindPopup("Halftone")); }
@@ -291,37 +270,22 @@ void TLQ550_ImagePDE::OnSelectChangeContrastVal() {
 
 void TLQ550_ImagePDE::OnClickImageShiftProperties() {
   const std::string method = FindPopup("Image shift")->selection;
-  if (method.empty() || method == kPrinterDefault || m_imageShiftController) return;
+  if (method.empty() || method == kPrinterDefault) return;
   MacDataModelInterface* bridge = pdePrintSettings().dataModelInterface();
-  ui::IModalRunner* modal = ui::CurrentUIServices().modal;
-  if (!bridge || !modal) {
-    logger().error("The image shift dialog cannot be run: %s", bridge ? "no modal session" : "no settings model");
+  if (!bridge) {
+    logger().error("The image shift dialog cannot be run: no settings model");
     return;
   }
   ImageShiftDialogContext context;
   context.bridge = bridge;
   context.translation = &pdePrintSettings().translation();
-  m_imageShiftController.reset(new TLQ550_ImageShiftController(method, this, context));
-  m_imageShiftDialogEnded = false;
-  modal->runModalForWindow(m_imageShiftController->window());
-  // The dialog is released here, once its run is over, and not inside its
-  // own OK or Cancel action. A run the host ended without either leaves the
-  // window open: close it too.
-  if (!m_imageShiftDialogEnded) m_imageShiftController->window().close();
-  m_imageShiftController.reset();
-}
-
-void TLQ550_ImagePDE::EndImageShiftDialog(TLQ550_ImageShiftController& controller) {
-  if (&controller != m_imageShiftController.get() || m_imageShiftDialogEnded) return;
-  if (ui::IModalRunner* modal = ui::CurrentUIServices().modal) modal->stopModal();
-  controller.window().close();
-  m_imageShiftDialogEnded = true;
+  runDialog(m_imageShiftController, method, this, context);
 }
 
 void TLQ550_ImagePDE::ImageShiftControllerDidPressOK(TLQ550_ImageShiftController& controller) {
-  EndImageShiftDialog(controller);
+  endDialog(controller, true);
 }
 
 void TLQ550_ImagePDE::ImageShiftControllerDidPressCancel(TLQ550_ImageShiftController& controller) {
-  EndImageShiftDialog(controller);
+  endDialog(controller, false);
 }
