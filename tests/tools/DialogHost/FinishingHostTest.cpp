@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ChildProcess.h"
@@ -31,6 +32,14 @@ std::string LineWith(const std::string& text, const std::string& part) {
   const size_t begin = newline == std::string::npos ? 0 : newline + 1;
   const size_t end = text.find('\n', at);
   return text.substr(begin, end == std::string::npos ? std::string::npos : end - begin);
+}
+
+// The output before and from the line "marker"; all of it before when the
+// line is missing.
+std::pair<std::string, std::string> SplitAt(const std::string& out, const std::string& marker) {
+  const size_t at = out.find(marker + "\n");
+  if (at == std::string::npos) return {out, std::string()};
+  return {out.substr(0, at), out.substr(at)};
 }
 
 // Runs the script, saves, and sends the saved options through cupsfilter;
@@ -113,11 +122,9 @@ TEST(FinishingHostTest, CancelInTheTrimmingDialogWritesNothing) {
                                    "echo cancelled\n"
                                    "dump model\n");
   ASSERT_EQ(run.exitStatus, 0) << run.out << run.err;
-  const size_t cancelled = run.out.find("cancelled");
-  ASSERT_NE(cancelled, std::string::npos) << run.out;
-  const std::string before = run.out.substr(0, cancelled);
-  const std::string after = run.out.substr(cancelled);
-  for (const std::string& part : {before, after}) {
+  const auto parts = SplitAt(run.out, "cancelled");
+  ASSERT_FALSE(parts.second.empty()) << run.out;
+  for (const std::string& part : {parts.first, parts.second}) {
     EXPECT_TRUE(Has(part, "model: TrimmingMethod = TrimSize\n")) << part;
     EXPECT_TRUE(Has(part, "model: TrimSizeLongEdge = 1.5\n")) << part;
   }
@@ -136,10 +143,8 @@ TEST(FinishingHostTest, NormalPickedAfterABookletWithItsOwnSheetSizeEndsTheBookl
                                    "pick layoutPopup Normal\n"
                                    "echo normal\ndump model\ndump controls\n");
   ASSERT_EQ(run.exitStatus, 0) << run.out << run.err;
-  const size_t normal = run.out.find("normal\n");
-  ASSERT_NE(normal, std::string::npos) << run.out;
-  const std::string before = run.out.substr(0, normal);
-  const std::string after = run.out.substr(normal);
+  const auto [before, after] = SplitAt(run.out, "normal");
+  ASSERT_FALSE(after.empty()) << run.out;
   for (const char* expected : {"model: Layout = Booklet\n", "model: mediaSizeSelection = MediaSizeExplicit\n",
                                "model: outputMediaSize = JIS B5\n"})
     EXPECT_TRUE(Has(before, expected)) << expected << "\n" << before;

@@ -153,19 +153,7 @@ std::vector<TLQ550_PDEPane::PanePopup*> TLQ550_FinishingPDE::Popups() {
 ui::BuiltView TLQ550_FinishingPDE::loadInterface() {
   ui::ViewBuilder builder(kSizes);
   builder.makeRoot("finishingView");
-  auto label = [&builder](const char* name, ui::View* row, const char* text) {
-    auto field = builder.make<ui::TextField>(name, row);
-    field->setEditable(false);
-    field->setSelectable(false);
-    field->setStringValue(text);
-  };
-  struct Row {
-    const char* view;
-    const char* label;
-    const char* text;
-    const char* popup;
-  };
-  const Row kRows[] = {
+  const RowSpec kRows[] = {
       {"orientation", "orientationLabel", "IDS_FIN_ORIENTATION", "orientationPopup"},
       {"layout", "layoutLabel", "IDS_FIN_LAYOUT", "layoutPopup"},
       {"binding", "bindingLabel", "IDS_FIN_BINDING", "bindingSelection"},
@@ -181,13 +169,8 @@ ui::BuiltView TLQ550_FinishingPDE::loadInterface() {
       {"trimming", "trimmingLabel", "IDS_FIN_TRIMMING", "trimmingPopup"},
   };
   std::map<std::string, ui::View*> rows;
-  for (const Row& row : kRows) {
-    auto view = builder.make<ui::View>(row.view, nullptr);
-    rows[row.view] = view.get();
-    if (row.label) label(row.label, view.get(), row.text);
-    if (row.popup) builder.make<ui::PopUpButton>(row.popup, view.get());
-  }
-  label("mediaSizeLabel", rows["layout"], "IDS_FIN_BOOKLETSIZE");
+  for (const RowSpec& row : kRows) rows[row.view] = makeLabelledRow(builder, row).view.get();
+  makeLabel(builder, "mediaSizeLabel", rows["layout"], "IDS_FIN_BOOKLETSIZE");
   builder.make<ui::PopUpButton>("mediaSize", rows["layout"]);
 
   auto field = builder.make<ui::TextField>("pressStrengthText", rows["pressStrength"]);

@@ -59,17 +59,6 @@ const ui::SizeEntry kSizes[] = {
 constexpr double kMinAdjustment = -10;
 constexpr double kMaxAdjustment = 10;
 
-// One labelled popup in its own feature sub-view.
-std::shared_ptr<ui::PopUpButton> MakePopupView(ui::ViewBuilder& b, const char* view, const char* label,
-                                               const char* labelId, const char* popup) {
-  auto sub = b.make<ui::View>(view, nullptr);
-  auto text = b.make<ui::TextField>(label, sub.get());
-  text->setStringValue(labelId);
-  text->setEditable(false);
-  text->setSelectable(false);
-  return b.make<ui::PopUpButton>(popup, sub.get());
-}
-
 std::shared_ptr<ui::Matrix> MakeDefaultCustomMatrix(ui::ViewBuilder& b, const char* name, ui::View* parent) {
   auto matrix = b.make<ui::Matrix>(name, parent, 2, 1);
   matrix->addCell({"IDS_DEFAULT", 0, true});
@@ -92,38 +81,23 @@ ui::BuiltView TLQ550_ImagePDE::loadInterface() {
   ui::ViewBuilder b(kSizes);
   b.makeRoot("imageView");
 
-  struct PopupView {
-    const char* view;
-    const char* label;
-    const char* labelId;
-    const char* key;
+  const RowSpec kPopupRows[] = {
+      {"halfTone", "halftoneLabel", "IDS_FEA_HALFTONE", "halftonePopup"},
+      {"halfToneText", "halftoneTextLabel", "IDS_FEA_HALFTONETEXT", "halftoneTextPopup"},
+      {"halfToneGraphics", "halftoneGraphicsLabel", "IDS_FEA_HALFTONEGRAPHICS", "halftoneGraphicsPopup"},
+      {"resolution", "resolutionLabel", "IDS_FEA_RESOLUTION", "resolutionPopup"},
+      {"fattening", "fatteningLabel", "IDS_FEA_FATTENING", "fatteningPopup"},
+      {"minLineWidth", "minLineWidthLabel", "IDS_FEA_MINLINEWIDTHADJUSTMENT", "minLineWidthPopup"},
+      {"colourMgmt", "colourMgmtLabel", "IDS_FEA_COLOURMANAGEMENT", "colourMgmtPopup"},
+      {"imageShift", "imageShiftLabel", "IDS_FEA_IMAGESHIFT", "imageShiftPopup"},
   };
-  const PopupView kPopupViews[] = {
-      {"halfTone", "halftoneLabel", "IDS_FEA_HALFTONE", "Halftone"},
-      {"halfToneText", "halftoneTextLabel", "IDS_FEA_HALFTONETEXT", "Halftone text"},
-      {"halfToneGraphics", "halftoneGraphicsLabel", "IDS_FEA_HALFTONEGRAPHICS", "Halftone graphics"},
-      {"resolution", "resolutionLabel", "IDS_FEA_RESOLUTION", "Resolution"},
-      {"fattening", "fatteningLabel", "IDS_FEA_FATTENING", "Fattening"},
-      {"minLineWidth", "minLineWidthLabel", "IDS_FEA_MINLINEWIDTHADJUSTMENT", "Minimum line width"},
-      {"colourMgmt", "colourMgmtLabel", "IDS_FEA_COLOURMANAGEMENT", "Colour management"},
-      {"imageShift", "imageShiftLabel", "IDS_FEA_IMAGESHIFT", "Image shift"},
-  };
-  for (const PopupView& v : kPopupViews) {
-    PanePopup* popup = FindPopup(v.key);
-    auto control = MakePopupView(b, v.view, v.label, v.labelId, popup->outlet);
-    wirePopup(*control, *popup,
-              [this, popup] { pdePrintSettings().updatePrintSettingsToDataModel(popup->selection, popup->key); });
-  }
+  for (const RowSpec& row : kPopupRows) makeLabelledRow(b, row);
   auto properties = b.make<ui::Button>("imageShiftProperties", nullptr, "IDS_PROPERTIES");
   properties->setAction([this](ui::Control&) { OnClickImageShiftProperties(); });
 
   auto adjust = b.make<ui::View>("imageQualityAdjust", nullptr);
-  for (const char* name : {"brightnessLabel", "contrastLabel"}) {
-    auto label = b.make<ui::TextField>(name, adjust.get());
-    label->setStringValue(std::string(name) == "brightnessLabel" ? "IDS_BRIGHTNESS" : "IDS_CONTRAST");
-    label->setEditable(false);
-    label->setSelectable(false);
-  }
+  makeLabel(b, "brightnessLabel", adjust.get(), "IDS_BRIGHTNESS");
+  makeLabel(b, "contrastLabel", adjust.get(), "IDS_CONTRAST");
   MakeDefaultCustomMatrix(b, "brightness", adjust.get())->setAction([this](ui::Control& sender) {
     OnSelectChangeBrightness(static_cast<ui::Matrix&>(sender).selectedIndex());
   });
@@ -138,6 +112,10 @@ ui::BuiltView TLQ550_ImagePDE::loadInterface() {
   contrastSlider->setAction([this](ui::Control&) { OnSelectChangeContrastVal(); });
 
   ui::BuiltView built = b.finish();
+  for (PanePopup& popup : m_popups) {
+    wirePopup(*built.outlet<ui::PopUpButton>(popup.outlet), popup,
+              [this, &popup] { pdePrintSettings().updatePrintSettingsToDataModel(popup.selection, popup.key); });
+  }
   // The properties button sits under the image shift popup, in its sub-view.
   built.outlets.at("imageShift")->addSubview(properties);
   return built;

@@ -200,6 +200,23 @@ std::map<std::string, std::string> TLQ550_PDEPane::genericFill(const std::string
   return std::map<std::string, std::string>(choices.begin(), choices.end());
 }
 
+std::shared_ptr<ui::TextField> TLQ550_PDEPane::makeLabel(ui::ViewBuilder& builder, const char* name,
+                                                         ui::View* parent, const char* textId) {
+  auto label = builder.make<ui::TextField>(name, parent);
+  label->setStringValue(textId);
+  label->setEditable(false);
+  label->setSelectable(false);
+  return label;
+}
+
+TLQ550_PDEPane::LabelledRow TLQ550_PDEPane::makeLabelledRow(ui::ViewBuilder& builder, const RowSpec& spec) {
+  LabelledRow row;
+  row.view = builder.make<ui::View>(spec.view, nullptr);
+  if (spec.label) makeLabel(builder, spec.label, row.view.get(), spec.textId);
+  if (spec.popup) row.popup = builder.make<ui::PopUpButton>(spec.popup, row.view.get());
+  return row;
+}
+
 bool TLQ550_PDEPane::Offers(const ChoiceList& choices, const std::string& keyword) {
   return std::any_of(choices.begin(), choices.end(),
                      [&](const ChoiceList::value_type& choice) { return choice.first == keyword; });

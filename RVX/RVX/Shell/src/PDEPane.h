@@ -26,6 +26,7 @@ struct ppd_file_s;
 class TLQ550_PrintSettings;
 namespace ui {
 class PopUpButton;
+class TextField;
 }
 
 struct PaneDescription {
@@ -117,6 +118,23 @@ class TLQ550_PDEPane : public IPDEPane, public PrintSettingsObserverDelegate {
   virtual void fillUIValues() {}
   virtual void updateUIValues() {}
   virtual void updateUIState() {}
+
+  // A fixed label showing textId (translated with the pane's view).
+  static std::shared_ptr<ui::TextField> makeLabel(ui::ViewBuilder& builder, const char* name, ui::View* parent,
+                                                  const char* textId);
+  // A feature sub-view holding a label showing textId and a popup; a null
+  // name leaves that control out.
+  struct RowSpec {
+    const char* view;
+    const char* label;
+    const char* textId;
+    const char* popup;
+  };
+  struct LabelledRow {
+    std::shared_ptr<ui::View> view;
+    std::shared_ptr<ui::PopUpButton> popup;
+  };
+  static LabelledRow makeLabelledRow(ui::ViewBuilder& builder, const RowSpec& spec);
 
   // A popup bound to a model key: what it offers and the keyword it shows.
   struct PanePopup {
