@@ -85,8 +85,9 @@ class TLQ550_PDEPane : public IPDEPane, public PrintSettingsObserverDelegate {
   bool shouldPrint() override { return true; }
   void printWindowWillClose(bool userCanceled) override;
   bool shouldShowHelp() override;
-  // Every popup filled through genericFill (named by its model key, in the
-  // order first filled), then the model's lists of dynamicListGroups().
+  // Every popup filled through orderedFill or genericFill (named by its
+  // model key, in the order first filled; rows in the bridge's table
+  // order), then the model's lists of dynamicListGroups().
   bool dynamicLists(std::vector<PaneDynamicList>& lists) override;
 
   // PrintSettingsObserverDelegate
@@ -202,7 +203,7 @@ class TLQ550_PDEPane : public IPDEPane, public PrintSettingsObserverDelegate {
   TLQ550_LogToConsole iLogger;
   ui::BuiltView m_interface;
   std::vector<std::pair<std::string, std::shared_ptr<ui::View>>> m_featureMappingList;
-  // The last fill of each popup filled through genericFill.
+  // The last fill of each popup filled through orderedFill or genericFill.
   std::vector<PaneDynamicList> m_filledLists;
   // The window of the dialog whose modal run lasts, and whether an OK or
   // Cancel has ended it.
