@@ -1,7 +1,6 @@
 #include "FinishingPDE.h"
 
 #include <cstdio>
-#include <exception>
 #include <map>
 
 #include "Controls.h"
