@@ -12,7 +12,7 @@ struct Choice
     const char* stringId;
 };
 
-struct ValueList
+struct KeyChoices
 {
     const char* key;
     std::vector<Choice> choices;
@@ -25,7 +25,7 @@ const std::vector<Choice> kCoverPrintOn = {
     {"None", "IDS_NONE"}, {"Front", "IDS_TAB_FRONT"}, {"Back", "IDS_TAB_BACK"}, {"Both", "IDS_TAB_BOTH"}};
 
 // In the order the keys are compared.
-const ValueList kLists[] = {
+const KeyChoices kLists[] = {
     {"Halftone",
      {{"Halftone106lpi", "IDS_HALFTONE_JDF_106LPI"},
       {"Halftone125lpi", "IDS_HALFTONE_JDF_125LPI"},
@@ -165,37 +165,37 @@ const ValueList kLists[] = {
       {"Bottom", "IDS_INFOBARPOSITION_BOTTOM"}}},
 };
 
-PlatformDictionary ToDictionary(const std::vector<Choice>& choices)
+MacDataModelInterface::ValueList ToList(const std::vector<Choice>& choices)
 {
-    PlatformDictionary dictionary;
+    MacDataModelInterface::ValueList list;
+    list.reserve(choices.size());
     for (const Choice& choice : choices)
-        dictionary.setString(choice.keyword, choice.stringId);
-    return dictionary;
+        list.emplace_back(choice.keyword, choice.stringId);
+    return list;
 }
 
 // The alignments of a bar follow its position: vertical ones for a bar at
 // the left or right, horizontal ones for a bar at the top or bottom.
-PlatformDictionary Alignments(const std::optional<std::string>& position, const char* idPrefix, const char* failure)
+MacDataModelInterface::ValueList Alignments(const std::optional<std::string>& position, const char* idPrefix,
+                                            const char* failure)
 {
     const std::string prefix(idPrefix);
     if (position && (*position == "Left" || *position == "Right"))
-        return ToDictionary({{"TopAlignment", (prefix + "TOP").c_str()},
-                             {"CenterAlignment", (prefix + "CENTER").c_str()},
-                             {"BottomAlignment", (prefix + "BOTTOM").c_str()}});
+        return {{"TopAlignment", prefix + "TOP"}, {"CenterAlignment", prefix + "CENTER"},
+                {"BottomAlignment", prefix + "BOTTOM"}};
     if (position && (*position == "Top" || *position == "Bottom"))
-        return ToDictionary({{"LeftAlignment", (prefix + "LEFT").c_str()},
-                             {"CenterAlignment", (prefix + "CENTER").c_str()},
-                             {"RightAlignment", (prefix + "RIGHT").c_str()}});
+        return {{"LeftAlignment", prefix + "LEFT"}, {"CenterAlignment", prefix + "CENTER"},
+                {"RightAlignment", prefix + "RIGHT"}};
     throw PlatformException("NSInternalInconsistencyException", failure);
 }
 }  // namespace
 
-PlatformDictionary MacDataModelInterface::ReturnValuesForDataModelKey(const std::string& key) const
+MacDataModelInterface::ValueList MacDataModelInterface::OrderedValuesForDataModelKey(const std::string& key) const
 {
-    for (const ValueList& list : kLists)
+    for (const KeyChoices& list : kLists)
     {
         if (key == list.key)
-            return ToDictionary(list.choices);
+            return ToList(list.choices);
     }
     if (key == "ColorBarAlignment")
         return Alignments(TryGetDataItemforKey("ColorBarPosition"), "IDS_COLORBARALIGNMENT_",
@@ -204,4 +204,12 @@ PlatformDictionary MacDataModelInterface::ReturnValuesForDataModelKey(const std:
         return Alignments(TryGetDataItemforKey("InfoBarPosition"), "IDS_INFOBARALIGNMENT_",
                           "Infobar position cannot be any thing other than left or right or top or bottom");
     throw PlatformException("InvalidDataModelKey", "Used DataModel Key is not valid");
+}
+
+PlatformDictionary MacDataModelInterface::ReturnValuesForDataModelKey(const std::string& key) const
+{
+    PlatformDictionary dictionary;
+    for (const auto& entry : OrderedValuesForDataModelKey(key))
+        dictionary.setString(entry.first, entry.second);
+    return dictionary;
 }

@@ -15,6 +15,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "DataModelKey.h"
@@ -80,6 +81,10 @@ public:
     // Value lists (keyword to string id); throws PlatformException
     // "InvalidDataModelKey" for a key without a list.
     PlatformDictionary ReturnValuesForDataModelKey(const std::string& key) const;
+    // The same pairs in the order of the value table, which is the order a
+    // popup shows them in (the dictionary sorts them by keyword).
+    typedef std::vector<std::pair<std::string, std::string>> ValueList;
+    ValueList OrderedValuesForDataModelKey(const std::string& key) const;
     bool IsValidSettingValue(const std::string& keyword, const std::string& key) const;
 
     IDataModel* getDataModelInterfacePointer() const { return m_pDataModel; }

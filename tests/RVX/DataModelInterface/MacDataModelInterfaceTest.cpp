@@ -184,6 +184,64 @@ TEST_F(BridgeTest, ValueListsByKey)
     EXPECT_TRUE(b.IsValidSettingValue("anything at all", "Mirrored"));
 }
 
+// Popups list the keywords in the value table's order, which is not the
+// keywords' byte order for these keys.
+TEST_F(BridgeTest, OrderedValueListsKeepTheTableOrder)
+{
+    MacDataModelInterface& b = Open();
+    typedef MacDataModelInterface::ValueList List;
+    const struct
+    {
+        const char* key;
+        List expected;
+    } kCases[] = {
+        {"Resolution",
+         {{"Default", "IDS_PRINTERDEFAULT"},
+          {"300 x 300", "IDS_RES_300_300"},
+          {"600 x 600", "IDS_RES_600_600"},
+          {"600 x 1200", "IDS_RES_600_1200"},
+          {"1200 x 1200", "IDS_RES_1200_1200"},
+          {"600 x 2400", "IDS_RES_600_2400"}}},
+        {"Image shift",
+         {{"Printer Default", "IDS_PRINTERDEFAULT"},
+          {"Independent", "IDS_INDEPENDENT"},
+          {"Back As Front", "IDS_BACKASFRONT"},
+          {"Back Mirrors Front", "IDS_BACKMIRRORSFRONT"},
+          {"Cover And Body", "IDS_COVERANDBODYSHIFT"}}},
+        {"Front cover print on",
+         {{"None", "IDS_NONE"}, {"Front", "IDS_TAB_FRONT"}, {"Back", "IDS_TAB_BACK"}, {"Both", "IDS_TAB_BOTH"}}},
+    };
+    for (const auto& c : kCases)
+        EXPECT_EQ(b.OrderedValuesForDataModelKey(c.key), c.expected) << c.key;
+
+    const List halftones = b.OrderedValuesForDataModelKey("Halftone");
+    ASSERT_EQ(halftones.size(), 23u);
+    EXPECT_EQ(halftones[5].first, "HalftonePrinterDefault");
+    EXPECT_EQ(halftones.back().first, "HalftoneVeryFine");
+
+    ASSERT_TRUE(b.TrySetDataItems({{"ColorBarPosition", PlatformValue::String(std::string("Left"))}}));
+    ASSERT_EQ(b.TryGetDataItemforKey("ColorBarPosition"), std::optional<std::string>("Left"));
+    EXPECT_EQ(b.OrderedValuesForDataModelKey("ColorBarAlignment"),
+              (List{{"TopAlignment", "IDS_COLORBARALIGNMENT_TOP"},
+                    {"CenterAlignment", "IDS_COLORBARALIGNMENT_CENTER"},
+                    {"BottomAlignment", "IDS_COLORBARALIGNMENT_BOTTOM"}}));
+
+    // The dictionary holds the same pairs.
+    for (const char* key : {"Halftone", "Binding", "Punchhole", "Folding", "Minimum line width", "ColorBarAlignment"})
+    {
+        const List ordered = b.OrderedValuesForDataModelKey(key);
+        const PlatformDictionary dictionary = b.ReturnValuesForDataModelKey(key);
+        EXPECT_EQ(dictionary.count(), ordered.size()) << key;
+        for (const auto& entry : ordered)
+        {
+            std::string id;
+            EXPECT_TRUE(dictionary.TryGetString(entry.first, id)) << key << " " << entry.first;
+            EXPECT_EQ(id, entry.second) << key << " " << entry.first;
+        }
+    }
+    EXPECT_THROW(b.OrderedValuesForDataModelKey("CmykRenderingIntent"), PlatformException);
+}
+
 TEST_F(BridgeTest, PlatformPrintSettingsBecomeCopiesPlexityAndSort)
 {
     MacDataModelInterface& b = Open();

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ChildProcess.h"
@@ -22,6 +23,24 @@ struct TrimmerHost : HostRun {
     ppd = TestPpdOf("X7Q3");
   }
 };
+
+// The line of text that holds part, else "".
+std::string LineWith(const std::string& text, const std::string& part) {
+  const size_t at = text.find(part);
+  if (at == std::string::npos) return std::string();
+  const size_t newline = text.rfind('\n', at);
+  const size_t begin = newline == std::string::npos ? 0 : newline + 1;
+  const size_t end = text.find('\n', at);
+  return text.substr(begin, end == std::string::npos ? std::string::npos : end - begin);
+}
+
+// The output before and from the line "marker"; all of it before when the
+// line is missing.
+std::pair<std::string, std::string> SplitAt(const std::string& out, const std::string& marker) {
+  const size_t at = out.find(marker + "\n");
+  if (at == std::string::npos) return {out, std::string()};
+  return {out.substr(0, at), out.substr(at)};
+}
 
 // Runs the script, saves, and sends the saved options through cupsfilter;
 // the ticket, validated.
@@ -103,14 +122,37 @@ TEST(FinishingHostTest, CancelInTheTrimmingDialogWritesNothing) {
                                    "echo cancelled\n"
                                    "dump model\n");
   ASSERT_EQ(run.exitStatus, 0) << run.out << run.err;
-  const size_t cancelled = run.out.find("cancelled");
-  ASSERT_NE(cancelled, std::string::npos) << run.out;
-  const std::string before = run.out.substr(0, cancelled);
-  const std::string after = run.out.substr(cancelled);
-  for (const std::string& part : {before, after}) {
+  const auto parts = SplitAt(run.out, "cancelled");
+  ASSERT_FALSE(parts.second.empty()) << run.out;
+  for (const std::string& part : {parts.first, parts.second}) {
     EXPECT_TRUE(Has(part, "model: TrimmingMethod = TrimSize\n")) << part;
     EXPECT_TRUE(Has(part, "model: TrimSizeLongEdge = 1.5\n")) << part;
   }
+}
+
+// The model alone keeps a booklet once set: picking another layout changes
+// the pages per sheet only. The family's rules forbid a booklet with one
+// page per sheet, so the dialog's resolution turns the booklet off.
+TEST(FinishingHostTest, NormalPickedAfterABookletWithItsOwnSheetSizeEndsTheBooklet) {
+  TrimmerHost host;
+  const ChildResult run = host.Run(kNoSnmp +
+                                   "load\npanes\nshow Finishing\n"
+                                   "pick layoutPopup Booklet\n"
+                                   "pick mediaSize B5\n"
+                                   "echo booklet\ndump model\n"
+                                   "pick layoutPopup Normal\n"
+                                   "echo normal\ndump model\ndump controls\n");
+  ASSERT_EQ(run.exitStatus, 0) << run.out << run.err;
+  const auto [before, after] = SplitAt(run.out, "normal");
+  ASSERT_FALSE(after.empty()) << run.out;
+  for (const char* expected : {"model: Layout = Booklet\n", "model: mediaSizeSelection = MediaSizeExplicit\n",
+                               "model: outputMediaSize = JIS B5\n"})
+    EXPECT_TRUE(Has(before, expected)) << expected << "\n" << before;
+  for (const char* expected : {"model: Layout = Normal\n", "model: Pages per sheet = 1-up\n",
+                               "model: mediaSizeSelection = MediaSizeOther\n"})
+    EXPECT_TRUE(Has(after, expected)) << expected << "\n" << after;
+  EXPECT_TRUE(Has(LineWith(after, "id=layoutPopup "), "selected=\"Normal\"")) << after;
+  EXPECT_TRUE(Has(LineWith(after, "id=mediaSize "), " disabled ")) << after;
 }
 
 TEST(FinishingHostTest, WithoutAStaplerTheBindingPopupHasNoStaples) {

@@ -2,7 +2,9 @@
 // the Dovrin bundle, through to the ticket Osprel writes under cupsfilter.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "ChildProcess.h"
 #include "FilterTestSupport.h"
@@ -16,6 +18,22 @@ const char kShowImage[] =
     "load\npanes\nshow com.vek.rvx.pde.ImageKind\n";
 
 std::string NoPrinter() { return "setting " + kPrefix + "EnableSNMP No\n"; }
+
+// The keywords of the "item: TITLE = KEYWORD" lines that follow the line
+// "# " + name, in their order.
+std::vector<std::string> ItemKeywords(const std::string& out, const std::string& name) {
+  std::vector<std::string> keywords;
+  std::size_t at = out.find("# " + name + "\n");
+  if (at == std::string::npos) return keywords;
+  at = out.find('\n', at) + 1;
+  while (out.compare(at, 6, "item: ") == 0) {
+    const std::size_t end = out.find('\n', at);
+    const std::string line = out.substr(at, end - at);
+    keywords.push_back(line.substr(line.rfind(" = ") + 3));
+    at = end + 1;
+  }
+  return keywords;
+}
 
 TEST(ImageHostTest, AResolutionAndAFrontShiftTypedInTheDialogReachTheTicket) {
   HostRun host;
@@ -65,6 +83,31 @@ TEST(ImageHostTest, CancelInTheDialogLeavesTheShiftsAndTheSessionGoesOn) {
   EXPECT_TRUE(Has(run.out, "model: Front Vertical Image Shift = 0.7\n")) << run.out;
   EXPECT_TRUE(Has(run.out, "model: Image shift = Back Mirrors Front\n")) << run.out;
   EXPECT_FALSE(Has(run.out, "[X] ")) << run.out;
+}
+
+// The bridge lists these keywords in an order that is not their byte order.
+TEST(ImageHostTest, PopupsListTheirEntriesInTheOrderOfTheBridgesValueTable) {
+  HostRun host;
+  const ChildResult run = host.Run(NoPrinter() + kShowImage +
+                                   "echo # resolutionPopup\nitems resolutionPopup\n"
+                                   "echo # imageShiftPopup\nitems imageShiftPopup\n");
+  ASSERT_EQ(run.exitStatus, 0) << run.out << run.err;
+  const struct {
+    const char* popup;
+    std::vector<std::string> table;
+  } kCases[] = {
+      {"resolutionPopup", {"Default", "300 x 300", "600 x 600", "600 x 1200", "1200 x 1200", "600 x 2400"}},
+      {"imageShiftPopup", {"Printer Default", "Independent", "Back As Front", "Back Mirrors Front", "Cover And Body"}},
+  };
+  for (const auto& c : kCases) {
+    const std::vector<std::string> shown = ItemKeywords(run.out, c.popup);
+    ASSERT_GE(shown.size(), 3u) << c.popup << "\n" << run.out;
+    std::vector<std::string> expected;
+    for (const std::string& keyword : c.table)
+      if (std::find(shown.begin(), shown.end(), keyword) != shown.end()) expected.push_back(keyword);
+    EXPECT_EQ(shown, expected) << c.popup << "\n" << run.out;
+    EXPECT_FALSE(std::is_sorted(shown.begin(), shown.end())) << c.popup << "\n" << run.out;
+  }
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "FinishingPDE.h"
 
 #include <cstdio>
-#include <exception>
 #include <map>
 
 #include "Controls.h"
@@ -67,28 +66,6 @@ const ui::SizeEntry kSizes[] = {
     {"trimmingProperties", {354, 0, 100, 26}},
 };
 
-// The order of each popup's keywords, as the bridge's value tables list them.
-const std::map<std::string, std::vector<std::string>> kKeywordOrder = {
-    {"Document orientation", {"Portrait", "Landscape"}},
-    {"Layout", {"Normal", "Booklet", "Same Up", "Same Up flipped"}},
-    {"Binding",
-     {"PerfectBindLocationBottom", "PerfectBindLocationLeft", "PerfectBindLocationRight", "PerfectBindLocationTop",
-      "StapleBooklet", "StapleBottomLeft", "StapleBottomRight", "StapleDualBottom", "StapleDualLeft",
-      "StapleDualRight", "StapleDualTop", "StapleOff", "StapleOne", "StapleSaddle", "StapleSaddlePress",
-      "StapleTopLeft", "StapleTopRight", "StapleTwo"}},
-    {"Order", {"OrderAuto", "OrderNormal", "OrderReversed"}},
-    {"FaceUpDown", {"FaceUpDownAuto", "FaceUpDownUp", "FaceUpDownDown"}},
-    {"HeaderUpDown", {"HeaderUpDownAuto", "HeaderUpDownUp", "HeaderUpDownDown"}},
-    {"Punchhole",
-     {"None", "2 left", "2 top", "2 right", "2 bottom", "3 left", "3 top", "3 right", "3 bottom", "4 left", "4 top",
-      "4 right", "4 bottom", "n left", "n top", "n right", "n bottom"}},
-    {"FeedEdge", {"FeedEdgeAuto", "FeedEdgeLef", "FeedEdgeSef"}},
-    {"Folding",
-     {"None", "Half-fold", "Multi half-fold", "Tri-fold", "Multi tri-fold", "Tri-fold out", "Gate fold",
-      "Parallel fold", "Z-fold", "Z-fold large sheets only", "Simple Gate Fold"}},
-    {"TrimmingMethod", {"None", "TrimSize", "FinishedSize"}},
-};
-
 // Offered on the layout popup without a validity check.
 const std::pair<const char*, const char*> kPagesPerSheetEntries[] = {
     {"Multiple up", "IDS_TWO_UP"}, {"4-up", "IDS_FOUR_UP"},     {"6-up", "IDS_SIX_UP"},
@@ -119,12 +96,6 @@ const std::pair<const char*, const char*> kBookletSizes[] = {
 
 const char kMediaSizeExplicit[] = "MediaSizeExplicit";
 const char kMediaSizeOther[] = "MediaSizeOther";
-
-bool Offers(const TLQ550_FinishingPDE::ChoiceList& choices, const std::string& keyword) {
-  for (const auto& choice : choices)
-    if (choice.first == keyword) return true;
-  return false;
-}
 
 // The folds after which the first page cannot lie inside.
 bool FoldAllowsPrintInside(const std::string& folding) {
@@ -173,7 +144,7 @@ TLQ550_FinishingPDE::TLQ550_FinishingPDE(PDEPluginCallback* callback) : TLQ550_P
 
 TLQ550_FinishingPDE::~TLQ550_FinishingPDE() = default;
 
-std::vector<TLQ550_FinishingPDE::Popup*> TLQ550_FinishingPDE::Popups() {
+std::vector<TLQ550_PDEPane::PanePopup*> TLQ550_FinishingPDE::Popups() {
   return {&m_orientation, &m_layout, &m_mediaSize, &m_binding, &m_output, &m_sheetOrder,
           &m_faceUp,      &m_headerUp, &m_punch,   &m_feedEdge, &m_folding, &m_trimming};
 }
@@ -181,19 +152,7 @@ std::vector<TLQ550_FinishingPDE::Popup*> TLQ550_FinishingPDE::Popups() {
 ui::BuiltView TLQ550_FinishingPDE::loadInterface() {
   ui::ViewBuilder builder(kSizes);
   builder.makeRoot("finishingView");
-  auto label = [&builder](const char* name, ui::View* row, const char* text) {
-    auto field = builder.make<ui::TextField>(name, row);
-    field->setEditable(false);
-    field->setSelectable(false);
-    field->setStringValue(text);
-  };
-  struct Row {
-    const char* view;
-    const char* label;
-    const char* text;
-    const char* popup;
-  };
-  const Row kRows[] = {
+  const RowSpec kRows[] = {
       {"orientation", "orientationLabel", "IDS_FIN_ORIENTATION", "orientationPopup"},
       {"layout", "layoutLabel", "IDS_FIN_LAYOUT", "layoutPopup"},
       {"binding", "bindingLabel", "IDS_FIN_BINDING", "bindingSelection"},
@@ -209,13 +168,8 @@ ui::BuiltView TLQ550_FinishingPDE::loadInterface() {
       {"trimming", "trimmingLabel", "IDS_FIN_TRIMMING", "trimmingPopup"},
   };
   std::map<std::string, ui::View*> rows;
-  for (const Row& row : kRows) {
-    auto view = builder.make<ui::View>(row.view, nullptr);
-    rows[row.view] = view.get();
-    if (row.label) label(row.label, view.get(), row.text);
-    if (row.popup) builder.make<ui::PopUpButton>(row.popup, view.get());
-  }
-  label("mediaSizeLabel", rows["layout"], "IDS_FIN_BOOKLETSIZE");
+  for (const RowSpec& row : kRows) rows[row.view] = makeLabelledRow(builder, row).view.get();
+  makeLabel(builder, "mediaSizeLabel", rows["layout"], "IDS_FIN_BOOKLETSIZE");
   builder.make<ui::PopUpButton>("mediaSize", rows["layout"]);
 
   auto field = builder.make<ui::TextField>("pressStrengthText", rows["pressStrength"]);
@@ -242,7 +196,7 @@ ui::BuiltView TLQ550_FinishingPDE::loadInterface() {
   properties->setAction([this](ui::Control&) { OnClickTrimming(); });
 
   ui::BuiltView built = builder.finish();
-  const std::pair<Popup*, void (TLQ550_FinishingPDE::*)()> kActions[] = {
+  const std::pair<PanePopup*, void (TLQ550_FinishingPDE::*)()> kActions[] = {
       {&m_orientation, &TLQ550_FinishingPDE::OnSelectChangeOrientation},
       {&m_layout, &TLQ550_FinishingPDE::OnSelectChangeLayout},
       {&m_mediaSize, &TLQ550_FinishingPDE::OnSelectChangMediaSize},
@@ -257,14 +211,8 @@ ui::BuiltView TLQ550_FinishingPDE::loadInterface() {
       {&m_trimming, &TLQ550_FinishingPDE::OnSelectChangeTrimming},
   };
   for (const auto& entry : kActions) {
-    Popup* popup = entry.first;
     auto action = entry.second;
-    built.outlet<ui::PopUpButton>(popup->outlet)->setAction([this, popup, action](ui::Control& sender) {
-      const ui::PopUpButton::Item* item = static_cast<ui::PopUpButton&>(sender).selectedItem();
-      if (!item || item->representedObject.empty()) return;
-      popup->selection = item->representedObject;
-      (this->*action)();
-    });
+    wirePopup(*built.outlet<ui::PopUpButton>(entry.first->outlet), *entry.first, [this, action] { (this->*action)(); });
   }
   return built;
 }
@@ -284,36 +232,15 @@ std::vector<std::pair<std::string, std::shared_ptr<ui::View>>> TLQ550_FinishingP
   return features;
 }
 
-TLQ550_FinishingPDE::ChoiceList TLQ550_FinishingPDE::OrderedFill(const std::string& key) {
-  std::map<std::string, std::string> valid;
-  try {
-    valid = genericFill(key);
-  } catch (const std::exception& e) {
-    logger().error("No values for \"%s\": %s", key.c_str(), e.what());
-  }
-  ChoiceList choices;
-  auto order = kKeywordOrder.find(key);
-  if (order != kKeywordOrder.end()) {
-    for (const std::string& keyword : order->second) {
-      auto found = valid.find(keyword);
-      if (found == valid.end()) continue;
-      choices.emplace_back(*found);
-      valid.erase(found);
-    }
-  }
-  for (const auto& rest : valid) choices.emplace_back(rest);
-  return choices;
-}
-
 void TLQ550_FinishingPDE::fillUIValues() {
   TLQ550_Translation& translation = pdePrintSettings().translation();
-  m_orientation.choices = OrderedFill(m_orientation.key);
-  m_layout.choices = OrderedFill(m_layout.key);
+  fillPopup(m_orientation);
+  fillPopup(m_layout);
   for (const auto& entry : kPagesPerSheetEntries)
     m_layout.choices.emplace_back(entry.first, translation.getTranslationForStringId(entry.second));
   m_mediaSize.choices.clear();
   for (const auto& size : kBookletSizes) m_mediaSize.choices.emplace_back(size.first, size.second);
-  m_binding.choices = OrderedFill(m_binding.key);
+  fillPopup(m_binding);
 
   m_output.choices.clear();
   if (MacDataModelInterface* bridge = pdePrintSettings().dataModelInterface()) {
@@ -322,8 +249,8 @@ void TLQ550_FinishingPDE::fillUIValues() {
         m_output.choices.emplace_back(row.first, translation.getTranslationForStringId(row.second.title));
     }
   }
-  for (Popup* popup : {&m_sheetOrder, &m_faceUp, &m_headerUp, &m_punch, &m_feedEdge, &m_folding, &m_trimming})
-    popup->choices = OrderedFill(popup->key);
+  for (PanePopup* popup : {&m_sheetOrder, &m_faceUp, &m_headerUp, &m_punch, &m_feedEdge, &m_folding, &m_trimming})
+    fillPopup(*popup);
 }
 
 std::optional<std::string> TLQ550_FinishingPDE::ModelValue(const std::string& key) {
@@ -334,65 +261,31 @@ void TLQ550_FinishingPDE::Write(const std::string& value, const std::string& key
   pdePrintSettings().updatePrintSettingsToDataModel(value, key);
 }
 
-void TLQ550_FinishingPDE::ReadPopup(Popup& popup) {
-  const std::optional<std::string> value = ModelValue(popup.key);
-  if (value && Offers(popup.choices, *value)) {
-    popup.selection = *value;
-  } else if (popup.defaultKeyword) {
-    popup.selection = Offers(popup.choices, popup.defaultKeyword) ? popup.defaultKeyword : "";
-  } else if (!Offers(popup.choices, popup.selection)) {
-    popup.selection.clear();
-  }
-}
-
 bool TLQ550_FinishingPDE::PageProgrammerInUse() {
   const std::optional<std::string> used = ModelValue("Page programmer used");
   return used && *used != "No";
 }
 
 void TLQ550_FinishingPDE::updateUIValues() {
-  ReadPopup(m_orientation);
-  ReadPopup(m_layout);
+  readPopup(m_orientation);
+  readPopup(m_layout);
   m_pagesPerSheet = ModelValue("Pages per sheet").value_or("1-up");
-  ReadPopup(m_mediaSize);
+  readPopup(m_mediaSize);
   m_mediaSelection = ModelValue("mediaSizeSelection").value_or(kMediaSizeOther);
   if (PageProgrammerInUse()) {
     m_binding.selection = pdePrintSettings().translation().getTranslationForStringId("IDS_TEXT_AS_PAGEPROGRAM");
     if (auto popup = interface().outlet<ui::PopUpButton>(m_binding.outlet)) popup->setEnabled(false);
   } else {
-    ReadPopup(m_binding);
+    readPopup(m_binding);
   }
   m_selPressStrength = ModelValue("SaddlePressStrength").value_or("0");
-  ReadPopup(m_output);
+  readPopup(m_output);
   m_selOffsetStacked = ModelValue("OffsetStacked").value_or("Yes");
   m_selSeparatorSheet = ModelValue("SeparatorSheet").value_or("No");
-  for (Popup* popup : {&m_sheetOrder, &m_faceUp, &m_headerUp, &m_punch, &m_feedEdge, &m_folding}) ReadPopup(*popup);
+  for (PanePopup* popup : {&m_sheetOrder, &m_faceUp, &m_headerUp, &m_punch, &m_feedEdge, &m_folding}) readPopup(*popup);
   m_selPrintInside = ModelValue("First page inside").value_or("Off");
   m_selRotate180 = ModelValue("Rotate180").value_or("Rotate180Off");
-  ReadPopup(m_trimming);
-}
-
-void TLQ550_FinishingPDE::ShowPopup(const Popup& popup) {
-  auto control = interface().outlet<ui::PopUpButton>(popup.outlet);
-  if (!control) return;
-  control->removeAllItems();
-  int selected = -1;
-  for (const auto& choice : popup.choices) {
-    ui::PopUpButton::Item item;
-    item.title = choice.second;
-    item.representedObject = choice.first;
-    if (choice.first == popup.selection) selected = control->numberOfItems();
-    control->addItem(item);
-  }
-  // A text in place of a keyword (the page programme's binding) is shown as
-  // an item of its own that writes nothing.
-  if (selected < 0 && !popup.selection.empty()) {
-    ui::PopUpButton::Item item;
-    item.title = popup.selection;
-    selected = control->numberOfItems();
-    control->addItem(item);
-  }
-  control->selectItemAtIndex(selected);
+  readPopup(m_trimming);
 }
 
 void TLQ550_FinishingPDE::ShowPressStrength() {
@@ -417,7 +310,7 @@ void TLQ550_FinishingPDE::updateUIState() {
     const std::string entry = EntryForLayout(m_layout.selection, m_pagesPerSheet, m_layout.selection);
     if (Offers(m_layout.choices, entry)) m_layout.selection = entry;
   }
-  for (Popup* popup : Popups()) ShowPopup(*popup);
+  for (PanePopup* popup : Popups()) showPopup(*popup);
 
   interface().outlet<ui::PopUpButton>("mediaSize")->setEnabled(ModelValue("Layout").value_or("") == "Booklet");
   interface().outlet<ui::CheckBox>("offsetStack")->setState(m_selOffsetStacked == "Yes" ? 1 : 0);
@@ -512,27 +405,19 @@ void TLQ550_FinishingPDE::OnSelectChangeRotate180() {
 void TLQ550_FinishingPDE::OnSelectChangeTrimming() { Write(m_trimming.selection, m_trimming.key); }
 
 void TLQ550_FinishingPDE::OnClickTrimming() {
-  if (!HasMethod(m_trimming.selection) || m_trimmingController) return;
-  ui::IModalRunner* modal = ui::CurrentUIServices().modal;
-  if (!modal) return;
+  if (!HasMethod(m_trimming.selection)) return;
   TrimmingDialogContext context;
   context.bridge = pdePrintSettings().dataModelInterface();
   context.translation = &pdePrintSettings().translation();
-  m_trimmingController.reset(new TLQ550_TrimmingController(m_trimming.selection, this, context));
-  modal->runModalForWindow(m_trimmingController->window());
-  // Released once, after the modal session that its delegate call ended:
-  // the runner still holds the window while the OK or Cancel step finishes.
-  m_trimmingController.reset();
+  runDialog(m_trimmingController, m_trimming.selection, this, context);
 }
 
 void TLQ550_FinishingPDE::trimmingControllerDidPressOK(TLQ550_TrimmingController& controller) {
-  ui::CurrentUIServices().modal->stopModalWithCode(ui::ModalResponseOK);
-  controller.window().close();
+  endDialog(controller, true);
 }
 
 void TLQ550_FinishingPDE::trimmingControllerDidPressCancel(TLQ550_TrimmingController& controller) {
-  ui::CurrentUIServices().modal->stopModalWithCode(ui::ModalResponseCancel);
-  controller.window().close();
+  endDialog(controller, false);
 }
 
 void TLQ550_FinishingPDE::settingsUpdatedWithKey(const std::string& key, const std::string& value) {

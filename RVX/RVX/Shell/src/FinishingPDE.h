@@ -23,8 +23,6 @@ class TextField;
 class TLQ550_FinishingPDE : public TLQ550_PDEPane, public TrimmingControllerDelegate {
  public:
   static const PaneDescription kDescription;
-  // Keyword -> text shown, in the popup's order.
-  typedef std::vector<std::pair<std::string, std::string>> ChoiceList;
 
   // What picking a layout entry writes: "Layout" and, unless nothing,
   // "Pages per sheet" (currentPagesPerSheet for an entry of no table row).
@@ -86,38 +84,24 @@ class TLQ550_FinishingPDE : public TLQ550_PDEPane, public TrimmingControllerDele
   void updateUIState() override;
 
  private:
-  // One popup: its outlet, its feature key, its keyword order, the keyword
-  // shown when the model gives none it offers (null: keep the previous).
-  struct Popup {
-    const char* outlet;
-    const char* key;
-    const char* defaultKeyword;
-    ChoiceList choices;
-    std::string selection;
-  };
-
-  ChoiceList OrderedFill(const std::string& key);
   std::optional<std::string> ModelValue(const std::string& key);
   void Write(const std::string& value, const std::string& key);
-  void ReadPopup(Popup& popup);
-  void ShowPopup(const Popup& popup);
-  void WirePopup(Popup& popup, void (TLQ550_FinishingPDE::*action)());
   void ShowPressStrength();
   bool PageProgrammerInUse();
-  std::vector<Popup*> Popups();
+  std::vector<PanePopup*> Popups();
 
-  Popup m_orientation{"orientationPopup", "Document orientation", "Portrait", {}, {}};
-  Popup m_layout{"layoutPopup", "Layout", "Normal", {}, {}};
-  Popup m_mediaSize{"mediaSize", "outputMediaSize", nullptr, {}, {}};
-  Popup m_binding{"bindingSelection", "Binding", "StapleOff", {}, {}};
-  Popup m_output{"outputPopup", "PrintDelivery", nullptr, {}, {}};
-  Popup m_sheetOrder{"sheetOrderPopup", "Order", "OrderAuto", {}, {}};
-  Popup m_faceUp{"faceDirectionPopup", "FaceUpDown", "FaceUpDownAuto", {}, {}};
-  Popup m_headerUp{"headerDirectionPopup", "HeaderUpDown", "HeaderUpDownAuto", {}, {}};
-  Popup m_punch{"punchPopup", "Punchhole", "None", {}, {}};
-  Popup m_feedEdge{"feedEdgePopup", "FeedEdge", "FeedEdgeAuto", {}, {}};
-  Popup m_folding{"foldingPopup", "Folding", "None", {}, {}};
-  Popup m_trimming{"trimmingPopup", "TrimmingMethod", "None", {}, {}};
+  PanePopup m_orientation{"orientationPopup", "Document orientation", "Portrait", nullptr, {}, {}};
+  PanePopup m_layout{"layoutPopup", "Layout", "Normal", nullptr, {}, {}};
+  PanePopup m_mediaSize{"mediaSize", "outputMediaSize", nullptr, nullptr, {}, {}};
+  PanePopup m_binding{"bindingSelection", "Binding", "StapleOff", nullptr, {}, {}};
+  PanePopup m_output{"outputPopup", "PrintDelivery", nullptr, nullptr, {}, {}};
+  PanePopup m_sheetOrder{"sheetOrderPopup", "Order", "OrderAuto", nullptr, {}, {}};
+  PanePopup m_faceUp{"faceDirectionPopup", "FaceUpDown", "FaceUpDownAuto", nullptr, {}, {}};
+  PanePopup m_headerUp{"headerDirectionPopup", "HeaderUpDown", "HeaderUpDownAuto", nullptr, {}, {}};
+  PanePopup m_punch{"punchPopup", "Punchhole", "None", nullptr, {}, {}};
+  PanePopup m_feedEdge{"feedEdgePopup", "FeedEdge", "FeedEdgeAuto", nullptr, {}, {}};
+  PanePopup m_folding{"foldingPopup", "Folding", "None", nullptr, {}, {}};
+  PanePopup m_trimming{"trimmingPopup", "TrimmingMethod", "None", nullptr, {}, {}};
 
   std::string m_pagesPerSheet;
   std::string m_mediaSelection;

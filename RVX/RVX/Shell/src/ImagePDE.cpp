@@ -59,17 +59,6 @@ const ui::SizeEntry kSizes[] = {
 constexpr double kMinAdjustment = -10;
 constexpr double kMaxAdjustment = 10;
 
-// One labelled popup in its own feature sub-view.
-std::shared_ptr<ui::PopUpButton> MakePopupView(ui::ViewBuilder& b, const char* view, const char* label,
-                                               const char* labelId, const char* popup) {
-  auto sub = b.make<ui::View>(view, nullptr);
-  auto text = b.make<ui::TextField>(label, sub.get());
-  text->setStringValue(labelId);
-  text->setEditable(false);
-  text->setSelectable(false);
-  return b.make<ui::PopUpButton>(popup, sub.get());
-}
-
 std::shared_ptr<ui::Matrix> MakeDefaultCustomMatrix(ui::ViewBuilder& b, const char* name, ui::View* parent) {
   auto matrix = b.make<ui::Matrix>(name, parent, 2, 1);
   matrix->addCell({"IDS_DEFAULT", 0, true});
@@ -92,37 +81,23 @@ ui::BuiltView TLQ550_ImagePDE::loadInterface() {
   ui::ViewBuilder b(kSizes);
   b.makeRoot("imageView");
 
-  struct PopupView {
-    const char* view;
-    const char* label;
-    const char* labelId;
-    const char* key;
+  const RowSpec kPopupRows[] = {
+      {"halfTone", "halftoneLabel", "IDS_FEA_HALFTONE", "halftonePopup"},
+      {"halfToneText", "halftoneTextLabel", "IDS_FEA_HALFTONETEXT", "halftoneTextPopup"},
+      {"halfToneGraphics", "halftoneGraphicsLabel", "IDS_FEA_HALFTONEGRAPHICS", "halftoneGraphicsPopup"},
+      {"resolution", "resolutionLabel", "IDS_FEA_RESOLUTION", "resolutionPopup"},
+      {"fattening", "fatteningLabel", "IDS_FEA_FATTENING", "fatteningPopup"},
+      {"minLineWidth", "minLineWidthLabel", "IDS_FEA_MINLINEWIDTHADJUSTMENT", "minLineWidthPopup"},
+      {"colourMgmt", "colourMgmtLabel", "IDS_FEA_COLOURMANAGEMENT", "colourMgmtPopup"},
+      {"imageShift", "imageShiftLabel", "IDS_FEA_IMAGESHIFT", "imageShiftPopup"},
   };
-  const PopupView kPopupViews[] = {
-      {"halfTone", "halftoneLabel", "IDS_FEA_HALFTONE", "Halftone"},
-      {"halfToneText", "halftoneTextLabel", "IDS_FEA_HALFTONETEXT", "Halftone text"},
-      {"halfToneGraphics", "halftoneGraphicsLabel", "IDS_FEA_HALFTONEGRAPHICS", "Halftone graphics"},
-      {"resolution", "resolutionLabel", "IDS_FEA_RESOLUTION", "Resolution"},
-      {"fattening", "fatteningLabel", "IDS_FEA_FATTENING", "Fattening"},
-      {"minLineWidth", "minLineWidthLabel", "IDS_FEA_MINLINEWIDTHADJUSTMENT", "Minimum line width"},
-      {"colourMgmt", "colourMgmtLabel", "IDS_FEA_COLOURMANAGEMENT", "Colour management"},
-      {"imageShift", "imageShiftLabel", "IDS_FEA_IMAGESHIFT", "Image shift"},
-  };
-  for (const PopupView& v : kPopupViews) {
-    Popup* popup = FindPopup(v.key);
-    auto control = MakePopupView(b, v.view, v.label, v.labelId, popup->outlet);
-    control->setAction([this, popup](ui::Control&) { OnPopupChoice(*popup); });
-  }
+  for (const RowSpec& row : kPopupRows) makeLabelledRow(b, row);
   auto properties = b.make<ui::Button>("imageShiftProperties", nullptr, "IDS_PROPERTIES");
   properties->setAction([this](ui::Control&) { OnClickImageShiftProperties(); });
 
   auto adjust = b.make<ui::View>("imageQualityAdjust", nullptr);
-  for (const char* name : {"brightnessLabel", "contrastLabel"}) {
-    auto label = b.make<ui::TextField>(name, adjust.get());
-    label->setStringValue(std::string(name) == "brightnessLabel" ? "IDS_BRIGHTNESS" : "IDS_CONTRAST");
-    label->setEditable(false);
-    label->setSelectable(false);
-  }
+  makeLabel(b, "brightnessLabel", adjust.get(), "IDS_BRIGHTNESS");
+  makeLabel(b, "contrastLabel", adjust.get(), "IDS_CONTRAST");
   MakeDefaultCustomMatrix(b, "brightness", adjust.get())->setAction([this](ui::Control& sender) {
     OnSelectChangeBrightness(static_cast<ui::Matrix&>(sender).selectedIndex());
   });
@@ -137,6 +112,10 @@ ui::BuiltView TLQ550_ImagePDE::loadInterface() {
   contrastSlider->setAction([this](ui::Control&) { OnSelectChangeContrastVal(); });
 
   ui::BuiltView built = b.finish();
+  for (PanePopup& popup : m_popups) {
+    wirePopup(*built.outlet<ui::PopUpButton>(popup.outlet), popup,
+              [this, &popup] { pdePrintSettings().updatePrintSettingsToDataModel(popup.selection, popup.key); });
+  }
   // The properties button sits under the image shift popup, in its sub-view.
   built.outlets.at("imageShift")->addSubview(properties);
   return built;
@@ -155,17 +134,17 @@ std::vector<std::pair<std::string, std::shared_ptr<ui::View>>> TLQ550_ImagePDE::
           {"IDD_FEA_BRIGHTNESS_CONTRAST", outlets.at("imageQualityAdjust")}};
 }
 
-TLQ550_ImagePDE::Popup* TLQ550_ImagePDE::FindPopup(const std::string& key) {
-  for (Popup& popup : m_popups) {
+TLQ550_PDEPane::PanePopup* TLQ550_ImagePDE::FindPopup(const std::string& key) {
+  for (PanePopup& popup : m_popups) {
     if (key == popup.key) return &popup;
   }
   return nullptr;
 }
 
-const std::map<std::string, std::string>& TLQ550_ImagePDE::choicesForKey(const std::string& key) const {
-  static const std::map<std::string, std::string> kNone;
-  for (const Popup& popup : m_popups) {
-    if (key == popup.key) return popup.dict;
+const TLQ550_PDEPane::ChoiceList& TLQ550_ImagePDE::choicesForKey(const std::string& key) const {
+  static const ChoiceList kNone;
+  for (const PanePopup& popup : m_popups) {
+    if (key == popup.key) return popup.choices;
   }
   return kNone;
 }
@@ -173,42 +152,24 @@ const std::map<std::string, std::string>& TLQ550_ImagePDE::choicesForKey(const s
 std::string TLQ550_ImagePDE::selectionForKey(const std::string& key) const {
   if (key == "Brightness") return m_selBrightness;
   if (key == "Contrast") return m_selContrast;
-  for (const Popup& popup : m_popups) {
+  for (const PanePopup& popup : m_popups) {
     if (key == popup.key) return popup.selection;
   }
   return std::string();
 }
 
 void TLQ550_ImagePDE::fillUIValues() {
-  for (Popup& popup : m_popups) {
-    popup.dict = genericFill(popup.fillKey);
-    ShowPopup(popup);
+  for (PanePopup& popup : m_popups) {
+    fillPopup(popup);
+    showPopup(popup);
   }
-}
-
-void TLQ550_ImagePDE::ShowPopup(const Popup& popup) {
-  auto control = interface().outlet<ui::PopUpButton>(popup.outlet);
-  if (!control) return;
-  control->removeAllItems();
-  for (const auto& choice : popup.dict) {
-    ui::PopUpButton::Item item;
-    item.title = choice.second;
-    item.representedObject = choice.first;
-    control->addItem(item);
-  }
-  control->selectItemAtIndex(control->indexOfItemWithRepresentedObject(popup.selection));
 }
 
 void TLQ550_ImagePDE::updateUIValues() {
   TLQ550_PrintSettings& settings = pdePrintSettings();
-  for (Popup& popup : m_popups) {
-    const std::optional<std::string> value = settings.printSettingsFromDataModelForKey(popup.key);
-    if (value && popup.dict.count(*value)) {
-      popup.selection = *value;
-    } else if (popup.fallback) {
-      popup.selection = popup.dict.count(popup.fallback) ? popup.fallback : "";
-    }
-    ShowPopup(popup);
+  for (PanePopup& popup : m_popups) {
+    readPopup(popup);
+    showPopup(popup);
   }
   const std::optional<std::string> brightness = settings.printSettingsFromDataModelForKey("Brightness");
   m_selBrightness = brightness ? *brightness : "BrightnessDefault";
@@ -246,12 +207,8 @@ void TLQ550_ImagePDE::updateUIState() {
   }
 }
 
-void TLQ550_ImagePDE::OnPopupChoice(Popup& popup) {
-  auto control = interface().outlet<ui::PopUpButton>(popup.outlet);
-  const ui::PopUpButton::Item* item = control ? control->selectedItem() : nullptr;
-  if (!item) return;
-  popup.selection = item->representedObject;
-  pdePrintSettings().updatePrintSettingsToDataModel(popup.selection, popup.key);
+void TLQ550_ImagePDE::OnPopupChoice(PanePopup& popup) {
+  if (takePopupChoice(popup)) pdePrintSettings().updatePrintSettingsToDataModel(popup.selection, popup.key);
 }
 
 void TLQ550_ImagePDE::OnSelectChangeHaltone() { OnPopupChoice(*FindPopup("Halftone")); }
@@ -291,37 +248,22 @@ void TLQ550_ImagePDE::OnSelectChangeContrastVal() {
 
 void TLQ550_ImagePDE::OnClickImageShiftProperties() {
   const std::string method = FindPopup("Image shift")->selection;
-  if (method.empty() || method == kPrinterDefault || m_imageShiftController) return;
+  if (method.empty() || method == kPrinterDefault) return;
   MacDataModelInterface* bridge = pdePrintSettings().dataModelInterface();
-  ui::IModalRunner* modal = ui::CurrentUIServices().modal;
-  if (!bridge || !modal) {
-    logger().error("The image shift dialog cannot be run: %s", bridge ? "no modal session" : "no settings model");
+  if (!bridge) {
+    logger().error("The image shift dialog cannot be run: no settings model");
     return;
   }
   ImageShiftDialogContext context;
   context.bridge = bridge;
   context.translation = &pdePrintSettings().translation();
-  m_imageShiftController.reset(new TLQ550_ImageShiftController(method, this, context));
-  m_imageShiftDialogEnded = false;
-  modal->runModalForWindow(m_imageShiftController->window());
-  // The dialog is released here, once its run is over, and not inside its
-  // own OK or Cancel action. A run the host ended without either leaves the
-  // window open: close it too.
-  if (!m_imageShiftDialogEnded) m_imageShiftController->window().close();
-  m_imageShiftController.reset();
-}
-
-void TLQ550_ImagePDE::EndImageShiftDialog(TLQ550_ImageShiftController& controller) {
-  if (&controller != m_imageShiftController.get() || m_imageShiftDialogEnded) return;
-  if (ui::IModalRunner* modal = ui::CurrentUIServices().modal) modal->stopModal();
-  controller.window().close();
-  m_imageShiftDialogEnded = true;
+  runDialog(m_imageShiftController, method, this, context);
 }
 
 void TLQ550_ImagePDE::ImageShiftControllerDidPressOK(TLQ550_ImageShiftController& controller) {
-  EndImageShiftDialog(controller);
+  endDialog(controller, true);
 }
 
 void TLQ550_ImagePDE::ImageShiftControllerDidPressCancel(TLQ550_ImageShiftController& controller) {
-  EndImageShiftDialog(controller);
+  endDialog(controller, false);
 }

@@ -5,7 +5,6 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <string>
 
@@ -40,9 +39,10 @@ class TLQ550_ImagePDE : public TLQ550_PDEPane, public ImageShiftControllerDelega
   void ImageShiftControllerDidPressOK(TLQ550_ImageShiftController& controller) override;
   void ImageShiftControllerDidPressCancel(TLQ550_ImageShiftController& controller) override;
 
-  // The popup of a data-model key: its choices (keyword -> text) and the
-  // selected keyword; empty for a key the pane has no popup for.
-  const std::map<std::string, std::string>& choicesForKey(const std::string& key) const;
+  // The popup of a data-model key: its choices (keyword -> text, in the
+  // popup's order) and the selected keyword; empty for a key the pane has no
+  // popup for.
+  const ChoiceList& choicesForKey(const std::string& key) const;
   std::string selectionForKey(const std::string& key) const;
   int64_t selBrightnessVal() const { return m_selBrightnessVal; }
   int64_t selContrastVal() const { return m_selContrastVal; }
@@ -57,41 +57,26 @@ class TLQ550_ImagePDE : public TLQ550_PDEPane, public ImageShiftControllerDelega
   void updateUIState() override;
 
  private:
-  // One popup: the key it writes, the key its choices come from, what it
-  // falls back to when the model's value is not offered (null: the previous
-  // selection stays), its outlet, its choices and its selection.
-  struct Popup {
-    const char* key;
-    const char* fillKey;
-    const char* fallback;
-    const char* outlet;
-    std::map<std::string, std::string> dict;
-    std::string selection;
-  };
-
-  Popup* FindPopup(const std::string& key);
-  void OnPopupChoice(Popup& popup);
-  void ShowPopup(const Popup& popup);
-  void EndImageShiftDialog(TLQ550_ImageShiftController& controller);
+  PanePopup* FindPopup(const std::string& key);
+  void OnPopupChoice(PanePopup& popup);
   void OnMatrixRow(const char* key, const char* defaultKeyword, const char* customKeyword, int row,
                    std::string& selection);
 
   // In the order the values are read.
-  Popup m_popups[8] = {
-      {"Halftone text", "Halftone text", nullptr, "halftoneTextPopup", {}, {}},
-      {"Halftone", "Halftone", nullptr, "halftonePopup", {}, {}},
+  PanePopup m_popups[8] = {
+      {"halftoneTextPopup", "Halftone text", nullptr, nullptr, {}, {}},
+      {"halftonePopup", "Halftone", nullptr, nullptr, {}, {}},
       // The bridge offers the same values for both halftone keys.
-      {"Halftone graphics", "Halftone text", nullptr, "halftoneGraphicsPopup", {}, {}},
-      {"Resolution", "Resolution", "Default", "resolutionPopup", {}, {}},
-      {"Colour management", "Colour management", "Default", "colourMgmtPopup", {}, {}},
-      {"Image shift", "Image shift", "Printer Default", "imageShiftPopup", {}, {}},
-      {"Fattening", "Fattening", nullptr, "fatteningPopup", {}, {}},
-      {"Minimum line width", "Minimum line width", nullptr, "minLineWidthPopup", {}, {}},
+      {"halftoneGraphicsPopup", "Halftone graphics", nullptr, "Halftone text", {}, {}},
+      {"resolutionPopup", "Resolution", "Default", nullptr, {}, {}},
+      {"colourMgmtPopup", "Colour management", "Default", nullptr, {}, {}},
+      {"imageShiftPopup", "Image shift", "Printer Default", nullptr, {}, {}},
+      {"fatteningPopup", "Fattening", nullptr, nullptr, {}, {}},
+      {"minLineWidthPopup", "Minimum line width", nullptr, nullptr, {}, {}},
   };
   std::string m_selBrightness;
   std::string m_selContrast;
   int64_t m_selBrightnessVal = 0;
   int64_t m_selContrastVal = 0;
   std::unique_ptr<TLQ550_ImageShiftController> m_imageShiftController;
-  bool m_imageShiftDialogEnded = false;
 };

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <exception>
 
+#include "Controls.h"
 #include "HelpExtension.h"
 #include "MacDataModelInterface.h"
 #include "PDEPluginCallback.h"
@@ -12,6 +13,7 @@
 #include "Translation.h"
 #include "UIServices.h"
 #include "ViewExtension.h"
+#include "ModalRunner.h"
 
 namespace {
 
@@ -173,14 +175,13 @@ void TLQ550_PDEPane::settingsDataModelDidupdate() {
   })
 }
 
-std::map<std::string, std::string> TLQ550_PDEPane::genericFill(const std::string& dataModelKey) {
-  std::map<std::string, std::string> choices;
+TLQ550_PDEPane::ChoiceList TLQ550_PDEPane::orderedFill(const std::string& dataModelKey) {
+  ChoiceList choices;
   MacDataModelInterface* bridge = m_printSettings->dataModelInterface();
   if (!bridge) return choices;
-  const PlatformDictionary values = bridge->ReturnValuesForDataModelKey(dataModelKey);
-  for (const auto& entry : values.entries()) {
-    if (!entry.second.isString() || !bridge->IsValidSettingValue(entry.first, dataModelKey)) continue;
-    choices[entry.first] = m_printSettings->translation().getTranslationForStringId(entry.second.string().UTF8String());
+  for (const auto& entry : bridge->OrderedValuesForDataModelKey(dataModelKey)) {
+    if (!bridge->IsValidSettingValue(entry.first, dataModelKey)) continue;
+    choices.emplace_back(entry.first, m_printSettings->translation().getTranslationForStringId(entry.second));
   }
   PaneDynamicList filled;
   filled.name = dataModelKey;
@@ -192,6 +193,116 @@ std::map<std::string, std::string> TLQ550_PDEPane::genericFill(const std::string
   else
     m_filledLists.push_back(std::move(filled));
   return choices;
+}
+
+std::map<std::string, std::string> TLQ550_PDEPane::genericFill(const std::string& dataModelKey) {
+  const ChoiceList choices = orderedFill(dataModelKey);
+  return std::map<std::string, std::string>(choices.begin(), choices.end());
+}
+
+std::shared_ptr<ui::TextField> TLQ550_PDEPane::makeLabel(ui::ViewBuilder& builder, const char* name,
+                                                         ui::View* parent, const char* textId) {
+  auto label = builder.make<ui::TextField>(name, parent);
+  label->setStringValue(textId);
+  label->setEditable(false);
+  label->setSelectable(false);
+  return label;
+}
+
+TLQ550_PDEPane::LabelledRow TLQ550_PDEPane::makeLabelledRow(ui::ViewBuilder& builder, const RowSpec& spec) {
+  LabelledRow row;
+  row.view = builder.make<ui::View>(spec.view, nullptr);
+  if (spec.label) makeLabel(builder, spec.label, row.view.get(), spec.textId);
+  if (spec.popup) row.popup = builder.make<ui::PopUpButton>(spec.popup, row.view.get());
+  return row;
+}
+
+bool TLQ550_PDEPane::Offers(const ChoiceList& choices, const std::string& keyword) {
+  return std::any_of(choices.begin(), choices.end(),
+                     [&](const ChoiceList::value_type& choice) { return choice.first == keyword; });
+}
+
+void TLQ550_PDEPane::fillPopup(PanePopup& popup) {
+  const char* key = popup.fillKey ? popup.fillKey : popup.key;
+  try {
+    popup.choices = orderedFill(key);
+  } catch (const std::exception& e) {
+    popup.choices.clear();
+    iLogger.error("No values for \"%s\": %s", key, e.what());
+  }
+}
+
+void TLQ550_PDEPane::readPopup(PanePopup& popup) {
+  const std::optional<std::string> value = m_printSettings->printSettingsFromDataModelForKey(popup.key);
+  if (value && Offers(popup.choices, *value)) {
+    popup.selection = *value;
+  } else if (popup.defaultKeyword) {
+    popup.selection = Offers(popup.choices, popup.defaultKeyword) ? popup.defaultKeyword : "";
+  } else if (!Offers(popup.choices, popup.selection)) {
+    popup.selection.clear();
+  }
+}
+
+void TLQ550_PDEPane::showPopup(const PanePopup& popup) {
+  auto control = m_interface.outlet<ui::PopUpButton>(popup.outlet);
+  if (!control) return;
+  control->removeAllItems();
+  int selected = -1;
+  for (const auto& choice : popup.choices) {
+    ui::PopUpButton::Item item;
+    item.title = choice.second;
+    item.representedObject = choice.first;
+    if (choice.first == popup.selection) selected = control->numberOfItems();
+    control->addItem(item);
+  }
+  if (selected < 0 && !popup.selection.empty()) {
+    ui::PopUpButton::Item item;
+    item.title = popup.selection;
+    selected = control->numberOfItems();
+    control->addItem(item);
+  }
+  control->selectItemAtIndex(selected);
+}
+
+void TLQ550_PDEPane::wirePopup(ui::PopUpButton& control, PanePopup& popup, std::function<void()> onChoice) {
+  control.setAction([&popup, onChoice](ui::Control& sender) {
+    const ui::PopUpButton::Item* item = static_cast<ui::PopUpButton&>(sender).selectedItem();
+    if (!item || item->representedObject.empty()) return;
+    popup.selection = item->representedObject;
+    onChoice();
+  });
+}
+
+bool TLQ550_PDEPane::takePopupChoice(PanePopup& popup) {
+  auto control = m_interface.outlet<ui::PopUpButton>(popup.outlet);
+  const ui::PopUpButton::Item* item = control ? control->selectedItem() : nullptr;
+  if (!item || item->representedObject.empty()) return false;
+  popup.selection = item->representedObject;
+  return true;
+}
+
+bool TLQ550_PDEPane::CanRunDialog() {
+  if (m_dialogWindow) return false;
+  if (ui::CurrentUIServices().modal) return true;
+  iLogger.error("A dialog cannot be run: no modal session");
+  return false;
+}
+
+void TLQ550_PDEPane::RunDialogWindow(ui::Window& window) {
+  m_dialogWindow = &window;
+  m_dialogEnded = false;
+  ui::CurrentUIServices().modal->runModalForWindow(window);
+  // A run the host ended without OK or Cancel leaves the window open.
+  if (!m_dialogEnded) window.close();
+  m_dialogWindow = nullptr;
+}
+
+void TLQ550_PDEPane::endDialog(ui::WindowController& dialog, bool ok) {
+  if (!m_dialogWindow || &dialog.window() != m_dialogWindow || m_dialogEnded) return;
+  if (ui::IModalRunner* modal = ui::CurrentUIServices().modal)
+    modal->stopModalWithCode(ok ? ui::ModalResponseOK : ui::ModalResponseCancel);
+  dialog.window().close();
+  m_dialogEnded = true;
 }
 
 bool TLQ550_PDEPane::dynamicLists(std::vector<PaneDynamicList>& lists) {

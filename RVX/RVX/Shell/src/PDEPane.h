@@ -1,12 +1,14 @@
 // What every pane of the plug-in shares: construction with the host
 // callback and subscription to the print-settings singleton, the view built
 // from its builder with the enabled feature sub-views stacked in, save,
-// restore, summary, close and help requests, and the popup fill helper.
-// A pane supplies its constants, its builder and its feature sub-views.
+// restore, summary, close and help requests, the popups bound to model keys
+// and the modal runs of a pane's dialogs. A pane supplies its constants, its
+// builder and its feature sub-views.
 // No exception leaves a panel operation: each is caught, logged and
 // answered as a failure.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -17,10 +19,15 @@
 #include "PrintDialogPane.h"
 #include "PrintSettingsObserver.h"
 #include "ViewBuilder.h"
+#include "Window.h"
 
 class PDEPluginCallback;
 struct ppd_file_s;
 class TLQ550_PrintSettings;
+namespace ui {
+class PopUpButton;
+class TextField;
+}
 
 struct PaneDescription {
   const char* clientName;
@@ -42,6 +49,10 @@ struct PaneDescription {
 
 class TLQ550_PDEPane : public IPDEPane, public PrintSettingsObserverDelegate {
  public:
+  // Keyword -> text shown, in the popup's order.
+  typedef std::vector<std::pair<std::string, std::string>> ChoiceList;
+  static bool Offers(const ChoiceList& choices, const std::string& keyword);
+
   ~TLQ550_PDEPane() override;
 
   // Creates a pane of class T with the callback; null (logged) when the
@@ -74,8 +85,9 @@ class TLQ550_PDEPane : public IPDEPane, public PrintSettingsObserverDelegate {
   bool shouldPrint() override { return true; }
   void printWindowWillClose(bool userCanceled) override;
   bool shouldShowHelp() override;
-  // Every popup filled through genericFill (named by its model key, in the
-  // order first filled), then the model's lists of dynamicListGroups().
+  // Every popup filled through orderedFill or genericFill (named by its
+  // model key, in the order first filled; rows in the bridge's table
+  // order), then the model's lists of dynamicListGroups().
   bool dynamicLists(std::vector<PaneDynamicList>& lists) override;
 
   // PrintSettingsObserverDelegate
@@ -85,7 +97,9 @@ class TLQ550_PDEPane : public IPDEPane, public PrintSettingsObserverDelegate {
   void settingsDidUpdate() override {}
 
   // Keyword -> translated text of every value the bridge offers for the key
-  // that is valid in the current configuration.
+  // that is valid in the current configuration, in the bridge's table order.
+  ChoiceList orderedFill(const std::string& dataModelKey);
+  // The same for lookups by keyword.
   std::map<std::string, std::string> genericFill(const std::string& dataModelKey);
 
   bool isShown() const { return _isInWillShow; }
@@ -106,6 +120,67 @@ class TLQ550_PDEPane : public IPDEPane, public PrintSettingsObserverDelegate {
   virtual void updateUIValues() {}
   virtual void updateUIState() {}
 
+  // A fixed label showing textId (translated with the pane's view).
+  static std::shared_ptr<ui::TextField> makeLabel(ui::ViewBuilder& builder, const char* name, ui::View* parent,
+                                                  const char* textId);
+  // A feature sub-view holding a label showing textId and a popup; a null
+  // name leaves that control out.
+  struct RowSpec {
+    const char* view;
+    const char* label;
+    const char* textId;
+    const char* popup;
+  };
+  struct LabelledRow {
+    std::shared_ptr<ui::View> view;
+    std::shared_ptr<ui::PopUpButton> popup;
+  };
+  static LabelledRow makeLabelledRow(ui::ViewBuilder& builder, const RowSpec& spec);
+
+  // A popup bound to a model key: what it offers and the keyword it shows.
+  struct PanePopup {
+    const char* outlet;
+    const char* key;
+    // Selected when the model's value is not offered (and itself offered);
+    // null: the previous selection stays while it is still offered.
+    const char* defaultKeyword;
+    // The key the choices come from; null: key.
+    const char* fillKey;
+    ChoiceList choices;
+    std::string selection;
+  };
+  // The choices from orderedFill of the fill key; none (logged) when the
+  // bridge has no list for it.
+  void fillPopup(PanePopup& popup);
+  // The selection from the model's value.
+  void readPopup(PanePopup& popup);
+  // The control shows the choices with the selection selected. A selection
+  // that is no keyword offered (a text in place of one) is shown as an item
+  // of its own that writes nothing.
+  void showPopup(const PanePopup& popup);
+  // The control's action: the keyword of the chosen item becomes the
+  // selection, then onChoice runs; an item without a keyword does nothing.
+  void wirePopup(ui::PopUpButton& control, PanePopup& popup, std::function<void()> onChoice);
+  // The keyword of the control's chosen item into the selection; false when
+  // no item with a keyword is chosen.
+  bool takePopupChoice(PanePopup& popup);
+
+  // Creates a dialog in slot, runs its window modally and releases it once
+  // the run is over: never inside its own OK or Cancel step, while the
+  // runner still holds the window. False (logged) without a modal runner or
+  // while a dialog is open.
+  template <class Dialog, class... Args>
+  bool runDialog(std::unique_ptr<Dialog>& slot, Args&&... args) {
+    if (slot || !CanRunDialog()) return false;
+    slot.reset(new Dialog(std::forward<Args>(args)...));
+    RunDialogWindow(slot->window());
+    slot.reset();
+    return true;
+  }
+  // Ends the run of the open dialog's window with OK or Cancel and closes
+  // the window; nothing for another window or once its run has ended.
+  void endDialog(ui::WindowController& dialog, bool ok);
+
   const ui::BuiltView& interface() const { return m_interface; }
   TLQ550_PrintSettings& pdePrintSettings() { return *m_printSettings; }
   PDEPluginCallback* pdePluginCallback() const { return m_callback; }
@@ -116,6 +191,8 @@ class TLQ550_PDEPane : public IPDEPane, public PrintSettingsObserverDelegate {
   static void LogConstructionFailure(const char* what);
   ui::View* BuildView();
   void CollectDynamicLists(std::vector<PaneDynamicList>& lists);
+  bool CanRunDialog();
+  void RunDialogWindow(ui::Window& window);
 
   const PaneDescription& m_description;
   PDEPluginCallback* m_callback;
@@ -126,8 +203,12 @@ class TLQ550_PDEPane : public IPDEPane, public PrintSettingsObserverDelegate {
   TLQ550_LogToConsole iLogger;
   ui::BuiltView m_interface;
   std::vector<std::pair<std::string, std::shared_ptr<ui::View>>> m_featureMappingList;
-  // The last fill of each popup filled through genericFill.
+  // The last fill of each popup filled through orderedFill or genericFill.
   std::vector<PaneDynamicList> m_filledLists;
+  // The window of the dialog whose modal run lasts, and whether an OK or
+  // Cancel has ended it.
+  ui::Window* m_dialogWindow = nullptr;
+  bool m_dialogEnded = false;
   bool m_subscribed = false;
   bool _isInWillShow = false;
 };

@@ -199,7 +199,8 @@ TEST_F(ImagePaneTest, PopupsOfferTheValidValuesAndPickingOneWritesItsKeyword) {
     EXPECT_EQ(choices.empty(), std::string(key) == "Halftone text") << key;
     const PlatformDictionary offered = bridge.ReturnValuesForDataModelKey(key);
     for (const auto& entry : offered.entries())
-      EXPECT_EQ(choices.count(entry.first) == 1, bridge.IsValidSettingValue(entry.first, key)) << key << " " << entry.first;
+      EXPECT_EQ(TLQ550_PDEPane::Offers(choices, entry.first), bridge.IsValidSettingValue(entry.first, key))
+          << key << " " << entry.first;
   }
   // The graphics halftones are the text halftones.
   EXPECT_EQ(pane->choicesForKey("Halftone graphics"), pane->choicesForKey("Halftone text"));

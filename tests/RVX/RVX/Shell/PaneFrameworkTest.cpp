@@ -261,6 +261,13 @@ TEST_F(PaneFrameworkTest, DynamicListsGiveTheFilledPopupsThenTheModelsGroups) {
   EXPECT_EQ(lists[1].name, "Resolution");
   ASSERT_EQ(lists[0].rows.size(), halftones.size());
   for (const PaneListRow& row : lists[0].rows) EXPECT_EQ(halftones.at(row.key), row.title);
+  // Rows keep the bridge's table order, not the keywords' order.
+  const TLQ550_PDEPane::ChoiceList resolutions = pane->orderedFill("Resolution");
+  ASSERT_TRUE(pane->dynamicLists(lists));
+  ASSERT_EQ(lists[1].rows.size(), resolutions.size());
+  for (size_t i = 0; i < resolutions.size(); ++i) EXPECT_EQ(lists[1].rows[i].key, resolutions[i].first) << i;
+  ASSERT_GE(resolutions.size(), 2u);
+  EXPECT_EQ(resolutions.front().first, "Default");
 }
 
 TEST_F(PaneFrameworkTest, TheSummaryHoldsTheConnectionStateAndNeverTheCommunity) {
