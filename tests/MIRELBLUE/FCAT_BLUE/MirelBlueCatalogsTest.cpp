@@ -155,20 +155,7 @@ TEST(MirelBlueCatalogsTest, EveryCatalogReadsToExactlyItsLength)
 // The bytes of the symbolic and numeric attribute sections.
 std::string Declarations(const std::string& bytes)
 {
-    size_t at = 0;
-    const auto next = [&]() {
-        const size_t end = bytes.find('\0', at);
-        std::string text = bytes.substr(at, end - at);
-        at = end == std::string::npos ? bytes.size() : end + 1;
-        return text;
-    };
-    next();  // version
-    while (next() != "|")
-        while (next() != "|")
-            next();  // value, then its mark
-    while (next() != "|")
-        at += 8;  // bounds
-    return bytes.substr(0, at);
+    return bytes.substr(0, LabelsOffset(bytes));
 }
 
 TEST(MirelBlueCatalogsTest, TheFamilysOwnVocabulary)

@@ -109,22 +109,32 @@ inline bool Available(const std::vector<std::string>& values, const char* value)
   return std::find(values.begin(), values.end(), value) != values.end();
 }
 
-// The label list a catalog's bytes declare (after the version and the
-// symbolic and numeric attribute sections).
-inline std::vector<std::string> DeclaredLabels(const std::string& bytes) {
+// The NUL-terminated text of a catalog's bytes at at; at moves past its NUL
+// (to the end where there is none).
+inline std::string NextText(const std::string& bytes, size_t& at) {
+  const size_t end = bytes.find('\0', at);
+  std::string text = bytes.substr(at, end - at);
+  at = end == std::string::npos ? bytes.size() : end + 1;
+  return text;
+}
+
+// Where a catalog's label list begins: after the version and the symbolic
+// and numeric attribute sections.
+inline size_t LabelsOffset(const std::string& bytes) {
   size_t at = 0;
-  const auto next = [&]() {
-    const size_t end = bytes.find('\0', at);
-    std::string text = bytes.substr(at, end - at);
-    at = end == std::string::npos ? bytes.size() : end + 1;
-    return text;
-  };
-  next();  // version
-  while (next() != "|")
-    while (next() != "|") next();  // value, then its mark
-  while (next() != "|") at += 8;   // bounds
+  NextText(bytes, at);  // version
+  while (NextText(bytes, at) != "|")
+    while (NextText(bytes, at) != "|") NextText(bytes, at);  // value, then its mark
+  while (NextText(bytes, at) != "|") at += 8;                // bounds
+  return at;
+}
+
+// The label list a catalog's bytes declare.
+inline std::vector<std::string> DeclaredLabels(const std::string& bytes) {
+  size_t at = LabelsOffset(bytes);
   std::vector<std::string> labels;
-  for (std::string label = next(); label != "|" && at < bytes.size(); label = next()) labels.push_back(label);
+  for (std::string label = NextText(bytes, at); label != "|" && at < bytes.size(); label = NextText(bytes, at))
+    labels.push_back(label);
   return labels;
 }
 

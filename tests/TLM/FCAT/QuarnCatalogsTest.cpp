@@ -46,12 +46,7 @@ Sections SectionsOf(const std::string& bytes)
 {
     Sections out;
     size_t at = 0;
-    const auto next = [&]() {
-        const size_t end = bytes.find('\0', at);
-        std::string text = bytes.substr(at, end - at);
-        at = end == std::string::npos ? bytes.size() : end + 1;
-        return text;
-    };
+    const auto next = [&]() { return NextText(bytes, at); };
     next();  // version
     for (std::string name = next(); name != "|" && at < bytes.size(); name = next())
     {
