@@ -10,13 +10,22 @@
 #include <string>
 #include <vector>
 
-#include "FcatTestSupport.h"
+#include "FamilyCatalogTestSupport.h"
 #include "MirelBlueCapabilities.h"
 #include "MirelBlueConfigurations.h"
 
 using namespace fcattest;
 
 namespace {
+
+CMirelBlueCapabilities& Filled() { return fcattest::Filled<CMirelBlueCapabilities>(); }
+
+std::string BlobOf(const std::string& key) { return fcattest::BlobOf<CMirelBlueCapabilities>(key); }
+
+std::shared_ptr<TLQ550_IDetector> Merged(const std::string& configuration, std::string& error)
+{
+    return fcattest::Merged<CMirelBlueCapabilities>(configuration, error);
+}
 
 const char kDefault[] =
     "BookletFinisherQ7$FolderY9$InnerBookletTrimmerQ7$MirelBlue$OptionalPuncher$OptionalPuncherNX7$PuncherL4";
@@ -26,22 +35,6 @@ const char* const kModuleKeys[] = {
     "BookletFinisherQ7", "CopyTray", "FolderY9", "InnerBookletTrimmerQ7", "MirelBlue", "OptionalPuncher",
     "OptionalPuncherNH7", "OptionalPuncherNX7", "OptionalPuncherNY7", "OptionalPuncherNZ7", "PuncherL4",
     "StapleFinisherQ7"};
-
-std::vector<std::string> ModulesOf(const std::string& identifier)
-{
-    std::vector<std::string> modules;
-    size_t start = 0;
-    for (size_t end; (end = identifier.find('$', start)) != std::string::npos; start = end + 1)
-        modules.push_back(identifier.substr(start, end - start));
-    modules.push_back(identifier.substr(start));
-    return modules;
-}
-
-bool Holds(const std::string& identifier, const std::string& module)
-{
-    const std::vector<std::string> modules = ModulesOf(identifier);
-    return std::find(modules.begin(), modules.end(), module) != modules.end();
-}
 
 // The family's configurations, from its own table (the capability tests
 // show that exactly these answer).
@@ -61,112 +54,6 @@ std::vector<std::string> AllCatalogKeys()
     keys.push_back("DRIVER_GENERAL");
     keys.push_back("DEFAULT");
     return keys;
-}
-
-CMirelBlueCapabilities& Filled()
-{
-    static CMirelBlueCapabilities caps;
-    caps.InitConfigLUT();
-    return caps;
-}
-
-std::string BlobOf(const std::string& key)
-{
-    const unsigned char* data = Filled().GetConfiguration(key);
-    const int size = Filled().GetBufferSize(key);
-    if (!data || size <= 0)
-        return std::string();
-    return std::string(reinterpret_cast<const char*>(data), static_cast<size_t>(size));
-}
-
-// Feeds one catalog whole into a stream; true when it was read to its end.
-bool FeedWhole(const std::shared_ptr<TLQ550_IWriteStream>& stream, const std::string& bytes)
-{
-    int consumed = -1;
-    return stream->addChunk(bytes.data(), static_cast<int>(bytes.size()), consumed) &&
-           consumed == static_cast<int>(bytes.size());
-}
-
-// Merges the catalogs as the dialog's constraint detector does: the
-// configuration's, each of its modules' in the order of the identifier, then
-// "DRIVER_GENERAL" and "DRIVER_FAMILY".
-std::shared_ptr<TLQ550_IDetector> Merged(const std::string& configuration, std::string& error)
-{
-    auto catalog = TLQ550_ICatalog::GetCatalog();
-    auto stream = catalog->openWriteStream();
-    if (!FeedWhole(stream, BlobOf(configuration)))
-    {
-        error = configuration + ": " + stream->getError();
-        return {};
-    }
-    std::vector<std::string> keys = ModulesOf(configuration);
-    keys.push_back("DRIVER_GENERAL");
-    keys.push_back("DRIVER_FAMILY");
-    for (const std::string& key : keys)
-    {
-        stream->mergeNextModule();
-        if (!FeedWhole(stream, BlobOf(key)))
-        {
-            error = key + ": " + stream->getError();
-            return {};
-        }
-    }
-    if (!stream->commit())
-    {
-        error = stream->getError();
-        return {};
-    }
-    return catalog->getDetector();
-}
-
-// Available values of a symbolic attribute, in the catalog's order.
-std::vector<std::string> AvailableValues(const std::shared_ptr<TLQ550_IDetector>& detector, const std::string& name)
-{
-    std::vector<std::string> values;
-    auto attribute = detector->getNamedAttribute(name)->toSymbolicAtrribute();
-    for (int i = 0; i < attribute->numberOfSymbols(); ++i)
-    {
-        bool available = false;
-        const std::string value = attribute->getSymbol(i, available);
-        if (available)
-            values.push_back(value);
-    }
-    return values;
-}
-
-bool Available(const std::vector<std::string>& values, const char* value)
-{
-    return std::find(values.begin(), values.end(), value) != values.end();
-}
-
-// The label list a catalog's bytes declare (after the version and the
-// symbolic and numeric attribute sections).
-std::vector<std::string> DeclaredLabels(const std::string& bytes)
-{
-    size_t at = 0;
-    const auto next = [&]() {
-        const size_t end = bytes.find('\0', at);
-        std::string text = bytes.substr(at, end - at);
-        at = end == std::string::npos ? bytes.size() : end + 1;
-        return text;
-    };
-    next();  // version
-    while (next() != "|")
-        while (next() != "|")
-            next();  // value, then its mark
-    while (next() != "|")
-        at += 8;  // bounds
-    std::vector<std::string> labels;
-    for (std::string label = next(); label != "|" && at < bytes.size(); label = next())
-        labels.push_back(label);
-    return labels;
-}
-
-size_t Count(const std::vector<std::string>& rules, const std::string& prefix)
-{
-    return static_cast<size_t>(std::count_if(rules.begin(), rules.end(), [&](const std::string& rule) {
-        return rule.rfind(prefix, 0) == 0;
-    }));
 }
 
 // The rules of one type, by prefix of their text.
@@ -268,20 +155,7 @@ TEST(MirelBlueCatalogsTest, EveryCatalogReadsToExactlyItsLength)
 // The bytes of the symbolic and numeric attribute sections.
 std::string Declarations(const std::string& bytes)
 {
-    size_t at = 0;
-    const auto next = [&]() {
-        const size_t end = bytes.find('\0', at);
-        std::string text = bytes.substr(at, end - at);
-        at = end == std::string::npos ? bytes.size() : end + 1;
-        return text;
-    };
-    next();  // version
-    while (next() != "|")
-        while (next() != "|")
-            next();  // value, then its mark
-    while (next() != "|")
-        at += 8;  // bounds
-    return bytes.substr(0, at);
+    return bytes.substr(0, LabelsOffset(bytes));
 }
 
 TEST(MirelBlueCatalogsTest, TheFamilysOwnVocabulary)

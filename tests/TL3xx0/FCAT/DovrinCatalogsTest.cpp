@@ -9,7 +9,7 @@
 
 #include "DovrinCapabilities.h"
 #include "DovrinTestConfigurations.h"
-#include "FcatTestSupport.h"
+#include "FamilyCatalogTestSupport.h"
 #include "PrinterConfigurationServices.h"
 
 using namespace dovrintest;
@@ -17,116 +17,19 @@ using namespace fcattest;
 
 namespace {
 
-const char* const kStaplingModules[] = {"ExternalFinisher", "Finisher", "StackerStapler"};
+CDovrinCapabilities& Filled() { return fcattest::Filled<CDovrinCapabilities>(); }
 
-std::vector<std::string> ModulesOf(const std::string& identifier)
-{
-    std::vector<std::string> modules;
-    size_t start = 0;
-    for (size_t end; (end = identifier.find('$', start)) != std::string::npos; start = end + 1)
-        modules.push_back(identifier.substr(start, end - start));
-    modules.push_back(identifier.substr(start));
-    return modules;
-}
+std::string BlobOf(const std::string& key) { return fcattest::BlobOf<CDovrinCapabilities>(key); }
 
-CDovrinCapabilities& Filled()
-{
-    static CDovrinCapabilities caps;
-    caps.InitConfigLUT();
-    return caps;
-}
-
-std::string BlobOf(const std::string& key)
-{
-    const unsigned char* data = Filled().GetConfiguration(key);
-    const int size = Filled().GetBufferSize(key);
-    if (!data || size <= 0)
-        return std::string();
-    return std::string(reinterpret_cast<const char*>(data), static_cast<size_t>(size));
-}
-
-// Feeds one catalog whole into a stream; true when it was read to its end.
-bool FeedWhole(const std::shared_ptr<TLQ550_IWriteStream>& stream, const std::string& bytes)
-{
-    int consumed = -1;
-    return stream->addChunk(bytes.data(), static_cast<int>(bytes.size()), consumed) &&
-           consumed == static_cast<int>(bytes.size());
-}
-
-// Merges the catalogs as the dialog's constraint detector does: the
-// configuration's, each of its modules' in the order of the identifier, then
-// "DRIVER_GENERAL" and "DRIVER_FAMILY".
+// Modules without a catalog of their own are passed over.
 std::shared_ptr<TLQ550_IDetector> Merged(const std::string& configuration, std::string& error)
 {
-    auto catalog = TLQ550_ICatalog::GetCatalog();
-    auto stream = catalog->openWriteStream();
-    if (!FeedWhole(stream, BlobOf(configuration)))
-    {
-        error = configuration + ": " + stream->getError();
-        return {};
-    }
-    std::vector<std::string> keys;
-    for (const std::string& module : ModulesOf(configuration))
-        keys.push_back(module);
-    keys.push_back("DRIVER_GENERAL");
-    keys.push_back("DRIVER_FAMILY");
-    for (const std::string& key : keys)
-    {
-        if (!Filled().GetConfiguration(key))
-            continue;
-        stream->mergeNextModule();
-        if (!FeedWhole(stream, BlobOf(key)))
-        {
-            error = key + ": " + stream->getError();
-            return {};
-        }
-    }
-    if (!stream->commit())
-    {
-        error = stream->getError();
-        return {};
-    }
-    return catalog->getDetector();
+    return fcattest::Merged<CDovrinCapabilities>(configuration, error, MissingCatalog::Skip);
 }
 
-std::set<std::string> AvailableValues(const std::shared_ptr<TLQ550_IDetector>& detector, const std::string& name)
-{
-    std::set<std::string> values;
-    auto attribute = detector->getNamedAttribute(name)->toSymbolicAtrribute();
-    for (int i = 0; i < attribute->numberOfSymbols(); ++i)
-    {
-        bool available = false;
-        const std::string value = attribute->getSymbol(i, available);
-        if (available)
-            values.insert(value);
-    }
-    return values;
-}
+const char* const kStaplingModules[] = {"ExternalFinisher", "Finisher", "StackerStapler"};
 
 // ---- Every catalog as a whole
-
-// The label list a catalog's bytes declare (after the version and the
-// symbolic and numeric attribute sections).
-std::vector<std::string> DeclaredLabels(const std::string& bytes)
-{
-    size_t at = 0;
-    const auto next = [&]() {
-        const size_t end = bytes.find('\0', at);
-        std::string text = bytes.substr(at, end - at);
-        at = end == std::string::npos ? bytes.size() : end + 1;
-        return text;
-    };
-    next();  // version
-    while (next() != "|")
-        while (next() != "|")
-            next();  // value, then its mark
-    while (next() != "|")
-        at += 8;  // bounds
-    std::vector<std::string> labels;
-    for (std::string label = next(); label != "|" && at < bytes.size(); label = next())
-        labels.push_back(label);
-    return labels;
-}
 
 TEST(DovrinCatalogsTest, EveryCatalogReadsToItsEndAndWritesBackTheSameBytes)
 {
@@ -186,8 +89,8 @@ TEST(DovrinCatalogsTest, EveryConfigurationMergesWithItsModulesAndTheDriverCatal
         std::set<std::string> trays = {"Dovrin_ErrorBin"};
         for (const COutputLocation& location : Filled().GetOutputLocations(c.identifier))
             trays.insert(location.m_strLocationName);
-        EXPECT_EQ(AvailableValues(detector, "output_location"), trays) << c.identifier;
-        EXPECT_EQ(AvailableValues(detector, "input_location"), std::set<std::string>{"PIM1_Tray1"});
+        EXPECT_EQ(AvailableValueSet(detector, "output_location"), trays) << c.identifier;
+        EXPECT_EQ(AvailableValueSet(detector, "input_location"), std::set<std::string>{"PIM1_Tray1"});
     }
 
     const struct
@@ -214,7 +117,7 @@ TEST(DovrinCatalogsTest, EveryConfigurationMergesWithItsModulesAndTheDriverCatal
         std::string error;
         auto detector = Merged(row.configuration, error);
         ASSERT_TRUE(detector) << error;
-        EXPECT_EQ(AvailableValues(detector, row.attribute), row.available) << row.configuration << " " << row.attribute;
+        EXPECT_EQ(AvailableValueSet(detector, row.attribute), row.available) << row.configuration << " " << row.attribute;
     }
 }
 

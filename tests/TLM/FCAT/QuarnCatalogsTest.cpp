@@ -14,7 +14,7 @@
 
 #include "CatalogTable.h"
 #include "DovrinCapabilities.h"
-#include "FcatTestSupport.h"
+#include "FamilyCatalogTestSupport.h"
 #include "PrinterConfigurationServices.h"
 #include "QuarnCapabilities.h"
 #include "QuarnCatalogs.h"
@@ -25,88 +25,13 @@ using namespace fcattest;
 
 namespace {
 
-std::vector<std::string> ModulesOf(const std::string& identifier)
-{
-    std::vector<std::string> modules;
-    size_t start = 0;
-    for (size_t end; (end = identifier.find('$', start)) != std::string::npos; start = end + 1)
-        modules.push_back(identifier.substr(start, end - start));
-    modules.push_back(identifier.substr(start));
-    return modules;
-}
+CQuarnCapabilities& Filled() { return fcattest::Filled<CQuarnCapabilities>(); }
 
-CQuarnCapabilities& Filled()
-{
-    static CQuarnCapabilities caps;
-    caps.InitConfigLUT();
-    return caps;
-}
+std::string BlobOf(const std::string& key) { return fcattest::BlobOf<CQuarnCapabilities>(key); }
 
-std::string BlobOf(const std::string& key)
-{
-    const unsigned char* data = Filled().GetConfiguration(key);
-    const int size = Filled().GetBufferSize(key);
-    if (!data || size <= 0)
-        return std::string();
-    return std::string(reinterpret_cast<const char*>(data), static_cast<size_t>(size));
-}
-
-bool FeedWhole(const std::shared_ptr<TLQ550_IWriteStream>& stream, const std::string& bytes)
-{
-    int consumed = -1;
-    return stream->addChunk(bytes.data(), static_cast<int>(bytes.size()), consumed) &&
-           consumed == static_cast<int>(bytes.size());
-}
-
-// Merges the catalogs as the dialog's constraint detector does: the
-// configuration's, each of its modules' in the order of the key, then
-// "DRIVER_GENERAL" and "DRIVER_FAMILY".
 std::shared_ptr<TLQ550_IDetector> Merged(const std::string& configuration, std::string& error)
 {
-    auto catalog = TLQ550_ICatalog::GetCatalog();
-    auto stream = catalog->openWriteStream();
-    if (!FeedWhole(stream, BlobOf(configuration)))
-    {
-        error = configuration + ": " + stream->getError();
-        return {};
-    }
-    std::vector<std::string> keys = ModulesOf(configuration);
-    keys.push_back("DRIVER_GENERAL");
-    keys.push_back("DRIVER_FAMILY");
-    for (const std::string& key : keys)
-    {
-        stream->mergeNextModule();
-        if (!FeedWhole(stream, BlobOf(key)))
-        {
-            error = key + ": " + stream->getError();
-            return {};
-        }
-    }
-    if (!stream->commit())
-    {
-        error = stream->getError();
-        return {};
-    }
-    return catalog->getDetector();
-}
-
-std::vector<std::string> AvailableValues(const std::shared_ptr<TLQ550_IDetector>& detector, const std::string& name)
-{
-    std::vector<std::string> values;
-    auto attribute = detector->getNamedAttribute(name)->toSymbolicAtrribute();
-    for (int i = 0; i < attribute->numberOfSymbols(); ++i)
-    {
-        bool available = false;
-        const std::string value = attribute->getSymbol(i, available);
-        if (available)
-            values.push_back(value);
-    }
-    return values;
-}
-
-bool Available(const std::vector<std::string>& values, const char* value)
-{
-    return std::find(values.begin(), values.end(), value) != values.end();
+    return fcattest::Merged<CQuarnCapabilities>(configuration, error);
 }
 
 // A catalog's sections read off its bytes: the declarations with the
@@ -121,12 +46,7 @@ Sections SectionsOf(const std::string& bytes)
 {
     Sections out;
     size_t at = 0;
-    const auto next = [&]() {
-        const size_t end = bytes.find('\0', at);
-        std::string text = bytes.substr(at, end - at);
-        at = end == std::string::npos ? bytes.size() : end + 1;
-        return text;
-    };
+    const auto next = [&]() { return NextText(bytes, at); };
     next();  // version
     for (std::string name = next(); name != "|" && at < bytes.size(); name = next())
     {
@@ -146,18 +66,6 @@ Sections SectionsOf(const std::string& bytes)
     for (std::string label = next(); label != "|" && at < bytes.size(); label = next())
         out.labels.push_back(label);
     return out;
-}
-
-std::vector<std::string> DeclaredLabels(const std::string& bytes)
-{
-    return SectionsOf(bytes).labels;
-}
-
-size_t Count(const std::vector<std::string>& rules, const std::string& prefix)
-{
-    return static_cast<size_t>(std::count_if(rules.begin(), rules.end(), [&](const std::string& rule) {
-        return rule.rfind(prefix, 0) == 0;
-    }));
 }
 
 // ---- The lookup table
@@ -401,7 +309,7 @@ TEST(QuarnCatalogsTest, StatedLengths)
         auto detector = Load(BlobOf(row.key));
         ASSERT_TRUE(detector);
         EXPECT_EQ(AllRules(detector).size(), row.rules);
-        EXPECT_EQ(DeclaredLabels(BlobOf(row.key)).size(), row.labels);
+        EXPECT_EQ(SectionsOf(BlobOf(row.key)).labels.size(), row.labels);
     }
     EXPECT_TRUE(BlobOf("QMOptionalPuncherNK7") == BlobOf("QMOptionalPuncherNV7"));
     EXPECT_TRUE(BlobOf("QMOptionalPuncherNP7") != BlobOf("QMOptionalPuncherNS7"));
@@ -498,7 +406,7 @@ TEST(QuarnCatalogsTest, EveryConfigurationAgreesWithTheOptionAnswers)
         EXPECT_GE(unavailable, 7u);
         EXPECT_LE(unavailable, 12u);
         EXPECT_LE(unsupported, 14u);
-        const size_t labels = DeclaredLabels(BlobOf(c.identifier)).size();
+        const size_t labels = SectionsOf(BlobOf(c.identifier)).labels.size();
         EXPECT_GE(labels, 10u);
         EXPECT_LE(labels, 17u);
         EXPECT_GE(rules.size(), 10u);
@@ -553,17 +461,17 @@ TEST(QuarnCatalogsTest, LabelListsFollowTheWalkOverTheTrays)
           "SC_UNAVAILABLE_SADDLE_PRESS", "SC_UNSUPPORTED_TRIMMING", "SC_UNSUPPORTED_STACK_METHOD"}},
     };
     for (const Case& c : kCases)
-        EXPECT_EQ(DeclaredLabels(BlobOf(c.configuration)), c.labels) << c.configuration;
-    EXPECT_EQ(DeclaredLabels(BlobOf("DEFAULT")), DeclaredLabels(BlobOf(kDefault)));
+        EXPECT_EQ(SectionsOf(BlobOf(c.configuration)).labels, c.labels) << c.configuration;
+    EXPECT_EQ(SectionsOf(BlobOf("DEFAULT")).labels, SectionsOf(BlobOf(kDefault)).labels);
 
     // The walk starts at the folder's tray, which does not stack offset.
     const std::vector<std::string> folder =
-        DeclaredLabels(BlobOf("FolderW8$QMOptionalSaddleStitcherL4$Quarn$StackerStaplerQM"));
+        SectionsOf(BlobOf("FolderW8$QMOptionalSaddleStitcherL4$Quarn$StackerStaplerQM")).labels;
     ASSERT_GE(folder.size(), 4u);
     EXPECT_EQ(folder[2], "SC_UNSUPPORTED_STACK_METHOD");
     EXPECT_EQ(folder[3], "SC_UNAVAILABLE_STACK_METHOD");
     // Only the saddle tray, visited last, rejects offset stacking and one staple.
-    const std::vector<std::string> saddle = DeclaredLabels(BlobOf("QMOptionalSaddleStitcherL4$Quarn$StackerStaplerQM"));
+    const std::vector<std::string> saddle = SectionsOf(BlobOf("QMOptionalSaddleStitcherL4$Quarn$StackerStaplerQM")).labels;
     ASSERT_GE(saddle.size(), 2u);
     EXPECT_EQ(std::vector<std::string>(saddle.end() - 2, saddle.end()),
               (std::vector<std::string>{"SC_UNSUPPORTED_STACK_METHOD", "SC_UNSUPPORTED_STAPLE"}));
@@ -782,7 +690,7 @@ TEST(QuarnCatalogsTest, ChosenSettingsBreakTheRulesTheyShould)
         EXPECT_EQ(Broken(detector, job, sizes), want);
     }
     // "DF_ONLY_NK7" is declared and used by no rule.
-    const std::vector<std::string> family = DeclaredLabels(BlobOf("DRIVER_FAMILY"));
+    const std::vector<std::string> family = SectionsOf(BlobOf("DRIVER_FAMILY")).labels;
     EXPECT_NE(std::find(family.begin(), family.end(), "DF_ONLY_NK7"), family.end());
     for (const std::string& rule : AllRules(detector))
         EXPECT_NE(rule.rfind("DF_ONLY_NK7", 0), 0u) << rule;

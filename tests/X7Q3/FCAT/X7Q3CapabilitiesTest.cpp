@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "CapabilityListText.h"
 #include "PrinterConfigurationServices.h"
 #include "X7Q3Capabilities.h"
 
@@ -20,49 +21,7 @@ const char kDefault[] =
     "FolderW8$OptionalPuncher$OptionalPuncherMJ5$OptionalSaddleStitcher$PerfectBinderH6$PuncherN3$StackerHCS3_1$"
     "StackerStaplerQZ$TrimmerH6$TrimmerQ7$X7Q3";
 
-// ---- Lists as text, so that tables and failure messages read alike.
-
-std::string Text(const std::vector<CStapleOption>& options)
-{
-    std::ostringstream out;
-    for (const CStapleOption& o : options)
-        out << (out.tellp() > 0 ? " " : "") << "(" << o.kind << "," << o.position << "," << o.saddlePress << ")";
-    return out.str();
-}
-
-std::string Text(const std::vector<CFoldOption>& options)
-{
-    std::ostringstream out;
-    for (const CFoldOption& o : options)
-        out << (out.tellp() > 0 ? " " : "") << o.fold;
-    return out.str();
-}
-
-std::string Text(const std::vector<CPunchOption>& options)
-{
-    std::ostringstream out;
-    for (const CPunchOption& o : options)
-        out << (out.tellp() > 0 ? " " : "") << "(" << o.holes << "," << o.position << ")";
-    return out.str();
-}
-
-std::string Text(const std::vector<CPerfectBindOption>& options)
-{
-    std::ostringstream out;
-    for (const CPerfectBindOption& o : options)
-        out << (out.tellp() > 0 ? " " : "") << "(" << o.kind << "," << o.location << ")";
-    return out.str();
-}
-
-// Location names in order; a "-" after a name marks a tray without offset stacking.
-std::string Text(const std::vector<COutputLocation>& locations)
-{
-    std::string out;
-    for (const COutputLocation& l : locations)
-        out += (out.empty() ? "" : " ") + l.m_strLocationName + (l.m_bOffsetStack ? "" : "-");
-    return out;
-}
-
+using captest::Text;
 std::vector<std::string> Split(const std::string& identifier)
 {
     std::vector<std::string> names;

@@ -5,15 +5,25 @@
 // result that arrives after the wrapper is gone is dropped.
 #pragma once
 
-#include <cstdint>
-#include <map>
 #include <memory>
-#include <mutex>
 
 #include "ISystemFactory.h"
 #include "TLQ550_AsyncXML.h"
+#include "TLQ550_PollerWrapper.h"
 
-class TLQ550_MacHttpWrapper : public XMLClientCallback, public std::enable_shared_from_this<TLQ550_MacHttpWrapper>
+struct TLQ550_HttpPollerTraits
+{
+    typedef TLQ550_AsyncXML Poller;
+    typedef TLQ550_XMLClientData Task;
+    typedef IHttpClientWrapperCallback Callback;
+    static bool Add(Poller& poller, const std::shared_ptr<Task>& task) { return poller.addXMLClient(task); }
+    static void Remove(Poller& poller, const std::shared_ptr<Task>& task) { poller.removeXMLClient(task); }
+    static bool Idle(const Poller& poller) { return poller.currentXMLClients().empty(); }
+};
+
+class TLQ550_MacHttpWrapper : public XMLClientCallback,
+                              public TLQ550_PollerWrapper<TLQ550_HttpPollerTraits>,
+                              public std::enable_shared_from_this<TLQ550_MacHttpWrapper>
 {
 public:
     // Started, with a running poller. Results go to queue (by default the
@@ -26,12 +36,6 @@ public:
     // A GET of the URL (UTF-8) every 5 s until a document comes. 1 when
     // placed; 0 when an equal request is still pending. Main thread.
     unsigned fetchXMLFrom(const std::string& url, IHttpClientWrapperCallback* callback);
-    void startIfNeeded();
-    // Drops the poller (its loop is cancelled) and every placed request;
-    // nothing is called back afterwards. Stopping a stopped wrapper does nothing.
-    void stop();
-    bool isStopped() const;
-    uint64_t errorCount() const;
 
     void onAsyncXMLClientReceivedData(const std::shared_ptr<TLQ550_XMLClientData>& task,
                                        const TLQ550_XMLResult& data, int tag,
@@ -40,14 +44,5 @@ public:
     void onAsyncXMLClientRemoved(const std::shared_ptr<TLQ550_XMLClientData>& task, int tag) override;
 
 private:
-    typedef std::map<IHttpClientWrapperCallback*, std::shared_ptr<TLQ550_XMLClientData>> Registry;
-
     explicit TLQ550_MacHttpWrapper(ui::IMainQueue* queue);
-    IHttpClientWrapperCallback* KeyForObject(const std::shared_ptr<TLQ550_XMLClientData>& task) const;
-
-    ui::IMainQueue* m_queue;
-    mutable std::recursive_mutex m_lock;
-    std::unique_ptr<TLQ550_AsyncXML> m_AsyncXML;
-    std::unique_ptr<Registry> m_CurrentClients;
-    uint64_t m_errors = 0;
 };

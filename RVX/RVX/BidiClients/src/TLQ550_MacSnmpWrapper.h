@@ -5,15 +5,25 @@
 // result that arrives after the wrapper is gone is dropped.
 #pragma once
 
-#include <cstdint>
-#include <map>
 #include <memory>
-#include <mutex>
 
 #include "ISystemFactory.h"
 #include "TLQ550_AsyncSNMP.h"
+#include "TLQ550_PollerWrapper.h"
 
-class TLQ550_MacSnmpWrapper : public SnmpClientCallback, public std::enable_shared_from_this<TLQ550_MacSnmpWrapper>
+struct TLQ550_SnmpPollerTraits
+{
+    typedef TLQ550_AsyncSNMP Poller;
+    typedef TLQ550_SnmpClientData Task;
+    typedef ISnmpClientWrapperCallback Callback;
+    static bool Add(Poller& poller, const std::shared_ptr<Task>& task) { return poller.addSnmpClient(task); }
+    static void Remove(Poller& poller, const std::shared_ptr<Task>& task) { poller.removeSnmpClient(task); }
+    static bool Idle(const Poller& poller) { return poller.currentSnmpClients().empty(); }
+};
+
+class TLQ550_MacSnmpWrapper : public SnmpClientCallback,
+                              public TLQ550_PollerWrapper<TLQ550_SnmpPollerTraits>,
+                              public std::enable_shared_from_this<TLQ550_MacSnmpWrapper>
 {
 public:
     // Started, with a running poller. Results go to queue (by default the
@@ -26,12 +36,6 @@ public:
     // 1 when placed; 0 when an equal request is still pending. The task's
     // client becomes this wrapper. Main thread.
     unsigned fetchSnmpData(const std::shared_ptr<TLQ550_SnmpClientData>& task, ISnmpClientWrapperCallback* callback);
-    void startIfNeeded();
-    // Drops the poller (its loop is cancelled) and every placed request;
-    // nothing is called back afterwards. Stopping a stopped wrapper does nothing.
-    void stop();
-    bool isStopped() const;
-    uint64_t errorCount() const;
 
     void onAsyncSnmpClientReceivedData(const std::shared_ptr<TLQ550_SnmpClientData>& task,
                                        const TLQ550_SnmpResult& data, int tag,
@@ -40,14 +44,5 @@ public:
     void onAsyncSnmpClientRemoved(const std::shared_ptr<TLQ550_SnmpClientData>& task, int tag) override;
 
 private:
-    typedef std::map<ISnmpClientWrapperCallback*, std::shared_ptr<TLQ550_SnmpClientData>> Registry;
-
     explicit TLQ550_MacSnmpWrapper(ui::IMainQueue* queue);
-    ISnmpClientWrapperCallback* KeyForObject(const std::shared_ptr<TLQ550_SnmpClientData>& task) const;
-
-    ui::IMainQueue* m_queue;
-    mutable std::recursive_mutex m_lock;
-    std::unique_ptr<TLQ550_AsyncSNMP> m_AsyncSnmp;
-    std::unique_ptr<Registry> m_CurrentClients;
-    uint64_t m_errors = 0;
 };

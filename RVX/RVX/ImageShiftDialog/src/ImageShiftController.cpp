@@ -10,7 +10,6 @@
 #include "FieldFormatters.h"
 #include "LogToConsole.h"
 #include "MacDataModelInterface.h"
-#include "PlatformLocale.h"
 #include "StringServices.h"
 #include "TableView.h"
 #include "TranslateExtension.h"
@@ -130,10 +129,8 @@ std::string ModelText(double millimetres) {
 TLQ550_ImageShiftController::TLQ550_ImageShiftController(const std::string& imageShiftMethod,
                                                          ImageShiftControllerDelegate* delegate,
                                                          const ImageShiftDialogContext& context)
-    : m_imageShiftMethod(imageShiftMethod),
-      m_delegate(delegate),
-      m_context(context),
-      m_isMetric(UsesMetricSystem()) {}
+    : TLQ550_DialogController(delegate, context),
+      m_imageShiftMethod(imageShiftMethod) {}
 
 TLQ550_ImageShiftController::~TLQ550_ImageShiftController() {
   if (auto table = m_built.outlet<ui::TableView>("individualTable")) {
@@ -142,10 +139,6 @@ TLQ550_ImageShiftController::~TLQ550_ImageShiftController() {
   }
   m_delegate = nullptr;
   m_pageRangesArray.clear();
-}
-
-std::string TLQ550_ImageShiftController::Text(const char* stringId) const {
-  return m_context.translation ? m_context.translation->getTranslationForStringId(stringId) : std::string(stringId);
 }
 
 double TLQ550_ImageShiftController::DisplayFromModel(double millimetres) const {

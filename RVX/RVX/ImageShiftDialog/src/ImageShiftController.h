@@ -9,12 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "ViewBuilder.h"
-#include "Window.h"
+#include "DialogController.h"
 
-class MacDataModelInterface;
 class TLQ550_ImageShiftController;
-class TLQ550_Translation;
 
 // The owner of the dialog: runs its window modally; on either message it
 // ends the modal session, closes the window and releases the controller
@@ -26,13 +23,10 @@ class ImageShiftControllerDelegate {
   virtual void ImageShiftControllerDidPressCancel(TLQ550_ImageShiftController& controller) = 0;
 };
 
-// What the opener lends the dialog; both borrowed and required.
-struct ImageShiftDialogContext {
-  MacDataModelInterface* bridge = nullptr;
-  const TLQ550_Translation* translation = nullptr;
-};
+typedef TLQ550_DialogContext ImageShiftDialogContext;
 
-class TLQ550_ImageShiftController : public ui::WindowController {
+class TLQ550_ImageShiftController
+    : public TLQ550_DialogController<ImageShiftControllerDelegate, ImageShiftDialogContext> {
  public:
   // The model has one key per page range, so the table stops at ten rows.
   static constexpr int kMaxPageRanges = 10;
@@ -43,11 +37,8 @@ class TLQ550_ImageShiftController : public ui::WindowController {
   TLQ550_ImageShiftController(const std::string& imageShiftMethod, ImageShiftControllerDelegate* delegate,
                               const ImageShiftDialogContext& context);
   ~TLQ550_ImageShiftController() override;
-  TLQ550_ImageShiftController(const TLQ550_ImageShiftController&) = delete;
-  TLQ550_ImageShiftController& operator=(const TLQ550_ImageShiftController&) = delete;
 
   const std::string& imageShiftMethod() const { return m_imageShiftMethod; }
-  bool isMetric() const { return m_isMetric; }
   // The four shifts in the display unit.
   double frontHorValue() const { return m_frontHorValue; }
   double frontVerValue() const { return m_frontVerValue; }
@@ -55,13 +46,6 @@ class TLQ550_ImageShiftController : public ui::WindowController {
   double backVerValue() const { return m_backVerValue; }
   // The page-range table's rows: range and four shifts joined by "#".
   const std::vector<std::string>& pageRangesArray() const { return m_pageRangesArray; }
-
-  // The control of an outlet name (the window is loaded first), or null.
-  template <class T>
-  std::shared_ptr<T> outlet(const std::string& name) {
-    window();
-    return m_built.outlet<T>(name);
-  }
 
   // Actions.
   void stepperDidChange(ui::Control& sender);
@@ -83,19 +67,14 @@ class TLQ550_ImageShiftController : public ui::WindowController {
   void translate();
   void initInitialValues();
   void updateControls();
-  std::string Text(const char* stringId) const;
   // Model millimetres <-> display units.
   double DisplayFromModel(double millimetres) const;
   double ModelFromDisplay(double display) const;
 
   std::string m_imageShiftMethod;
-  ImageShiftControllerDelegate* m_delegate;
-  ImageShiftDialogContext m_context;
-  ui::BuiltView m_built;
   double m_frontHorValue = 0;
   double m_frontVerValue = 0;
   double m_backHorValue = 0;
   double m_backVerValue = 0;
-  bool m_isMetric;
   std::vector<std::string> m_pageRangesArray;
 };

@@ -10,7 +10,6 @@
 #include "MacDataModelInterface.h"
 #include "MediaWrappper.h"
 #include "PaperSize.h"
-#include "PlatformLocale.h"
 #include "TranslateExtension.h"
 #include "Translation.h"
 
@@ -86,7 +85,7 @@ std::shared_ptr<ui::TextField> MakeLabel(ui::ViewBuilder& b, const char* name, u
 
 TLQ550_TempMediaViewController::TLQ550_TempMediaViewController(TempMediaControllerDelegate* delegate,
                                                                const TempMediaDialogContext& context)
-    : m_delegate(delegate), m_context(context), m_isMetric(UsesMetricSystem()) {
+    : TLQ550_DialogController(delegate, context) {
   if (m_context.genericFill) {
     m_tabSheetType = m_context.genericFill(kTabTypeKey);
     m_insertTabSheet = m_context.genericFill(kInsertKey);
@@ -94,10 +93,6 @@ TLQ550_TempMediaViewController::TLQ550_TempMediaViewController(TempMediaControll
 }
 
 TLQ550_TempMediaViewController::~TLQ550_TempMediaViewController() = default;
-
-std::string TLQ550_TempMediaViewController::Text(const char* id) const {
-  return m_context.translation ? m_context.translation->getTranslationForStringId(id) : std::string(id);
-}
 
 std::unique_ptr<ui::Window> TLQ550_TempMediaViewController::loadWindow() {
   ui::ViewBuilder b(kTempMediaSizes);

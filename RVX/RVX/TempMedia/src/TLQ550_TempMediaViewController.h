@@ -10,11 +10,8 @@
 #include <memory>
 #include <string>
 
-#include "ViewBuilder.h"
-#include "Window.h"
+#include "DialogController.h"
 
-class MacDataModelInterface;
-class TLQ550_Translation;
 class TLQ550_TempMediaViewController;
 
 // The opener: on either message it ends the modal session, closes the
@@ -27,14 +24,13 @@ class TempMediaControllerDelegate {
 };
 
 // What the opener lends the dialog; all borrowed and required.
-struct TempMediaDialogContext {
-  MacDataModelInterface* bridge = nullptr;
-  const TLQ550_Translation* translation = nullptr;
+struct TempMediaDialogContext : TLQ550_DialogContext {
   // Keyword -> translated text of the values valid for a data-model key.
   std::function<std::map<std::string, std::string>(const std::string&)> genericFill;
 };
 
-class TLQ550_TempMediaViewController : public ui::WindowController {
+class TLQ550_TempMediaViewController
+    : public TLQ550_DialogController<TempMediaControllerDelegate, TempMediaDialogContext> {
  public:
   static constexpr const char* kTempMediaKey = "TempMediaJsonString";
   static constexpr const char* kTabTypeKey = "TempMediaTabType";
@@ -42,16 +38,7 @@ class TLQ550_TempMediaViewController : public ui::WindowController {
 
   TLQ550_TempMediaViewController(TempMediaControllerDelegate* delegate, const TempMediaDialogContext& context);
   ~TLQ550_TempMediaViewController() override;
-  TLQ550_TempMediaViewController(const TLQ550_TempMediaViewController&) = delete;
-  TLQ550_TempMediaViewController& operator=(const TLQ550_TempMediaViewController&) = delete;
 
-  template <class T>
-  std::shared_ptr<T> outlet(const std::string& name) {
-    window();
-    return m_built.outlet<T>(name);
-  }
-
-  bool isMetric() const { return m_isMetric; }
   // Values in display units (0.1 mm metric, 0.01 inch otherwise).
   double mediaWidth() const { return m_mediaWidth; }
   double mediaLength() const { return m_mediaLength; }
@@ -80,16 +67,11 @@ class TLQ550_TempMediaViewController : public ui::WindowController {
   void setValue(NumericField which, double value);
   void FillChoicePopup(const std::string& outletName, const std::map<std::string, std::string>& choices,
                        const std::string& selected);
-  std::string Text(const char* id) const;
 
-  TempMediaControllerDelegate* m_delegate;
-  TempMediaDialogContext m_context;
-  ui::BuiltView m_built;
   std::map<std::string, std::string> m_tabSheetType;
   std::map<std::string, std::string> m_insertTabSheet;
   std::string m_selectedSheetTypeValue;
   std::string m_selecteInsertTabSheetValue;
-  bool m_isMetric = true;
   double m_mediaWidth = 0;
   double m_mediaLength = 0;
   int m_mediaWeight = 0;

@@ -9,7 +9,6 @@
 #include "MacDataModelInterface.h"
 #include "PaperSize.h"
 #include "PaperSizeServices.h"
-#include "PlatformLocale.h"
 #include "SystemUtils.h"
 #include "TranslateExtension.h"
 #include "Translation.h"
@@ -95,7 +94,7 @@ bool TLQ550_TrimmingController::TryGetFinishingSize(const std::string& name, dou
 
 TLQ550_TrimmingController::TLQ550_TrimmingController(const std::string& method, TrimmingControllerDelegate* delegate,
                                                      const TrimmingDialogContext& context)
-    : m_trimmingMethod(method), m_delegate(delegate), m_context(context), m_isMetric(UsesMetricSystem()) {
+    : TLQ550_DialogController(delegate, context), m_trimmingMethod(method) {
   for (const std::string& name : finishingSizeNames()) {
     const std::string text =
         name == kCustomSize && m_context.translation ? m_context.translation->getTranslationForStringId("IDS_CUSTOM")
@@ -105,10 +104,6 @@ TLQ550_TrimmingController::TLQ550_TrimmingController(const std::string& method, 
 }
 
 TLQ550_TrimmingController::~TLQ550_TrimmingController() { m_delegate = nullptr; }
-
-std::string TLQ550_TrimmingController::Text(const char* id) const {
-  return m_context.translation ? m_context.translation->getTranslationForStringId(id) : std::string(id);
-}
 
 bool TLQ550_TrimmingController::hasShortEdgeTrimmer() const {
   return m_context.bridge && m_context.bridge->IsValidSettingValue(kFinishedSize, "TrimmingMethod");

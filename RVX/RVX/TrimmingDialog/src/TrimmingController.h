@@ -10,11 +10,8 @@
 #include <utility>
 #include <vector>
 
-#include "ViewBuilder.h"
-#include "Window.h"
+#include "DialogController.h"
 
-class MacDataModelInterface;
-class TLQ550_Translation;
 class TLQ550_TrimmingController;
 
 // The opener: on either message it ends the modal session and closes the
@@ -27,13 +24,10 @@ class TrimmingControllerDelegate {
   virtual void trimmingControllerDidPressCancel(TLQ550_TrimmingController& controller) = 0;
 };
 
-// What the opener lends the dialog; both borrowed and required.
-struct TrimmingDialogContext {
-  MacDataModelInterface* bridge = nullptr;
-  const TLQ550_Translation* translation = nullptr;
-};
+typedef TLQ550_DialogContext TrimmingDialogContext;
 
-class TLQ550_TrimmingController : public ui::WindowController {
+class TLQ550_TrimmingController
+    : public TLQ550_DialogController<TrimmingControllerDelegate, TrimmingDialogContext> {
  public:
   static constexpr const char* kCustomSize = "Custom";
   // The largest value a field takes: four digits.
@@ -50,15 +44,6 @@ class TLQ550_TrimmingController : public ui::WindowController {
   TLQ550_TrimmingController(const std::string& method, TrimmingControllerDelegate* delegate,
                             const TrimmingDialogContext& context);
   ~TLQ550_TrimmingController() override;
-  TLQ550_TrimmingController(const TLQ550_TrimmingController&) = delete;
-  TLQ550_TrimmingController& operator=(const TLQ550_TrimmingController&) = delete;
-
-  // The control of an outlet name (loading the window), or null.
-  template <class T>
-  std::shared_ptr<T> outlet(const std::string& name) {
-    window();
-    return m_built.outlet<T>(name);
-  }
 
   const std::string& trimmingMethod() const { return m_trimmingMethod; }
   // Name -> text shown, in list order.
@@ -66,7 +51,6 @@ class TLQ550_TrimmingController : public ui::WindowController {
   const std::string& selectedFinishingSize() const { return m_selectedFinishingSize; }
   double longEdgeValue() const { return m_longEdgeValue; }
   double shortEdgeValue() const { return m_shortEdgeValue; }
-  bool isMetric() const { return m_isMetric; }
 
   bool hasLongEdgeTrimmer() const { return true; }
   // Whether the configuration offers absolute trimming.
@@ -90,15 +74,10 @@ class TLQ550_TrimmingController : public ui::WindowController {
   void SetValueRowsEnabled(bool enabled);
   double ToDisplay(double millimetres) const;
   double ToMillimetres(double display) const;
-  std::string Text(const char* id) const;
 
   std::string m_trimmingMethod;
-  TrimmingControllerDelegate* m_delegate;
-  TrimmingDialogContext m_context;
   std::vector<std::pair<std::string, std::string>> m_finishingSizes;
   std::string m_selectedFinishingSize;
   double m_longEdgeValue = 0;
   double m_shortEdgeValue = 0;
-  bool m_isMetric;
-  ui::BuiltView m_built;
 };
