@@ -275,6 +275,7 @@ const std::vector<DialogHostSession::CommandRow>& DialogHostSession::Commands() 
       {"items", 1, 1, &DialogHostSession::Items},
       {"inspect-view", 1, 2, &DialogHostSession::InspectView},
       {"wait-view", 2, 3, &DialogHostSession::WaitView},
+      {"wait-item", 2, 3, &DialogHostSession::WaitItem},
   };
   return rows;
 }
@@ -653,6 +654,26 @@ bool DialogHostSession::WaitView(const ScriptCommand& c) {
   if (!m_queue.RunUntil([&] { return shown() == c.args[1]; }, deadline))
     return Fail(c, "\"" + c.args[0] + "\" shows \"" + shown() + "\", never \"" + c.args[1] + "\"");
   m_out << "wait-view: " << c.args[0] << " = " << OneLine(c.args[1]) << "\n";
+  return true;
+}
+
+bool DialogHostSession::WaitItem(const ScriptCommand& c) {
+  double seconds = 0;
+  if (!ParseSeconds(c.args, 2, seconds)) return Fail(c, "bad time limit");
+  // Looked up again each time: a pane may rebuild its views meanwhile.
+  auto offered = [&]() {
+    ui::Window* window = m_modal->currentWindow();
+    ui::View* root = window ? window->contentView().get() : m_shown ? m_shown->panelView() : nullptr;
+    ui::View* view = root ? root->findViewWithIdentifier(c.args[0]) : nullptr;
+    if (!view || view->kind() != ui::ViewKind::PopUpButton) return false;
+    for (const auto& item : static_cast<ui::PopUpButton*>(view)->items())
+      if (item.title == c.args[1]) return true;
+    return false;
+  };
+  const auto deadline = ui::IMainQueue::Clock::now() +
+                        std::chrono::duration_cast<ui::IMainQueue::Clock::duration>(std::chrono::duration<double>(seconds));
+  if (!m_queue.RunUntil(offered, deadline)) return Fail(c, "\"" + c.args[0] + "\" never offered \"" + c.args[1] + "\"");
+  m_out << "wait-item: " << c.args[0] << " = " << OneLine(c.args[1]) << "\n";
   return true;
 }
 
