@@ -276,6 +276,7 @@ const std::vector<DialogHostSession::CommandRow>& DialogHostSession::Commands() 
       {"inspect-view", 1, 2, &DialogHostSession::InspectView},
       {"wait-view", 2, 3, &DialogHostSession::WaitView},
       {"wait-file", 1, 2, &DialogHostSession::WaitFile},
+      {"wait-item", 2, 3, &DialogHostSession::WaitItem},
   };
   return rows;
 }
@@ -666,6 +667,26 @@ bool DialogHostSession::WaitFile(const ScriptCommand& c) {
   if (!m_queue.RunUntil([&] { return std::filesystem::exists(c.args[0], error); }, deadline))
     return Fail(c, "\"" + c.args[0] + "\" never appeared");
   m_out << "wait-file: " << c.args[0] << "\n";
+  return true;
+}
+
+bool DialogHostSession::WaitItem(const ScriptCommand& c) {
+  double seconds = 0;
+  if (!ParseSeconds(c.args, 2, seconds)) return Fail(c, "bad time limit");
+  // Looked up again each time: a pane may rebuild its views meanwhile.
+  auto offered = [&]() {
+    ui::Window* window = m_modal->currentWindow();
+    ui::View* root = window ? window->contentView().get() : m_shown ? m_shown->panelView() : nullptr;
+    ui::View* view = root ? root->findViewWithIdentifier(c.args[0]) : nullptr;
+    if (!view || view->kind() != ui::ViewKind::PopUpButton) return false;
+    for (const auto& item : static_cast<ui::PopUpButton*>(view)->items())
+      if (item.title == c.args[1]) return true;
+    return false;
+  };
+  const auto deadline = ui::IMainQueue::Clock::now() +
+                        std::chrono::duration_cast<ui::IMainQueue::Clock::duration>(std::chrono::duration<double>(seconds));
+  if (!m_queue.RunUntil(offered, deadline)) return Fail(c, "\"" + c.args[0] + "\" never offered \"" + c.args[1] + "\"");
+  m_out << "wait-item: " << c.args[0] << " = " << OneLine(c.args[1]) << "\n";
   return true;
 }
 

@@ -49,6 +49,8 @@
 //   wait-view CONTROL TEXT [S]   pump the main queue until the view shows TEXT
 //                                (its value, else its placeholder)
 //   wait-file PATH [S]           pump the main queue until the file exists
+//   wait-item CONTROL TITLE [S]  pump the main queue until the popup (as for
+//                                items) offers an item with that title
 //
 // To add a command: add a row to the command table in DialogHostSession.cpp.
 #pragma once
