@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <regex>
 #include <set>
+#include <thread>
 
 #include "FilterTestSupport.h"
+#include "HostPrinter.h"
 #include "HostRun.h"
 
 namespace {
@@ -23,6 +25,9 @@ std::vector<std::string> ModulePopups(const std::string& dump) {
   for (std::sregex_iterator m(dump.begin(), dump.end(), line), end; m != end; ++m) ids.push_back((*m)[1]);
   return ids;
 }
+
+// A text matched as it stands inside a regular expression.
+std::string Literal(const std::string& text) { return std::regex_replace(text, std::regex("[.^$|()\\[\\]{}*+?\\\\]"), "\\$&"); }
 
 // The module configuration option of an options file, as CUPS parses it.
 std::string ModulesOption(const std::string& path) {
@@ -156,6 +161,56 @@ TEST(ConfigurationHostTest, ConfigureCancelKeepsTheTypedHostAndOkWithoutAChangeK
   EXPECT_TRUE(Has(second, "id=hostname frame=180,112,240,22 value=\"printer.example.com\"")) << second;
   EXPECT_TRUE(std::regex_search(second, std::regex("id=enableSNMP [^\n]*state=1"))) << second;
   EXPECT_TRUE(Has(second, "model: HostName = printer.example.com\n")) << second;
+}
+
+// ---- With a printer that answers: snmpd and the HTTP server on one port.
+
+const char kCommunity[] = "Cq7configuration";
+// Device codes of ExternalFinisher, one HCS2 stacker, and the puncher folder
+// with its US kit: every row differs from the family's default configuration.
+const char kDetected[] = "OEM,HCS_1,PF,PFKU";
+
+// The session's connection settings for the printer.
+std::string Connected(const std::string& host, const std::string& autoDetect) {
+  return "setting " + kPrefix + "EnableSNMP Yes\n" + "setting " + kPrefix + "HostName " + Quoted(host) + "\n" +
+         "setting " + kPrefix + "SNMPCommunityName " + kCommunity + "\n" + "setting " + kPrefix + "AutoDetect " +
+         autoDetect + "\n";
+}
+
+TEST(ConfigurationHostTest, DetectionShowsThePrintersModulesInDisabledRows) {
+  HostPrinter printer;
+  ASSERT_TRUE(printer.Start(kCommunity, kDetected));
+  HostRun host;
+  const ChildResult run = host.Run(Connected(printer.host(), "No") + kShow +
+                                   "dump controls\necho ---\n"
+                                   "check autoDetectButton on\n"
+                                   "wait CurrentPrinterConfiguration \"OEM$HCS_1$PF$PFKU\" 30\n"
+                                   "dump controls\n");
+  ASSERT_EQ(run.exitStatus, 0) << run.out << run.err;
+  const size_t split = run.out.find("---\n");
+  ASSERT_NE(split, std::string::npos) << run.out;
+  const std::string before = run.out.substr(0, split), after = run.out.substr(split);
+  struct Row {
+    const char* module;
+    const char* standard;  // the family's default configuration
+    const char* detected;
+  };
+  const Row rows[] = {
+      {"ExternalFinisher", "Off", "On"},
+      {"Finisher", "On", "Off"},
+      {"HCS2_1", "3", "1"},
+      {"PuncherFolder", "Off", "Puncher folder, punch kit (US)"},
+      {"StackerStapler", "On", "Off"},
+      {"Holmire", "Punch unit (international)", "Off"},
+  };
+  for (const Row& row : rows) {
+    const std::string id = std::string("PopUpButton id=") + row.module + " ";
+    EXPECT_TRUE(std::regex_search(before, std::regex(id + "frame=[^ ]+ selected=\"" + Literal(row.standard) + "\"\n")))
+        << row.module << before;
+    EXPECT_TRUE(std::regex_search(after, std::regex(id + "frame=[^ ]+ disabled selected=\"" + Literal(row.detected) + "\"\n")))
+        << row.module << after;
+  }
+  EXPECT_GT(printer.SnmpRequests(), 0);
 }
 
 }  // namespace
