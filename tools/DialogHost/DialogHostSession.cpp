@@ -275,6 +275,7 @@ const std::vector<DialogHostSession::CommandRow>& DialogHostSession::Commands() 
       {"items", 1, 1, &DialogHostSession::Items},
       {"inspect-view", 1, 2, &DialogHostSession::InspectView},
       {"wait-view", 2, 3, &DialogHostSession::WaitView},
+      {"pump", 1, 1, &DialogHostSession::Pump},
   };
   return rows;
 }
@@ -653,6 +654,16 @@ bool DialogHostSession::WaitView(const ScriptCommand& c) {
   if (!m_queue.RunUntil([&] { return shown() == c.args[1]; }, deadline))
     return Fail(c, "\"" + c.args[0] + "\" shows \"" + shown() + "\", never \"" + c.args[1] + "\"");
   m_out << "wait-view: " << c.args[0] << " = " << OneLine(c.args[1]) << "\n";
+  return true;
+}
+
+bool DialogHostSession::Pump(const ScriptCommand& c) {
+  double seconds = 0;
+  if (!ParseSeconds(c.args, 0, seconds)) return Fail(c, "bad time limit");
+  const auto deadline = ui::IMainQueue::Clock::now() +
+                        std::chrono::duration_cast<ui::IMainQueue::Clock::duration>(std::chrono::duration<double>(seconds));
+  m_queue.RunUntil([] { return false; }, deadline);
+  m_out << "pump: " << c.args[0] << "\n";
   return true;
 }
 

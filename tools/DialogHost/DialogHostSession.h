@@ -89,6 +89,7 @@ class DialogHostSession {
   bool SavePanel(const ScriptCommand& c);
   bool Items(const ScriptCommand& c);
   bool WaitView(const ScriptCommand& c);
+  bool Pump(const ScriptCommand& c);
 
   std::ostream& m_out;
   std::ostream& m_err;

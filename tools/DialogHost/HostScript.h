@@ -48,6 +48,7 @@
 //                                bundle picture, bottom run), table rows
 //   wait-view CONTROL TEXT [S]   pump the main queue until the view shows TEXT
 //                                (its value, else its placeholder)
+//   pump SECONDS                 pump the main queue for that long
 //
 // To add a command: add a row to the command table in DialogHostSession.cpp.
 #pragma once

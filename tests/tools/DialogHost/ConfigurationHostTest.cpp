@@ -213,4 +213,55 @@ TEST(ConfigurationHostTest, DetectionShowsThePrintersModulesInDisabledRows) {
   EXPECT_GT(printer.SnmpRequests(), 0);
 }
 
+// What the peers had seen at each mark of a script: the host writes a mark
+// file (with "options") and the test counts the requests at once.
+struct Seen {
+  int snmp = -1, http = -1;
+};
+
+ChildResult PlayWithMarks(HostRun& host, const HostPrinter& printer, const std::string& script, int marks,
+                          std::vector<Seen>& seen) {
+  ChildResult run;
+  std::thread player([&] { run = host.Run(script); });
+  seen.assign(marks + 1, Seen());
+  for (int n = 1; n <= marks; ++n) {
+    if (!WaitForFile(host.Path("mark" + std::to_string(n)), 120)) break;
+    seen[n] = {printer.SnmpRequests(), printer.HttpGets()};
+  }
+  player.join();
+  return run;
+}
+
+std::string Mark(const HostRun& host, int n) { return "options " + host.Path("mark" + std::to_string(n)) + "\n"; }
+
+// Switching detection off ends the printer communication. The printer
+// serves only the document boxes, so the other documents are asked again
+// every few seconds; with detection left on the same pause shows them.
+TEST(ConfigurationHostTest, DetectionOffStopsEveryRequest) {
+  const std::string pause = "pump 11\n";
+  for (const bool off : {false, true}) {
+    SCOPED_TRACE(off ? "detection switched off" : "detection left on");
+    HostPrinter printer;
+    ASSERT_TRUE(printer.Start(kCommunity, kDetected));
+    printer.http.AddFile(kBoxesPath, BoxesDocument({"Archive"}));
+    HostRun host;
+    std::vector<Seen> seen;
+    const ChildResult run = PlayWithMarks(
+        host, printer,
+        Connected(printer.host(), "Yes") + kShow + "wait CurrentPrinterConfiguration \"OEM$HCS_1$PF$PFKU\" 30\n" +
+            (off ? "check autoDetectButton off\n" : "") + Mark(host, 1) + pause + Mark(host, 2) + "dump model\n",
+        2, seen);
+    ASSERT_EQ(run.exitStatus, 0) << run.out << run.err;
+    EXPECT_TRUE(Has(run.out, off ? "model: AutoDetect = No\n" : "model: AutoDetect = Yes\n")) << run.out;
+    EXPECT_GT(printer.HttpGets(kBoxesPath), 0) << printer.http.log();
+    EXPECT_GT(seen[1].snmp, 0);
+    if (off) {
+      EXPECT_EQ(seen[2].snmp, seen[1].snmp);
+      EXPECT_EQ(seen[2].http, seen[1].http) << printer.http.log();
+    } else {
+      EXPECT_GT(seen[2].http, seen[1].http) << printer.http.log();
+    }
+  }
+}
+
 }  // namespace
