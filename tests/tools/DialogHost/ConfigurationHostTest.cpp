@@ -264,4 +264,74 @@ TEST(ConfigurationHostTest, DetectionOffStopsEveryRequest) {
   }
 }
 
+// The documents the handlers ask for, below the printer's root.
+const char* const kDocuments[] = {"mediacatalog/mediacatalog.xml", "mediacatalog/mediausage.xml", "tessary/tessary.xml",
+                                  "colourset/colourset.xml"};
+
+// Every document the handlers ask for, served.
+void ServeEveryDocument(HostPrinter& printer) {
+  for (const char* document : kDocuments) printer.http.AddFile(document, "<?xml version=\"1.0\"?><empty/>\n");
+  printer.http.AddFile(kBoxesPath, BoxesDocument({"Archive"}));
+}
+
+TEST(ConfigurationHostTest, ConfigureOkToATypedHostRestartsTheHandlers) {
+  HostPrinter printer;
+  ASSERT_TRUE(printer.Start(kCommunity, kDetected));
+  printer.http.AddFile(kBoxesPath, BoxesDocument({"Archive"}));
+  HostRun host;
+  std::vector<Seen> seen;
+  const ChildResult run = PlayWithMarks(host, printer,
+                                        Connected("", "No") + kShow + Mark(host, 1) + "click configureButton\n" +
+                                            "type hostname " + Quoted(printer.host()) + "\nok\n" +
+                                            "wait BidiConnectionStatus BidiConnected 30\npump 5\ndump model\n",
+                                        1, seen);
+  ASSERT_EQ(run.exitStatus, 0) << run.out << run.err;
+  EXPECT_TRUE(Has(run.out, "wait: BidiConnectionStatus = BidiConnected\n")) << run.out;
+  EXPECT_TRUE(Has(run.out, "model: HostName = " + printer.host() + "\n")) << run.out;
+  // Nothing before OK: the session had no host.
+  EXPECT_EQ(seen[1].snmp, 0);
+  EXPECT_EQ(seen[1].http, 0);
+  EXPECT_GT(printer.SnmpRequests(), 0);
+  for (const char* document : kDocuments) EXPECT_GE(printer.HttpGets(document), 1) << document << printer.http.log();
+}
+
+// Cancel keeps the typed host in the model but restarts nothing: the
+// printer at the typed host is never asked.
+TEST(ConfigurationHostTest, ConfigureCancelRestartsNothing) {
+  HostPrinter first, typed;
+  ASSERT_TRUE(first.Start(kCommunity, kDetected));
+  ASSERT_TRUE(typed.Start(kCommunity, kDetected));
+  ServeEveryDocument(first);
+  ServeEveryDocument(typed);
+  HostRun host;
+  const ChildResult run = host.Run(Connected(first.host(), "No") + kShow +
+                                   "wait BidiConnectionStatus BidiConnected 30\nclick configureButton\n" +
+                                   "type hostname " + Quoted(typed.host()) + "\ncancel\npump 6\ndump model\n");
+  ASSERT_EQ(run.exitStatus, 0) << run.out << run.err;
+  EXPECT_TRUE(Has(run.out, "model: HostName = " + typed.host() + "\n")) << run.out;
+  EXPECT_GT(first.SnmpRequests(), 0);
+  EXPECT_EQ(typed.SnmpRequests(), 0);
+  EXPECT_EQ(typed.HttpGets(), 0) << typed.http.log();
+}
+
+// OK without a change restarts nothing: once the first round is answered,
+// the printer sees no new request.
+TEST(ConfigurationHostTest, ConfigureOkWithoutAChangeRestartsNothing) {
+  HostPrinter printer;
+  ASSERT_TRUE(printer.Start(kCommunity, kDetected));
+  ServeEveryDocument(printer);
+  HostRun host;
+  std::vector<Seen> seen;
+  const ChildResult run = PlayWithMarks(host, printer,
+                                        Connected(printer.host(), "No") + kShow +
+                                            "wait BidiConnectionStatus BidiConnected 30\npump 3\n" + Mark(host, 1) +
+                                            "click configureButton\nok\npump 6\n" + Mark(host, 2),
+                                        2, seen);
+  ASSERT_EQ(run.exitStatus, 0) << run.out << run.err;
+  EXPECT_GT(seen[1].snmp, 0);
+  EXPECT_GT(seen[1].http, 0);
+  EXPECT_EQ(seen[2].snmp, seen[1].snmp);
+  EXPECT_EQ(seen[2].http, seen[1].http) << printer.http.log();
+}
+
 }  // namespace
