@@ -276,6 +276,7 @@ const std::vector<DialogHostSession::CommandRow>& DialogHostSession::Commands() 
       {"inspect-view", 1, 2, &DialogHostSession::InspectView},
       {"wait-view", 2, 3, &DialogHostSession::WaitView},
       {"pump", 1, 1, &DialogHostSession::Pump},
+      {"wait-item", 2, 3, &DialogHostSession::WaitItem},
   };
   return rows;
 }
@@ -716,6 +717,26 @@ bool DialogHostSession::Items(const ScriptCommand& c) {
   } else {
     return Fail(c, "not a popup or an image view");
   }
+  return true;
+}
+
+bool DialogHostSession::WaitItem(const ScriptCommand& c) {
+  double seconds = 0;
+  if (!ParseSeconds(c.args, 2, seconds)) return Fail(c, "bad time limit");
+  // Looked up on every turn: a pane may rebuild its views meanwhile.
+  auto listed = [&]() {
+    ui::Window* window = m_modal->currentWindow();
+    ui::View* root = window ? window->contentView().get() : m_shown ? m_shown->panelView() : nullptr;
+    ui::View* view = root ? root->findViewWithIdentifier(c.args[0]) : nullptr;
+    if (!view || view->kind() != ui::ViewKind::PopUpButton) return false;
+    for (const auto& item : static_cast<ui::PopUpButton*>(view)->items())
+      if (item.title == c.args[1]) return true;
+    return false;
+  };
+  const auto deadline = ui::IMainQueue::Clock::now() +
+                        std::chrono::duration_cast<ui::IMainQueue::Clock::duration>(std::chrono::duration<double>(seconds));
+  if (!m_queue.RunUntil(listed, deadline)) return Fail(c, "\"" + c.args[0] + "\" never listed \"" + c.args[1] + "\"");
+  m_out << "wait-item: " << c.args[0] << " = " << OneLine(c.args[1]) << "\n";
   return true;
 }
 

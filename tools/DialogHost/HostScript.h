@@ -49,6 +49,7 @@
 //   wait-view CONTROL TEXT [S]   pump the main queue until the view shows TEXT
 //                                (its value, else its placeholder)
 //   pump SECONDS                 pump the main queue for that long
+//   wait-item POPUP TITLE [S]    pump the main queue until the popup lists TITLE
 //
 // To add a command: add a row to the command table in DialogHostSession.cpp.
 #pragma once
