@@ -324,7 +324,7 @@ TEST(ConfigurationHostTest, ConfigureOkWithoutAChangeRestartsNothing) {
   std::vector<Seen> seen;
   const ChildResult run = PlayWithMarks(host, printer,
                                         Connected(printer.host(), "No") + kShow +
-                                            "wait BidiConnectionStatus BidiConnected 30\npump 3\n" + Mark(host, 1) +
+                                            "wait BidiConnectionStatus BidiConnected 30\npump 6\n" + Mark(host, 1) +
                                             "click configureButton\nok\npump 6\n" + Mark(host, 2),
                                         2, seen);
   ASSERT_EQ(run.exitStatus, 0) << run.out << run.err;
