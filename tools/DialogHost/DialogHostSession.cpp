@@ -122,6 +122,11 @@ bool ParseSeconds(const std::vector<std::string>& args, size_t index, double& se
   return *end == '\0' && seconds >= 0 && seconds <= 600;
 }
 
+ui::IMainQueue::Clock::time_point DeadlineAfter(double seconds) {
+  return ui::IMainQueue::Clock::now() +
+         std::chrono::duration_cast<ui::IMainQueue::Clock::duration>(std::chrono::duration<double>(seconds));
+}
+
 // The n-th view (from 1, depth first) with the identifier; n counts down.
 ui::View* FindNthView(ui::View& view, const std::string& identifier, int& n) {
   if (view.identifier() == identifier && --n == 0) return &view;
@@ -276,6 +281,7 @@ const std::vector<DialogHostSession::CommandRow>& DialogHostSession::Commands() 
       {"inspect-view", 1, 2, &DialogHostSession::InspectView},
       {"wait-view", 2, 3, &DialogHostSession::WaitView},
       {"wait-file", 1, 2, &DialogHostSession::WaitFile},
+      {"pump", 1, 1, &DialogHostSession::Pump},
       {"wait-item", 2, 3, &DialogHostSession::WaitItem},
   };
   return rows;
@@ -602,8 +608,7 @@ bool DialogHostSession::Wait(const ScriptCommand& c) {
     std::map<std::string, std::string> values;
     return ModelValues(values) && values.count(key) && values[key] == want;
   };
-  const auto deadline = ui::IMainQueue::Clock::now() +
-                        std::chrono::duration_cast<ui::IMainQueue::Clock::duration>(std::chrono::duration<double>(seconds));
+  const auto deadline = DeadlineAfter(seconds);
   if (!m_queue.RunUntil(done, deadline)) return Fail(c, "\"" + key + "\" never became \"" + want + "\"");
   m_out << "wait: " << key << " = " << OneLine(want) << "\n";
   return true;
@@ -650,8 +655,7 @@ bool DialogHostSession::WaitView(const ScriptCommand& c) {
     const ui::View* view = FindNthView(*root, c.args[0], n);
     return view ? ShownText(*view) : std::string("<no view>");
   };
-  const auto deadline = ui::IMainQueue::Clock::now() +
-                        std::chrono::duration_cast<ui::IMainQueue::Clock::duration>(std::chrono::duration<double>(seconds));
+  const auto deadline = DeadlineAfter(seconds);
   if (!m_queue.RunUntil([&] { return shown() == c.args[1]; }, deadline))
     return Fail(c, "\"" + c.args[0] + "\" shows \"" + shown() + "\", never \"" + c.args[1] + "\"");
   m_out << "wait-view: " << c.args[0] << " = " << OneLine(c.args[1]) << "\n";
@@ -661,8 +665,7 @@ bool DialogHostSession::WaitView(const ScriptCommand& c) {
 bool DialogHostSession::WaitFile(const ScriptCommand& c) {
   double seconds = 0;
   if (!ParseSeconds(c.args, 1, seconds)) return Fail(c, "bad time limit");
-  const auto deadline = ui::IMainQueue::Clock::now() +
-                        std::chrono::duration_cast<ui::IMainQueue::Clock::duration>(std::chrono::duration<double>(seconds));
+  const auto deadline = DeadlineAfter(seconds);
   std::error_code error;
   if (!m_queue.RunUntil([&] { return std::filesystem::exists(c.args[0], error); }, deadline))
     return Fail(c, "\"" + c.args[0] + "\" never appeared");
@@ -683,10 +686,18 @@ bool DialogHostSession::WaitItem(const ScriptCommand& c) {
       if (item.title == c.args[1]) return true;
     return false;
   };
-  const auto deadline = ui::IMainQueue::Clock::now() +
-                        std::chrono::duration_cast<ui::IMainQueue::Clock::duration>(std::chrono::duration<double>(seconds));
+  const auto deadline = DeadlineAfter(seconds);
   if (!m_queue.RunUntil(offered, deadline)) return Fail(c, "\"" + c.args[0] + "\" never offered \"" + c.args[1] + "\"");
   m_out << "wait-item: " << c.args[0] << " = " << OneLine(c.args[1]) << "\n";
+  return true;
+}
+
+bool DialogHostSession::Pump(const ScriptCommand& c) {
+  double seconds = 0;
+  if (!ParseSeconds(c.args, 0, seconds)) return Fail(c, "bad time limit");
+  const auto deadline = DeadlineAfter(seconds);
+  m_queue.RunUntil([] { return false; }, deadline);
+  m_out << "pump: " << c.args[0] << "\n";
   return true;
 }
 

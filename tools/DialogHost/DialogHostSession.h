@@ -90,6 +90,7 @@ class DialogHostSession {
   bool Items(const ScriptCommand& c);
   bool WaitView(const ScriptCommand& c);
   bool WaitFile(const ScriptCommand& c);
+  bool Pump(const ScriptCommand& c);
   bool WaitItem(const ScriptCommand& c);
 
   std::ostream& m_out;

@@ -51,6 +51,7 @@
 //   wait-file PATH [S]           pump the main queue until the file exists
 //   wait-item CONTROL TITLE [S]  pump the main queue until the popup (as for
 //                                items) offers an item with that title
+//   pump SECONDS                 pump the main queue for that long
 //
 // To add a command: add a row to the command table in DialogHostSession.cpp.
 #pragma once

@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <regex>
 #include <set>
+#include <thread>
 
 #include "FilterTestSupport.h"
+#include "HostPrinter.h"
 #include "HostRun.h"
 
 namespace {
@@ -23,6 +25,9 @@ std::vector<std::string> ModulePopups(const std::string& dump) {
   for (std::sregex_iterator m(dump.begin(), dump.end(), line), end; m != end; ++m) ids.push_back((*m)[1]);
   return ids;
 }
+
+// A text matched as it stands inside a regular expression.
+std::string Literal(const std::string& text) { return std::regex_replace(text, std::regex("[.^$|()\\[\\]{}*+?\\\\]"), "\\$&"); }
 
 // The module configuration option of an options file, as CUPS parses it.
 std::string ModulesOption(const std::string& path) {
@@ -156,6 +161,177 @@ TEST(ConfigurationHostTest, ConfigureCancelKeepsTheTypedHostAndOkWithoutAChangeK
   EXPECT_TRUE(Has(second, "id=hostname frame=180,112,240,22 value=\"printer.example.com\"")) << second;
   EXPECT_TRUE(std::regex_search(second, std::regex("id=enableSNMP [^\n]*state=1"))) << second;
   EXPECT_TRUE(Has(second, "model: HostName = printer.example.com\n")) << second;
+}
+
+// ---- With a printer that answers: snmpd and the HTTP server on one port.
+
+const char kCommunity[] = "Cq7configuration";
+// Device codes of ExternalFinisher, one HCS2 stacker, and the puncher folder
+// with its US kit: every row differs from the family's default configuration.
+const char kDetected[] = "OEM,HCS_1,PF,PFKU";
+
+// The session's connection settings for the printer.
+std::string Connected(const std::string& host, const std::string& autoDetect) {
+  return "setting " + kPrefix + "EnableSNMP Yes\n" + "setting " + kPrefix + "HostName " + Quoted(host) + "\n" +
+         "setting " + kPrefix + "SNMPCommunityName " + kCommunity + "\n" + "setting " + kPrefix + "AutoDetect " +
+         autoDetect + "\n";
+}
+
+TEST(ConfigurationHostTest, DetectionShowsThePrintersModulesInDisabledRows) {
+  HostPrinter printer;
+  ASSERT_TRUE(printer.Start(kCommunity, kDetected));
+  HostRun host;
+  const ChildResult run = host.Run(Connected(printer.host(), "No") + kShow +
+                                   "dump controls\necho ---\n"
+                                   "check autoDetectButton on\n"
+                                   "wait CurrentPrinterConfiguration \"OEM$HCS_1$PF$PFKU\" 30\n"
+                                   "dump controls\n");
+  ASSERT_EQ(run.exitStatus, 0) << run.out << run.err;
+  const size_t split = run.out.find("---\n");
+  ASSERT_NE(split, std::string::npos) << run.out;
+  const std::string before = run.out.substr(0, split), after = run.out.substr(split);
+  struct Row {
+    const char* module;
+    const char* standard;  // the family's default configuration
+    const char* detected;
+  };
+  const Row rows[] = {
+      {"ExternalFinisher", "Off", "On"},
+      {"Finisher", "On", "Off"},
+      {"HCS2_1", "3", "1"},
+      {"PuncherFolder", "Off", "Puncher folder, punch kit (US)"},
+      {"StackerStapler", "On", "Off"},
+      {"Holmire", "Punch unit (international)", "Off"},
+  };
+  for (const Row& row : rows) {
+    const std::string id = std::string("PopUpButton id=") + row.module + " ";
+    EXPECT_TRUE(std::regex_search(before, std::regex(id + "frame=[^ ]+ selected=\"" + Literal(row.standard) + "\"\n")))
+        << row.module << before;
+    EXPECT_TRUE(std::regex_search(after, std::regex(id + "frame=[^ ]+ disabled selected=\"" + Literal(row.detected) + "\"\n")))
+        << row.module << after;
+  }
+  EXPECT_GT(printer.SnmpRequests(), 0);
+}
+
+// What the peers had seen at each mark of a script: the host writes a mark
+// file (with "options") and the test counts the requests at once.
+struct Seen {
+  int snmp = -1, http = -1;
+};
+
+ChildResult PlayWithMarks(HostRun& host, const HostPrinter& printer, const std::string& script, int marks,
+                          std::vector<Seen>& seen) {
+  ChildResult run;
+  std::thread player([&] { run = host.Run(script); });
+  seen.assign(marks + 1, Seen());
+  for (int n = 1; n <= marks; ++n) {
+    if (!WaitForFile(host.Path("mark" + std::to_string(n)), 120)) break;
+    seen[n] = {printer.SnmpRequests(), printer.HttpGets()};
+  }
+  player.join();
+  return run;
+}
+
+std::string Mark(const HostRun& host, int n) { return "options " + host.Path("mark" + std::to_string(n)) + "\n"; }
+
+// Switching detection off ends the printer communication. The printer
+// serves only the document boxes, so the other documents are asked again
+// every few seconds; with detection left on the same pause shows them.
+TEST(ConfigurationHostTest, DetectionOffStopsEveryRequest) {
+  const std::string pause = "pump 11\n";
+  for (const bool off : {false, true}) {
+    SCOPED_TRACE(off ? "detection switched off" : "detection left on");
+    HostPrinter printer;
+    ASSERT_TRUE(printer.Start(kCommunity, kDetected));
+    printer.http.AddFile(kBoxesPath, BoxesDocument({"Archive"}));
+    HostRun host;
+    std::vector<Seen> seen;
+    const ChildResult run = PlayWithMarks(
+        host, printer,
+        Connected(printer.host(), "Yes") + kShow + "wait CurrentPrinterConfiguration \"OEM$HCS_1$PF$PFKU\" 30\n" +
+            (off ? "check autoDetectButton off\n" : "") + Mark(host, 1) + pause + Mark(host, 2) + "dump model\n",
+        2, seen);
+    ASSERT_EQ(run.exitStatus, 0) << run.out << run.err;
+    EXPECT_TRUE(Has(run.out, off ? "model: AutoDetect = No\n" : "model: AutoDetect = Yes\n")) << run.out;
+    EXPECT_GT(printer.HttpGets(kBoxesPath), 0) << printer.http.log();
+    EXPECT_GT(seen[1].snmp, 0);
+    if (off) {
+      EXPECT_EQ(seen[2].snmp, seen[1].snmp);
+      EXPECT_EQ(seen[2].http, seen[1].http) << printer.http.log();
+    } else {
+      EXPECT_GT(seen[2].http, seen[1].http) << printer.http.log();
+    }
+  }
+}
+
+// The documents the handlers ask for, below the printer's root.
+const char* const kDocuments[] = {"mediacatalog/mediacatalog.xml", "mediacatalog/mediausage.xml", "tessary/tessary.xml",
+                                  "colourset/colourset.xml"};
+
+// Every document the handlers ask for, served.
+void ServeEveryDocument(HostPrinter& printer) {
+  for (const char* document : kDocuments) printer.http.AddFile(document, "<?xml version=\"1.0\"?><empty/>\n");
+  printer.http.AddFile(kBoxesPath, BoxesDocument({"Archive"}));
+}
+
+TEST(ConfigurationHostTest, ConfigureOkToATypedHostRestartsTheHandlers) {
+  HostPrinter printer;
+  ASSERT_TRUE(printer.Start(kCommunity, kDetected));
+  printer.http.AddFile(kBoxesPath, BoxesDocument({"Archive"}));
+  HostRun host;
+  std::vector<Seen> seen;
+  const ChildResult run = PlayWithMarks(host, printer,
+                                        Connected("", "No") + kShow + Mark(host, 1) + "click configureButton\n" +
+                                            "type hostname " + Quoted(printer.host()) + "\nok\n" +
+                                            "wait BidiConnectionStatus BidiConnected 30\npump 5\ndump model\n",
+                                        1, seen);
+  ASSERT_EQ(run.exitStatus, 0) << run.out << run.err;
+  EXPECT_TRUE(Has(run.out, "wait: BidiConnectionStatus = BidiConnected\n")) << run.out;
+  EXPECT_TRUE(Has(run.out, "model: HostName = " + printer.host() + "\n")) << run.out;
+  // Nothing before OK: the session had no host.
+  EXPECT_EQ(seen[1].snmp, 0);
+  EXPECT_EQ(seen[1].http, 0);
+  EXPECT_GT(printer.SnmpRequests(), 0);
+  for (const char* document : kDocuments) EXPECT_GE(printer.HttpGets(document), 1) << document << printer.http.log();
+}
+
+// Cancel keeps the typed host in the model but restarts nothing: the
+// printer at the typed host is never asked.
+TEST(ConfigurationHostTest, ConfigureCancelRestartsNothing) {
+  HostPrinter first, typed;
+  ASSERT_TRUE(first.Start(kCommunity, kDetected));
+  ASSERT_TRUE(typed.Start(kCommunity, kDetected));
+  ServeEveryDocument(first);
+  ServeEveryDocument(typed);
+  HostRun host;
+  const ChildResult run = host.Run(Connected(first.host(), "No") + kShow +
+                                   "wait BidiConnectionStatus BidiConnected 30\nclick configureButton\n" +
+                                   "type hostname " + Quoted(typed.host()) + "\ncancel\npump 6\ndump model\n");
+  ASSERT_EQ(run.exitStatus, 0) << run.out << run.err;
+  EXPECT_TRUE(Has(run.out, "model: HostName = " + typed.host() + "\n")) << run.out;
+  EXPECT_GT(first.SnmpRequests(), 0);
+  EXPECT_EQ(typed.SnmpRequests(), 0);
+  EXPECT_EQ(typed.HttpGets(), 0) << typed.http.log();
+}
+
+// OK without a change restarts nothing: once the first round is answered,
+// the printer sees no new request.
+TEST(ConfigurationHostTest, ConfigureOkWithoutAChangeRestartsNothing) {
+  HostPrinter printer;
+  ASSERT_TRUE(printer.Start(kCommunity, kDetected));
+  ServeEveryDocument(printer);
+  HostRun host;
+  std::vector<Seen> seen;
+  const ChildResult run = PlayWithMarks(host, printer,
+                                        Connected(printer.host(), "No") + kShow +
+                                            "wait BidiConnectionStatus BidiConnected 30\npump 6\n" + Mark(host, 1) +
+                                            "click configureButton\nok\npump 6\n" + Mark(host, 2),
+                                        2, seen);
+  ASSERT_EQ(run.exitStatus, 0) << run.out << run.err;
+  EXPECT_GT(seen[1].snmp, 0);
+  EXPECT_GT(seen[1].http, 0);
+  EXPECT_EQ(seen[2].snmp, seen[1].snmp);
+  EXPECT_EQ(seen[2].http, seen[1].http) << printer.http.log();
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
 // The print method pane played by the host: destination popup, waiting
 // jobs check box with its picture, and the job name, through to the ticket.
+#include <cups/cups.h>
 #include <gtest/gtest.h>
 
 #include <regex>
 
 #include "FilterTestSupport.h"
+#include "HostPrinter.h"
 #include "HostRun.h"
 
 namespace {
@@ -95,6 +97,55 @@ TEST(PrintMethodHostTest, TheSettingsDumpOnShowingNeverCarriesTheCommunityName) 
   ASSERT_EQ(run.exitStatus, 0) << run.out << run.err;
   EXPECT_FALSE(Has(run.err, "secret-community")) << run.err;
   EXPECT_FALSE(Has(run.err, "Printsettings:")) << run.err;
+}
+
+// The printer's document boxes, served over HTTP, join the destination
+// popup; a picked box goes through the options and Osprel into the ticket.
+TEST(PrintMethodHostTest, ServedDocumentBoxesAreDestinationsThatReachTheTicket) {
+  const char community[] = "Pm5boxes";
+  HostPrinter printer;
+  ASSERT_TRUE(printer.Start(community, "SS"));
+  printer.http.AddFile(kBoxesPath, BoxesDocument({"Archive", "Proofs &amp; drafts"}));
+  HostRun host;
+  const std::string job = host.Path("job.ps");
+  WriteFile(job, SamplePostScript());
+  const ChildResult run = host.Run(
+      "setting " + kPrefix + "EnableSNMP Yes\nsetting " + kPrefix + "HostName " + Quoted(printer.host()) + "\n" +
+      "setting " + kPrefix + "SNMPCommunityName " + community + "\n" + kShow +
+      "wait-item workFlowPopupButton \"Proofs & drafts\" 30\n"
+      "items workFlowPopupButton\n"
+      "pick workFlowPopupButton \"Proofs & drafts\"\ndump model\ndump controls\n"
+      "print " + host.Path("options") + " cupsfilter " + job + " " + host.Path("out") + "\n");
+  ASSERT_EQ(run.exitStatus, 0) << run.out << run.err;
+  EXPECT_TRUE(Has(run.out, "item: Print queue = scheduledJobs\nitem: Waiting jobs = waitingJobs\n"
+                           "item: Archive = Archive\nitem: Proofs & drafts = Proofs & drafts\n"))
+      << run.out;
+  EXPECT_GE(printer.HttpGets(kBoxesPath), 1) << printer.http.log();
+  EXPECT_TRUE(Has(run.out, "model: Destination = Proofs & drafts\n")) << run.out;
+  EXPECT_TRUE(Has(run.out, "selected=\"Proofs & drafts\"")) << run.out;
+  EXPECT_TRUE(Has(run.out, "print: accepted\n")) << run.out;
+  // The options handed to Osprel carry it as CUPS parses them.
+  cups_option_t* options = nullptr;
+  const int count = cupsParseOptions(ReadFile(host.Path("options")).c_str(), 0, &options);
+  const char* destination = cupsGetOption((kPrefix + "Destination").c_str(), count, options);
+  EXPECT_EQ(destination ? std::string(destination) : "<none>", "Proofs & drafts");
+  cupsFreeOptions(count, options);
+  const std::string ticket = TicketOf(ReadFile(host.Path("out")));
+  std::string why;
+  EXPECT_TRUE(IsValidTicket(ticket, why)) << why << ticket;
+  EXPECT_EQ(TicketValues(ticket, "//@UseMailbox"), std::vector<std::string>{"true"}) << ticket;
+  EXPECT_EQ(TicketValues(ticket, "//@BoxName"), std::vector<std::string>{"Proofs & drafts"}) << ticket;
+}
+
+TEST(PrintMethodHostTest, WaitingForAnItemThatNeverComesFailsTheScript) {
+  HostRun host;
+  const ChildResult run = host.Run("setting " + kPrefix + "EnableSNMP No\n" + kShow +
+                                   "wait-item workFlowPopupButton \"Waiting jobs\" 0\n"
+                                   "wait-item workFlowPopupButton Nowhere 0.2\necho not reached\n");
+  EXPECT_EQ(run.exitStatus, 1);
+  EXPECT_TRUE(Has(run.out, "wait-item: workFlowPopupButton = Waiting jobs\n")) << run.out;
+  EXPECT_TRUE(Has(run.err, "wait-item: \"workFlowPopupButton\" never offered \"Nowhere\"")) << run.err;
+  EXPECT_FALSE(Has(run.out, "not reached")) << run.out;
 }
 
 }  // namespace
