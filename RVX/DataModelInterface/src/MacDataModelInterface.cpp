@@ -94,7 +94,9 @@ void MacDataModelInterface::Initialise(const std::string& modelName)
     m_validFeatureList = ReadFeatureList();
     InitializeDataKeys();
     m_currentSettings = RetrieveAllSettings();
-    m_logger.debug("Settings Loaded at startup:\n%s", DescribeSettings(m_currentSettings).c_str());
+    // The description costs more than the rest of the start-up; build it only for a debug log.
+    if (m_logger.debugEnabled())
+        m_logger.debug("Settings Loaded at startup:\n%s", DescribeSettings(m_currentSettings).c_str());
 }
 
 MacDataModelInterface::~MacDataModelInterface()

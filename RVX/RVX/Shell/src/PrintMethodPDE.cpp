@@ -131,7 +131,8 @@ void TLQ550_PrintMethodPDE::updateUI() {
 }
 
 void TLQ550_PrintMethodPDE::willShow() {
-  logger().debug("Printsettings:\n %s", DescribeForLog(pdePrintSettings().allPrintSettingsFromDataModel()).c_str());
+  if (logger().debugEnabled())
+    logger().debug("Printsettings:\n %s", DescribeForLog(pdePrintSettings().allPrintSettingsFromDataModel()).c_str());
   TLQ550_PDEPane::willShow();
 }
 
