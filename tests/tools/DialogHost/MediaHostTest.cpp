@@ -297,23 +297,42 @@ TEST(MediaHostTest, CustomMediaWithAPageProgrammeLocksTheMediaAndCoverControls) 
     EXPECT_TRUE(Has(run.out, std::string("inspect: ") + control + " disabled")) << control << "\n" << run.out;
 }
 
-TEST(MediaHostTest, APerfectBindingTitlesTheFrontCoverAndHidesTheBackCover) {
-  HostRun host;
-  host.bundle = BundleOf("MirelOrange");
-  host.ppd = TestPpdOf("MirelOrange");
-  const ChildResult run = host.Run(
-      Start(Preset({{"Binding", "PerfectBindLocationTop"}})) +
-      "dump model\ncheck frontCoverCheckBox on\ninspect frontCoverCheckBox\ninspect frontPrintOnPopup\n"
-      "inspect backCoverCheckBox\ninspect backCoverMediaPopup\ninspect backPrintOnPopup\ninspect backPrintOnLabel\n");
-  ASSERT_EQ(run.exitStatus, 0) << run.out << run.err;
-  ASSERT_EQ(ModelValue(run.out, "Binding"), "PerfectBindLocationTop") << run.out;
-  EXPECT_TRUE(Has(run.out, "inspect: frontCoverCheckBox title=\"Bind a cover around the book\"")) << run.out;
-  // Unlike a booklet, the front cover keeps its printed sides.
-  EXPECT_TRUE(Has(run.out, "inspect: frontPrintOnPopup title=")) << run.out;
-  EXPECT_TRUE(Has(run.out, "inspect: backCoverCheckBox disabled transparent")) << run.out;
-  EXPECT_TRUE(Has(run.out, "inspect: backCoverMediaPopup disabled transparent")) << run.out;
-  EXPECT_TRUE(Has(run.out, "inspect: backPrintOnPopup disabled transparent")) << run.out;
-  EXPECT_TRUE(Has(run.out, "inspect: backPrintOnLabel hidden")) << run.out;
+// A booklet and a perfect binding both wrap one cover around the job: the
+// front check box is retitled and every back control is put out of the way.
+TEST(MediaHostTest, ABookletOrAPerfectBindingTitlesTheFrontCoverAndHidesTheBackCover) {
+  struct Case {
+    const char* family;  // null: the default bundle
+    const char* key;
+    const char* value;
+    const char* frontTitle;
+    const char* frontPrintOn;  // how the front's printed sides show
+  };
+  const Case cases[] = {
+      {nullptr, "Layout", "Booklet", "Print a cover for the booklet", "inspect: frontPrintOnPopup disabled"},
+      // Unlike a booklet, the front cover keeps its printed sides.
+      {"MirelOrange", "Binding", "PerfectBindLocationTop", "Bind a cover around the book",
+       "inspect: frontPrintOnPopup title="},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.value);
+    HostRun host;
+    if (c.family) {
+      host.bundle = BundleOf(c.family);
+      host.ppd = TestPpdOf(c.family);
+    }
+    const ChildResult run = host.Run(
+        Start(Preset({{c.key, c.value}})) +
+        "dump model\ncheck frontCoverCheckBox on\ninspect frontCoverCheckBox\ninspect frontPrintOnPopup\n"
+        "inspect backCoverCheckBox\ninspect backCoverMediaPopup\ninspect backPrintOnPopup\ninspect backPrintOnLabel\n");
+    ASSERT_EQ(run.exitStatus, 0) << run.out << run.err;
+    ASSERT_EQ(ModelValue(run.out, c.key), c.value) << run.out;
+    EXPECT_TRUE(Has(run.out, std::string("inspect: frontCoverCheckBox title=\"") + c.frontTitle + "\"")) << run.out;
+    EXPECT_TRUE(Has(run.out, c.frontPrintOn)) << run.out;
+    EXPECT_TRUE(Has(run.out, "inspect: backCoverCheckBox disabled transparent")) << run.out;
+    EXPECT_TRUE(Has(run.out, "inspect: backCoverMediaPopup disabled transparent")) << run.out;
+    EXPECT_TRUE(Has(run.out, "inspect: backPrintOnPopup disabled transparent")) << run.out;
+    EXPECT_TRUE(Has(run.out, "inspect: backPrintOnLabel hidden")) << run.out;
+  }
 }
 
 TEST(MediaHostTest, TheSizePolicyBoxShowsAndWritesTheStoredPolicy) {
@@ -460,22 +479,6 @@ TEST(MediaHostTest, AFrontCoverPrintedOnBothSidesReachesTheTicket) {
                            "<LayoutPreparationParams RunIndex=\"0 ~ 1\" Sides=\"TwoSidedFlipY\"/>",
                            "<DigitalPrintingParams RunIndex=\"0 ~ 1\">"})
     EXPECT_TRUE(Has(ticket, part)) << part << "\n" << ticket;
-}
-
-TEST(MediaHostTest, ABookletTitlesTheFrontCoverAndHidesTheBackCover) {
-  HostRun host;
-  const ChildResult run =
-      host.Run(Start(Preset({{"Layout", "Booklet"}})) + "dump model\ninspect frontCoverCheckBox\ninspect frontPrintOnPopup\n"
-                                                         "inspect backCoverCheckBox\ninspect backCoverMediaPopup\n"
-                                                         "inspect backPrintOnPopup\ninspect backPrintOnLabel\n");
-  ASSERT_EQ(run.exitStatus, 0) << run.out << run.err;
-  ASSERT_EQ(ModelValue(run.out, "Layout"), "Booklet") << run.out;
-  EXPECT_TRUE(Has(run.out, "inspect: frontCoverCheckBox title=\"Print a cover for the booklet\"")) << run.out;
-  EXPECT_TRUE(Has(run.out, "inspect: frontPrintOnPopup disabled")) << run.out;
-  EXPECT_TRUE(Has(run.out, "inspect: backCoverCheckBox disabled transparent")) << run.out;
-  EXPECT_TRUE(Has(run.out, "inspect: backCoverMediaPopup disabled transparent")) << run.out;
-  EXPECT_TRUE(Has(run.out, "inspect: backPrintOnPopup disabled transparent")) << run.out;
-  EXPECT_TRUE(Has(run.out, "inspect: backPrintOnLabel hidden")) << run.out;
 }
 
 TEST(MediaHostTest, ThePageProgrammerAddsRangesStaplesThemAndTheTicketCarriesThem) {
