@@ -40,6 +40,21 @@ void Log(const std::string& text)
     WLogging(text.c_str());
 }
 
+// Formatted only when debug lines are written: some come once per page.
+void LogDebug(const char* format, ...) TLQ550_PRINTF_FORMAT(1, 2);
+void LogDebug(const char* format, ...)
+{
+    if (!WLoggingDebugEnabled())
+        return;
+    va_list args;
+    va_start(args, format);
+    char buffer[1024];
+    const int n = std::vsnprintf(buffer, sizeof buffer, format, args);
+    va_end(args);
+    if (n >= 0)
+        WLogging(buffer);
+}
+
 int Points(int tenthMm)
 {
     return TabCaptionServices::TenthMmToPoints(tenthMm);
@@ -231,11 +246,11 @@ void InjectorTabCaption::ParseIntoSheetList(const SPageProgramStepDataTag& step,
             si.iPageNr = ++pageCounter;
             break;
         }
-        Log(Format("si pagenr %d", si.iPageNr));
-        Log(Format("sheetnr %d", sheetCounter));
-        Log(Format("si tabcycleindex %d", si.iTabCycleIndex));
-        Log(Format("si captionindex %d", si.iCaptionIndex));
-        Log(Format("si media %d", key));
+        LogDebug("si pagenr %d", si.iPageNr);
+        LogDebug("sheetnr %d", sheetCounter);
+        LogDebug("si tabcycleindex %d", si.iTabCycleIndex);
+        LogDebug("si captionindex %d", si.iCaptionIndex);
+        LogDebug("si media %d", key);
         Log(si.bFront ? "si front" : "si back");
         Log(tab ? "si tabbed " : "si not tabbed ");
         Log("------------------------");
@@ -294,9 +309,9 @@ void InjectorTabCaption::UpdateIndexes()
         m_iCurrentSheet = P + I;
     }
     m_iCurrentDocumentSheet = P + I;
-    Log(Format(" ----------- currentsheet is : %d   , pageNr %d   ,  inserted sheets %d    endindex %d      "
+    LogDebug(" ----------- currentsheet is : %d   , pageNr %d   ,  inserted sheets %d    endindex %d      "
                "currentdocumentsheet %d",
-               m_iCurrentSheet, P, I, m_iEndIndex, m_iCurrentDocumentSheet));
+               m_iCurrentSheet, P, I, m_iEndIndex, m_iCurrentDocumentSheet);
 }
 
 std::string InjectorTabCaption::PageSizeFeature(const char* name, int width, int length) const
@@ -386,7 +401,7 @@ std::string InjectorTabCaption::InsertTrailer()
 
 std::string InjectorTabCaption::InsertTabCaptionInPage()
 {
-    Log(Format("InsertTabCaptionInPage: sheet %d", m_iCurrentSheet));
+    LogDebug("InsertTabCaptionInPage: sheet %d", m_iCurrentSheet);
     const sheetInfo* sheet = CurrentSheet();
     if (!sheet || sheet->iCaptionIndex == -1 || m_iLastCaptionSheet == m_iCurrentDocumentSheet)
         return std::string();
@@ -482,7 +497,7 @@ std::string InjectorTabCaption::InsertInBetweenSheets()
 
 std::string InjectorTabCaption::InsertLastSheets()
 {
-    Log(Format("InsertLastSheets: --- %d", m_iCurrentSheet));
+    LogDebug("InsertLastSheets: --- %d", m_iCurrentSheet);
     if (m_bRepeatStarted)
         return std::string();
     int k = m_iCurrentSheet;

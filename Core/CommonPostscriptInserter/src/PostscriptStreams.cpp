@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstring>
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace
@@ -11,6 +12,17 @@ namespace
 const std::size_t kMaxPieces = 512;
 // Views are gathered up to this many bytes before they go out.
 const std::size_t kMaxPendingBytes = 1024 * 1024;
+// A pipe this large takes a whole gathered write at once, so the writer and
+// the next process in the chain do not wake each other every 64 KiB.
+const int kPipeBytes = 1024 * 1024;
+
+// Grows a pipe to kPipeBytes, never shrinks one; anything else is left as it is.
+void EnlargePipe(int fd)
+{
+    const int size = fcntl(fd, F_GETPIPE_SZ);
+    if (size >= 0 && size < kPipeBytes)
+        fcntl(fd, F_SETPIPE_SZ, kPipeBytes);  // an unprivileged limit may refuse; the default size still works
+}
 }  // namespace
 
 PostscriptInput::PostscriptInput(int fd, std::size_t bufferSize) : m_fd(fd), m_buffer(bufferSize)
@@ -128,6 +140,7 @@ bool PostscriptInput::NextBlock(const char*& data, std::size_t& length)
 
 PostscriptOutput::PostscriptOutput(int fd, std::size_t bufferSize) : m_fd(fd), m_buffer(bufferSize)
 {
+    EnlargePipe(fd);
     m_pieces.reserve(kMaxPieces);
 }
 

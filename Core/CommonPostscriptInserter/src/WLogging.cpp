@@ -34,3 +34,8 @@ void WLogging(const char* text)
     }
     log.debug("%s", text);
 }
+
+bool WLoggingDebugEnabled()
+{
+    return TLQ550_LogToConsole("cupsfilter").debugEnabled();
+}

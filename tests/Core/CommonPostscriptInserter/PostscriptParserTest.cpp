@@ -457,3 +457,22 @@ TEST(PostscriptInputTest, PlainRunsCutTheInputWhereLinesDo)
     }
 }
 }  // namespace
+
+// The next process in the chain then drains a whole gathered write at once.
+TEST(PostscriptOutputTest, AnOutputPipeIsGrownToOneMebibyte)
+{
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    ASSERT_LT(fcntl(fds[1], F_GETPIPE_SZ), 1024 * 1024);
+    {
+        PostscriptOutput output(fds[1]);
+        output.Write("%!PS\n", 5);
+        ASSERT_TRUE(output.Flush());
+    }
+    EXPECT_EQ(fcntl(fds[1], F_GETPIPE_SZ), 1024 * 1024);
+    char got[8] = {};
+    EXPECT_EQ(read(fds[0], got, sizeof got), 5);
+    EXPECT_STREQ(got, "%!PS\n");
+    close(fds[0]);
+    close(fds[1]);
+}
