@@ -26,7 +26,6 @@
 
 namespace
 {
-using cupstest::BuildFolder;
 using cupstest::PrivateCupsd;
 
 const char kCupsfilter[] = "/usr/sbin/cupsfilter";

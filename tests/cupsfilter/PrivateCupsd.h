@@ -18,34 +18,12 @@
 #include <string>
 #include <thread>
 
+#include "BuildFolder.h"
 #include "ChildProcess.h"
 #include "FilterTestSupport.h"
 
 namespace cupstest
 {
-
-// A folder in the build tree (CUPS refuses filters below a folder that
-// others may write, such as /tmp), removed at the end.
-class BuildFolder
-{
-public:
-    BuildFolder()
-    {
-        std::string pattern = std::string(OSPREL_BINARY_DIR) + "/cups-test-XXXXXX";
-        if (mkdtemp(&pattern[0]))
-            m_path = pattern;
-        chmod(m_path.c_str(), 0755);
-    }
-    ~BuildFolder()
-    {
-        if (!m_path.empty())
-            RunChild({"/bin/rm", "-rf", m_path}, ChildOptions());
-    }
-    const std::string& path() const { return m_path; }
-
-private:
-    std::string m_path;
-};
 
 // A private scheduler on a free loopback port, its state under one folder.
 class PrivateCupsd

@@ -15,7 +15,6 @@
 
 namespace
 {
-using cupstest::BuildFolder;
 
 const char kModule[] = "/Contents/Resources/TabCaptionRenderer";
 

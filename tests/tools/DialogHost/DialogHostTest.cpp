@@ -339,7 +339,7 @@ TEST(DialogHostTest, HelpOpensThePanesPage) {
 namespace {
 
 TEST(DialogHostTest, TheSavedKeywordOptionsReachTheTicketThroughLpOnAPrivateScheduler) {
-  cupstest::BuildFolder root;
+  BuildFolder root;
   ASSERT_FALSE(root.path().empty());
   ChildOptions tool;
   tool.env = {"PATH=/usr/sbin:/usr/bin:/sbin:/bin"};

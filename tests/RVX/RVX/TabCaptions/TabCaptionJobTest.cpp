@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "BuildFolder.h"
 #include "ChildProcess.h"
 #include "DataModelKey.h"
 #include "GhostscriptRender.h"
@@ -27,28 +28,6 @@ std::string SixPages()
               "\n%%BeginPageSetup\n%%EndPageSetup\nshowpage\n%%PageTrailer\n";
     return ps + "%%Trailer\n%%EOF\n";
 }
-
-// A folder in the build tree, which CUPS accepts for jobs (not below /tmp).
-class BuildFolder
-{
-public:
-    BuildFolder()
-    {
-        std::string pattern = std::string(OSPREL_BINARY_DIR) + "/tab-caption-job-XXXXXX";
-        if (mkdtemp(&pattern[0]))
-            m_path = pattern;
-        chmod(m_path.c_str(), 0755);
-    }
-    ~BuildFolder()
-    {
-        if (!m_path.empty())
-            RunChild({"/bin/rm", "-rf", m_path}, ChildOptions());
-    }
-    const std::string& path() const { return m_path; }
-
-private:
-    std::string m_path;
-};
 
 // The caption area of tab k on the 632 x 841 point tab sheet, tab 1 at the top.
 int TabInk(const RenderedPage& page, int tab)
