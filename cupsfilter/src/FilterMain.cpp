@@ -153,6 +153,7 @@ int RunJob(int argc, char* argv[], const std::string& executablePath, int savedO
     const JobMarker marker(tmpdir, arguments.jobID);
     const bool firstRun = !marker.Exists();
     const PostscriptParser::UpdateResult result = parser.updateFile(input, savedOutput, true);
+    const int updateError = errno;  // what the marker and close may change
     if (firstRun)
         marker.Write();
     if (input != 0)
@@ -166,10 +167,10 @@ int RunJob(int argc, char* argv[], const std::string& executablePath, int savedO
             log.error("the print data has no PostScript or PDF header line, nothing printed");
             return 1;
         case PostscriptParser::UPDATE_READ_FAILED:
-            log.error("reading the print data failed: %s", std::strerror(errno));
+            log.error("reading the print data failed: %s", std::strerror(updateError));
             return 1;
         case PostscriptParser::UPDATE_WRITE_FAILED:
-            log.error("writing the job failed: %s", std::strerror(errno));
+            log.error("writing the job failed: %s", std::strerror(updateError));
             return 1;
     }
     return 1;
@@ -179,6 +180,10 @@ int RunJob(int argc, char* argv[], const std::string& executablePath, int savedO
 int OsprelMain(int argc, char* argv[], const std::string& executablePath)
 {
     TLQ550_LogToConsole log("cupsfilter");
+    // When the backend or the next filter goes away, the failed write ends
+    // the job with its error line and status 1 instead of a signal. Children
+    // the filter starts get the default disposition back.
+    std::signal(SIGPIPE, SIG_IGN);
     try
     {
         const int savedOutput = TakeStandardOutputAside();

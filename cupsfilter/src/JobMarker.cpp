@@ -43,11 +43,17 @@ bool JobMarker::Exists() const
 {
     if (!m_path)
         return false;
-    const int fd = ::open(m_path->c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    ::close(fd);
-    return true;
+    // Non-blocking, so that a FIFO at the path cannot hold the job. Whatever
+    // is there and is no regular file (a FIFO, a folder, a link, a socket)
+    // counts as a marker: the job prints and nothing is touched.
+    const int fd = ::open(m_path->c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    if (fd >= 0)
+    {
+        ::close(fd);
+        return true;
+    }
+    struct stat info;
+    return ::lstat(m_path->c_str(), &info) == 0 && !S_ISREG(info.st_mode);
 }
 
 void JobMarker::Write() const

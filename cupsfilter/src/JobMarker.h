@@ -16,7 +16,9 @@ public:
 
     bool IsUsable() const { return m_path.has_value(); }
     const std::optional<std::string>& Path() const { return m_path; }
-    // True when this job's marker can be opened for reading (links are not followed).
+    // True when this job's marker can be opened for reading (links are not
+    // followed, the open never waits), or when anything but a regular file
+    // is at its path.
     bool Exists() const;
     // Creates this job's marker (never through an existing file or link)
     // holding the job id, then deletes the previous job's marker when that

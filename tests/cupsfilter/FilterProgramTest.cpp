@@ -6,9 +6,19 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "DataModelKey.h"
 #include "FilterTestSupport.h"
 #include "SystemUtils.h"
 #include "TempFolder.h"
+
+// The sanitizer build, whose own bookkeeping would dwarf a memory figure.
+#if defined(__SANITIZE_ADDRESS__)
+#define FILTER_TEST_SANITIZED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define FILTER_TEST_SANITIZED 1
+#endif
+#endif
 
 namespace
 {
@@ -135,6 +145,79 @@ TEST(FilterProgramTest, ADamagedOptionIsLoggedAndTheJobStillPrints)
         << run.err;
 }
 
+// A compressed option comes from anyone who can print. Inflating stops at
+// the values' ceiling, and a long list inside it costs no more than the
+// largest value: either way the job prints with its other settings and the
+// run stays small.
+TEST(FilterProgramTest, AnOptionInflatingPastTheCeilingIsRefusedAndCostsLittle)
+{
+    std::string pastCeiling;
+    while (pastCeiling.size() < 15 * 1024 * 1024)
+        pastCeiling += R"({"sRangeMin":1,"sRangeMax":2,"eProcess":1},)";
+    std::string manySteps = R"({"m_sPageProgram":{"aPageProgramStepDataVector":[{})";
+    while (manySteps.size() < kMaxInflatedValueBytes - 8)
+        manySteps += ",{}";
+    manySteps += "]}}";
+    ASSERT_LE(manySteps.size(), kMaxInflatedValueBytes);
+    struct Case
+    {
+        const char* what;
+        const std::string& json;
+        const char* error;  // nullptr: the value is accepted
+    };
+    const Case kCases[] = {
+        {"past the ceiling", pastCeiling,
+         "ERROR: cupsfilter - option com.vek.print.printsettings.PageProgrammerDataTypeJSONString does not decode "
+         "(Exception during zlib decompression: (-4) inflated text exceeds 1048576 bytes); printing without it"},
+        {"a step list as long as the ceiling allows", manySteps, nullptr},
+    };
+    for (const Case& c : kCases)
+    {
+        SCOPED_TRACE(c.what);
+        const std::string value = TLQ550_SystemUtils::EncodeString(TLQ550_SystemUtils::CompressString(c.json, 9));
+        const std::string options =
+            Option("PageProgrammerDataTypeJSONString", value) + " " + Option("Folding", "Half-fold");
+        const ChildResult run =
+            RunFilter("Dovrin", {"q", "7", "u", "t", "1", options}, Env("Dovrin"), SamplePostScript());
+        EXPECT_EQ(run.exitStatus, 0) << run.err.substr(0, 2000);
+        if (c.error)
+        {
+            EXPECT_NE(run.err.find(c.error), std::string::npos) << run.err.substr(0, 2000);
+        }
+        std::string ticket;
+        ASSERT_TRUE(SplitOutput(run.out, SamplePostScript(), ticket));
+        std::string why;
+        EXPECT_TRUE(IsValidTicket(ticket, why)) << why;
+        EXPECT_EQ(TicketValues(ticket, "//j:ResourcePool/j:FoldingParams/@ID").size(), 1u);
+#if !defined(FILTER_TEST_SANITIZED)
+        EXPECT_LT(run.peakResidentKb, 100 * 1024);
+#endif
+    }
+}
+
+// When the next process in the chain goes away, the filter's write fails:
+// the job ends with its error line and status 1, not with a signal.
+TEST(FilterProgramTest, AClosedOutputPipeEndsTheJobWithAnErrorLine)
+{
+    // Larger than the output pipe and a gathered write together.
+    std::string job = "%!PS-Adobe-3.0\n%%Pages: 1\n%%EndComments\n%%Page: 1 1\n";
+    const std::string line = "% " + std::string(76, 'x') + "\n";
+    while (job.size() < 8 * 1024 * 1024)
+        job += line;
+    job += "showpage\n%%EOF\n";
+    ChildOptions options;
+    options.program = FilterOf("Dovrin");
+    options.env = Env("Dovrin");
+    options.stdinData = job;
+    options.closeOutputAfter = 16;
+    const ChildResult run = RunChild({"q", "8", "u", "t", "1", ""}, options);
+    EXPECT_FALSE(run.timedOut);
+    EXPECT_EQ(run.signal, 0);
+    EXPECT_EQ(run.exitStatus, 1);
+    EXPECT_EQ(run.out.size(), 16u);
+    EXPECT_NE(run.err.find("ERROR: cupsfilter - writing the job failed: Broken pipe"), std::string::npos) << run.err;
+}
+
 TEST(FilterProgramTest, MarkerFilesOnlyForAPositiveJobIdInTheTemporaryFolder)
 {
     TempFolder tmp;
@@ -195,5 +278,34 @@ TEST(FilterProgramTest, MarkersNeverFollowLinksNorDeleteAnythingButARegularPrevi
     struct stat info;
     ASSERT_EQ(lstat((tmp.path() + "/32").c_str(), &info), 0);
     EXPECT_TRUE(S_ISREG(info.st_mode));
+}
+
+// Anything at the marker's path that is no regular file counts as the
+// marker: the open does not wait on a FIFO, the job prints, nothing is touched.
+TEST(FilterProgramTest, AFifoOrFolderAtTheMarkerPathCountsAsTheMarker)
+{
+    TempFolder tmp;
+    ASSERT_EQ(mkfifo((tmp.path() + "/51").c_str(), 0600), 0);
+    ASSERT_EQ(mkdir((tmp.path() + "/61").c_str(), 0700), 0);
+    WriteFile(tmp.path() + "/50", "50");
+    WriteFile(tmp.path() + "/60", "60");
+    ChildOptions options;
+    options.program = FilterOf("Dovrin");
+    options.stdinData = SamplePostScript();
+    options.env = Env("Dovrin", tmp.path());
+    options.timeoutSeconds = 30;
+    for (const char* id : {"51", "61"})
+    {
+        SCOPED_TRACE(id);
+        const ChildResult run = RunChild({"q", id, "u", "t", "1", ""}, options);
+        EXPECT_FALSE(run.timedOut);
+        EXPECT_EQ(run.exitStatus, 0) << run.err;
+        std::string ticket;
+        EXPECT_TRUE(SplitOutput(run.out, SamplePostScript(), ticket));
+    }
+    EXPECT_EQ(FolderEntries(tmp.path()), (std::vector<std::string>{"50", "51", "60", "61"}));
+    struct stat info;
+    ASSERT_EQ(lstat((tmp.path() + "/51").c_str(), &info), 0);
+    EXPECT_TRUE(S_ISFIFO(info.st_mode));
 }
 }  // namespace

@@ -4,9 +4,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
+#include "LogToConsole.h"
 #include "PlatformFiles.h"
 
 namespace SettingsDump
@@ -25,6 +28,12 @@ std::string Path()
 
 namespace
 {
+TLQ550_LogToConsole& Log()
+{
+    static TLQ550_LogToConsole* log = new TLQ550_LogToConsole("SettingsDump");
+    return *log;
+}
+
 std::string Escaped(const std::string& text)
 {
     std::string out;
@@ -53,12 +62,22 @@ void Append(const std::string& text)
     const std::string path = Path();
     if (path.empty() || !CreateFolderWithParents(path.substr(0, path.rfind('/'))))
         return;
-    const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_CLOEXEC, 0600);
+    // Non-blocking, so that a FIFO at the path cannot hold the dialog.
+    const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
     if (fd < 0)
+    {
+        Log().error("settings dump %s cannot be opened (%s); nothing dumped", path.c_str(), std::strerror(errno));
         return;
+    }
     struct stat info;
+    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode))
+    {
+        Log().error("settings dump %s is no regular file; nothing dumped", path.c_str());
+        close(fd);
+        return;
+    }
     const std::string escaped = Escaped(text);
-    if (fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == geteuid() &&
+    if (info.st_uid == geteuid() &&
         static_cast<std::size_t>(info.st_size) + escaped.size() <= kMaxBytes)
     {
         // A file someone else created wider stays private to the user.

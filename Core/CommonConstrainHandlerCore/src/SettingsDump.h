@@ -17,8 +17,9 @@ bool IsEnabled();
 // Empty when no cache folder is known.
 std::string Path();
 // Control characters other than line feeds become "\xNN"; text that would
-// take the file beyond kMaxBytes is dropped whole. Failures are silent: the
-// dump never affects a run.
+// take the file beyond kMaxBytes is dropped whole. A path that cannot be
+// opened without waiting, or holds anything but a regular file, gets one log
+// line; other failures are silent. The dump never affects a run.
 void Append(const std::string& text);
 }  // namespace SettingsDump
 

@@ -37,10 +37,10 @@ void SPageProgramTag::Serialize(JsonSerializer& serializer)
     else
     {
         std::vector<SPageProgramStepDataTag> steps;
-        serializer.Serialize("aPageProgramStepDataVector", steps);
         // A programme holds 250 steps; further elements are dropped.
+        serializer.SerializeAtMost("aPageProgramStepDataVector", steps, kMaxSteps);
         if (serializer.IsStoring())
-            for (std::size_t i = 0; i < steps.size() && i < static_cast<std::size_t>(kMaxSteps); ++i)
+            for (std::size_t i = 0; i < steps.size(); ++i)
                 aPageProgramStepDataVector[i] = steps[i];
     }
     serializer.Serialize("bDefaultFrontCoverMediaUsed", bDefaultFrontCoverMediaUsed);
@@ -179,7 +179,8 @@ void CDataTypeTabCaption::Serialize(JsonSerializer& serializer)
         captions = getCaptionsForSerialization();
         font = getFont();
     }
-    serializer.Serialize("m_pstrCaptions", captions);
+    // Captions past the 125th are ignored.
+    serializer.SerializeAtMost("m_pstrCaptions", captions, kMaxCaptions);
     serializer.Serialize("m_strSelectedFont", font);
     serializer.Serialize("m_eAlignment", m_eAlignment);
     serializer.Serialize("m_eRotation", m_eRotation);

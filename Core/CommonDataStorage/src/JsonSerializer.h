@@ -10,6 +10,7 @@
 // object unchanged. No exception leaves the public calls.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <map>
@@ -87,6 +88,28 @@ public:
         }
     }
 
+    // A list that Serialize would read, of which reading takes the first
+    // maxCount elements and ignores the others unread, so that a long list
+    // costs neither memory nor time. Writing writes every element.
+    template <class K, class T>
+    void SerializeAtMost(const K& key, std::vector<T>& value, std::size_t maxCount)
+    {
+        if (m_bFailed)
+            return;
+        if (IsWriting())
+        {
+            WriteOnly(key, value.begin(), value.end());
+            return;
+        }
+        const Json::Value* slot = nullptr;
+        if (!TryGetSlot(key, slot))
+            return;
+        JsonSerializer nested(*slot, m_eMode);
+        nested.ReadOnly(value, maxCount);
+        if (nested.m_bFailed)
+            Fail(DescribeKey(key) + ": " + nested.m_failure);
+    }
+
     // Stores one scalar or string under the key.
     template <class K, class V>
     void Write(const K& key, const V& value)
@@ -102,8 +125,12 @@ public:
         if (!TryGetSlot(key, slot))
             return;
         V converted{};
-        if (!FromJson(*slot, converted, DescribeKey(key)))
+        // The member's description is built only for a refusal.
+        if (const char* refusal = FromJson(*slot, converted))
+        {
+            Fail(DescribeKey(key) + ": " + refusal);
             return;
+        }
         if (IsStoring())
             value = converted;
     }
@@ -140,9 +167,10 @@ public:
     }
 
     // Fills a vector from this serializer's own value: null gives an empty
-    // vector, anything but an array or null leaves it unchanged.
+    // vector, anything but an array or null leaves it unchanged. Elements
+    // past maxCount are ignored.
     template <class T>
-    void ReadOnly(std::vector<T>& container)
+    void ReadOnly(std::vector<T>& container, std::size_t maxCount = std::numeric_limits<std::size_t>::max())
     {
         if (IsWriting())
             return;
@@ -150,7 +178,7 @@ public:
         if (!source.isNull() && !source.isArray())
             return;
         std::vector<T> result;
-        const Json::ArrayIndex size = source.isArray() ? source.size() : 0;
+        const std::size_t size = std::min<std::size_t>(source.isArray() ? source.size() : 0, maxCount);
         result.reserve(size);
         for (Json::ArrayIndex index = 0; index < size && !m_bFailed; ++index)
         {
@@ -295,76 +323,78 @@ private:
         return Json::Value(static_cast<Json::Int>(value));
     }
 
+    // Conversions of one member: nullptr, or why the member is refused.
+
     // Integer conversion: null 0, a boolean 0 or 1, a real truncated toward
     // zero; text, lists, objects and numbers outside 32 bits fail.
-    bool ToInt(const Json::Value& slot, Json::Int& out, const std::string& what)
+    static const char* ToInt(const Json::Value& slot, Json::Int& out)
     {
         switch (slot.type())
         {
-        case Json::nullValue: out = 0; return true;
-        case Json::booleanValue: out = slot.asBool() ? 1 : 0; return true;
+        case Json::nullValue: out = 0; return nullptr;
+        case Json::booleanValue: out = slot.asBool() ? 1 : 0; return nullptr;
         case Json::intValue:
         case Json::uintValue:
             if (!slot.isInt())
-                return Fail(what + ": integer out of signed integer range");
+                return "integer out of signed integer range";
             out = slot.asInt();
-            return true;
+            return nullptr;
         case Json::realValue:
         {
             const double real = slot.asDouble();
             if (!(real >= static_cast<double>(std::numeric_limits<Json::Int>::min()) &&
                   real <= static_cast<double>(std::numeric_limits<Json::Int>::max())))
-                return Fail(what + ": real out of signed integer range");
+                return "real out of signed integer range";
             out = static_cast<Json::Int>(real);
-            return true;
+            return nullptr;
         }
         default:
-            return Fail(what + ": type is not convertible to int");
+            return "type is not convertible to int";
         }
     }
 
-    bool FromJson(const Json::Value& slot, bool& out, const std::string& what)
+    static const char* FromJson(const Json::Value& slot, bool& out)
     {
         switch (slot.type())
         {
-        case Json::nullValue: out = false; return true;
+        case Json::nullValue: out = false; return nullptr;
         case Json::booleanValue:
         case Json::intValue:
         case Json::uintValue:
-        case Json::realValue: out = slot.asBool(); return true;
-        default: return Fail(what + ": type is not convertible to bool");
+        case Json::realValue: out = slot.asBool(); return nullptr;
+        default: return "type is not convertible to bool";
         }
     }
 
-    bool FromJson(const Json::Value& slot, std::string& out, const std::string& what)
+    static const char* FromJson(const Json::Value& slot, std::string& out)
     {
         if (slot.isArray() || slot.isObject())
-            return Fail(what + ": type is not convertible to string");
+            return "type is not convertible to string";
         out = slot.isNull() ? std::string() : slot.asString();
-        return true;
+        return nullptr;
     }
 
-    bool FromJson(const Json::Value& slot, std::wstring& out, const std::string& what)
+    static const char* FromJson(const Json::Value& slot, std::wstring& out)
     {
         std::string narrow;
-        if (!FromJson(slot, narrow, what))
-            return false;
+        if (const char* refusal = FromJson(slot, narrow))
+            return refusal;
         out = stringToWString(narrow);
-        return true;
+        return nullptr;
     }
 
     // Numbers and enumerations; short and byte fields keep the low bits.
     template <class V>
-    bool FromJson(const Json::Value& slot, V& out, const std::string& what)
+    static const char* FromJson(const Json::Value& slot, V& out)
     {
         Json::Int number = 0;
-        if (!ToInt(slot, number, what))
-            return false;
+        if (const char* refusal = ToInt(slot, number))
+            return refusal;
         if constexpr (std::is_enum<V>::value)
             out = static_cast<V>(static_cast<std::underlying_type_t<V>>(number));
         else
             out = static_cast<V>(static_cast<std::make_unsigned_t<V>>(number));
-        return true;
+        return nullptr;
     }
 
     template <class K, class C>

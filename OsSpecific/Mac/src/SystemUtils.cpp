@@ -20,8 +20,6 @@ std::string TLQ550_SystemUtils::appBundlePath;
 namespace {
 
 const size_t kChunk = 32768;
-// Compressed job options come from any user who can print.
-const size_t kMaxInflated = 16u * 1024u * 1024u;
 
 TLQ550_LogToConsole& Log() {
   static TLQ550_LogToConsole* log = new TLQ550_LogToConsole("SystemUtils");
@@ -172,7 +170,7 @@ std::string TLQ550_SystemUtils::CompressString(const std::string& str, int compr
   return out;
 }
 
-std::string TLQ550_SystemUtils::DecompressString(const std::string& str) {
+std::string TLQ550_SystemUtils::DecompressString(const std::string& str, size_t maxInflated) {
   z_stream zs;
   std::memset(&zs, 0, sizeof zs);
   if (inflateInit(&zs) != Z_OK) throw std::runtime_error("inflateInit failed while decompressing.");
@@ -189,12 +187,13 @@ std::string TLQ550_SystemUtils::DecompressString(const std::string& str) {
     zs.next_out = reinterpret_cast<Bytef*>(buffer);
     zs.avail_out = sizeof buffer;
     result = inflate(&zs, Z_NO_FLUSH);
-    out.append(buffer, sizeof buffer - zs.avail_out);
-    if (out.size() > kMaxInflated) {
+    const size_t got = sizeof buffer - zs.avail_out;
+    if (got > maxInflated - out.size()) {
       inflateEnd(&zs);
-      throw std::runtime_error(
-          ZlibError("Exception during zlib decompression:", Z_MEM_ERROR, "inflated text exceeds 16 MiB"));
+      const std::string why = "inflated text exceeds " + std::to_string(maxInflated) + " bytes";
+      throw std::runtime_error(ZlibError("Exception during zlib decompression:", Z_MEM_ERROR, why.c_str()));
     }
+    out.append(buffer, got);
   } while (result == Z_OK);
   std::string message = zs.msg ? zs.msg : "";
   inflateEnd(&zs);

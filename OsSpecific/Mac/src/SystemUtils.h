@@ -3,6 +3,7 @@
 // driver bundle's resources and the per-user printer caches.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -41,9 +42,10 @@ class TLQ550_SystemUtils {
   static char from_hex(char ch);
 
   // zlib streams (not gzip, not raw). Both throw std::runtime_error on failure;
-  // DecompressString also once the inflated text would exceed 16 MiB.
+  // DecompressString also as soon as the inflated text would exceed
+  // maxInflated bytes, before holding more than that.
   static std::string CompressString(const std::string& str, int compressionlevel);
-  static std::string DecompressString(const std::string& str);
+  static std::string DecompressString(const std::string& str, std::size_t maxInflated);
 
   // UTF-8 to wide text, each broken sequence giving one "?". out is replaced.
   static void utf8ToWstring(const std::string& utf8, std::wstring& out);

@@ -6,6 +6,48 @@ namespace {
 
 const wchar_t kReplacement = 0xFFFD;
 
+// Reads the sequence at in[i] into cp and moves i past it: a maximal
+// ill-formed subsequence is one step and gives false.
+inline bool NextCharacter(const unsigned char* in, size_t n, size_t& i, uint32_t& cp) {
+  const unsigned char lead = in[i];
+  if (lead < 0x80) {
+    cp = lead;
+    ++i;
+    return true;
+  }
+  int need;
+  unsigned char lo = 0x80, hi = 0xBF;
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    need = 1;
+    cp = lead & 0x1F;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    need = 2;
+    cp = lead & 0x0F;
+    if (lead == 0xE0) lo = 0xA0;  // overlong
+    if (lead == 0xED) hi = 0x9F;  // surrogates
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    need = 3;
+    cp = lead & 0x07;
+    if (lead == 0xF0) lo = 0x90;  // overlong
+    if (lead == 0xF4) hi = 0x8F;  // above U+10FFFF
+  } else {
+    ++i;
+    return false;
+  }
+  size_t j = i + 1;
+  for (int k = 0; k < need; ++k, ++j) {
+    if (j >= n || in[j] < lo || in[j] > hi) {
+      i = j;
+      return false;
+    }
+    cp = (cp << 6) | (in[j] & 0x3F);
+    lo = 0x80;
+    hi = 0xBF;
+  }
+  i = j;
+  return true;
+}
+
 }  // namespace
 
 size_t DecodeUtf8(const unsigned char* in, size_t n, wchar_t* out, bool* wellFormed) {
@@ -13,51 +55,25 @@ size_t DecodeUtf8(const unsigned char* in, size_t n, wchar_t* out, bool* wellFor
   size_t written = 0;
   size_t i = 0;
   while (i < n) {
-    unsigned char lead = in[i];
-    if (lead < 0x80) {
-      out[written++] = lead;
-      ++i;
-      continue;
-    }
-    int need;
-    unsigned char lo = 0x80, hi = 0xBF;
-    uint32_t cp;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-      need = 1;
-      cp = lead & 0x1F;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-      need = 2;
-      cp = lead & 0x0F;
-      if (lead == 0xE0) lo = 0xA0;  // overlong
-      if (lead == 0xED) hi = 0x9F;  // surrogates
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-      need = 3;
-      cp = lead & 0x07;
-      if (lead == 0xF0) lo = 0x90;  // overlong
-      if (lead == 0xF4) hi = 0x8F;  // above U+10FFFF
+    uint32_t cp = 0;
+    if (NextCharacter(in, n, i, cp)) {
+      out[written++] = static_cast<wchar_t>(cp);
     } else {
       out[written++] = kReplacement;
       clean = false;
-      ++i;
-      continue;
     }
-    size_t j = i + 1;
-    bool complete = true;
-    for (int k = 0; k < need; ++k, ++j) {
-      if (j >= n || in[j] < lo || in[j] > hi) {
-        complete = false;
-        break;
-      }
-      cp = (cp << 6) | (in[j] & 0x3F);
-      lo = 0x80;
-      hi = 0xBF;
-    }
-    out[written++] = complete ? static_cast<wchar_t>(cp) : kReplacement;
-    clean = clean && complete;
-    i = j;
   }
   if (wellFormed) *wellFormed = clean;
   return written;
+}
+
+bool IsWellFormedUtf8(const unsigned char* in, size_t n) {
+  size_t i = 0;
+  uint32_t cp = 0;
+  while (i < n) {
+    if (!NextCharacter(in, n, i, cp)) return false;
+  }
+  return true;
 }
 
 size_t EncodeUtf8(wchar_t ch, char* out) {

@@ -7,14 +7,6 @@ namespace
 {
 const char kPrintSettingsPrefix[] = "com.vek.print.printsettings.";
 
-bool IsWellFormedUtf8(const std::string& bytes)
-{
-    std::wstring chars(bytes.size(), L'\0');
-    bool wellFormed = false;
-    DecodeUtf8(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), &chars[0], &wellFormed);
-    return wellFormed;
-}
-
 // Every key of the table, in order; positions count from 1.
 const char* const kKeys[] = {
     "CurrentPrinterConfiguration", "ConfigurationModulesValues", "HostName", "SNMPCommunityName", "EnableSNMP",
@@ -69,8 +61,9 @@ std::optional<std::string> CompressAndEncode(const std::string& value)
 
 std::optional<std::string> DecodeAndInflate(const std::string& value)
 {
-    std::string inflated = TLQ550_SystemUtils::DecompressString(TLQ550_SystemUtils::DecodeString(value));
-    if (!IsWellFormedUtf8(inflated))
+    std::string inflated =
+        TLQ550_SystemUtils::DecompressString(TLQ550_SystemUtils::DecodeString(value), kMaxInflatedValueBytes);
+    if (!IsWellFormedUtf8(reinterpret_cast<const unsigned char*>(inflated.data()), inflated.size()))
         return std::nullopt;
     return inflated;
 }

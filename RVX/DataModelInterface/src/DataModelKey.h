@@ -2,6 +2,7 @@
 // model and print settings, presets and job options.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -43,7 +44,19 @@ DataModelKeyTable BuildDataModelKeyTable();
 // "com.vek.print.printsettings." followed by the form-URL encoded key.
 std::string FQDNForDataKey(const std::string& key);
 
+// The longest JSON text DecodeAndInflate accepts. The largest value the
+// model can hold is the page programme: 250 steps, each with a media record
+// of three 40-character texts, with every number at its longest and every
+// character in the longest form the JSON writer gives one (a six-byte
+// escape of a control character), comes to 399 KB; the tab captions (125 of
+// at most 82 characters, likewise) to 63 KB. Even a writer that spelled
+// every character as an escaped surrogate pair (12 bytes) would stay below
+// 600 KB.
+constexpr std::size_t kMaxInflatedValueBytes = 1024 * 1024;
+
 // The compressed forms of the page programme and tab captions: zlib at
-// level 9, then form-URL encoded; and back.
+// level 9, then form-URL encoded; and back. Inflating stops past
+// kMaxInflatedValueBytes (std::runtime_error), before the text is checked or
+// parsed.
 std::optional<std::string> CompressAndEncode(const std::string& value);
 std::optional<std::string> DecodeAndInflate(const std::string& value);

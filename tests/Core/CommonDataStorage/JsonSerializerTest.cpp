@@ -1,5 +1,6 @@
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <json/json.h>
@@ -107,6 +108,37 @@ TEST(JsonSerializerTest, WideTextEndsAtItsFirstZeroCharacter)
     ViewModelDynamicItem back;
     ASSERT_TRUE(back.SerializeFromString(row.SerializedString()));
     EXPECT_EQ(back.m_title, L"before");
+}
+
+// A list of which reading keeps two elements.
+class FirstTwo : public ISerializedObject
+{
+public:
+    void Serialize(JsonSerializer& serializer) override { serializer.SerializeAtMost("list", values, 2); }
+    std::vector<int> values;
+};
+
+TEST(JsonSerializerTest, AListReadAtMostTakesItsFirstElementsAndIgnoresTheRest)
+{
+    struct Case { const char* text; bool accepted; std::vector<int> want; };
+    const Case kCases[] = {
+        {R"({"list": [1, 2, 3, 4, 5]})", true, {1, 2}},
+        {R"({"list": [7]})", true, {7}},
+        {R"({"list": null})", true, {}},
+        {R"({"list": [1, 2, "three", [4]]})", true, {1, 2}},
+        {R"({"list": [1, "two", 3]})", false, {9}},
+        {R"({"list": 5})", true, {9}},
+    };
+    for (const Case& c : kCases)
+    {
+        FirstTwo object;
+        object.values = {9};
+        EXPECT_EQ(object.SerializeFromString(c.text), c.accepted) << c.text;
+        EXPECT_EQ(object.values, c.want) << c.text;
+    }
+    FirstTwo writer;
+    writer.values = {1, 2, 3};
+    EXPECT_EQ(Compact(Parse(writer.SerializedString())), R"({"list":[1,2,3]})");
 }
 
 TEST(JsonSerializerTest, NothingWrittenGivesNull)

@@ -10,10 +10,13 @@
 
 namespace {
 
+// About the ceiling of the job options' compressed values.
+const size_t kMaxInflated = 1024 * 1024;
+
 void Inflate(const std::string& bytes) {
   try {
-    const std::string inflated = TLQ550_SystemUtils::DecompressString(bytes);
-    if (inflated.size() > 16 * 1024 * 1024) __builtin_trap();
+    const std::string inflated = TLQ550_SystemUtils::DecompressString(bytes, kMaxInflated);
+    if (inflated.size() > kMaxInflated) __builtin_trap();
   } catch (const std::runtime_error&) {
     // Refused: not a zlib stream, truncated, or too large.
   }
@@ -29,6 +32,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Inflate(input);
 
   if (TLQ550_SystemUtils::DecodeString(TLQ550_SystemUtils::EncodeString(input)) != input) __builtin_trap();
-  if (TLQ550_SystemUtils::DecompressString(TLQ550_SystemUtils::CompressString(input, 9)) != input) __builtin_trap();
+  if (TLQ550_SystemUtils::DecompressString(TLQ550_SystemUtils::CompressString(input, 9), size) != input) __builtin_trap();
   return 0;
 }

@@ -92,7 +92,7 @@ TEST(CodecPeerTest, MatchesPythonUrllibAndZlib) {
   for (size_t n = 0; n < inputs.size(); ++n) {
     const std::string base = folder + "/" + std::to_string(n);
     EXPECT_EQ(inputs[n], Utils::DecodeString(ReadFile(base + ".penc"))) << n;
-    EXPECT_EQ(inputs[n], Utils::DecompressString(ReadFile(base + ".pz"))) << n;
+    EXPECT_EQ(inputs[n], Utils::DecompressString(ReadFile(base + ".pz"), size_t(1) << 30)) << n;
     for (const char* ext : {".in", ".enc", ".z", ".penc", ".pz"}) unlink((base + ext).c_str());
   }
   rmdir(folder.c_str());

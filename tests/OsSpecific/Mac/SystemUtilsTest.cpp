@@ -11,6 +11,8 @@
 namespace {
 
 using Utils = TLQ550_SystemUtils;
+// A limit no input here comes near.
+const size_t kAnySize = size_t(1) << 30;
 
 TEST(SystemUtilsTest, EncodeString) {
   struct Case {
@@ -69,10 +71,10 @@ TEST(SystemUtilsTest, CompressionRoundTrips) {
   for (int i = 0; i < 200000; ++i) bytes += static_cast<char>((i * 7919) % 251);
   const std::string kInputs[] = {"", "x", std::string("\0\xff\0", 3), std::string(100000, 'a'), bytes};
   for (const std::string& input : kInputs) {
-    EXPECT_EQ(input, Utils::DecompressString(Utils::CompressString(input, 9))) << input.size();
+    EXPECT_EQ(input, Utils::DecompressString(Utils::CompressString(input, 9), kAnySize)) << input.size();
   }
   // Bytes after the end of the stream are ignored.
-  EXPECT_EQ("abc", Utils::DecompressString(Utils::CompressString("abc", 9) + "trailing"));
+  EXPECT_EQ("abc", Utils::DecompressString(Utils::CompressString("abc", 9) + "trailing", kAnySize));
 }
 
 std::string ErrorOf(const std::function<void()>& call) {
@@ -95,12 +97,13 @@ TEST(SystemUtilsTest, CompressionErrors) {
   };
   const Case kCases[] = {
       {"bad level", [] { Utils::CompressString("x", 42); }, "deflateInit failed while compressing."},
-      {"empty", [] { Utils::DecompressString(""); }, "Exception during zlib decompression: (-5) "},
-      {"truncated", [&] { Utils::DecompressString(stream.substr(0, stream.size() - 3)); },
+      {"empty", [] { Utils::DecompressString("", kAnySize); }, "Exception during zlib decompression: (-5) "},
+      {"truncated", [&] { Utils::DecompressString(stream.substr(0, stream.size() - 3), kAnySize); },
        "Exception during zlib decompression: (-5) "},
-      {"gzip header", [] { Utils::DecompressString(std::string("\x1f\x8b\x08\x00", 4) + std::string(20, '\0')); },
+      {"gzip header",
+       [] { Utils::DecompressString(std::string("\x1f\x8b\x08\x00", 4) + std::string(20, '\0'), kAnySize); },
        "Exception during zlib decompression: (-3) incorrect header check"},
-      {"damaged", [&] { Utils::DecompressString(damaged); }, "Exception during zlib decompression: (-3) "},
+      {"damaged", [&] { Utils::DecompressString(damaged, kAnySize); }, "Exception during zlib decompression: (-3) "},
   };
   for (const Case& c : kCases) {
     std::string error = ErrorOf(c.call);
@@ -108,13 +111,15 @@ TEST(SystemUtilsTest, CompressionErrors) {
   }
 }
 
-TEST(SystemUtilsTest, DecompressStopsAtSixteenMebibytes) {
-  const size_t kLimit = 16u * 1024u * 1024u;
-  std::string atLimit = Utils::CompressString(std::string(kLimit, 'z'), 9);
-  EXPECT_EQ(kLimit, Utils::DecompressString(atLimit).size());
-  std::string overLimit = Utils::CompressString(std::string(kLimit + 1, 'z'), 9);
-  EXPECT_EQ("Exception during zlib decompression: (-4) inflated text exceeds 16 MiB",
-            ErrorOf([&] { Utils::DecompressString(overLimit); }));
+TEST(SystemUtilsTest, DecompressStopsAtTheGivenLimit) {
+  // Below, at and past a buffer's worth of output.
+  for (size_t limit : {size_t(0), size_t(1), size_t(32767), size_t(32768), size_t(32769), size_t(1) << 20}) {
+    const std::string atLimit = Utils::CompressString(std::string(limit, 'z'), 9);
+    EXPECT_EQ(limit, Utils::DecompressString(atLimit, limit).size());
+    const std::string overLimit = Utils::CompressString(std::string(limit + 1, 'z'), 9);
+    EXPECT_EQ("Exception during zlib decompression: (-4) inflated text exceeds " + std::to_string(limit) + " bytes",
+              ErrorOf([&] { Utils::DecompressString(overLimit, limit); }));
+  }
 }
 
 TEST(SystemUtilsTest, Utf8ToWstringKeepsItsQuestionMarkRule) {

@@ -1,12 +1,58 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <memory>
 #include <set>
 #include <string>
 
+#include "DataDefinitions.h"
 #include "DataModelKey.h"
+#include "SystemUtils.h"
 
 namespace
 {
+// Every character of the longest escaped form the JSON writer gives one.
+template <std::size_t N>
+void FillWithEscapes(wchar_t (&field)[N])
+{
+    SetFixedText(field, std::wstring(N - 1, L'\x01'));
+}
+
+// The largest page programme the model can hold, as JSON text.
+std::string LargestProgrammeText()
+{
+    auto programme = std::make_unique<CDataTypePageProgrammer>();
+    for (SPageProgramStepDataTag& step : programme->m_sPageProgram.aPageProgramStepDataVector)
+    {
+        const int32_t longest = std::numeric_limits<int32_t>::min();
+        step.eCover = static_cast<SPageProgramStepDataTag::ECoverTag>(longest);
+        step.eProcess = static_cast<SPageProgramStepDataTag::EProcessTag>(longest);
+        step.eSubsetStaple = static_cast<SPageProgramStepDataTag::ESubsetStapleTag>(longest);
+        step.eOffsetStacked = static_cast<SPageProgramStepDataTag::EOffsetStackedTag>(longest);
+        step.sRangeMin = step.sRangeMax = step.sRepeatEnabled = step.sSelected = step.sVisible =
+            step.iListViewIndex = std::numeric_limits<int16_t>::min();
+        step.bJobMedia = 255;
+        FillWithEscapes(step.mediaId.m_strName);
+        FillWithEscapes(step.mediaId.m_strType);
+        FillWithEscapes(step.mediaId.m_strColorName);
+        step.mediaId.m_iWidth = step.mediaId.m_iLength = step.mediaId.m_iWeight = step.mediaId.m_iPunchCount =
+            step.mediaId.m_iCycleLength = longest;
+        step.mediaId.m_bIsTab = step.mediaId.m_bIsInsert = false;
+    }
+    return programme->SerializedString();
+}
+
+// The largest tab captions the model can hold, as JSON text.
+std::string LargestCaptionsText()
+{
+    auto captions = std::make_unique<CDataTypeTabCaption>();
+    for (auto& caption : captions->m_pstrCaptions)
+        FillWithEscapes(caption);
+    FillWithEscapes(captions->m_strSelectedFont);
+    captions->m_iCaptions = CDataTypeTabCaption::kMaxCaptions;
+    return captions->SerializedString();
+}
+
 TEST(DataModelKeyTest, TableHasItsEntriesInOrderWithTheirFlags)
 {
     const DataModelKeyTable table = BuildDataModelKeyTable();
@@ -87,6 +133,26 @@ TEST(DataModelKeyTest, CompressedValuesRoundTripInPlainCharacters)
     EXPECT_EQ(encoded->find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789-._~+%"),
               std::string::npos);
     EXPECT_EQ(DecodeAndInflate(*encoded), std::optional<std::string>(json));
+}
+
+// The ceiling leaves room above the largest values the model can hold; one
+// byte past it is refused.
+TEST(DataModelKeyTest, CompressedValuesStopAtTheirCeiling)
+{
+    const std::string programme = LargestProgrammeText();
+    const std::string captions = LargestCaptionsText();
+    RecordProperty("programmeBytes", static_cast<int>(programme.size()));
+    RecordProperty("captionsBytes", static_cast<int>(captions.size()));
+    for (const std::string* largest : {&programme, &captions})
+    {
+        EXPECT_LE(largest->size() * 3 / 2, kMaxInflatedValueBytes) << largest->size();
+        EXPECT_EQ(DecodeAndInflate(*CompressAndEncode(*largest)), std::optional<std::string>(*largest));
+    }
+    EXPECT_GE(programme.size(), captions.size());
+
+    const std::string atCeiling(kMaxInflatedValueBytes, ' ');
+    EXPECT_EQ(DecodeAndInflate(*CompressAndEncode(atCeiling)), std::optional<std::string>(atCeiling));
+    EXPECT_THROW(DecodeAndInflate(*CompressAndEncode(atCeiling + " ")), std::runtime_error);
 }
 
 TEST(DataModelKeyTest, DamagedCompressedValuesFail)

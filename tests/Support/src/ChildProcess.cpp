@@ -3,7 +3,9 @@
 #include <chrono>
 #include <csignal>
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/mman.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -29,13 +31,33 @@ int MemoryFile(const char* name, const std::string& bytes) {
   if (fd >= 0) lseek(fd, 0, SEEK_SET);
   return fd;
 }
+
+// Reads from the pipe what has come, waiting up to 5 ms; closes it (and
+// returns -1) once enough has come or the writer has closed its end.
+int TakeFromPipe(int fd, size_t enough, std::string& taken) {
+  if (taken.size() < enough) {
+    struct pollfd ready = {fd, POLLIN, 0};
+    if (poll(&ready, 1, 5) <= 0) return fd;
+    char block[4096];
+    const size_t want = enough - taken.size();
+    const ssize_t got = read(fd, block, want < sizeof block ? want : sizeof block);
+    if (got < 0) return fd;
+    taken.append(block, static_cast<size_t>(got));
+    if (got > 0 && taken.size() < enough) return fd;
+  }
+  close(fd);
+  return -1;
+}
 }  // namespace
 
 ChildResult RunChild(const std::vector<std::string>& argv, const ChildOptions& options) {
   ChildResult result;
   if (argv.empty()) return result;
   const int in = MemoryFile("child-in", options.stdinData);
-  const int out = MemoryFile("child-out", "");
+  const bool piped = options.closeOutputAfter >= 0;
+  int outPipe[2] = {-1, -1};
+  if (piped && pipe2(outPipe, O_CLOEXEC) != 0) return result;
+  const int out = piped ? outPipe[1] : MemoryFile("child-out", "");
   const int err = MemoryFile("child-err", "");
   std::vector<char*> args;
   for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
@@ -54,28 +76,35 @@ ChildResult RunChild(const std::vector<std::string>& argv, const ChildOptions& o
     execve(options.program.empty() ? args[0] : options.program.c_str(), args.data(), env.data());
     _exit(127);
   }
+  int reader = outPipe[0];
+  if (piped) close(outPipe[1]);
+  std::string taken;
   if (pid > 0) {
     result.started = true;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(options.timeoutSeconds);
     int status = 0;
+    struct rusage usage = {};
     for (;;) {
-      const pid_t done = waitpid(pid, &status, WNOHANG);
+      const pid_t done = wait4(pid, &status, WNOHANG, &usage);
       if (done == pid) break;
+      if (reader >= 0) reader = TakeFromPipe(reader, static_cast<size_t>(options.closeOutputAfter), taken);
       if (std::chrono::steady_clock::now() > deadline) {
         result.timedOut = true;
         kill(pid, SIGKILL);
-        waitpid(pid, &status, 0);
+        wait4(pid, &status, 0, &usage);
         break;
       }
-      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+      if (reader < 0) std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     if (WIFEXITED(status)) result.exitStatus = WEXITSTATUS(status);
     if (WIFSIGNALED(status)) result.signal = WTERMSIG(status);
-    result.out = ReadAll(out);
+    result.peakResidentKb = usage.ru_maxrss;
+    result.out = piped ? taken : ReadAll(out);
     result.err = ReadAll(err);
   }
+  if (reader >= 0) close(reader);
   close(in);
-  close(out);
+  if (!piped) close(out);
   close(err);
   return result;
 }

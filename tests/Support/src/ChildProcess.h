@@ -10,6 +10,7 @@ struct ChildResult {
   bool timedOut = false;  // killed when the time limit passed
   int exitStatus = -1;    // -1 unless it exited normally
   int signal = 0;         // the signal that ended it, or 0
+  long peakResidentKb = 0;  // its largest resident size (getrusage's ru_maxrss)
   std::string out;
   std::string err;
 };
@@ -20,6 +21,10 @@ struct ChildOptions {
   std::string workingDirectory;     // empty: the test's own
   int timeoutSeconds = 60;
   std::string program;              // empty: argv[0]; else run this with argv as given
+  // At least 0: standard output is a pipe whose reading end is closed once
+  // this many bytes have come (they are kept in out), as when the next
+  // process in a chain goes away.
+  long closeOutputAfter = -1;
 };
 
 ChildResult RunChild(const std::vector<std::string>& argv, const ChildOptions& options);

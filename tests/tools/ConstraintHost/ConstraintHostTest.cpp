@@ -1,16 +1,21 @@
 // The constraint host as it runs in the Dovrin bundle, over the family's
 // real catalogs: commands on standard input, results on standard output.
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "ChildProcess.h"
 #include "DovrinTestConfigurations.h"
 #include "PrinterConfigurationServices.h"
+#include "TempFolder.h"
 
 namespace
 {
@@ -167,6 +172,62 @@ TEST(ConstraintHost, RefusesMalformedCommandsAndAMissingModel)
     EXPECT_EQ(status, 1);
     RunHost("", status, {});
     EXPECT_EQ(status, 2);
+}
+
+// The settings dump with a FIFO at its path: the open never waits, every
+// dump the run would write gets one log line instead, and the run goes on as
+// with a regular file.
+TEST(ConstraintHost, AFifoAtTheDumpPathIsNoDumpAndHoldsNothingUp)
+{
+    const std::string script = "set NumberOfCopies=2\nget NumberOfCopies\n";
+    const std::vector<std::string> want = {"RESOLVERRESULT_NOCONFLICTS", "changed: NumberOfCopies", "NumberOfCopies=2"};
+    auto run = [&](const std::string& cache) {
+        ChildOptions options;
+        options.env = {"XDG_CACHE_HOME=" + cache, "MERIVANE_DUMP_SETTINGS=1"};
+        options.stdinData = script;
+        options.timeoutSeconds = 30;
+        return RunChild({HostPath(), kModel}, options);
+    };
+
+    TempFolder regular;
+    const ChildResult plain = run(regular.path());
+    ASSERT_EQ(plain.exitStatus, 0) << plain.err;
+    std::ifstream file(regular.path() + "/vek/dumpsettings.txt");
+    const std::string dumped((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    std::size_t dumps = 0;
+    for (const std::string title : {"\n\nLoad DataStorage to Settings\n", "\n\nSave Settings to DataStorage\n"})
+        for (std::size_t at = dumped.find(title); at != std::string::npos; at = dumped.find(title, at + 1))
+            ++dumps;
+    ASSERT_GT(dumps, 0u) << dumped.substr(0, 200);
+
+    TempFolder cache;
+    ASSERT_EQ(mkdir((cache.path() + "/vek").c_str(), 0700), 0);
+    const std::string fifo = cache.path() + "/vek/dumpsettings.txt";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    // Once with nobody reading the FIFO, once with a reader that must get nothing.
+    for (bool reading : {false, true})
+    {
+        SCOPED_TRACE(reading ? "with a reader" : "without a reader");
+        const int reader = reading ? open(fifo.c_str(), O_RDONLY | O_NONBLOCK) : -1;
+        const ChildResult held = run(cache.path());
+        EXPECT_FALSE(held.timedOut);
+        EXPECT_EQ(held.exitStatus, 0) << held.err;
+        EXPECT_EQ(Lines(held.out), want);
+        std::size_t logged = 0;
+        for (const std::string& line : Lines(held.err))
+            if (line.rfind("ERROR: SettingsDump - settings dump " + fifo, 0) == 0)
+                ++logged;
+        EXPECT_EQ(logged, dumps) << held.err;
+        if (reader >= 0)
+        {
+            char byte;
+            EXPECT_LE(read(reader, &byte, 1), 0);
+            close(reader);
+        }
+    }
+    struct stat info;
+    ASSERT_EQ(lstat(fifo.c_str(), &info), 0);
+    EXPECT_TRUE(S_ISFIFO(info.st_mode));
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include <curl/curl.h>
 
 #include <mutex>
-#include <vector>
 
 #include "LogToConsole.h"
 #include "Utf8.h"
@@ -40,14 +39,6 @@ int Progress(void* context, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
 {
     const Transfer& transfer = *static_cast<Transfer*>(context);
     return transfer.cancelled && *transfer.cancelled ? 1 : 0;
-}
-
-bool IsUtf8(const std::string& text)
-{
-    std::vector<wchar_t> wide(text.size() + 1);
-    bool wellFormed = true;
-    DecodeUtf8(reinterpret_cast<const unsigned char*>(text.data()), text.size(), wide.data(), &wellFormed);
-    return wellFormed;
 }
 
 bool ParsesAsUrl(const std::string& url)
@@ -127,7 +118,7 @@ std::optional<std::string> TLQ550_HttpGet::Get(const std::string& url, std::opti
         error = TLQ550_PollError{kHttpErrorDomain, kHttpEmptyBodyCode};
         return std::nullopt;
     }
-    if (!IsUtf8(transfer.body))
+    if (!IsWellFormedUtf8(reinterpret_cast<const unsigned char*>(transfer.body.data()), transfer.body.size()))
     {
         Log().error("GET \"%s\": body is not UTF-8", url.c_str());
         error = TLQ550_PollError{kHttpErrorDomain, kHttpBodyNotUtf8Code};
