@@ -344,10 +344,14 @@ void CJDFTicket::insertCoversAndTabcaptionInPageProgram()
 
         if (i == 0 && lead == 1)
         {
+            // The inserted cover begins the subset and the offset-stacked
+            // set: the first body step goes on with them.
             if (p.eSubsetStaple == 1)
                 q[d].eSubsetStaple = static_cast<SPageProgramStepDataTag::ESubsetStapleTag>(2);
             else if (p.eSubsetStaple == 4)
                 q[d].eSubsetStaple = static_cast<SPageProgramStepDataTag::ESubsetStapleTag>(5);
+            if (p.eOffsetStacked == 1)
+                q[d].eOffsetStacked = SPageProgramStepDataTag::OFFSETSTACKED_NONE;
         }
 
         int extra = 0;

@@ -345,5 +345,72 @@ TEST_P(TicketPageProgrammeTest, FrontCoverTakesItsOwnMedium)
     EXPECT_EQ(ticket->GetMediaIdForPPMediaAtStep(ticket->m_PageProgram, 1), 4242);
 }
 
+// A cover put in front of a first range that is stapled and offset-stacked
+// begins both the subset and the offset-stacked set: the ticket staples and
+// stacks cover and range as one set, in the run form and in the bundle form
+// (which an inserted sheet on a range boundary calls for). The tags are those
+// the page programmer writes when the first two ranges are stapled and
+// offset-stacked.
+TEST_P(TicketPageProgrammeTest, ACoverBeginsTheStapledOffsetStackedSetOfTheFirstRange)
+{
+    using Names = std::vector<std::string>;
+    struct Case
+    {
+        const char* what;
+        bool bundles;
+        int offset;        // the offset-stack tag of the set's first step
+        bool coverAndBody;  // the image shift's cover rather than a front cover
+        Names stitchingParts;
+        Names stitchTypes;
+        Names gatheringParts;
+        Names offsetDirections;
+        std::vector<int> offsetTags;  // of the ticket's programme
+    };
+    const Case kCases[] = {
+        {"run form, offset-stacked", false, 1, false, {"0 ~ 8", "9 ~ -1"}, {"Corner", "Side"}, {"0 ~ 8", "9 ~ -1"},
+         {"Alternate", "Alternate"}, {1, 0, 0, 1}},
+        {"run form, not offset-stacked", false, 0, false, {"0 ~ 8", "9 ~ -1"}, {"Corner", "Side"}, {"0 ~ 8", "9 ~ -1"},
+         {"None", "None"}, {0, 0, 0, 0}},
+        {"run form, cover and body", false, 1, true, {"0 ~ 9", "10 ~ -1"}, {"Corner", "Side"}, {"0 ~ 9", "10 ~ -1"},
+         {"Alternate", "Alternate"}, {1, 0, 0, 1}},
+        {"bundle form, offset-stacked", true, 1, false, {"1", "0"}, {"Side", "Corner"}, {"0 1"}, {"Alternate"},
+         {1, 0, 0, 1, 0}},
+        {"bundle form, not offset-stacked", true, 0, false, {"1", "0"}, {"Side", "Corner"}, {}, {},
+         {0, 0, 0, 0, 0}},
+    };
+    for (const Case& c : kCases)
+    {
+        SCOPED_TRACE(c.what);
+        Settings settings;
+        settings.steps = {PageStep(1, 4, 1, 1, c.offset), PageStep(5, 8, 1, 3, 0)};
+        if (c.bundles)
+            settings.steps.insert(settings.steps.end(), {PageStep(8, 8, 5, 0, c.offset), PageStep(9, -1, 1, 0, 0)});
+        else
+            settings.steps.push_back(PageStep(9, -1, 1, 0, c.offset));
+        settings.front = c.coverAndBody ? 0 : 1;
+        settings.frontSide = 1;
+        settings.imageShift = c.coverAndBody ? 5 : 0;
+        Keys({{"Binding", L"StapleOff"}});
+        Apply(settings);
+
+        auto ticket = std::make_unique<TicketUnderTest>();
+        std::unique_ptr<TicketDocument> doc = Generate(*ticket);
+        EXPECT_EQ(ticket->m_bBundlesNeeded, c.bundles);
+        std::vector<int> offsetTags;
+        const SPageProgramStepDataTag* q = ticket->m_PageProgram.m_sPageProgram.aPageProgramStepDataVector;
+        for (int i = 0; !(q[i].sRangeMin == 0 && q[i].sRangeMax == 0); ++i)
+            offsetTags.push_back(q[i].eOffsetStacked);
+        EXPECT_EQ(offsetTags, c.offsetTags);
+
+        const std::string key = c.bundles ? "BundleItemIndex" : "RunIndex";
+        const std::string stitching = "//j:ResourcePool/j:StitchingParams/j:StitchingParams";
+        EXPECT_EQ(doc->Values(stitching + "/@" + key), c.stitchingParts);
+        EXPECT_EQ(doc->Values(stitching + "/@StitchType"), c.stitchTypes);
+        const std::string gathering = "//j:ResourcePool/j:GatheringParams/j:GatheringParams";
+        EXPECT_EQ(doc->Values(gathering + "/@" + key), c.gatheringParts);
+        EXPECT_EQ(doc->Values(gathering + "/j:Disjointing/@OffsetDirection"), c.offsetDirections);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Families, TicketPageProgrammeTest, ::testing::ValuesIn(kModelFamilies), ModelFamilyName);
 }  // namespace
