@@ -100,7 +100,8 @@ cupsfilter::cupsfilter(const Arguments& arguments, MacDataModelInterface& bridge
 void cupsfilter::ReadJob(const Arguments& arguments)
 {
     iLogger.debug("CUPS started...");
-    m_options = CupsAdapter::ParseOptions(arguments.options);
+    for (auto& option : CupsAdapter::ParseOptions(arguments.options))
+        m_options.insert_or_assign(std::move(option.first), std::move(option.second));
     FindPageSize(arguments.ppdPath);
 
     if (const std::string* model = FindOption(kPrinterModelOption))
@@ -120,12 +121,8 @@ cupsfilter::~cupsfilter() = default;
 
 const std::string* cupsfilter::FindOption(const std::string& name) const
 {
-    for (auto it = m_options.rbegin(); it != m_options.rend(); ++it)
-    {
-        if (it->first == name)
-            return &it->second;
-    }
-    return nullptr;
+    const auto found = m_options.find(name);
+    return found == m_options.end() ? nullptr : &found->second;
 }
 
 void cupsfilter::FindPageSize(const std::string& ppdPath)
@@ -247,6 +244,8 @@ PlatformDictionary cupsfilter::AddAllCupsKeysToDataModel()
         }
         settings.setString(entry->iDataKey, value);
     }
-    iLogger.debug("DataModel settings at cups filter:\n%s", DescribeSettings(settings).c_str());
+    // The description costs more than the settings themselves; only for a debug log.
+    if (iLogger.debugEnabled())
+        iLogger.debug("DataModel settings at cups filter:\n%s", DescribeSettings(settings).c_str());
     return settings;
 }

@@ -3,6 +3,7 @@
 // the data-model bridge.
 #pragma once
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -69,7 +70,8 @@ private:
     void ReadJob(const Arguments& arguments);
     void ReadSettings();
 
-    CupsOptionList m_options;
+    // Option name to its last value; every product key looks itself up here.
+    std::map<std::string, std::string> m_options;
     Arguments m_arguments;
     std::string m_printerModelName;
     PlatformDictionary iCupsOptionsDict;

@@ -11,6 +11,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <map>
 #include <string>
 #include <tuple>
@@ -26,12 +27,12 @@
 // Text fields
 
 // Clears the field, then copies at most maxChars characters of text (never
-// more than the field holds), stopping at the text's terminator.
+// more than the field holds), stopping at the text's terminator. The whole
+// field is cleared and searched in one go: records copy these texts often.
 template <class C, std::size_t N>
 void SetFixedText(C (&field)[N], const C* text, std::size_t maxChars = N - 1)
 {
-    for (std::size_t i = 0; i < N; ++i)
-        field[i] = 0;
+    std::char_traits<C>::assign(field, N, C());
     if (text == nullptr)
         return;
     const std::size_t limit = maxChars < N - 1 ? maxChars : N - 1;
@@ -42,21 +43,27 @@ void SetFixedText(C (&field)[N], const C* text, std::size_t maxChars = N - 1)
 template <class C, std::size_t N>
 void SetFixedText(C (&field)[N], const std::basic_string<C>& text, std::size_t maxChars = N - 1)
 {
-    for (std::size_t i = 0; i < N; ++i)
-        field[i] = 0;
-    const std::size_t limit = std::min(std::min(maxChars, N - 1), text.size());
-    for (std::size_t i = 0; i < limit && text[i] != 0; ++i)
-        field[i] = text[i];
+    std::char_traits<C>::assign(field, N, C());
+    const std::size_t length = std::min(std::min(maxChars, N - 1), text.size());
+    const C* end = std::char_traits<C>::find(text.data(), length, C());
+    std::char_traits<C>::copy(field, text.data(), end ? static_cast<std::size_t>(end - text.data()) : length);
 }
 
 // The field's text up to its terminator.
 template <class C, std::size_t N>
 std::basic_string<C> GetFixedText(const C (&field)[N])
 {
-    std::size_t length = 0;
-    while (length < N && field[length] != 0)
-        ++length;
-    return std::basic_string<C>(field, length);
+    const C* end = std::char_traits<C>::find(field, N, C());
+    return std::basic_string<C>(field, end ? static_cast<std::size_t>(end - field) : N);
+}
+
+// Whether two fields hold the same text, compared up to their terminators.
+template <class C, std::size_t N>
+bool SameFixedText(const C (&a)[N], const C (&b)[N])
+{
+    const C* end = std::char_traits<C>::find(a, N, C());
+    const std::size_t length = end ? static_cast<std::size_t>(end - a) : N;
+    return std::char_traits<C>::compare(a, b, length) == 0 && (length == N || b[length] == C());
 }
 
 // ---------------------------------------------------------------------------
@@ -77,6 +84,9 @@ bool SameValue(const std::basic_string<C>& a, const std::basic_string<C>& b);
 template <class T, std::size_t N>
 bool SameValue(const T (&a)[N], const T (&b)[N])
 {
+    // Integer arrays (the text fields, some of 30,000 characters) in one go.
+    if constexpr (std::is_integral_v<T> || std::is_enum_v<T>)
+        return std::memcmp(a, b, sizeof a) == 0;
     for (std::size_t i = 0; i < N; ++i)
         if (!SameValue(a[i], b[i]))
             return false;
@@ -120,27 +130,54 @@ bool SameValue(const std::basic_string<C>& a, const std::basic_string<C>& b)
     return a == b;
 }
 
-template <class Tuple, std::size_t... I>
-bool SameFieldTuples(const Tuple& a, const Tuple& b, std::index_sequence<I...>)
-{
-    return (true && ... && SameValue(std::get<I>(a), std::get<I>(b)));
-}
-
-// Compares two tuples of references made by std::tie, field by field.
-template <class... F>
-bool SameFields(const std::tuple<F...>& a, const std::tuple<F...>& b)
-{
-    return SameFieldTuples(a, b, std::index_sequence_for<F...>());
-}
-
-// Records list their value fields once; equality of values follows.
+// Records list their value fields once; equality of values follows, field
+// by field. The comparison names each field directly rather than through a
+// tuple of references: the store compares whole records (a programme of 250
+// steps) whenever it looks for a change, and in the sanitizer build every
+// reference bound costs a check.
 #define DATATYPE_VALUE_FIELDS(...)                                 \
-    auto ValueFields() const { return std::tie(__VA_ARGS__); }     \
     template <class O>                                             \
     bool IsSameValue(const O& other) const                         \
     {                                                              \
-        return SameFields(ValueFields(), other.ValueFields());     \
+        return DATATYPE_SAME_FIELDS(__VA_ARGS__);                  \
     }
+
+// DATATYPE_SAME_FIELDS(a, b, ...) is SameValue(a, other.a) && SameValue(b, other.b) && ...
+// for up to 24 fields.
+#define DATATYPE_SAME_1(f) SameValue(f, other.f)
+#define DATATYPE_SAME_2(f, ...) SameValue(f, other.f) && DATATYPE_SAME_1(__VA_ARGS__)
+#define DATATYPE_SAME_3(f, ...) SameValue(f, other.f) && DATATYPE_SAME_2(__VA_ARGS__)
+#define DATATYPE_SAME_4(f, ...) SameValue(f, other.f) && DATATYPE_SAME_3(__VA_ARGS__)
+#define DATATYPE_SAME_5(f, ...) SameValue(f, other.f) && DATATYPE_SAME_4(__VA_ARGS__)
+#define DATATYPE_SAME_6(f, ...) SameValue(f, other.f) && DATATYPE_SAME_5(__VA_ARGS__)
+#define DATATYPE_SAME_7(f, ...) SameValue(f, other.f) && DATATYPE_SAME_6(__VA_ARGS__)
+#define DATATYPE_SAME_8(f, ...) SameValue(f, other.f) && DATATYPE_SAME_7(__VA_ARGS__)
+#define DATATYPE_SAME_9(f, ...) SameValue(f, other.f) && DATATYPE_SAME_8(__VA_ARGS__)
+#define DATATYPE_SAME_10(f, ...) SameValue(f, other.f) && DATATYPE_SAME_9(__VA_ARGS__)
+#define DATATYPE_SAME_11(f, ...) SameValue(f, other.f) && DATATYPE_SAME_10(__VA_ARGS__)
+#define DATATYPE_SAME_12(f, ...) SameValue(f, other.f) && DATATYPE_SAME_11(__VA_ARGS__)
+#define DATATYPE_SAME_13(f, ...) SameValue(f, other.f) && DATATYPE_SAME_12(__VA_ARGS__)
+#define DATATYPE_SAME_14(f, ...) SameValue(f, other.f) && DATATYPE_SAME_13(__VA_ARGS__)
+#define DATATYPE_SAME_15(f, ...) SameValue(f, other.f) && DATATYPE_SAME_14(__VA_ARGS__)
+#define DATATYPE_SAME_16(f, ...) SameValue(f, other.f) && DATATYPE_SAME_15(__VA_ARGS__)
+#define DATATYPE_SAME_17(f, ...) SameValue(f, other.f) && DATATYPE_SAME_16(__VA_ARGS__)
+#define DATATYPE_SAME_18(f, ...) SameValue(f, other.f) && DATATYPE_SAME_17(__VA_ARGS__)
+#define DATATYPE_SAME_19(f, ...) SameValue(f, other.f) && DATATYPE_SAME_18(__VA_ARGS__)
+#define DATATYPE_SAME_20(f, ...) SameValue(f, other.f) && DATATYPE_SAME_19(__VA_ARGS__)
+#define DATATYPE_SAME_21(f, ...) SameValue(f, other.f) && DATATYPE_SAME_20(__VA_ARGS__)
+#define DATATYPE_SAME_22(f, ...) SameValue(f, other.f) && DATATYPE_SAME_21(__VA_ARGS__)
+#define DATATYPE_SAME_23(f, ...) SameValue(f, other.f) && DATATYPE_SAME_22(__VA_ARGS__)
+#define DATATYPE_SAME_24(f, ...) SameValue(f, other.f) && DATATYPE_SAME_23(__VA_ARGS__)
+#define DATATYPE_SAME_PICK(_1, _2, _3, _4, _5, _6, _7, _8, _9, _10, _11, _12, _13, _14, _15, _16, _17, _18, \
+                           _19, _20, _21, _22, _23, _24, NAME, ...)                                         \
+    NAME
+#define DATATYPE_SAME_FIELDS(...)                                                                              \
+    DATATYPE_SAME_PICK(__VA_ARGS__, DATATYPE_SAME_24, DATATYPE_SAME_23, DATATYPE_SAME_22, DATATYPE_SAME_21,        \
+                       DATATYPE_SAME_20, DATATYPE_SAME_19, DATATYPE_SAME_18, DATATYPE_SAME_17, DATATYPE_SAME_16,   \
+                       DATATYPE_SAME_15, DATATYPE_SAME_14, DATATYPE_SAME_13, DATATYPE_SAME_12, DATATYPE_SAME_11,   \
+                       DATATYPE_SAME_10, DATATYPE_SAME_9, DATATYPE_SAME_8, DATATYPE_SAME_7, DATATYPE_SAME_6,       \
+                       DATATYPE_SAME_5, DATATYPE_SAME_4, DATATYPE_SAME_3, DATATYPE_SAME_2, DATATYPE_SAME_1)        \
+    (__VA_ARGS__)
 
 // Copy construction builds a fresh record and assigns the value to it, so a
 // copy has the header of a new record (valid word 0).

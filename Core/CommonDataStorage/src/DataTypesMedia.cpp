@@ -76,8 +76,8 @@ TLQ550_CMedia& TLQ550_CMedia::operator=(const TLQ550_CMedia& other)
 
 bool TLQ550_CMedia::operator==(const TLQ550_CMedia& other) const
 {
-    return getName() == other.getName() && getType() == other.getType() &&
-           getColorName() == other.getColorName() && m_iWidth == other.m_iWidth &&
+    return SameFixedText(m_strName, other.m_strName) && SameFixedText(m_strType, other.m_strType) &&
+           SameFixedText(m_strColorName, other.m_strColorName) && m_iWidth == other.m_iWidth &&
            m_iLength == other.m_iLength && m_iWeight == other.m_iWeight &&
            m_iPunchCount == other.m_iPunchCount && m_iCycleLength == other.m_iCycleLength &&
            m_bIsTab == other.m_bIsTab && m_bIsInsert == other.m_bIsInsert;

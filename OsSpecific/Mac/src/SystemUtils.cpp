@@ -8,6 +8,7 @@
 #include "PlatformString.h"
 #include "StringServices.h"
 
+#include <array>
 #include <climits>
 #include <cstring>
 #include <stdexcept>
@@ -98,42 +99,55 @@ std::string ForLog(const std::wstring& text) {
 
 }  // namespace
 
+// Bytes that EncodeString keeps as they are: letters, digits, "-._~".
+constexpr std::array<bool, 256> kKeptBytes = [] {
+  std::array<bool, 256> kept{};
+  for (int c = 0; c < 256; ++c)
+    kept[c] = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
+              c == '_' || c == '~';
+  return kept;
+}();
+
+// Both codecs write through a pointer into a buffer of the longest result:
+// every job looks up each of the hundred-odd option names this way.
 std::string TLQ550_SystemUtils::EncodeString(std::string text) {
   static const char kHex[] = "0123456789abcdef";
-  std::string out;
-  out.reserve(text.size() * 3);
-  for (char ch : text) {
-    unsigned char c = static_cast<unsigned char>(ch);
-    if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
-        c == '_' || c == '~') {
-      out += ch;
+  std::string out(text.size() * 3, '\0');
+  char* at = &out[0];
+  const char* const end = text.data() + text.size();
+  for (const char* from = text.data(); from != end; ++from) {
+    const unsigned char c = static_cast<unsigned char>(*from);
+    if (kKeptBytes[c]) {
+      *at++ = *from;
     } else if (c == ' ') {
-      out += '+';
+      *at++ = '+';
     } else {
-      out += '%';
-      out += kHex[c >> 4];
-      out += kHex[c & 0xF];
+      *at++ = '%';
+      *at++ = kHex[c >> 4];
+      *at++ = kHex[c & 0xF];
     }
   }
+  out.resize(static_cast<size_t>(at - out.data()));
   return out;
 }
 
 std::string TLQ550_SystemUtils::DecodeString(std::string text) {
-  std::string out;
-  out.reserve(text.size());
+  std::string out(text.size(), '\0');
+  char* at = &out[0];
   for (size_t i = 0; i < text.size(); ++i) {
     char c = text[i];
     if (c == '+') {
-      out += ' ';
+      *at++ = ' ';
     } else if (c == '%') {
       if (i + 2 < text.size()) {
-        out += static_cast<char>(16 * from_hex(text[i + 1]) + from_hex(text[i + 2]));
+        *at++ = static_cast<char>(16 * from_hex(text[i + 1]) + from_hex(text[i + 2]));
         i += 2;
       }
     } else {
-      out += c;
+      *at++ = c;
     }
   }
+  out.resize(static_cast<size_t>(at - out.data()));
   return out;
 }
 

@@ -72,8 +72,10 @@ std::optional<PlatformString> PlatformString::UTF8StringWithWideString(const wch
 
 PlatformString PlatformString::stringReplacingIllFormed(const std::wstring& text) {
   std::wstring chars(text);
-  for (wchar_t& ch : chars) {
-    if (!IsScalarValue(ch)) ch = wchar_t(0xFFFD);
+  // Through a pointer: every setting read from the store passes here.
+  wchar_t* const end = &chars[0] + chars.size();
+  for (wchar_t* ch = &chars[0]; ch != end; ++ch) {
+    if (!IsScalarValue(*ch)) *ch = wchar_t(0xFFFD);
   }
   return PlatformString(std::move(chars));
 }

@@ -106,11 +106,12 @@ void AppendUtf8(const std::wstring& text, std::string& out) {
   const size_t start = out.size();
   out.resize(start + 4 * text.size());
   char* at = &out[start];
-  for (wchar_t ch : text) {
-    if (ch >= 0 && ch < 0x80)
-      *at++ = static_cast<char>(ch);
+  const wchar_t* const end = text.data() + text.size();
+  for (const wchar_t* ch = text.data(); ch != end; ++ch) {
+    if (*ch >= 0 && *ch < 0x80)
+      *at++ = static_cast<char>(*ch);
     else
-      at += EncodeUtf8(ch, at);
+      at += EncodeUtf8(*ch, at);
   }
   out.resize(static_cast<size_t>(at - out.data()));
 }

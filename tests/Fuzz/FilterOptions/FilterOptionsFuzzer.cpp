@@ -1,20 +1,30 @@
 // A job's whole option string through the filter's job set-up: CUPS option
 // parsing, the platform settings, every product option's decoding and
-// inflating, and the write into the settings model. Nothing may escape but
-// the documented refusal of missing resources, which cannot happen here.
+// inflating, and the write into the settings model; then every setting the
+// job wrote is read back. Nothing may escape but the documented refusal of
+// missing resources, which cannot happen here.
 //
-// One bridge serves every input (opening the store costs far more than an
-// input); the model goes back to its defaults before each one, so an input
-// replays alone as it ran.
+// One bridge serves every input, opened before the first one (opening the
+// store costs far more than an input, and what it keeps would look like a
+// leak of that input); the model goes back to its defaults after each input,
+// so an input replays alone as it ran. Reading back only what the job
+// wrote keeps an input cheap: reading every setting costs several times the
+// job itself, and the settings a job leaves alone read the same every time.
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 
+#include "DataModelKey.h"
 #include "IDataModel.h"
 #include "cupsfilter.h"
 
 namespace
 {
+// Room for an option value past the ceiling of the compressed values, with
+// the rest of a job's options.
+const size_t kMaxInput = kMaxInflatedValueBytes + 64 * 1024;
+
 cupsfilter::Arguments JobArguments(std::string options)
 {
     cupsfilter::Arguments arguments;
@@ -42,13 +52,31 @@ MacDataModelInterface& Bridge()
 }
 }  // namespace
 
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    // A first job, so that what the store and the CUPS library keep for the
+    // life of the process is in place before the first input.
+    {
+        cupsfilter warmUp(JobArguments("PageSize=A4"), Bridge());
+    }
+    Bridge().getDataModelInterfacePointer()->ResetToDefaults();
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    if (size > 65536)
+    if (size > kMaxInput)
         return 0;
     MacDataModelInterface& bridge = Bridge();
+    {
+        cupsfilter job(JobArguments(std::string(reinterpret_cast<const char*>(data), size)), bridge);
+        PlatformDictionary settings;
+        for (const auto& entry : job.cupsOptionsDict().entries())
+            if (std::optional<std::string> value = bridge.TryGetDataItemforKey(entry.first))
+                settings.setString(entry.first, *value);
+    }
+    // Back to the defaults within the input, so that what the job left in the
+    // store is freed before the leak checker compares allocations.
     bridge.getDataModelInterfacePointer()->ResetToDefaults();
-    cupsfilter job(JobArguments(std::string(reinterpret_cast<const char*>(data), size)), bridge);
-    (void)job.dataModelInterface().RetrieveAllSettings();
     return 0;
 }
