@@ -17,7 +17,7 @@
 #include "CatalogTable.h"
 #include "DovrinCapabilities.h"
 #include "MirelOrangeCapabilities.h"
-#include "MirelOrangeCatalogs.h"
+#include "MirelOrangeCatalogData.h"
 #include "MirelOrangeTestConfigurations.h"
 #include "PrinterConfigurationServices.h"
 
@@ -232,7 +232,7 @@ TEST(MirelOrangeCatalogTest, KeysThatAreNoConfigurationOrModuleFindNothing)
 TEST(MirelOrangeCatalogTest, AFillThatFailsPartWayLeavesNothingBehind)
 {
     std::vector<std::string> listed;
-    ListMirelOrangeCatalogs([&](const std::string& key, const CatalogBlob&) { listed.push_back(key); });
+    MirelOrangeCatalogData::ListCatalogs([&](const std::string& key, const CatalogBlob&) { listed.push_back(key); });
     ASSERT_EQ(listed.size(), 519u);
     EXPECT_EQ(std::set<std::string>(listed.begin(), listed.end()).size(), 519u);
 
@@ -242,7 +242,7 @@ TEST(MirelOrangeCatalogTest, AFillThatFailsPartWayLeavesNothingBehind)
         CCatalogTable table;
         const auto failingAt = [k](const CatalogStore& store) {
             size_t stored = 0;
-            ListMirelOrangeCatalogs([&](const std::string& key, const CatalogBlob& blob) {
+            MirelOrangeCatalogData::ListCatalogs([&](const std::string& key, const CatalogBlob& blob) {
                 if (++stored == k)
                     throw std::bad_alloc();
                 store(key, blob);
@@ -251,7 +251,7 @@ TEST(MirelOrangeCatalogTest, AFillThatFailsPartWayLeavesNothingBehind)
         EXPECT_THROW(table.FillOnce(failingAt, kDefault), std::bad_alloc);
         EXPECT_TRUE(table.empty());
         EXPECT_EQ(table.GetConfiguration(kDefault), nullptr);
-        table.FillOnce(ListMirelOrangeCatalogs, kDefault);
+        table.FillOnce(MirelOrangeCatalogData::ListCatalogs, kDefault);
         EXPECT_EQ(table.size(), 520u);
         EXPECT_NE(table.GetConfiguration("DEFAULT"), nullptr);
     }

@@ -14,7 +14,7 @@
 #include "CapabilityListText.h"
 #include "CatalogTable.h"
 #include "MirelBlueCapabilities.h"
-#include "MirelBlueCatalogs.h"
+#include "MirelBlueCatalogData.h"
 #include "PrinterConfigurationServices.h"
 
 namespace {
@@ -268,7 +268,7 @@ TEST(MirelBlueCatalogTableTest, LookupsBeforeInitConfigLUTFindNothing)
 TEST(MirelBlueCatalogTableTest, AFillThatFailsPartWayLeavesNothingBehind)
 {
     std::vector<std::string> listed;
-    ListMirelBlueCatalogs([&](const std::string& key, const CatalogBlob&) { listed.push_back(key); });
+    MirelBlueCatalogData::ListCatalogs([&](const std::string& key, const CatalogBlob&) { listed.push_back(key); });
     ASSERT_EQ(listed.size(), 75u);
     EXPECT_TRUE(std::is_sorted(listed.begin(), listed.end()));
     EXPECT_EQ(std::set<std::string>(listed.begin(), listed.end()).size(), 75u);
@@ -279,7 +279,7 @@ TEST(MirelBlueCatalogTableTest, AFillThatFailsPartWayLeavesNothingBehind)
         CCatalogTable table;
         const auto failingAt = [k](const CatalogStore& store) {
             size_t stored = 0;
-            ListMirelBlueCatalogs([&](const std::string& key, const CatalogBlob& blob) {
+            MirelBlueCatalogData::ListCatalogs([&](const std::string& key, const CatalogBlob& blob) {
                 if (++stored == k)
                     throw std::bad_alloc();
                 store(key, blob);
@@ -289,7 +289,7 @@ TEST(MirelBlueCatalogTableTest, AFillThatFailsPartWayLeavesNothingBehind)
         EXPECT_TRUE(table.empty());
         EXPECT_EQ(table.GetConfiguration(kDefault), nullptr);
         EXPECT_EQ(table.GetBufferSize(kDefault), 0);
-        table.FillOnce(ListMirelBlueCatalogs, kDefault);
+        table.FillOnce(MirelBlueCatalogData::ListCatalogs, kDefault);
         EXPECT_EQ(table.size(), 76u);
         EXPECT_EQ(table.GetConfiguration("DEFAULT"), table.GetConfiguration(kDefault));
     }

@@ -17,7 +17,7 @@
 #include "FamilyCatalogTestSupport.h"
 #include "PrinterConfigurationServices.h"
 #include "QuarnCapabilities.h"
-#include "QuarnCatalogs.h"
+#include "QuarnCatalogData.h"
 #include "QuarnTestConfigurations.h"
 
 using namespace quarnt;
@@ -162,7 +162,7 @@ TEST(QuarnCatalogTableTest, KeysThatAreNoConfigurationOrModuleFindNothing)
 TEST(QuarnCatalogTableTest, AFillThatFailsPartWayLeavesNothingBehind)
 {
     std::vector<std::string> listed;
-    ListQuarnCatalogs([&](const std::string& key, const CatalogBlob&) { listed.push_back(key); });
+    QuarnCatalogData::ListCatalogs([&](const std::string& key, const CatalogBlob&) { listed.push_back(key); });
     ASSERT_EQ(listed.size(), 1152u);
     EXPECT_TRUE(std::is_sorted(listed.begin(), listed.end()));
     EXPECT_EQ(std::set<std::string>(listed.begin(), listed.end()).size(), 1152u);
@@ -173,7 +173,7 @@ TEST(QuarnCatalogTableTest, AFillThatFailsPartWayLeavesNothingBehind)
         CCatalogTable table;
         const auto failingAt = [k](const CatalogStore& store) {
             size_t stored = 0;
-            ListQuarnCatalogs([&](const std::string& key, const CatalogBlob& blob) {
+            QuarnCatalogData::ListCatalogs([&](const std::string& key, const CatalogBlob& blob) {
                 if (++stored == k)
                     throw std::bad_alloc();
                 store(key, blob);
@@ -182,7 +182,7 @@ TEST(QuarnCatalogTableTest, AFillThatFailsPartWayLeavesNothingBehind)
         EXPECT_THROW(table.FillOnce(failingAt, kDefault), std::bad_alloc);
         EXPECT_TRUE(table.empty());
         EXPECT_EQ(table.GetConfiguration(kDefault), nullptr);
-        table.FillOnce(ListQuarnCatalogs, kDefault);
+        table.FillOnce(QuarnCatalogData::ListCatalogs, kDefault);
         EXPECT_EQ(table.size(), 1153u);
         EXPECT_NE(table.GetConfiguration("DEFAULT"), nullptr);
     }
