@@ -246,15 +246,7 @@ capcontract::FamilyCases MakeCases()
     return c;
 }
 
-struct MirelOrangeFamily
-{
-    using Capabilities = CMirelOrangeCapabilities;
-    static const capcontract::FamilyCases& Cases()
-    {
-        static const capcontract::FamilyCases cases = MakeCases();
-        return cases;
-    }
-};
+using MirelOrangeFamily = capcontract::Family<CMirelOrangeCapabilities, MakeCases>;
 
 } // namespace
 

@@ -282,15 +282,7 @@ capcontract::FamilyCases MakeCases()
     return c;
 }
 
-struct MirelBlueFamily
-{
-    using Capabilities = CMirelBlueCapabilities;
-    static const capcontract::FamilyCases& Cases()
-    {
-        static const capcontract::FamilyCases cases = MakeCases();
-        return cases;
-    }
-};
+using MirelBlueFamily = capcontract::Family<CMirelBlueCapabilities, MakeCases>;
 
 } // namespace
 

@@ -1,12 +1,9 @@
 // The contract every family's capability object keeps: one typed test suite
-// run over each family's own case tables. A family's test program gives a
-// traits type and instantiates the suite with it:
+// run over each family's own case tables. A family's test program writes its
+// cases and instantiates the suite with them:
 //
-//   struct DovrinFamily
-//   {
-//       using Capabilities = CDovrinCapabilities;
-//       static const capcontract::FamilyCases& Cases();
-//   };
+//   capcontract::FamilyCases MakeCases() { ... }
+//   using DovrinFamily = capcontract::Family<CDovrinCapabilities, MakeCases>;
 //   INSTANTIATE_TYPED_TEST_SUITE_P(Dovrin, FamilyCapabilitiesContract, DovrinFamily);
 //
 // What only one family does stays in that family's own tests.
@@ -165,6 +162,19 @@ inline std::vector<std::string> CatalogKeys(const FamilyCases& cases)
     return keys;
 }
 
+// The traits the suite runs over: a family's capability class and the
+// function that makes the family's cases (once).
+template <typename FamilyCapabilities, FamilyCases (*MakeCases)()>
+struct Family
+{
+    using Capabilities = FamilyCapabilities;
+    static const FamilyCases& Cases()
+    {
+        static const FamilyCases cases = MakeCases();
+        return cases;
+    }
+};
+
 }  // namespace capcontract
 
 template <typename Family>
@@ -318,6 +328,7 @@ TYPED_TEST_P(FamilyCapabilitiesContract, EveryKeyHasACatalogAfterInitConfigLUT)
     typename TypeParam::Capabilities caps;
     caps.InitConfigLUT();
     const std::vector<std::string> keys = capcontract::CatalogKeys(c);
+    ASSERT_EQ(keys.size(), c.catalogCount + 1);
     std::set<const unsigned char*> distinct;
     for (const std::string& key : keys)
     {
@@ -332,6 +343,7 @@ TYPED_TEST_P(FamilyCapabilitiesContract, EveryKeyHasACatalogAfterInitConfigLUT)
     EXPECT_EQ(distinct.size(), keys.size() - 1);
     EXPECT_EQ(caps.GetConfiguration("DEFAULT"), caps.GetConfiguration(c.defaultConfiguration));
     EXPECT_EQ(caps.GetBufferSize("DEFAULT"), caps.GetBufferSize(c.defaultConfiguration));
+    EXPECT_EQ(caps.GetConfiguration("DEFAULT"), caps.GetConfiguration(caps.GetDefaultConfiguration()));
 }
 
 TYPED_TEST_P(FamilyCapabilitiesContract, ASecondInitConfigLUTChangesNothingAndTablesOutliveTheObject)
@@ -521,31 +533,20 @@ TYPED_TEST_P(FamilyCapabilitiesContract, EachCallGivesAnIndependentList)
 {
     const std::string id = TypeParam::Cases().defaultConfiguration;
     typename TypeParam::Capabilities caps;
-    const std::string locations = captest::Text(caps.GetOutputLocations(id));
-    const std::string staples = captest::Text(caps.GetStapleOptions(id));
-    const std::string folds = captest::Text(caps.GetFoldOptions(id));
-    const std::string punches = captest::Text(caps.GetPunchOptions(id));
-    const std::string bindings = captest::Text(caps.GetPerfectBindOptions(id));
-    std::vector<COutputLocation> l = caps.GetOutputLocations(id);
-    l.front().m_strLocationName = "changed";
-    l.pop_back();
-    std::vector<CStapleOption> s = caps.GetStapleOptions(id);
-    s.front().kind = 9;
-    s.pop_back();
-    std::vector<CFoldOption> f = caps.GetFoldOptions(id);
-    f.front().fold = 9;
-    f.pop_back();
-    std::vector<CPunchOption> p = caps.GetPunchOptions(id);
-    p.front().holes = 9;
-    p.pop_back();
-    std::vector<CPerfectBindOption> b = caps.GetPerfectBindOptions(id);
-    b.front().kind = 9;
-    b.pop_back();
-    EXPECT_EQ(captest::Text(caps.GetOutputLocations(id)), locations);
-    EXPECT_EQ(captest::Text(caps.GetStapleOptions(id)), staples);
-    EXPECT_EQ(captest::Text(caps.GetFoldOptions(id)), folds);
-    EXPECT_EQ(captest::Text(caps.GetPunchOptions(id)), punches);
-    EXPECT_EQ(captest::Text(caps.GetPerfectBindOptions(id)), bindings);
+    // What the caller does to one list leaves the next call's alone.
+    const auto expectIndependent = [](auto get) {
+        auto first = get();
+        const std::string want = captest::Text(first);
+        ASSERT_GE(first.size(), 1u) << want;
+        first.front() = first.back();
+        first.pop_back();
+        EXPECT_EQ(captest::Text(get()), want);
+    };
+    expectIndependent([&] { return caps.GetOutputLocations(id); });
+    expectIndependent([&] { return caps.GetStapleOptions(id); });
+    expectIndependent([&] { return caps.GetFoldOptions(id); });
+    expectIndependent([&] { return caps.GetPunchOptions(id); });
+    expectIndependent([&] { return caps.GetPerfectBindOptions(id); });
 }
 
 TYPED_TEST_P(FamilyCapabilitiesContract, TrimmingCases)

@@ -198,15 +198,7 @@ capcontract::FamilyCases MakeCases()
     return c;
 }
 
-struct DovrinFamily
-{
-    using Capabilities = CDovrinCapabilities;
-    static const capcontract::FamilyCases& Cases()
-    {
-        static const capcontract::FamilyCases cases = MakeCases();
-        return cases;
-    }
-};
+using DovrinFamily = capcontract::Family<CDovrinCapabilities, MakeCases>;
 
 } // namespace
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <iterator>
 #include <list>
 #include <map>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "CapabilityListText.h"
+#include "DovrinCapabilities.h"
 #include "FamilyCapabilitiesContract.h"
 #include "PrinterConfigurationServices.h"
 #include "QuarnCapabilities.h"
@@ -88,6 +90,16 @@ capcontract::FamilyCases MakeCases()
     c.notCatalogKeys = {"", "PuncherN3$Quarn", "StackerStaplerQM$Quarn", "Quarn$StackerStaplerQM$", " Quarn",
                         "default", "StackerStaplerQW", "QWPuncher", "PuncherNK7", "MirelOrange",
                         "Quarn$StackerStaplerQW"};
+    // The default configuration with two names swapped, a blank after a "$", in lower case.
+    std::string swapped = kDefault;
+    swapped.replace(swapped.find("TrimmerH6$TrimmerQ7"), 19, "TrimmerQ7$TrimmerH6");
+    std::string blank = kDefault;
+    blank.insert(blank.find('$') + 1, " ");
+    std::string lower = kDefault;
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char ch) { return std::tolower(ch); });
+    c.notCatalogKeys.insert(c.notCatalogKeys.end(), {swapped, blank, lower});
+    // Filling Dovrin's table leaves this family's empty.
+    c.fillAnotherFamily = [] { CDovrinCapabilities().InitConfigLUT(); };
 
     c.modules = {
         {"PIM3", "PIM", 0, false},
@@ -280,15 +292,7 @@ capcontract::FamilyCases MakeCases()
     return c;
 }
 
-struct QuarnFamily
-{
-    using Capabilities = CQuarnCapabilities;
-    static const capcontract::FamilyCases& Cases()
-    {
-        static const capcontract::FamilyCases cases = MakeCases();
-        return cases;
-    }
-};
+using QuarnFamily = capcontract::Family<CQuarnCapabilities, MakeCases>;
 
 } // namespace
 

@@ -352,15 +352,7 @@ capcontract::FamilyCases MakeCases()
     return c;
 }
 
-struct X7Q3Family
-{
-    using Capabilities = CX7Q3Capabilities;
-    static const capcontract::FamilyCases& Cases()
-    {
-        static const capcontract::FamilyCases cases = MakeCases();
-        return cases;
-    }
-};
+using X7Q3Family = capcontract::Family<CX7Q3Capabilities, MakeCases>;
 
 } // namespace
 
