@@ -20,7 +20,7 @@ namespace {
 const char kDefault[] =
     "BookletFinisherQ7$FolderY9$InnerBookletTrimmerQ7$MirelBlue$OptionalPuncher$OptionalPuncherNX7$PuncherL4";
 
-using capcontract::Holds;
+using captest::Holds;
 using captest::Text;
 
 // ---- The family's configurations, built from its rule: one output module;
@@ -338,7 +338,7 @@ TEST(MirelBlueModuleTest, EveryConfigurationIsOneChoicePerModuleRow)
                 continue;
             modules.push_back(rows[r].m_strModuleName);
             if (choice[r] >= 2)
-                for (const std::string& part : capcontract::NamesOf(rows[r].m_vOptions[choice[r] - 2].m_strModuleName))
+                for (const std::string& part : captest::ModulesOf(rows[r].m_vOptions[choice[r] - 2].m_strModuleName))
                     modules.push_back(part);
         }
         const std::string id = PrinterConfigurationServices::CreateConfigurationIdentifier(modules);
@@ -364,7 +364,7 @@ TEST(MirelBlueModuleTest, EveryConfigurationIsOneChoicePerModuleRow)
                 size_t names = 0;
                 for (const CModuleSpecification& option : row.m_vOptions)
                 {
-                    const std::vector<std::string> parts = capcontract::NamesOf(option.m_strModuleName);
+                    const std::vector<std::string> parts = captest::ModulesOf(option.m_strModuleName);
                     if (parts.size() > names &&
                         std::all_of(parts.begin(), parts.end(), [&](const std::string& p) { return Holds(id, p); }))
                     {

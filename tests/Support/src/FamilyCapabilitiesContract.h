@@ -24,6 +24,7 @@
 
 #include "CapabilityListText.h"
 #include "CatalogTable.h"
+#include "ConfigurationNames.h"
 #include "FamilyConfiguration.h"
 #include "ISystemCapabilities.h"
 
@@ -136,22 +137,8 @@ struct FamilyCases
     std::vector<TrimmingCase> trimming;
 };
 
-// The module names of a configuration identifier, in its order.
-inline std::vector<std::string> NamesOf(const std::string& identifier)
-{
-    std::vector<std::string> names;
-    size_t start = 0;
-    for (size_t end; (end = identifier.find('$', start)) != std::string::npos; start = end + 1)
-        names.push_back(identifier.substr(start, end - start));
-    names.push_back(identifier.substr(start));
-    return names;
-}
-
-inline bool Holds(const std::string& identifier, const std::string& module)
-{
-    const std::vector<std::string> names = NamesOf(identifier);
-    return std::find(names.begin(), names.end(), module) != names.end();
-}
+using captest::Holds;
+using captest::ModulesOf;
 
 // Every key of the family's catalog table once it is filled.
 inline std::vector<std::string> CatalogKeys(const FamilyCases& cases)

@@ -21,7 +21,7 @@ const char kDefault[] =
     "FolderW8$OptionalPuncher$OptionalPuncherMJ5$OptionalSaddleStitcher$PerfectBinderH6$PuncherN3$StackerHCS3_1$"
     "StackerStaplerQZ$TrimmerH6$TrimmerQ7$X7Q3";
 
-using capcontract::Holds;
+using captest::Holds;
 using captest::Text;
 
 // ---- The family's configurations, built from its four module groups.
@@ -480,7 +480,7 @@ TEST(X7Q3ModuleTest, EveryConfigurationIsOneChoicePerModuleRow)
                 continue;
             modules.push_back(rows[r].m_strModuleName);
             if (choice[r] >= 2)
-                for (const std::string& part : capcontract::NamesOf(rows[r].m_vOptions[choice[r] - 2].m_strModuleName))
+                for (const std::string& part : captest::ModulesOf(rows[r].m_vOptions[choice[r] - 2].m_strModuleName))
                     modules.push_back(part);
         }
         reproducible.insert(PrinterConfigurationServices::CreateConfigurationIdentifier(modules));
@@ -500,7 +500,7 @@ TEST(X7Q3ModuleTest, EveryConfigurationIsOneChoicePerModuleRow)
                 std::string chosen = "Enable";
                 for (const CModuleSpecification& option : row.m_vOptions)
                 {
-                    const std::vector<std::string> parts = capcontract::NamesOf(option.m_strModuleName);
+                    const std::vector<std::string> parts = captest::ModulesOf(option.m_strModuleName);
                     if (std::all_of(parts.begin(), parts.end(), [&](const std::string& p) { return Holds(id, p); }))
                         chosen = option.m_strModuleName;  // the later, longer option wins
                 }
