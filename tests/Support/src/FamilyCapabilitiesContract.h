@@ -222,12 +222,14 @@ TYPED_TEST_P(FamilyCapabilitiesContract, ExactlyTheConfigurationsAnswerOfAllModu
     std::set<std::string> known;
     size_t answered = 0;
     int mismatches = 0;
+    std::string id;  // one buffer for the millions of identifiers asked
+    id.reserve(1024);
     for (unsigned long mask = 0; mask < (1ul << c.optionalModules.size()); ++mask)
         for (bool engine : {true, false})
         {
             if (!engine && !c.askWithoutEngine)
                 continue;
-            std::string id;
+            id.clear();
             for (size_t n = 0; n < names.size(); ++n)
                 if (bitOf[n] == 0 ? engine : (mask & bitOf[n]) != 0)
                     id.append(id.empty() ? "" : "$").append(names[n]);
