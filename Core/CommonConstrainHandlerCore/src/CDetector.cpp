@@ -123,8 +123,19 @@ std::shared_ptr<const vek::ctlrsvc::fcat::CatalogRecording> CDetector::Recording
         }
         Recorded recorded;
         recorded.bytes.assign(reinterpret_cast<const char*>(blob.pData), static_cast<size_t>(blob.size));
-        recorded.recording =
-            vek::ctlrsvc::fcat::CatalogRecording::Record(blob.pData, blob.size, m_pPool.get());
+        // Modules of one kind often share one catalog under several keys: one
+        // recording serves them all, and a merge then takes its rules once.
+        for (const auto& other : m_recorded)
+        {
+            if (other.second.bytes == recorded.bytes)
+            {
+                recorded.recording = other.second.recording;
+                break;
+            }
+        }
+        if (!recorded.recording)
+            recorded.recording =
+                vek::ctlrsvc::fcat::CatalogRecording::Record(blob.pData, blob.size, m_pPool.get());
         found = m_recorded.emplace(address, std::move(recorded)).first;
     }
     found->second.lastUse = ++m_uses;

@@ -223,12 +223,18 @@ bool CatalogRecording::Merge(const std::vector<std::shared_ptr<const CatalogReco
   // trie does not depend on the order of the rules, but for rules on the same
   // predicate set, where the last one stays: so the rules go in by predicate
   // set, each catalog's already sorted, a later catalog's after an earlier's.
+  // A recording merged again later gives every one of its rules again, so its
+  // earlier turn leaves no rule.
   std::vector<const Rule*> rules;
   std::vector<size_t> runs = {0};
-  for (const auto& recording : recordings) {
-    for (const std::string& label : recording->m_labels) store.noteLabel(label);
-    for (const std::string& description : recording->m_descriptions) store.noteDescription(description);
-    rules.insert(rules.end(), recording->m_sorted.begin(), recording->m_sorted.end());
+  for (size_t i = 0; i < recordings.size(); ++i) {
+    const CatalogRecording& recording = *recordings[i];
+    for (const std::string& label : recording.m_labels) store.noteLabel(label);
+    for (const std::string& description : recording.m_descriptions) store.noteDescription(description);
+    if (std::find(recordings.begin() + static_cast<std::ptrdiff_t>(i) + 1, recordings.end(), recordings[i]) !=
+        recordings.end())
+      continue;
+    rules.insert(rules.end(), recording.m_sorted.begin(), recording.m_sorted.end());
     runs.push_back(rules.size());
   }
   while (runs.size() > 2) {
@@ -242,7 +248,11 @@ bool CatalogRecording::Merge(const std::vector<std::shared_ptr<const CatalogReco
     if (runs.size() % 2 == 0) joined.push_back(runs.back());
     runs.swap(joined);
   }
-  for (const Rule* rule : rules) store.insertRule(rule->predicates, rule->type, rule->label, rule->description);
+  // Of rules on the same predicate set, now side by side, the last one stays.
+  for (size_t i = 0; i < rules.size(); ++i) {
+    if (i + 1 < rules.size() && rules[i]->predicates == rules[i + 1]->predicates) continue;
+    store.insertRule(rules[i]->predicates, rules[i]->type, rules[i]->label, rules[i]->description);
+  }
   return true;
 }
 

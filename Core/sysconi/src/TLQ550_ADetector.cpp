@@ -44,6 +44,17 @@ void RuleBuilder::closeRule() {
 
 // ---- RuleTrie ----
 
+void RuleTrie::NodeDelete::operator()(RuleTrie* node) const {
+  node->~RuleTrie();
+  memory->deallocate(node, sizeof(RuleTrie), alignof(RuleTrie));
+}
+
+RuleTrie::NodePtr RuleTrie::newNode() {
+  std::pmr::memory_resource* memory = m_children.get_allocator().resource();
+  void* place = memory->allocate(sizeof(RuleTrie), alignof(RuleTrie));
+  return NodePtr(new (place) RuleTrie(memory), NodeDelete{memory});
+}
+
 RuleTrie* RuleTrie::findChild(const std::shared_ptr<TLQ550_APredicate>& predicate) {
   const PredicateLess less;
   // Rules inserted in predicate order mostly continue below the last child.
@@ -57,7 +68,7 @@ RuleTrie* RuleTrie::findChild(const std::shared_ptr<TLQ550_APredicate>& predicat
   return at->second.get();
 }
 
-void RuleTrie::addChild(std::unique_ptr<RuleTrie> child) {
+void RuleTrie::addChild(NodePtr child) {
   const PredicateLess less;
   auto key = child->m_edge.front();
   // Rules inserted in predicate order add each child after the others.
@@ -73,7 +84,7 @@ void RuleTrie::addChild(std::unique_ptr<RuleTrie> child) {
 }
 
 void RuleTrie::splitAt(size_t position) {
-  std::unique_ptr<RuleTrie> rest(new RuleTrie);
+  NodePtr rest = newNode();
   rest->m_edge.assign(m_edge.begin() + static_cast<std::ptrdiff_t>(position), m_edge.end());
   rest->m_leaf = std::move(m_leaf);
   m_leaf.reset();
@@ -101,7 +112,7 @@ void RuleTrie::insert(const Rule& rule, ContradictionType type, const std::strin
       node = found;
       continue;
     }
-    std::unique_ptr<RuleTrie> child(new RuleTrie);
+    NodePtr child = newNode();
     child->m_edge.reserve(predicates.size() - next);
     for (size_t i = next; i < predicates.size(); ++i)
       child->m_edge.push_back(predicates[i]->isHandedOver() ? predicates[i] : predicates[i]->clone());

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <memory_resource>
 #include <optional>
 #include <set>
 #include <string>
@@ -73,26 +74,37 @@ struct RuleLeaf {
 class RuleTrie {
  public:
   using Rule = PredicateSet;
+  // Nodes, edges and child lists come from the memory of the whole trie: a
+  // rule store is built and freed as a whole, and it has thousands of them.
+  struct NodeDelete {
+    std::pmr::memory_resource* memory;
+    void operator()(RuleTrie* node) const;
+  };
+  using NodePtr = std::unique_ptr<RuleTrie, NodeDelete>;
+  using Edge = std::pmr::vector<std::shared_ptr<TLQ550_APredicate>>;
   // Ordered by their keys (the first predicate of each child's edge), no two
   // equivalent: a sorted vector, searched by halves.
-  using Children = std::vector<std::pair<std::shared_ptr<TLQ550_APredicate>, std::unique_ptr<RuleTrie>>>;
+  using Children = std::pmr::vector<std::pair<std::shared_ptr<TLQ550_APredicate>, NodePtr>>;
+
+  explicit RuleTrie(std::pmr::memory_resource* memory) : m_edge(memory), m_children(memory) {}
 
   void insert(const Rule& rule, ContradictionType type, const std::string& label,
               const std::string& description);
   void visitRules(IRuleVisitor& visitor) const;
 
-  const std::vector<std::shared_ptr<TLQ550_APredicate>>& edge() const { return m_edge; }
+  const Edge& edge() const { return m_edge; }
   const RuleLeaf* leaf() const { return m_leaf ? &*m_leaf : nullptr; }
   // Null for a node without children.
   const Children* children() const { return m_children.empty() ? nullptr : &m_children; }
 
  private:
+  NodePtr newNode();
   void splitAt(size_t position);
   // The child whose key is equivalent to the predicate, or null.
   RuleTrie* findChild(const std::shared_ptr<TLQ550_APredicate>& predicate);
-  void addChild(std::unique_ptr<RuleTrie> child);
+  void addChild(NodePtr child);
 
-  std::vector<std::shared_ptr<TLQ550_APredicate>> m_edge;
+  Edge m_edge;
   // Held in the node: most nodes end a rule, and each would otherwise allocate one.
   std::optional<RuleLeaf> m_leaf;
   Children m_children;
@@ -151,7 +163,9 @@ class TLQ550_ADetector : public TLQ550_IBuilder, public TLQ550_IDetector {
   std::unordered_set<std::string> m_descriptionSet;
   std::vector<std::string> m_descriptionOrder;
   std::unique_ptr<RuleBuilder> m_ruleBuilder{new RuleBuilder};
-  std::unique_ptr<RuleTrie> m_trie{new RuleTrie};
+  // Before the trie: it holds the trie's nodes.
+  std::unique_ptr<std::pmr::monotonic_buffer_resource> m_trieMemory{new std::pmr::monotonic_buffer_resource};
+  std::unique_ptr<RuleTrie> m_trie{new RuleTrie(m_trieMemory.get())};
 };
 
 // Reports the rules whose predicates hold for the settings.
