@@ -1,6 +1,8 @@
 // Builds the rule detector of a printer configuration: the configuration's
 // catalog, each of its modules' catalogs and the two driver catalogs, merged
-// through one write stream of the process-wide catalog.
+// into one rule store of the process-wide catalog. Each catalog blob is read
+// once into a recording, which later loads merge without reading it again;
+// catalogs that read only after others go through one write stream instead.
 #ifndef CDETECTOR_H
 #define CDETECTOR_H
 
