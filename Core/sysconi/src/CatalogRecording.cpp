@@ -1,11 +1,9 @@
 #include "CatalogRecording.h"
 
 #include <algorithm>
-#include <map>
 #include <unordered_set>
 
 #include "AWriteStream.h"
-#include "TLQ550_AnAttribute.h"
 
 namespace vek {
 namespace ctlrsvc {
@@ -14,21 +12,12 @@ namespace fcat {
 // Takes what the parser gives a rule store, for one catalog on its own.
 class RecordingBuilder : public TLQ550_IBuilder {
  public:
+  // Attributes as a rule store keeps them: one per name, in the order declared.
   std::shared_ptr<TLQ550_ISymbolicAttribute> createSymbolicAttribute(const std::string& name) override {
-    auto found = m_byName.find(name);
-    if (found != m_byName.end()) return found->second->toSymbolicAtrribute();
-    auto attribute = TLQ550_ASymbolicAttribute::Create(name);
-    m_byName.emplace(name, attribute);
-    m_order.push_back(attribute);
-    return attribute;
+    return m_attributes->createSymbolicAttribute(name);
   }
   std::shared_ptr<TLQ550_INumericAttribute> createNumericAttribute(const std::string& name) override {
-    auto found = m_byName.find(name);
-    if (found != m_byName.end()) return found->second->toNumericAtrribute();
-    auto attribute = TLQ550_ANumericAttribute::Create(name);
-    m_byName.emplace(name, attribute);
-    m_order.push_back(attribute);
-    return attribute;
+    return m_attributes->createNumericAttribute(name);
   }
   // The parser opens a rule, adds its predicates and closes it as a
   // contradiction; anything else is not recorded.
@@ -63,7 +52,8 @@ class RecordingBuilder : public TLQ550_IBuilder {
   // The recording, empty when the catalog gave anything else than whole rules.
   std::shared_ptr<CatalogRecording> finish() {
     if (m_failed || m_open) return {};
-    for (const auto& attribute : m_order) {
+    for (int i = 0; i < m_attributes->numberOfAttributes(); ++i) {
+      const auto attribute = m_attributes->getAttribute(i);
       CatalogRecording::Attribute entry;
       entry.name = attribute->getName();
       if (auto symbolic = attribute->toSymbolicAtrribute()) {
@@ -85,8 +75,7 @@ class RecordingBuilder : public TLQ550_IBuilder {
 
  private:
   std::shared_ptr<CatalogRecording> m_recording{new CatalogRecording};
-  std::map<std::string, std::shared_ptr<TLQ550_AnAttribute>> m_byName;
-  std::vector<std::shared_ptr<TLQ550_AnAttribute>> m_order;
+  std::shared_ptr<TLQ550_ADetector> m_attributes = TLQ550_ADetector::Create(nullptr);
   CatalogRecording::Rule m_rule;
   bool m_open = false;
   bool m_failed = false;

@@ -7,16 +7,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <map>
 #include <string>
 #include <vector>
 
 #include "CNewConstraintHandler.h"
 #include "DataStorage.h"
 #include "ISystemCapabilities.h"
-#include "PrinterConfigurationServices.h"
 #include "PrinterDriverSpecs.h"
+#include "StringServices.h"
 #include "SystemUtils.h"
 #include "TempFolder.h"
 
@@ -71,10 +69,7 @@ const Family kFamilies[] = {
 std::vector<std::string> Modules(const std::string& identifier)
 {
     std::vector<std::string> modules;
-    size_t start = 0;
-    for (size_t end; (end = identifier.find('$', start)) != std::string::npos; start = end + 1)
-        modules.push_back(identifier.substr(start, end - start));
-    modules.push_back(identifier.substr(start));
+    StringServices<std::string>::SplitString(identifier, std::string("$"), modules, false);
     return modules;
 }
 
