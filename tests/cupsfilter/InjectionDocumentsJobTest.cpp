@@ -116,21 +116,6 @@ std::vector<std::string> Options(const Case& c)
     return options;
 }
 
-ChildResult Cupsfilter(const std::string& family, const std::vector<std::string>& options, const std::string& job)
-{
-    std::vector<std::string> argv = {"/usr/sbin/cupsfilter", "-p", TestPpdOf(family), "-m", "printer/osprel", "-e"};
-    for (const std::string& option : options)
-    {
-        argv.push_back("-o");
-        argv.push_back(option);
-    }
-    argv.push_back(job);
-    ChildOptions run;
-    run.env = {"PATH=/usr/sbin:/usr/bin:/sbin:/bin"};
-    run.timeoutSeconds = 120;
-    return RunChild(argv, run);
-}
-
 void ExpectSheets(const GhostscriptResult& gs, const Case& c, const std::string& name)
 {
     ASSERT_TRUE(gs.ran) << name << "\n" << gs.output;
@@ -172,7 +157,7 @@ TEST_P(InjectionDocumentsJobTest, EveryInjectionHoldsOnTheDocument)
         const bool pdf = document.compare(0, 4, "%PDF") == 0;
         const std::string job = folder.path() + "/job" + (pdf ? ".pdf" : ".ps");
         WriteFile(job, document);
-        const ChildResult run = Cupsfilter(family, Options(c), job);
+        const ChildResult run = RunCupsfilter(family, Options(c), job);
         EXPECT_EQ(run.exitStatus, 0) << name << "\n" << run.err;
         EXPECT_EQ(run.err.find("ERROR:"), std::string::npos) << name << "\n" << run.err;
         EXPECT_EQ(run.err.find("WARNING: cupsfilter - "), std::string::npos) << name << "\n" << run.err;

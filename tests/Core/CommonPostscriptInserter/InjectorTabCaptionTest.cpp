@@ -8,6 +8,7 @@
 
 #include "DataTypesPageProgramme.h"
 #include "FakeDataModel.h"
+#include "ParserHarness.h"
 #include "StringServices.h"
 #include "TabCaptionDrawing.h"
 #include "TabCaptionServices.h"
@@ -463,15 +464,7 @@ TEST(InjectorTabCaptionTest, WhatCouldNotBePlacedIsWarnedAbout)
         testing::internal::CaptureStderr();
         Document(injector, c.pages);
         const std::string log = testing::internal::GetCapturedStderr();
-        if (c.warning)
-        {
-            EXPECT_NE(log.find(std::string("WARNING: cupsfilter - ") + c.warning), std::string::npos)
-                << c.name << "\n" << log;
-        }
-        else
-        {
-            EXPECT_EQ(log.find("WARNING:"), std::string::npos) << c.name << "\n" << log;
-        }
+        ExpectWarning(log, c.warning, c.name);
     }
 }
 }  // namespace

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "FakeDataModel.h"
+#include "ParserHarness.h"
 #include "LogToConsole.h"
 
 namespace
@@ -212,15 +213,7 @@ TEST(InjectorWatermarkTest, AMarkThatWasNeverPlacedIsWarnedAbout)
             EXPECT_EQ(injector.InjectAtEndOfInput(page), "") << c.name;
         }
         const std::string log = testing::internal::GetCapturedStderr();
-        if (c.warning)
-        {
-            EXPECT_NE(log.find(std::string("WARNING: cupsfilter - ") + c.warning), std::string::npos)
-                << c.name << "\n" << log;
-        }
-        else
-        {
-            EXPECT_EQ(log.find("WARNING:"), std::string::npos) << c.name << "\n" << log;
-        }
+        ExpectWarning(log, c.warning, c.name);
     }
 }
 }  // namespace

@@ -1,5 +1,7 @@
 #include "ParserHarness.h"
 
+#include <gtest/gtest.h>
+
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <thread>
@@ -92,4 +94,12 @@ ParserRun RunParserThroughPipe(const std::string& input, const std::vector<std::
     writer.join();
     close(fds[0]);
     return run;
+}
+
+void ExpectWarning(const std::string& log, const char* warning, const std::string& name)
+{
+    if (warning)
+        EXPECT_NE(log.find(std::string("WARNING: cupsfilter - ") + warning), std::string::npos) << name << "\n" << log;
+    else
+        EXPECT_EQ(log.find("WARNING:"), std::string::npos) << name << "\n" << log;
 }

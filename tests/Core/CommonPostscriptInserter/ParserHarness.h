@@ -67,3 +67,7 @@ ParserRun RunParser(const std::string& input, std::vector<IPostscriptInject*> in
                     IPdfConverter* converter = nullptr);
 // The same through a pipe that a second thread fills in chunks of the given sizes (cycled).
 ParserRun RunParserThroughPipe(const std::string& input, const std::vector<std::size_t>& chunks);
+
+// Expects the log to hold "WARNING: cupsfilter - " and the warning, or, for
+// a null warning, no warning at all.
+void ExpectWarning(const std::string& log, const char* warning, const std::string& name);

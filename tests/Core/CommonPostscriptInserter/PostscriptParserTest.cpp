@@ -626,14 +626,7 @@ TEST(PostscriptParserTest, ADocumentEndingInsideAnIncludedPartIsWarnedAbout)
         testing::internal::CaptureStderr();
         RunParser(std::string("%!PS\n") + c.body, {new RecordingInjector(nullptr, PSINJECTIONPOINT_NONE, "", "")});
         const std::string log = testing::internal::GetCapturedStderr();
-        if (c.warning)
-        {
-            EXPECT_NE(log.find(std::string("WARNING: cupsfilter - ") + c.warning), std::string::npos) << log;
-        }
-        else
-        {
-            EXPECT_EQ(log.find("WARNING:"), std::string::npos) << log;
-        }
+        ExpectWarning(log, c.warning, c.body);
     }
 }
 
