@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include "LogToConsole.h"
+#include "NumberReader.h"
 #include "PostscriptStreams.h"
 
 namespace
@@ -50,63 +51,14 @@ bool Contains(const char* data, std::size_t length, const char* text, std::size_
     return memmem(data, length, text, textLength) != nullptr;
 }
 
-// Whether the byte at `at` lies inside a PostScript string, "(...)" opened
-// on the same line: text there is data (a producer's "(%%EOF)" end marker,
-// for one), not a comment.
-bool InsideString(const char* data, std::size_t at)
-{
-    int depth = 0;
-    for (std::size_t i = 0; i < at; ++i)
-    {
-        const char c = data[i];
-        if (depth == 0)
-        {
-            if (c == '%')
-                return false;  // a comment runs to the end of the line
-            if (c == '(')
-                depth = 1;
-        }
-        else if (c == '\\')
-        {
-            ++i;
-        }
-        else if (c == '(')
-        {
-            ++depth;
-        }
-        else if (c == ')')
-        {
-            --depth;
-        }
-    }
-    return depth > 0;
-}
-
-// The comment's text somewhere in the line, outside strings.
-bool HoldsComment(const char* data, std::size_t length, const char* text, std::size_t textLength)
-{
-    const char* from = data;
-    for (;;)
-    {
-        const char* hit = static_cast<const char*>(
-            memmem(from, length - static_cast<std::size_t>(from - data), text, textLength));
-        if (!hit)
-            return false;
-        if (!InsideString(data, static_cast<std::size_t>(hit - data)))
-            return true;
-        from = hit + 1;
-    }
-}
-
 bool BeginsWith(const std::string& line, const char* prefix)
 {
     return line.compare(0, std::strlen(prefix), prefix) == 0;
 }
 
 // The keyword at the start of the line, ended by the line, a colon or a blank.
-bool IsKeyword(const char* data, std::size_t length, const char* keyword)
+bool IsKeyword(const char* data, std::size_t length, const char* keyword, std::size_t n)
 {
-    const std::size_t n = std::strlen(keyword);
     if (length < n || std::memcmp(data, keyword, n) != 0)
         return false;
     if (length == n)
@@ -124,20 +76,30 @@ enum StructureComment
     BEGIN_BINARY
 };
 
+struct StructureText
+{
+    const char* text;
+    std::size_t length;
+    StructureComment comment;
+};
+#define STRUCTURE(text, comment) {text, sizeof(text) - 1, comment}
+const StructureText kStructures[] = {
+    STRUCTURE("%%BeginDocument", BEGIN_DOCUMENT),
+    STRUCTURE("%%EndDocument", END_DOCUMENT),
+    STRUCTURE("%%BeginData", BEGIN_DATA),
+    STRUCTURE("%%BeginBinary", BEGIN_BINARY),
+};
+#undef STRUCTURE
+
 // The comments that open or close a part of the file that is not the
 // document's own; only at the start of a line, as comments stand.
 StructureComment StructureOf(const char* data, std::size_t length)
 {
-    if (length < 5 || data[0] != '%' || data[1] != '%')
+    if (length < 5 || data[0] != '%' || data[1] != '%' || (data[2] != 'B' && data[2] != 'E'))
         return NOT_STRUCTURE;
-    if (IsKeyword(data, length, "%%BeginDocument"))
-        return BEGIN_DOCUMENT;
-    if (IsKeyword(data, length, "%%EndDocument"))
-        return END_DOCUMENT;
-    if (IsKeyword(data, length, "%%BeginData"))
-        return BEGIN_DATA;
-    if (IsKeyword(data, length, "%%BeginBinary"))
-        return BEGIN_BINARY;
+    for (const StructureText& structure : kStructures)
+        if (IsKeyword(data, length, structure.text, structure.length))
+            return structure.comment;
     return NOT_STRUCTURE;
 }
 
@@ -175,18 +137,15 @@ std::vector<std::string> Arguments(const char* data, std::size_t length, std::si
     return words;
 }
 
-// A decimal count of at most 18 digits; false for anything else.
+// A count of bytes or lines: digits only, within the whole numbers the
+// number reader takes.
 bool ReadCount(const std::string& word, std::uint64_t& count)
 {
-    if (word.empty() || word.size() > 18)
+    int32_t number = 0;
+    if (word.empty() || word[0] == '-' || word[0] == '+' ||
+        !NumberReader::TryReadPlainWholeNumber(std::wstring(word.begin(), word.end()), number))
         return false;
-    count = 0;
-    for (const char c : word)
-    {
-        if (c < '0' || c > '9')
-            return false;
-        count = count * 10 + static_cast<std::uint64_t>(c - '0');
-    }
+    count = static_cast<std::uint64_t>(number);
     return true;
 }
 
@@ -218,11 +177,46 @@ PSInjectionPointEnum PostscriptParser::Classify(const char* data, std::size_t le
     // Every comment begins with "%%": most lines hold none and end here.
     if (!Contains(data, length, "%%", 2))
         return PSINJECTIONPOINT_NONE;
-    for (const Comment& comment : kComments)
+    // One pass over the line notes each comment found at a "%%" outside a
+    // string: inside "(...)" the text is data (a producer's "(%%EOF)" end
+    // marker, for one); behind a "%" the rest of the line is a comment.
+    unsigned found = 0;  // bit i: kComments[i]
+    int depth = 0;
+    bool inComment = false;
+    for (std::size_t i = 0; i < length; ++i)
     {
-        if (HoldsComment(data, length, comment.text, comment.length))
-            return comment.point;
+        const char c = data[i];
+        if (depth > 0)
+        {
+            if (c == '\\')
+                ++i;
+            else if (c == '(')
+                ++depth;
+            else if (c == ')')
+                --depth;
+            continue;
+        }
+        if (c == '(' && !inComment)
+        {
+            depth = 1;
+            continue;
+        }
+        if (c != '%')
+            continue;
+        inComment = true;
+        if (i + 2 >= length || data[i + 1] != '%')
+            continue;
+        for (std::size_t k = 0; k < sizeof kComments / sizeof kComments[0]; ++k)
+        {
+            const Comment& comment = kComments[k];
+            if (data[i + 2] == comment.text[2] && length - i >= comment.length &&
+                std::memcmp(data + i, comment.text, comment.length) == 0)
+                found |= 1u << k;
+        }
     }
+    for (std::size_t k = 0; k < sizeof kComments / sizeof kComments[0]; ++k)
+        if (found & (1u << k))
+            return kComments[k].point;
     return PSINJECTIONPOINT_NONE;
 }
 
@@ -393,7 +387,7 @@ void PostscriptParser::CopyLine(PostscriptInput& input, PostscriptOutput& output
 
     if (s.section == Structure::UP_TO_END_COMMENT)
     {
-        if (lineStart && IsKeyword(data, length, s.endComment))
+        if (lineStart && IsKeyword(data, length, s.endComment, std::strlen(s.endComment)))
             s.section = Structure::NO_SECTION;
         output.WriteView(data, length);
         return;

@@ -531,6 +531,7 @@ TEST(PostscriptParserTest, IncludedDocumentsAndDataSectionsAreNotTheDocuments)
          "%%BeginData: 1 Hex Lines\n" + std::string(1500, 'a') + "%%Page: 9 9\n%%Page: 1 1\n", "1:1n", 1},
         {"no count: up to the end comment", "%%BeginData:\n%%Page: 9 9\n%%EOF\n%%EndData\n%%Page: 1 1\n", "1:1n", 1},
         {"a count that is no number", "%%BeginBinary: many\n%%EOF\n%%EndBinary\n%%Page: 1 1\n%%EOF\n", "1:1n 12:1", 1},
+        {"a count too large to read", "%%BeginBinary: 99999999999\n%%EOF\n%%EndBinary\n%%Page: 1 1\n", "1:1n", 1},
         {"a comment not at the start of its line is text",
          " %%BeginDocument\n(%%BeginData: 99) pop\n%%Page: 1 1\n%%EOF\n", "1:1n 12:1", 1},
         {"an end without a beginning", "%%EndDocument\n%%Page: 1 1\n", "1:1n", 1},
