@@ -68,10 +68,24 @@ std::vector<long> Numbers(const std::string& text)
     return numbers;
 }
 
+// Set up once: the programme record is large, and an empty programme's text
+// is the same for every input without steps.
+CDataTypePageProgrammer& Programme()
+{
+    static CDataTypePageProgrammer* programme = new CDataTypePageProgrammer;
+    return *programme;
+}
+
+const std::wstring& EmptyProgrammeText()
+{
+    static const std::wstring* text = new std::wstring(stringToWString(Programme().SerializedString()));
+    return *text;
+}
+
 void ReadOptions(const std::string& options, TableModel& model)
 {
-    auto programme = std::make_unique<CDataTypePageProgrammer>();
-    auto captions = std::make_unique<CDataTypeTabCaption>();
+    CDataTypePageProgrammer& programme = Programme();
+    CDataTypeTabCaption captions;
     std::vector<std::wstring> texts;
     int steps = 0;
     std::stringstream in(options);
@@ -86,7 +100,7 @@ void ReadOptions(const std::string& options, TableModel& model)
         {
             std::vector<long> n = Numbers(value);
             n.resize(6, 0);
-            SPageProgramStepDataTag& s = programme->m_sPageProgram.aPageProgramStepDataVector[steps++];
+            SPageProgramStepDataTag& s = programme.m_sPageProgram.aPageProgramStepDataVector[steps++];
             s.eProcess = static_cast<SPageProgramStepDataTag::EProcessTag>(static_cast<int>(n[0]));
             s.sRangeMin = static_cast<int16_t>(n[1]);
             s.sRangeMax = static_cast<int16_t>(n[2]);
@@ -103,13 +117,23 @@ void ReadOptions(const std::string& options, TableModel& model)
             model.values[key] = stringToWString(value);
         }
     }
-    captions->setCaptionsFormSerialization(texts);
+    captions.setCaptionsFormSerialization(texts);
     if (steps > 0)
+    {
         model.values["Page programmer used"] = L"Yes";
-    model.values["PageProgrammerDataTypeJSONString"] = stringToWString(programme->SerializedString());
-    model.values["SerializedTabCaptionDataType"] = stringToWString(captions->SerializedString());
-    TLQ550_CMedia plain(L"Plain", L"", L"", 2100, 2970, 80, 0, 1, false, false);
-    model.values["SelectedMediaJsonString"] = stringToWString(plain.SerializedString());
+        model.values["PageProgrammerDataTypeJSONString"] = stringToWString(programme.SerializedString());
+        // Back to the empty programme for the next input.
+        for (int i = 0; i < steps; ++i)
+            programme.m_sPageProgram.aPageProgramStepDataVector[i] = SPageProgramStepDataTag();
+    }
+    else
+    {
+        model.values["PageProgrammerDataTypeJSONString"] = EmptyProgrammeText();
+    }
+    model.values["SerializedTabCaptionDataType"] = stringToWString(captions.SerializedString());
+    static const std::wstring* plainText = new std::wstring(
+        stringToWString(TLQ550_CMedia(L"Plain", L"", L"", 2100, 2970, 80, 0, 1, false, false).SerializedString()));
+    model.values["SelectedMediaJsonString"] = *plainText;
 }
 
 int MemoryFile(const std::string& bytes)
@@ -126,11 +150,29 @@ int MemoryFile(const std::string& bytes)
     lseek(fd, 0, SEEK_SET);
     return fd;
 }
+
+// Once per process: quiet logging, the records above, and one caption drawn,
+// so that what fontconfig and cairo keep for the process is set up before
+// the first input and not counted against it.
+bool SetUp()
+{
+    TLQ550_LogToConsole::setDefaultLoggingLevel(TLQ550_LogToConsole::LEVEL_ERROR + 1);
+    EmptyProgrammeText();
+    CDataTypeTabCaption captions;
+    std::wstring printable;
+    for (wchar_t c = 0x20; c < 0x7f; ++c)
+        printable += c;
+    captions.setCaptionsFormSerialization({printable});
+    std::string text;
+    RenderTabCaptionPostScript(captions, 0, 100, 30, text);
+    return true;
+}
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    TLQ550_LogToConsole::setDefaultLoggingLevel(TLQ550_LogToConsole::LEVEL_ERROR + 1);
+    static const bool ready = SetUp();
+    (void)ready;
     const std::string input(reinterpret_cast<const char*>(data), size);
     const std::string::size_type split = input.find("\n\n");
     const std::string options = split == std::string::npos ? std::string() : input.substr(0, split);
@@ -161,9 +203,3 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     return 0;
 }
 
-// fontconfig keeps what it matched for the life of the process, and cairo's
-// PostScript font subsetting keeps a little when a surface is finished.
-extern "C" const char* __lsan_default_suppressions()
-{
-    return "leak:libfontconfig.so\nleak:libcairo.so\n";
-}
