@@ -10,19 +10,24 @@
 #include <gtest/gtest.h>
 
 #include "DovrinTestConfigurations.h"
+#include "MirelBlueCatalogs.h"
+#include "MirelOrangeCatalogs.h"
 #include "PrinterConfigurationServices.h"
+#include "QuarnCatalogs.h"
+#include "X7Q3Catalogs.h"
 
 namespace
 {
 const char* const kModel = "Vek Tarnline 3230";
 
-std::string HostPath()
+std::string HostPath(const std::string& family = "Dovrin")
 {
-    return std::string(OSPREL_BINARY_DIR) + "/Dovrin.bundle/Contents/Resources/ConstraintHost";
+    return std::string(OSPREL_BINARY_DIR) + "/" + family + ".bundle/Contents/Resources/ConstraintHost";
 }
 
 // Runs the host with the script on standard input; the exit status in status.
-std::string RunHost(const std::string& script, int& status, const std::vector<std::string>& extra = {kModel})
+std::string RunHost(const std::string& script, int& status, const std::vector<std::string>& extra = {kModel},
+                    const std::string& family = "Dovrin")
 {
     int in[2];
     int out[2];
@@ -37,7 +42,7 @@ std::string RunHost(const std::string& script, int& status, const std::vector<st
         close(in[1]);
         close(out[0]);
         close(out[1]);
-        std::vector<std::string> args = {HostPath()};
+        std::vector<std::string> args = {HostPath(family)};
         args.insert(args.end(), extra.begin(), extra.end());
         std::vector<char*> argv;
         for (auto& arg : args)
@@ -157,6 +162,77 @@ TEST(ConstraintHost, EveryConfigurationWithDefaultSettingsIsConsistent)
         EXPECT_EQ(lines[4 * i + 3], "changed: NumberOfCopies") << identifier;
     }
 }
+
+// The configurations among a family's catalog keys: the keys that join
+// module names with "$" (the others are module and driver names).
+std::vector<std::string> Configurations(void (*list)(const CatalogStore&))
+{
+    std::vector<std::string> identifiers;
+    list([&](const std::string& key, const CatalogBlob&) {
+        if (key.find('$') != std::string::npos)
+            identifiers.push_back(key);
+    });
+    return identifiers;
+}
+
+struct FamilySweep
+{
+    const char* family;
+    const char* model;  // a queue model name of the family
+    std::vector<std::string> (*configurations)();
+    size_t count;       // how many configurations the family has
+};
+
+std::vector<std::string> DovrinConfigurations()
+{
+    std::vector<std::string> identifiers;
+    for (const auto& configuration : dovrintest::AllConfigurations())
+        identifiers.push_back(configuration.identifier);
+    return identifiers;
+}
+
+const FamilySweep kSweeps[] = {
+    {"Dovrin", "Vek Tarnline 3230 PS", DovrinConfigurations, 90},
+    {"MirelBlue", "Brisklen D3370S PRO PS", [] { return Configurations(ListMirelBlueCatalogs); }, 61},
+    {"X7Q3", "Zemra nQP M510 Kts PS", [] { return Configurations(ListX7Q3Catalogs); }, 339},
+    {"MirelOrange", "Corvane D4510RQS PS", [] { return Configurations(ListMirelOrangeCatalogs); }, 500},
+    {"Quarn", "Corvane 2235 PS", [] { return Configurations(ListQuarnCatalogs); }, 1132},
+};
+
+class FamilySweepTest : public ::testing::TestWithParam<FamilySweep>
+{
+};
+
+// The print dialog's own handler, over the family's real catalogs, accepts
+// every configuration the family knows with the default settings: one
+// that it refuses can never be chosen in the dialog.
+TEST_P(FamilySweepTest, EveryConfigurationWithDefaultSettingsIsAccepted)
+{
+    const FamilySweep& sweep = GetParam();
+    const std::vector<std::string> configurations = sweep.configurations();
+    ASSERT_EQ(configurations.size(), sweep.count);
+    std::string script = "sweep";
+    for (const std::string& identifier : configurations)
+        script += " " + identifier;
+    int status = 0;
+    const std::vector<std::string> lines = Lines(RunHost(script + "\n", status, {sweep.model}, sweep.family));
+    EXPECT_EQ(status, 0);
+    ASSERT_EQ(lines.size(), configurations.size());
+    std::string refused;
+    for (size_t i = 0; i < configurations.size(); ++i)
+    {
+        const std::string& line = lines[i];
+        const std::string result = line.substr(line.find(' ') + 1);
+        EXPECT_EQ(line.substr(0, line.find(' ')), configurations[i]);
+        if (result != "RESOLVERRESULT_NOCONFLICTS" && result != "RESOLVERRESULT_RESOLVED" &&
+            result != "RESOLVERRESULT_RESOLVED_ONLY_AUTO")
+            refused += "\n" + line;
+    }
+    EXPECT_EQ(refused, "") << sweep.family;
+}
+
+INSTANTIATE_TEST_SUITE_P(AllFamilies, FamilySweepTest, ::testing::ValuesIn(kSweeps),
+                         [](const ::testing::TestParamInfo<FamilySweep>& info) { return std::string(info.param.family); });
 
 TEST(ConstraintHost, RefusesMalformedCommandsAndAMissingModel)
 {
