@@ -9,6 +9,7 @@
 
 #include "DovrinCapabilities.h"
 #include "DovrinTestConfigurations.h"
+#include "FamilyConfigurationKeys.h"
 #include "MirelBlueCapabilities.h"
 #include "MirelBlueCatalogs.h"
 #include "MirelOrangeCapabilities.h"
@@ -21,18 +22,6 @@
 
 namespace
 {
-// The configurations among a family's catalog keys: the keys that join
-// module names with "$" (the others are module and driver names).
-std::vector<std::string> Configurations(void (*list)(const CatalogStore&))
-{
-    std::vector<std::string> identifiers;
-    list([&](const std::string& key, const CatalogBlob&) {
-        if (key.find('$') != std::string::npos)
-            identifiers.push_back(key);
-    });
-    return identifiers;
-}
-
 // The trays the family's configurations list, each once.
 std::set<std::string> ListedTrays(ISystemCapabilities& capabilities, const std::vector<std::string>& configurations)
 {
@@ -60,10 +49,10 @@ TEST(FamilyTraysTest, EveryTrayAConfigurationListsIsDeclared)
         std::vector<std::string> configurations;
     } kFamilies[] = {
         {"Dovrin", &dovrinCapabilities, dovrin},
-        {"MirelBlue", &mirelBlueCapabilities, Configurations(ListMirelBlueCatalogs)},
-        {"X7Q3", &x7q3Capabilities, Configurations(ListX7Q3Catalogs)},
-        {"MirelOrange", &mirelOrangeCapabilities, Configurations(ListMirelOrangeCatalogs)},
-        {"Quarn", &quarnCapabilities, Configurations(ListQuarnCatalogs)},
+        {"MirelBlue", &mirelBlueCapabilities, FamilyConfigurationKeys(ListMirelBlueCatalogs)},
+        {"X7Q3", &x7q3Capabilities, FamilyConfigurationKeys(ListX7Q3Catalogs)},
+        {"MirelOrange", &mirelOrangeCapabilities, FamilyConfigurationKeys(ListMirelOrangeCatalogs)},
+        {"Quarn", &quarnCapabilities, FamilyConfigurationKeys(ListQuarnCatalogs)},
     };
     const TLQ550_CSettings settings;
     const CAttributeContainerBase* output = settings.FindContainer("output_location");

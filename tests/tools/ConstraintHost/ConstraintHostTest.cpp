@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "DovrinTestConfigurations.h"
+#include "FamilyConfigurationKeys.h"
 #include "MirelBlueCatalogs.h"
 #include "MirelOrangeCatalogs.h"
 #include "PrinterConfigurationServices.h"
@@ -163,18 +164,6 @@ TEST(ConstraintHost, EveryConfigurationWithDefaultSettingsIsConsistent)
     }
 }
 
-// The configurations among a family's catalog keys: the keys that join
-// module names with "$" (the others are module and driver names).
-std::vector<std::string> Configurations(void (*list)(const CatalogStore&))
-{
-    std::vector<std::string> identifiers;
-    list([&](const std::string& key, const CatalogBlob&) {
-        if (key.find('$') != std::string::npos)
-            identifiers.push_back(key);
-    });
-    return identifiers;
-}
-
 struct FamilySweep
 {
     const char* family;
@@ -193,10 +182,10 @@ std::vector<std::string> DovrinConfigurations()
 
 const FamilySweep kSweeps[] = {
     {"Dovrin", "Vek Tarnline 3230 PS", DovrinConfigurations, 90},
-    {"MirelBlue", "Brisklen D3370S PRO PS", [] { return Configurations(ListMirelBlueCatalogs); }, 61},
-    {"X7Q3", "Zemra nQP M510 Kts PS", [] { return Configurations(ListX7Q3Catalogs); }, 339},
-    {"MirelOrange", "Corvane D4510RQS PS", [] { return Configurations(ListMirelOrangeCatalogs); }, 500},
-    {"Quarn", "Corvane 2235 PS", [] { return Configurations(ListQuarnCatalogs); }, 1132},
+    {"MirelBlue", "Brisklen D3370S PRO PS", [] { return FamilyConfigurationKeys(ListMirelBlueCatalogs); }, 61},
+    {"X7Q3", "Zemra nQP M510 Kts PS", [] { return FamilyConfigurationKeys(ListX7Q3Catalogs); }, 339},
+    {"MirelOrange", "Corvane D4510RQS PS", [] { return FamilyConfigurationKeys(ListMirelOrangeCatalogs); }, 500},
+    {"Quarn", "Corvane 2235 PS", [] { return FamilyConfigurationKeys(ListQuarnCatalogs); }, 1132},
 };
 
 class FamilySweepTest : public ::testing::TestWithParam<FamilySweep>

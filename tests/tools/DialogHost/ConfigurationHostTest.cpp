@@ -26,6 +26,15 @@ std::vector<std::string> ModulePopups(const std::string& dump) {
   return ids;
 }
 
+// Each module popup of a controls dump with its selection, "id=title".
+std::vector<std::string> RowSelections(const std::string& dump) {
+  std::vector<std::string> rows;
+  const std::regex row("PopUpButton id=([A-Za-z0-9_]+) [^\n]*selected=\"([^\"]*)\"");
+  for (std::sregex_iterator m(dump.begin(), dump.end(), row), end; m != end; ++m)
+    rows.push_back((*m)[1].str() + "=" + (*m)[2].str());
+  return rows;
+}
+
 // A text matched as it stands inside a regular expression.
 std::string Literal(const std::string& text) { return std::regex_replace(text, std::regex("[.^$|()\\[\\]{}*+?\\\\]"), "\\$&"); }
 
@@ -255,12 +264,8 @@ TEST(ConfigurationHostTest, AnUnusableDetectedConfigurationDoesNotHoldThePane) {
     EXPECT_FALSE(Has(run.out, "alert shown:")) << run.out;
     EXPECT_FALSE(Has(run.out, "hide: refused")) << run.out;
     // The rows still show the configuration of before the report.
-    const std::regex row("PopUpButton id=([A-Za-z0-9_]+) [^\n]*selected=\"([^\"]*)\"");
-    std::vector<std::string> rowsBefore, rowsAfter;
-    for (std::sregex_iterator m(before.begin(), before.end(), row), end; m != end; ++m) rowsBefore.push_back((*m)[1].str() + "=" + (*m)[2].str());
-    for (std::sregex_iterator m(after.begin(), after.end(), row), end; m != end; ++m) rowsAfter.push_back((*m)[1].str() + "=" + (*m)[2].str());
-    EXPECT_FALSE(rowsBefore.empty()) << before;
-    EXPECT_EQ(rowsAfter, rowsBefore) << after;
+    EXPECT_FALSE(RowSelections(before).empty()) << before;
+    EXPECT_EQ(RowSelections(after), RowSelections(before)) << after;
     EXPECT_FALSE(Has(run.out, std::string("model: CurrentPrinterConfiguration = ") + report.logged)) << run.out;
     // One warning, whatever the number of answers and of attempts to leave.
     const std::regex warnings("WARNING: [^\n]*" + Literal(report.logged));

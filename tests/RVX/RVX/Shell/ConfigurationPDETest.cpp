@@ -2,59 +2,21 @@
 // left with module rows the model refuses.
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 
 #include "ConfigurationPDE.h"
 #include "Controls.h"
 #include "DataStorage.h"
-#include "FakeCallback.h"
-#include "MacDataModelInterface.h"
-#include "PPDSettings.h"
-#include "PrintDialogCups.h"
-#include "PrintSettings.h"
-#include "ScopedEnv.h"
-#include "TempFolder.h"
-#include "UIServices.h"
+#include "PaneFixture.h"
 
 namespace {
 
-const std::string kBundle = std::string(OSPREL_BINARY_DIR) + "/Dovrin.bundle";
-const std::string kPPD = std::string(OSPREL_BINARY_DIR) + "/ppd/Dovrin.ppd";
 const std::string kPrefix = "com.vek.print.printsettings.";
 
-class ConfigurationPDETest : public ::testing::Test {
+class ConfigurationPDETest : public PaneFixture<TLQ550_ConfigurationPDE> {
  protected:
-  void SetUp() override {
-    ppd = OpenPPDFile(kPPD);
-    ASSERT_NE(ppd, nullptr);
-    MarkPPDDefaults(ppd);
-    callback.ppd = ppd;
-    callback.uri = "file:///dev/null";
-    callback.setText(kPrefix + "EnableSNMP", "No");
-    settings().instanceWithPDECallbackPluging(&callback, std::make_shared<TLQ550_PPDSettings>(&callback), kBundle);
-    ASSERT_NE(settings().dataModelInterface(), nullptr);
-    std::unique_ptr<IPDEPane> made = TLQ550_PDEPane::Create<TLQ550_ConfigurationPDE>(&callback);
-    ASSERT_NE(made, nullptr);
-    pane.reset(static_cast<TLQ550_ConfigurationPDE*>(made.release()));
-    view = pane->panelView();
-    ASSERT_NE(view, nullptr);
-    pane->willShow();
-  }
-  void TearDown() override {
-    pane.reset();
-    settings().flushDataModel();
-    ClosePPDFile(ppd);
-  }
-  static TLQ550_PrintSettings& settings() { return TLQ550_PrintSettings::sharedInstance(); }
-
-  TempFolder home;
-  ScopedEnv env{{"HOME", home.path().c_str()}, {"XDG_CACHE_HOME", home.path().c_str()}};
-  ui::HostUIServices services;
-  FakeCallback callback;
-  ppd_file_s* ppd = nullptr;
-  std::unique_ptr<TLQ550_ConfigurationPDE> pane;
-  ui::View* view = nullptr;
+  ConfigurationPDETest() : PaneFixture("Dovrin") {}
+  void PrepareSession() override { callback.setText(kPrefix + "EnableSNMP", "No"); }
 };
 
 // A configuration without any finisher module gives rows the model refuses.
