@@ -198,8 +198,18 @@ class FamilySweepTest : public ::testing::TestWithParam<FamilySweep>
 TEST_P(FamilySweepTest, EveryConfigurationWithDefaultSettingsIsAccepted)
 {
     const FamilySweep& sweep = GetParam();
-    const std::vector<std::string> configurations = sweep.configurations();
+    std::vector<std::string> configurations = sweep.configurations();
     ASSERT_EQ(configurations.size(), sweep.count);
+#ifdef OSPREL_SWEEP_EVERY_NTH
+    // Every n-th configuration, and every one with the stacker-stapler Z3
+    // (whose trays once went undeclared).
+    std::vector<std::string> sample;
+    for (size_t i = 0; i < configurations.size(); ++i)
+        if (i % OSPREL_SWEEP_EVERY_NTH == 0 ||
+            PrinterConfigurationServices::ConfigurationContainsModule(configurations[i], "StackerStaplerZ3"))
+            sample.push_back(configurations[i]);
+    configurations = sample;
+#endif
     std::string script = "sweep";
     for (const std::string& identifier : configurations)
         script += " " + identifier;
