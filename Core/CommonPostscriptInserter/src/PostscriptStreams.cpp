@@ -130,12 +130,24 @@ bool PostscriptInput::NextPlainRun(char marker, std::size_t maxLength, const cha
 
 bool PostscriptInput::NextBlock(const char*& data, std::size_t& length)
 {
-    if (m_begin == m_end && !ReadMore())
+    return NextBytes(m_buffer.size(), data, length);
+}
+
+bool PostscriptInput::NextBytes(std::size_t maxLength, const char*& data, std::size_t& length)
+{
+    if (maxLength == 0 || (m_begin == m_end && !ReadMore()))
         return false;
     data = m_buffer.data() + m_begin;
-    length = m_end - m_begin;
-    m_begin = m_end;
+    length = m_end - m_begin < maxLength ? m_end - m_begin : maxLength;
+    m_begin += length;
     return true;
+}
+
+int PostscriptInput::PeekByte()
+{
+    if (m_begin == m_end && !ReadMore())
+        return -1;
+    return static_cast<unsigned char>(m_buffer[m_begin]);
 }
 
 PostscriptOutput::PostscriptOutput(int fd, std::size_t bufferSize) : m_fd(fd), m_buffer(bufferSize)

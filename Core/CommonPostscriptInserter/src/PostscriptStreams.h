@@ -28,6 +28,10 @@ public:
     bool NextPlainRun(char marker, std::size_t maxLength, const char*& data, std::size_t& length);
     // The next bytes as they come, buffered ones first; false at the end.
     bool NextBlock(const char*& data, std::size_t& length);
+    // The same, at most maxLength bytes.
+    bool NextBytes(std::size_t maxLength, const char*& data, std::size_t& length);
+    // The next byte, left in place; -1 at the end of the input.
+    int PeekByte();
     // A read failed (not the end of the input).
     bool Failed() const { return m_failed; }
     // Called before bytes already handed out are moved or overwritten, so
