@@ -8,17 +8,17 @@
 #include <gtest/gtest.h>
 
 #include "DovrinCapabilities.h"
-#include "DovrinTestConfigurations.h"
-#include "FamilyConfigurationKeys.h"
+#include "DovrinConfigurations.h"
+#include "FamilyConfigurationIdentifiers.h"
 #include "MirelBlueCapabilities.h"
-#include "MirelBlueCatalogs.h"
+#include "MirelBlueConfigurations.h"
 #include "MirelOrangeCapabilities.h"
-#include "MirelOrangeCatalogs.h"
+#include "MirelOrangeConfigurations.h"
 #include "QuarnCapabilities.h"
-#include "QuarnCatalogs.h"
+#include "QuarnConfigurations.h"
 #include "TLQ550_CSettings.h"
 #include "X7Q3Capabilities.h"
-#include "X7Q3Catalogs.h"
+#include "X7Q3Configurations.h"
 
 namespace
 {
@@ -34,9 +34,6 @@ std::set<std::string> ListedTrays(ISystemCapabilities& capabilities, const std::
 
 TEST(FamilyTraysTest, EveryTrayAConfigurationListsIsDeclared)
 {
-    std::vector<std::string> dovrin;
-    for (const auto& configuration : dovrintest::AllConfigurations())
-        dovrin.push_back(configuration.identifier);
     CDovrinCapabilities dovrinCapabilities;
     CMirelBlueCapabilities mirelBlueCapabilities;
     CX7Q3Capabilities x7q3Capabilities;
@@ -48,11 +45,11 @@ TEST(FamilyTraysTest, EveryTrayAConfigurationListsIsDeclared)
         ISystemCapabilities* capabilities;
         std::vector<std::string> configurations;
     } kFamilies[] = {
-        {"Dovrin", &dovrinCapabilities, dovrin},
-        {"MirelBlue", &mirelBlueCapabilities, FamilyConfigurationKeys(ListMirelBlueCatalogs)},
-        {"X7Q3", &x7q3Capabilities, FamilyConfigurationKeys(ListX7Q3Catalogs)},
-        {"MirelOrange", &mirelOrangeCapabilities, FamilyConfigurationKeys(ListMirelOrangeCatalogs)},
-        {"Quarn", &quarnCapabilities, FamilyConfigurationKeys(ListQuarnCatalogs)},
+        {"Dovrin", &dovrinCapabilities, FamilyConfigurationIdentifiers(DovrinConfigurations)},
+        {"MirelBlue", &mirelBlueCapabilities, FamilyConfigurationIdentifiers(MirelBlueConfigurations)},
+        {"X7Q3", &x7q3Capabilities, FamilyConfigurationIdentifiers(X7Q3Configurations)},
+        {"MirelOrange", &mirelOrangeCapabilities, FamilyConfigurationIdentifiers(MirelOrangeConfigurations)},
+        {"Quarn", &quarnCapabilities, FamilyConfigurationIdentifiers(QuarnConfigurations)},
     };
     const TLQ550_CSettings settings;
     const CAttributeContainerBase* output = settings.FindContainer("output_location");

@@ -10,12 +10,13 @@
 #include <gtest/gtest.h>
 
 #include "DovrinTestConfigurations.h"
-#include "FamilyConfigurationKeys.h"
-#include "MirelBlueCatalogs.h"
-#include "MirelOrangeCatalogs.h"
+#include "DovrinConfigurations.h"
+#include "FamilyConfigurationIdentifiers.h"
+#include "MirelBlueConfigurations.h"
+#include "MirelOrangeConfigurations.h"
 #include "PrinterConfigurationServices.h"
-#include "QuarnCatalogs.h"
-#include "X7Q3Catalogs.h"
+#include "QuarnConfigurations.h"
+#include "X7Q3Configurations.h"
 
 namespace
 {
@@ -172,20 +173,13 @@ struct FamilySweep
     size_t count;       // how many configurations the family has
 };
 
-std::vector<std::string> DovrinConfigurations()
-{
-    std::vector<std::string> identifiers;
-    for (const auto& configuration : dovrintest::AllConfigurations())
-        identifiers.push_back(configuration.identifier);
-    return identifiers;
-}
-
 const FamilySweep kSweeps[] = {
-    {"Dovrin", "Vek Tarnline 3230 PS", DovrinConfigurations, 90},
-    {"MirelBlue", "Brisklen D3370S PRO PS", [] { return FamilyConfigurationKeys(ListMirelBlueCatalogs); }, 61},
-    {"X7Q3", "Zemra nQP M510 Kts PS", [] { return FamilyConfigurationKeys(ListX7Q3Catalogs); }, 339},
-    {"MirelOrange", "Corvane D4510RQS PS", [] { return FamilyConfigurationKeys(ListMirelOrangeCatalogs); }, 500},
-    {"Quarn", "Corvane 2235 PS", [] { return FamilyConfigurationKeys(ListQuarnCatalogs); }, 1132},
+    {"Dovrin", "Vek Tarnline 3230 PS", [] { return FamilyConfigurationIdentifiers(DovrinConfigurations); }, 90},
+    {"MirelBlue", "Brisklen D3370S PRO PS", [] { return FamilyConfigurationIdentifiers(MirelBlueConfigurations); }, 61},
+    {"X7Q3", "Zemra nQP M510 Kts PS", [] { return FamilyConfigurationIdentifiers(X7Q3Configurations); }, 339},
+    {"MirelOrange", "Corvane D4510RQS PS", [] { return FamilyConfigurationIdentifiers(MirelOrangeConfigurations); },
+     500},
+    {"Quarn", "Corvane 2235 PS", [] { return FamilyConfigurationIdentifiers(QuarnConfigurations); }, 1132},
 };
 
 class FamilySweepTest : public ::testing::TestWithParam<FamilySweep>
