@@ -91,8 +91,11 @@ endfunction()
 # (tools/CatalogGenerator/README.md) at build time and embeds them in <target>
 # (default: the folder's own osprel target). The target's sources may include
 # "<ns>.h", which declares ns::kCatalogs (every catalog with its key and exact
-# length, in ascending byte order of key) and ns::kCatalogCount. The generated
-# catalog sources are kept for reading in <binary folder>/<ns>/sources/.
+# length, in ascending byte order of key), ns::kCatalogCount and
+# ns::ListCatalogs; and, for a family file <Family>.family, the configuration
+# table "<Family>Configurations.h" (<Family>Configurations and the module bits
+# <Family>Modules), which the target's users may include as well. The
+# generated catalog sources are kept for reading in <binary folder>/<ns>/sources/.
 function(osprel_family_catalogs)
   cmake_parse_arguments(ARG "" "TARGET;FAMILY;NAMESPACE" "" ${ARGN})
   if(NOT ARG_TARGET)
@@ -108,7 +111,9 @@ function(osprel_family_catalogs)
 
   set(outdir ${CMAKE_CURRENT_BINARY_DIR}/${ARG_NAMESPACE})
   file(MAKE_DIRECTORY ${outdir})
-  set(outputs ${outdir}/${ARG_NAMESPACE}.S ${outdir}/${ARG_NAMESPACE}.cpp ${outdir}/${ARG_NAMESPACE}.h)
+  get_filename_component(family_name ${family} NAME_WE)
+  set(outputs ${outdir}/${ARG_NAMESPACE}.S ${outdir}/${ARG_NAMESPACE}.cpp ${outdir}/${ARG_NAMESPACE}.h
+              ${outdir}/${family_name}Configurations.cpp ${outdir}/${family_name}Configurations.h)
   add_custom_command(OUTPUT ${outputs}
     COMMAND tools_CatalogGenerator ${family} ${shared_dir} ${outdir} ${ARG_NAMESPACE}
     DEPENDS tools_CatalogGenerator ${inputs}
@@ -120,5 +125,5 @@ function(osprel_family_catalogs)
     LANGUAGE ASM
     OBJECT_DEPENDS ${outdir}/${ARG_NAMESPACE}.cpp)
   target_sources(${ARG_TARGET} PRIVATE ${outputs})
-  target_include_directories(${ARG_TARGET} PRIVATE ${outdir})
+  target_include_directories(${ARG_TARGET} PUBLIC ${outdir})
 endfunction()

@@ -7,7 +7,8 @@ packages=(
   cmake g++ make pkg-config zlib1g-dev libjsoncpp-dev libboost-dev libxml2-dev
   libsnmp-dev libcups2-dev libcairo2-dev libpango1.0-dev libcurl4-openssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
-  # test peers
+  # test peers; poppler-utils is also what installed queues need for PDF jobs
+  # with a watermark or tab sheets (the filter converts them with pdftops)
   cups cups-client cups-filters snmpd snmp libxml2-utils ghostscript
   poppler-utils python3 fonts-urw-base35
 )

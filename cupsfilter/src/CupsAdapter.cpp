@@ -2,6 +2,7 @@
 
 #include <cups/cups.h>
 #include <cups/ppd.h>
+#include <fcntl.h>
 
 // The PPD calls are deprecated in libcups 2 but are the only way to read a
 // queue's PPD from a filter.
@@ -54,4 +55,15 @@ std::optional<std::string> CupsAdapter::ModelName(const std::string& ppdPath)
         name = ppd->modelname;
     ppdClose(ppd);
     return name;
+}
+
+int CupsAdapter::TemporaryFile(std::string& path)
+{
+    char name[1024];
+    const int fd = cupsTempFd(name, sizeof name);
+    if (fd < 0)
+        return -1;
+    ::fcntl(fd, F_SETFD, FD_CLOEXEC);
+    path = name;
+    return fd;
 }

@@ -34,4 +34,7 @@ public:
     static std::optional<CupsPageSize> LookUpPageSize(const std::string& ppdPath, const std::string& name);
     // The PPD's *ModelName; nothing when the PPD cannot be opened or has none.
     static std::optional<std::string> ModelName(const std::string& ppdPath);
+    // A new private temporary file in CUPS's temporary folder: its descriptor
+    // (close-on-exec), with its path in path; -1 on failure (errno says why).
+    static int TemporaryFile(std::string& path);
 };

@@ -17,6 +17,7 @@
 #include "JobMarker.h"
 #include "JobTicketText.h"
 #include "LogToConsole.h"
+#include "PdfConverter.h"
 #include "PlatformException.h"
 #include "PostscriptParser.h"
 #include "ISystemCapabilities.h"
@@ -28,6 +29,10 @@
 
 namespace
 {
+// Poppler's converter, by its installed path: CUPS puts its own filter folder,
+// which may hold a CUPS filter of the same name, first in a filter's PATH.
+const char kPdfToPostscript[] = "/usr/bin/pdftops";
+
 // The job's page size as the tab-caption injector takes it; A4 when the job
 // names none the PPD knows.
 ppd_size_t InjectorPageSize(const CupsPageSize* size)
@@ -142,13 +147,21 @@ int RunJob(int argc, char* argv[], const std::string& executablePath, int savedO
         }
     }
 
+    // A PDF job gets its watermark and tab sheets drawn in as PostScript:
+    // only such a job is converted; any other PDF passes unchanged.
+    std::unique_ptr<InjectorWatermark> watermark(new InjectorWatermark(settings));
+    const bool drawsIntoDocument = watermark->WatermarkEnabled() || tabs->DrawsCaptions();
+    PdfConverter converter(kPdfToPostscript, &CupsAdapter::TemporaryFile);
+
     std::vector<IPostscriptInject*> injectors;
     injectors.push_back(new InjectorImageShift(settings));
-    injectors.push_back(new InjectorWatermark(settings));
+    injectors.push_back(watermark.release());
     injectors.push_back(tabs.release());
     PostscriptParser parser(injectors, [](PostscriptParser::DocumentKind kind) {
         return JobTicketText(kind == PostscriptParser::DOCUMENT_PDF ? JOBTICKET_PDF : JOBTICKET_POSTSCRIPT);
     });
+    if (drawsIntoDocument)
+        parser.SetPdfConverter(&converter);
 
     const JobMarker marker(tmpdir, arguments.jobID);
     const bool firstRun = !marker.Exists();
@@ -171,6 +184,10 @@ int RunJob(int argc, char* argv[], const std::string& executablePath, int savedO
             return 1;
         case PostscriptParser::UPDATE_WRITE_FAILED:
             log.error("writing the job failed: %s", std::strerror(updateError));
+            return 1;
+        case PostscriptParser::UPDATE_CONVERSION_FAILED:
+            log.error("the PDF job asks for a watermark or tab sheets, which need it as PostScript, but %s",
+                      converter.Failure().c_str());
             return 1;
     }
     return 1;

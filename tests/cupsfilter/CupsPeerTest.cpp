@@ -28,28 +28,9 @@ namespace
 {
 using cupstest::PrivateCupsd;
 
-const char kCupsfilter[] = "/usr/sbin/cupsfilter";
-
 std::string Option(const std::string& key, const std::string& value)
 {
     return "com.vek.print.printsettings." + TLQ550_SystemUtils::EncodeString(key) + "=" + value;
-}
-
-ChildResult Cupsfilter(const std::string& family, const std::vector<std::string>& options, const std::string& job,
-                       const std::vector<std::string>& extra = {})
-{
-    std::vector<std::string> argv = {kCupsfilter, "-p", TestPpdOf(family), "-m", "printer/osprel", "-e"};
-    argv.insert(argv.end(), extra.begin(), extra.end());
-    for (const std::string& option : options)
-    {
-        argv.push_back("-o");
-        argv.push_back(option);
-    }
-    argv.push_back(job);
-    ChildOptions run;
-    run.env = {"PATH=/usr/sbin:/usr/bin:/sbin:/bin"};
-    run.timeoutSeconds = 120;
-    return RunChild(argv, run);
 }
 
 TEST(CupsPeerTest, EveryFamilysPpdPrintsTheTicketThenTheJobThroughCupsfilter)
@@ -63,7 +44,7 @@ TEST(CupsPeerTest, EveryFamilysPpdPrintsTheTicketThenTheJobThroughCupsfilter)
     {
         for (const std::string& job : {ps, pdf})
         {
-            const ChildResult run = Cupsfilter(family, {"PageSize=A4"}, job);
+            const ChildResult run = RunCupsfilter(family, {"PageSize=A4"}, job);
             ASSERT_TRUE(run.started);
             EXPECT_EQ(run.exitStatus, 0) << family << " " << job << "\n" << run.err;
             std::string ticket;
@@ -80,7 +61,7 @@ TEST(CupsPeerTest, JsonAndCompressedValuesAndADamagedOptionThroughCupsfilter)
     const std::string ps = folder.path() + "/job.ps";
     WriteFile(ps, SamplePostScript());
     const std::string programme = "{\"aPageProgramData\":[]}";
-    const ChildResult run = Cupsfilter(
+    const ChildResult run = RunCupsfilter(
         "Dovrin",
         {Option("PageProgrammerDataTypeJSONString", *CompressAndEncode(programme)),
          Option("SerializedTabCaptionDataType", "%78%9cbroken"), Option("Binding", "StapleTopLeft"),
@@ -121,7 +102,7 @@ TEST(CupsPeerTest, TheSelectedMediumReachesTheTicketThroughCupsfilter)
     {
         // Quoted as CUPS option syntax asks for values with blanks.
         const ChildResult run =
-            Cupsfilter("Dovrin",
+            RunCupsfilter("Dovrin",
                        {Option("Media type used", std::string("'") + c.mediaTypeUsed + "'"),
                         Option("MediaSizePolicy", std::string("'") + c.policy + "'"),
                         Option(c.mediumKey, "'" + medium.SerializedString() + "'")},

@@ -73,6 +73,23 @@ ChildResult RunFilter(const std::string& family, const std::vector<std::string>&
     return RunChild(arguments, options);
 }
 
+ChildResult RunCupsfilter(const std::string& family, const std::vector<std::string>& options, const std::string& job,
+                          const std::vector<std::string>& extra)
+{
+    std::vector<std::string> argv = {"/usr/sbin/cupsfilter", "-p", TestPpdOf(family), "-m", "printer/osprel", "-e"};
+    argv.insert(argv.end(), extra.begin(), extra.end());
+    for (const std::string& option : options)
+    {
+        argv.push_back("-o");
+        argv.push_back(option);
+    }
+    argv.push_back(job);
+    ChildOptions run;
+    run.env = {"PATH=/usr/sbin:/usr/bin:/sbin:/bin"};
+    run.timeoutSeconds = 120;
+    return RunChild(argv, run);
+}
+
 bool SplitOutput(const std::string& output, const std::string& document, std::string& ticket)
 {
     if (output.size() < document.size() || output.compare(output.size() - document.size(), document.size(), document) != 0)

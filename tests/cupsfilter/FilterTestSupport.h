@@ -26,6 +26,11 @@ std::optional<std::string> DocumentFromHeader(const std::string& input);
 ChildResult RunFilter(const std::string& family, const std::vector<std::string>& arguments,
                       const std::vector<std::string>& env, const std::string& stdinData = "");
 
+// Runs the real cupsfilter on the job file (in a folder others cannot write)
+// with the family's test PPD, the extra arguments and then each option as -o.
+ChildResult RunCupsfilter(const std::string& family, const std::vector<std::string>& options, const std::string& job,
+                          const std::vector<std::string>& extra = {});
+
 // Splits a filter output into the ticket and the document, given the document.
 // False when the output does not end with the document.
 bool SplitOutput(const std::string& output, const std::string& document, std::string& ticket);

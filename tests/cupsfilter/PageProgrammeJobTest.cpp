@@ -90,21 +90,6 @@ std::vector<std::string> JobOptions(const PlatformDictionary& preset)
     return options;
 }
 
-ChildResult Cupsfilter(const std::vector<std::string>& options, const std::string& job)
-{
-    std::vector<std::string> argv = {"/usr/sbin/cupsfilter", "-p", TestPpdOf("Dovrin"), "-m", "printer/osprel", "-e"};
-    for (const std::string& option : options)
-    {
-        argv.push_back("-o");
-        argv.push_back(option);
-    }
-    argv.push_back(job);
-    ChildOptions run;
-    run.env = {"PATH=/usr/sbin:/usr/bin:/sbin:/bin"};
-    run.timeoutSeconds = 120;
-    return RunChild(argv, run);
-}
-
 std::string Attribute(const std::string& ticket, const std::string& xpath)
 {
     const std::vector<std::string> values = TicketValues(ticket, xpath);
@@ -156,7 +141,7 @@ TEST(PageProgrammeJobTest, ACommittedProgrammeReachesTheTicketThroughThePreset)
         // In the build tree: cupsfilter refuses a job below a folder others may write.
         const std::string job = std::string(OSPREL_BINARY_DIR) + "/pp-job-" + std::to_string(getpid()) + ".ps";
         WriteFile(job, SamplePostScript());
-        const ChildResult run = Cupsfilter(JobOptions(preset), job);
+        const ChildResult run = RunCupsfilter("Dovrin", JobOptions(preset), job);
         std::remove(job.c_str());
         EXPECT_EQ(run.exitStatus, 0) << run.err;
         std::string ticket;

@@ -4,16 +4,12 @@
 // where a watermark or a caption belongs.
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "DataModelKey.h"
-#include "DataTypesPageProgramme.h"
 #include "FilterTestSupport.h"
 #include "GhostscriptRender.h"
-#include "StringServices.h"
-#include "SystemUtils.h"
+#include "InjectionTestSupport.h"
 #include "TempFolder.h"
 
 namespace
@@ -21,12 +17,6 @@ namespace
 std::vector<std::string> Env()
 {
     return {"PATH=/usr/bin:/bin", "PPD=" + TestPpdOf("Dovrin")};
-}
-
-std::string Option(const std::string& key, const std::string& value)
-{
-    // Quoted as lp quotes a value with blanks.
-    return "com.vek.print.printsettings." + TLQ550_SystemUtils::EncodeString(key) + "='" + value + "'";
 }
 
 // Blank pages, or pages painted white all over (content that hides what
@@ -40,38 +30,6 @@ std::string Document(int pages, bool paintWhite)
         ps += "%%Page: " + std::to_string(p) + " " + std::to_string(p) + "\n%%BeginPageSetup\n%%EndPageSetup\n" +
               (paintWhite ? "Paint\n" : "") + "showpage\n%%PageTrailer\n";
     return ps + "%%Trailer\n%%EOF\n";
-}
-
-struct Step
-{
-    int process;
-    int first, last;
-    bool tab;
-    int repeat;
-};
-
-// Page-programme and tab-caption options, compressed as the dialog stores them.
-std::string ProgrammeOptions(const std::vector<Step>& steps, const std::vector<std::wstring>& captions)
-{
-    const TLQ550_CMedia tab(L"Tab", L"Tabs", L"White", 2230, 2970, 160, 0, 5, true, false);
-    const TLQ550_CMedia plain(L"Plain", L"Plain", L"White", 2100, 2970, 80, 0, 1, false, false);
-    auto programme = std::make_unique<CDataTypePageProgrammer>();
-    for (std::size_t i = 0; i < steps.size(); ++i)
-    {
-        SPageProgramStepDataTag& s = programme->m_sPageProgram.aPageProgramStepDataVector[i];
-        s.eProcess = static_cast<SPageProgramStepDataTag::EProcessTag>(steps[i].process);
-        s.sRangeMin = static_cast<int16_t>(steps[i].first);
-        s.sRangeMax = static_cast<int16_t>(steps[i].last);
-        s.mediaId = steps[i].tab ? tab : plain;
-        s.sRepeatEnabled = static_cast<int16_t>(steps[i].repeat);
-    }
-    auto value = std::make_unique<CDataTypeTabCaption>();
-    value->setCaptionsFormSerialization(captions);
-    value->m_iCaptions = static_cast<int32_t>(captions.size());
-    value->m_iFontSize = 18;
-    return "com.vek.print.printsettings.PageProgrammerDataTypeJSONString=" +
-           *CompressAndEncode(programme->SerializedString()) +
-           " com.vek.print.printsettings.SerializedTabCaptionDataType=" + *CompressAndEncode(value->SerializedString());
 }
 
 struct FilterRender
@@ -101,18 +59,6 @@ void ExpectPrinted(const FilterRender& r, std::size_t pages, const char* name)
     EXPECT_EQ(r.gs.pages.size(), pages) << name;
 }
 
-int CentreInk(const RenderedPage& page)
-{
-    return page.InkIn(200, 321, 395, 521);
-}
-
-// The caption area of a tab on the 632 x 841 tab sheet, tab 1 at the top.
-int TabInk(const RenderedPage& page, int tab)
-{
-    const int top = 841 - (tab - 1) * 168;
-    return page.InkIn(596, top - 168, 632, top);
-}
-
 TEST(WatermarkTabJobTest, WatermarkOptionsReachThePages)
 {
     struct Case
@@ -138,10 +84,10 @@ TEST(WatermarkTabJobTest, WatermarkOptionsReachThePages)
     TempFolder folder;
     for (const Case& c : kCases)
     {
-        std::string options = Option("Watermark text string", "CONFIDENTIAL") + " " +
-                              Option("Watermark font size", "48");
+        std::string options = SettingOption("Watermark text string", "CONFIDENTIAL") + " " +
+                              SettingOption("Watermark font size", "48");
         for (const auto& kv : c.options)
-            options += " " + Option(kv.first, kv.second);
+            options += " " + SettingOption(kv.first, kv.second);
         const FilterRender r = PrintAndRender(options, Document(static_cast<int>(c.marked.size()), c.paintWhite),
                                               folder.path(), "job");
         ExpectPrinted(r, c.marked.size(), c.name);

@@ -561,6 +561,31 @@ bool CatalogFamily::catalogText(const NamedCatalog& catalog, std::string& text) 
   return true;
 }
 
+std::vector<std::string> CatalogFamily::optionalModules() const {
+  std::set<std::string> modules;
+  for (const auto& entry : m_modulesOf) modules.insert(entry.second.begin(), entry.second.end());
+  modules.erase(m_engine);
+  return std::vector<std::string>(modules.begin(), modules.end());
+}
+
+bool CatalogFamily::TryConfigurationRows(std::vector<ConfigurationRow>& rows) {
+  const std::vector<std::string> modules = optionalModules();
+  if (modules.size() > 32) {
+    return fail(m_familyName, 1, "more than 32 modules beside the engine: " + std::to_string(modules.size()));
+  }
+  std::vector<ConfigurationRow> out;
+  for (const auto& configuration : m_configurations) {
+    uint32_t bits = 0;
+    for (const auto& module : m_modulesOf.at(configuration)) {
+      const auto found = std::lower_bound(modules.begin(), modules.end(), module);
+      if (found != modules.end() && *found == module) bits |= 1u << (found - modules.begin());
+    }
+    out.push_back(ConfigurationRow{configuration, bits});
+  }
+  rows.swap(out);
+  return true;
+}
+
 bool CatalogFamily::TryGenerate(std::vector<Source>& sources) {
   std::vector<Source> out;
   for (const auto& catalog : m_catalogs) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <utility>
@@ -32,6 +33,18 @@ class CatalogFamily {
   // The configuration identifiers: the engine with one choice of every group,
   // names sorted by byte value and joined with "$", in ascending order.
   const std::vector<std::string>& configurations() const { return m_configurations; }
+
+  // One configuration with the modules it holds beside the engine, as bits:
+  // bit i stands for optionalModules()[i].
+  struct ConfigurationRow {
+    std::string identifier;
+    uint32_t modules;
+  };
+  // The modules that configurations hold beside the engine, in ascending byte order.
+  std::vector<std::string> optionalModules() const;
+  // Every configuration in ascending order with its module bits; false, with
+  // error(), when the family has more optional modules than bits.
+  bool TryConfigurationRows(std::vector<ConfigurationRow>& rows);
   const std::string& error() const { return m_error; }
 
  private:

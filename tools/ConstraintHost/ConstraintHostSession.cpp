@@ -184,7 +184,11 @@ bool ConstraintHostSession::Execute(const std::string& line, std::ostream& out)
     {
         for (const std::string& identifier : arguments)
         {
-            m_pStore->ResetToDefaults();
+            // Every setting back to its default and the configuration chosen,
+            // resolved once as one change: the catalogs of the default
+            // configuration are not loaded in between.
+            m_pStore->DisableConstraintHandler();
+            m_pStore->setDataItemToDefault(DS_INIT, DT_ALL);
             out << identifier << ' '
                 << TLQ550_CResolver::ToString(static_cast<ResolverResultEnum>(SelectConfiguration(identifier)))
                 << '\n';

@@ -56,45 +56,16 @@ std::string OneLine(const std::string& text) {
 
 // A step on a pane's view tree, as a modal run plays it on a window.
 bool PerformStep(ui::View& root, const ui::ScriptStep& step, std::string& error) {
-  ui::View* view = root.findViewWithIdentifier(step.target);
-  if (!view) {
-    error = "no control \"" + step.target + "\"";
-    return false;
+  const ui::ControlStepResult result = ui::PerformControlStep(root, step);
+  switch (result.outcome) {
+    case ui::ControlStepResult::Done: return true;
+    case ui::ControlStepResult::NoSuchControl: error = "no control \"" + step.target + "\""; break;
+    case ui::ControlStepResult::NoSuchTitle: error = "control \"" + step.target + "\": " + result.Describe(step); break;
+    case ui::ControlStepResult::NotTaken:
+      error = "control \"" + step.target + "\" does not take this step (wrong kind, or disabled)";
+      break;
   }
-  bool done = false;
-  switch (step.kind) {
-    case ui::ScriptStep::Type:
-      if (view->kind() == ui::ViewKind::TextField) done = static_cast<ui::TextField*>(view)->typeText(step.value);
-      break;
-    case ui::ScriptStep::Pick:
-      if (view->kind() == ui::ViewKind::PopUpButton) done = static_cast<ui::PopUpButton*>(view)->pick(step.value);
-      else if (view->kind() == ui::ViewKind::Matrix) done = static_cast<ui::Matrix*>(view)->clickCellWithTitle(step.value);
-      else if (view->kind() == ui::ViewKind::TableView) {
-        char* end = nullptr;
-        const long row = std::strtol(step.value.c_str(), &end, 10);
-        done = !step.value.empty() && *end == '\0' && row >= 0 && row < 1000000 &&
-               static_cast<ui::TableView*>(view)->clickRow(static_cast<int>(row));
-      }
-      break;
-    case ui::ScriptStep::Check:
-      if (view->kind() == ui::ViewKind::CheckBox) {
-        auto* box = static_cast<ui::CheckBox*>(view);
-        const int want = step.value == "on" ? 1 : 0;
-        done = box->state() == want ? box->isEnabled() : box->performClick();
-      }
-      break;
-    case ui::ScriptStep::Click:
-      if (view->kind() == ui::ViewKind::Button || view->kind() == ui::ViewKind::CheckBox) {
-        done = static_cast<ui::Button*>(view)->performClick();
-      } else if (view->kind() == ui::ViewKind::Stepper) {
-        auto* stepper = static_cast<ui::Stepper*>(view);
-        done = step.value == "down" ? stepper->stepDown() : stepper->stepUp();
-      }
-      break;
-    default: break;
-  }
-  if (!done) error = "control \"" + step.target + "\" does not take this step";
-  return done;
+  return false;
 }
 
 void DumpView(std::ostream& out, const ui::View& view, int depth) {
@@ -167,12 +138,24 @@ void DescribeImage(std::ostream& out, const ui::Image& image, const std::string&
 
 }  // namespace
 
+long AlertPrinter::RunAlert(ui::AlertRecord alert) {
+  const long answer = m_recorder.RunAlert(alert);
+  m_out << "alert shown: " << OneLine(alert.messageText);
+  if (!alert.informativeText.empty()) m_out << " (" << OneLine(alert.informativeText) << ")";
+  const long index = answer - ui::AlertFirstButtonReturn;
+  if (index >= 0 && static_cast<size_t>(index) < alert.buttons.size())
+    m_out << "; answered \"" << OneLine(alert.buttons[static_cast<size_t>(index)]) << "\"";
+  m_out << "\n";
+  m_out.flush();
+  return answer;
+}
+
 DialogHostSession::DialogHostSession(std::ostream& out, std::ostream& err)
     : m_out(out), m_err(err), m_script(new HostScript()), m_callback(&m_services) {
   m_modal.reset(new ui::ModalRunner(*m_script, &m_queue));
   m_services.mainQueue = &m_queue;
   m_services.modal = m_modal.get();
-  m_services.alerts = &m_recorder;
+  m_services.alerts = &m_alertPrinter;
   m_services.savePanels = &m_recorder;
   m_services.errors = &m_recorder;
   m_services.urls = &m_recorder;
@@ -304,6 +287,16 @@ bool DialogHostSession::Fail(const ScriptCommand& command, const std::string& wh
   return false;
 }
 
+bool DialogHostSession::CheckModalRun(const ScriptCommand& c) {
+  if (!m_script->error().empty()) return Fail(c, m_script->error());
+  const std::string error = m_modal->lastError();
+  if (error.empty()) return true;
+  const int line = m_script->stepLine();
+  if (line <= c.line) return Fail(c, "the script ended inside the dialog this line opened: " + error);
+  m_err << "error: line " << line << ": " << error << " (inside the dialog opened at line " << c.line << ")\n";
+  return false;
+}
+
 IPDEPane* DialogHostSession::FindPane(const std::string& which) {
   char* end = nullptr;
   const long number = std::strtol(which.c_str(), &end, 10);
@@ -332,13 +325,22 @@ bool DialogHostSession::ModelValues(std::map<std::string, std::string>& values) 
 }
 
 bool DialogHostSession::Load(const ScriptCommand& c) {
-  const std::string info = ReadWholeFile(m_config.bundle + "/Contents/Info.plist");
+  // Paths are named in full, so a relative --bundle still says where it looked.
+  std::error_code ignored;
+  std::filesystem::path full = std::filesystem::absolute(m_config.bundle, ignored).lexically_normal();
+  if (!full.has_filename()) full = full.parent_path();
+  const std::string bundle = full.string();
+  const std::string infoPath = bundle + "/Contents/Info.plist";
+  const std::string info = ReadWholeFile(infoPath);
   const std::string className = c.args.empty() ? InfoValue(info, "NSPrincipalClass") : c.args[0];
   if (!m_module) {
-    const std::string path = m_config.bundle + "/Contents/Resources/" + InfoValue(info, "CFBundleExecutable");
+    const std::string executable = InfoValue(info, "CFBundleExecutable");
+    if (executable.empty()) return Fail(c, "no module: " + infoPath + " is missing or names no CFBundleExecutable");
+    const std::string path = bundle + "/Contents/Resources/" + executable;
+    if (!std::filesystem::is_regular_file(path, ignored)) return Fail(c, "no module at " + path);
     // Never closed: the module may have threads that outlive its objects.
     m_module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (!m_module) return Fail(c, std::string("cannot load the module: ") + dlerror());
+    if (!m_module) return Fail(c, "cannot load the module " + path + ": " + dlerror());
   }
   auto entry = reinterpret_cast<PDEPrincipalEntry>(dlsym(m_module, kPDEPrincipalEntryName));
   if (!entry) return Fail(c, "the module has no entry");
@@ -374,9 +376,11 @@ bool DialogHostSession::Show(const ScriptCommand& c) {
   IPDEPane* pane = FindPane(c.args[0]);
   if (!pane) return Fail(c, "no pane \"" + c.args[0] + "\"");
   if (m_shown && m_shown != pane && !m_shown->shouldHide()) return Fail(c, "the shown pane refuses to hide");
-  if (!pane->panelView()) return Fail(c, "the pane has no view");
+  ui::View* root = pane->panelView();
+  if (!root) return Fail(c, "the pane has no view");
   pane->willShow();
   m_shown = pane;
+  m_shownRoot = root;
   m_out << "show: " << pane->panelKind() << " \"" << pane->panelName() << "\"\n";
   return true;
 }
@@ -394,12 +398,10 @@ bool DialogHostSession::Step(const ScriptCommand& c) {
   if (!HostScript::TryStepFromCommand(c, step)) return Fail(c, "malformed step");
   if (step.kind == ui::ScriptStep::OK || step.kind == ui::ScriptStep::Cancel) return Fail(c, "no modal run is on");
   if (!m_shown) return Fail(c, "no pane is shown");
-  ui::View* root = m_shown->panelView();
+  ui::View* root = m_shownRoot;
   std::string error;
   if (!root || !PerformStep(*root, step, error)) return Fail(c, error);
-  if (!m_modal->lastError().empty()) return Fail(c, "modal run: " + m_modal->lastError());
-  if (!m_script->error().empty()) return Fail(c, m_script->error());
-  return true;
+  return CheckModalRun(c);
 }
 
 bool DialogHostSession::Save(const ScriptCommand& c) {
@@ -520,8 +522,8 @@ bool DialogHostSession::Mark(const ScriptCommand& c) {
 bool DialogHostSession::Dump(const ScriptCommand& c) {
   const std::string& what = c.args[0];
   if (what == "controls") {
-    if (!m_shown || !m_shown->panelView()) return Fail(c, "no pane is shown");
-    DumpView(m_out, *m_shown->panelView(), 0);
+    if (!m_shown) return Fail(c, "no pane is shown");
+    DumpView(m_out, *m_shownRoot, 0);
   } else if (what == "window") {
     ui::Window* window = m_modal->currentWindow();
     if (!window) return Fail(c, "no modal run is on");
@@ -615,7 +617,7 @@ bool DialogHostSession::Wait(const ScriptCommand& c) {
 }
 
 bool DialogHostSession::InspectView(const ScriptCommand& c) {
-  ui::View* root = m_shown ? m_shown->panelView() : nullptr;
+  ui::View* root = m_shown ? m_shownRoot : nullptr;
   if (!root) return Fail(c, "no pane is shown");
   char* end = nullptr;
   const long which = c.args.size() > 1 ? std::strtol(c.args[1].c_str(), &end, 10) : 1;
@@ -648,7 +650,7 @@ bool DialogHostSession::InspectView(const ScriptCommand& c) {
 bool DialogHostSession::WaitView(const ScriptCommand& c) {
   double seconds = 0;
   if (!ParseSeconds(c.args, 2, seconds)) return Fail(c, "bad time limit");
-  ui::View* root = m_shown ? m_shown->panelView() : nullptr;
+  ui::View* root = m_shown ? m_shownRoot : nullptr;
   if (!root) return Fail(c, "no pane is shown");
   auto shown = [&]() {
     int n = 1;
@@ -679,7 +681,7 @@ bool DialogHostSession::WaitItem(const ScriptCommand& c) {
   // Looked up again each time: a pane may rebuild its views meanwhile.
   auto offered = [&]() {
     ui::Window* window = m_modal->currentWindow();
-    ui::View* root = window ? window->contentView().get() : m_shown ? m_shown->panelView() : nullptr;
+    ui::View* root = window ? window->contentView().get() : m_shown ? m_shownRoot : nullptr;
     ui::View* view = root ? root->findViewWithIdentifier(c.args[0]) : nullptr;
     if (!view || view->kind() != ui::ViewKind::PopUpButton) return false;
     for (const auto& item : static_cast<ui::PopUpButton*>(view)->items())
@@ -731,7 +733,7 @@ bool DialogHostSession::Filter(const ScriptCommand& c) {
 
 bool DialogHostSession::Items(const ScriptCommand& c) {
   ui::Window* window = m_modal->currentWindow();
-  ui::View* root = window ? window->contentView().get() : m_shown ? m_shown->panelView() : nullptr;
+  ui::View* root = window ? window->contentView().get() : m_shown ? m_shownRoot : nullptr;
   ui::View* view = root ? root->findViewWithIdentifier(c.args[0]) : nullptr;
   if (!view) return Fail(c, "no control \"" + c.args[0] + "\"");
   if (view->kind() == ui::ViewKind::PopUpButton) {
@@ -770,7 +772,7 @@ bool DialogHostSession::Echo(const ScriptCommand& c) {
 
 ui::View* DialogHostSession::ActiveRoot() {
   if (ui::Window* window = m_modal->currentWindow()) return window->contentView().get();
-  return m_shown ? m_shown->panelView() : nullptr;
+  return m_shown ? m_shownRoot : nullptr;
 }
 
 bool DialogHostSession::Inspect(const ScriptCommand& c) {
@@ -823,5 +825,5 @@ bool DialogHostSession::DoubleClick(const ScriptCommand& c) {
   if (c.args[1].empty() || *end != '\0' || row < 0 || row >= 1000000 ||
       !static_cast<ui::TableView*>(view)->doubleClickRow(static_cast<int>(row)))
     return Fail(c, "cannot double-click row " + c.args[1]);
-  return true;
+  return CheckModalRun(c);
 }

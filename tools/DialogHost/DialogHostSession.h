@@ -27,6 +27,17 @@ struct DialogHostConfig {
   std::string queue;        // its queue
 };
 
+// Answers alerts as the recorder does and writes each to out as it appears.
+class AlertPrinter : public ui::IAlertRecorder {
+ public:
+  AlertPrinter(ui::UIRecorder& recorder, std::ostream& out) : m_recorder(recorder), m_out(out) {}
+  long RunAlert(ui::AlertRecord alert) override;
+
+ private:
+  ui::UIRecorder& m_recorder;
+  std::ostream& m_out;
+};
+
 class DialogHostSession {
  public:
   DialogHostSession(std::ostream& out, std::ostream& err);
@@ -52,6 +63,9 @@ class DialogHostSession {
 
   bool Execute(const ScriptCommand& command);
   bool Fail(const ScriptCommand& command, const std::string& why);
+  // After a command that may run a dialog: false, with the script line of
+  // the step that failed inside it, when that run ended with an error.
+  bool CheckModalRun(const ScriptCommand& command);
   IPDEPane* FindPane(const std::string& which);
   IPDEPane* ActivePane();
   bool ModelValues(std::map<std::string, std::string>& values);
@@ -100,6 +114,7 @@ class DialogHostSession {
   std::unique_ptr<HostScript> m_script;
   std::unique_ptr<ui::ModalRunner> m_modal;
   ui::UIRecorder m_recorder;
+  AlertPrinter m_alertPrinter{m_recorder, m_out};
   ui::UIServices m_services;
   HostCallback m_callback;
   ppd_file_s* m_ppd = nullptr;
@@ -108,4 +123,9 @@ class DialogHostSession {
   std::unique_ptr<IPDEPrincipal> m_principal;
   std::vector<std::unique_ptr<IPDEPane>> m_panes;
   IPDEPane* m_shown = nullptr;
+  // The view the shown pane gave when it was shown, as a print dialog keeps
+  // it: steps, dumps and waits act on it and never ask the pane again (a
+  // new request refreshes the pane from the model, undoing a step the pane
+  // has not written yet, and hiding a refresh the pane failed to make).
+  ui::View* m_shownRoot = nullptr;
 };

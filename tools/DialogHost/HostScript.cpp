@@ -93,11 +93,15 @@ bool HostScript::TryStepFromCommand(const ScriptCommand& command, ui::ScriptStep
 bool HostScript::NextStep(ui::ScriptStep& step) {
   ScriptCommand command;
   while (Next(command)) {
-    if (TryStepFromCommand(command, step)) return true;
+    if (TryStepFromCommand(command, step)) {
+      m_stepLine = command.line;
+      return true;
+    }
     if (!m_runInline || !m_runInline(command)) {
       m_error = "line " + std::to_string(command.line) + ": \"" + command.name + "\" failed inside a modal run";
       return false;
     }
   }
+  m_stepLine = 0;
   return false;
 }

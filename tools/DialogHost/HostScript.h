@@ -6,7 +6,9 @@
 //   load [class]                 load the module, create the principal object
 //                                (the bundle's info file names the class)
 //   panes [type]                 ask for the panes (default: the general type)
-//   show PANE | hide             show a pane (its view, then willShow) | hide it
+//   show PANE | hide             show a pane (its view, then willShow) | hide it;
+//                                the commands below act on the view the pane
+//                                gave at show, as a print dialog keeps it
 //   type CONTROL TEXT            type into a text field     } on the shown
 //   pick CONTROL TITLE           pick a popup/matrix item   } pane, or the
 //   check CONTROL on|off         set a check box            } innermost modal
@@ -53,6 +55,10 @@
 //                                items) offers an item with that title
 //   pump SECONDS                 pump the main queue for that long
 //
+// An alert is answered with its first button and written as it appears
+// ("alert shown: ..."). A step that fails inside a dialog is reported with
+// its own line and the line that opened the dialog.
+//
 // To add a command: add a row to the command table in DialogHostSession.cpp.
 #pragma once
 
@@ -88,6 +94,9 @@ class HostScript : public ui::IModalScript {
   bool NextStep(ui::ScriptStep& step) override;
   // Empty unless a modal step could not be read.
   const std::string& error() const { return m_error; }
+  // The script line of the modal step handed out last; 0 once the script
+  // ran out inside a modal run.
+  int stepLine() const { return m_stepLine; }
 
   // A modal step from a command; false when the command is none.
   static bool TryStepFromCommand(const ScriptCommand& command, ui::ScriptStep& step);
@@ -97,4 +106,5 @@ class HostScript : public ui::IModalScript {
   size_t m_next = 0;
   std::function<bool(const ScriptCommand&)> m_runInline;
   std::string m_error;
+  int m_stepLine = 0;
 };

@@ -5,6 +5,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "PlatformFiles.h"
+
 namespace {
 
 std::string Escape(const std::string& text) {
@@ -101,8 +103,10 @@ bool TryWriteSessionFile(const std::string& path, const HostCallback::Settings& 
     }
     out << '\n';
   }
-  std::ofstream file(path, std::ios::binary | std::ios::trunc);
-  if (!(file << out.str()) || !file.flush()) {
+  // Written as one step (a new file of mode 0600 renamed over the old, so a
+  // link at path is replaced, never followed): the file holds the SNMP
+  // community name, and a save cut short keeps the previous session whole.
+  if (!WriteFileAtomically(path, out.str())) {
     error = "cannot write " + path;
     return false;
   }

@@ -17,6 +17,9 @@ constexpr char kDriverSettingsPrefix[] = "com.vek.print.printsettings.";
 // False, settings untouched, when the file cannot be read or a line is
 // malformed (error says which).
 bool TryReadSessionFile(const std::string& path, HostCallback::Settings& settings, std::string& error);
+// Replaces the file as one step (see WriteFileAtomically): readers and a
+// save cut short see the old session or the new, never a part; the file is
+// created with mode 0600 and a symbolic link at path is replaced, not followed.
 bool TryWriteSessionFile(const std::string& path, const HostCallback::Settings& settings, std::string& error);
 
 // Puts 1 copy, one-sided and collated into the settings where absent.

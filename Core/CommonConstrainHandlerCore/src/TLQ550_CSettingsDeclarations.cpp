@@ -161,6 +161,9 @@ void TLQ550_CSettings::CreateAttributeContainersForBaseWeightN()
         {"StackerStaplerQW_LowerTray", 1}, {"StackerStaplerQW_UpperTray", 2}, {"StackerStaplerQW_SaddleTray", 3},
         {"StackerJ2_1_StackTray", 3}, {"StackerJ2_2_StackTray", 3}, {"StackerStaplerQZ_LowerTray", 1},
         {"StackerStaplerQZ_UpperTray", 2}, {"StackerStaplerQZ_SaddleTray", 3}, {"PerfectBinderH6_Tray", 3},
+        // The Z3 stacker-stapler's trays, weighed as its QZ twin's: without
+        // them no configuration with that module could ever be chosen.
+        {"StackerStaplerZ3_LowerTray", 1}, {"StackerStaplerZ3_UpperTray", 2}, {"StackerStaplerZ3_SaddleTray", 3},
     };
     auto* pOutput = new TLQ550_CSymbolicAttributeContainer<std::string>(DT_PROXY_OUTPUT_DEVICE, 64, "",
                                                                         OutputLocation());

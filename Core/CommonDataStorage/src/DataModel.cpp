@@ -193,6 +193,7 @@ bool DataModel::TrySetDataItems(const DataModelValues& values)
     }
     // The committing entry is written last, so that a co-initiator write
     // after it in key order still joins the batch.
+    const bool changeSetWasOpen = m_pDataStorage->m_transaction.IsStarted();
     bool result = true;
     for (auto it = values.begin(); it != values.end(); ++it)
     {
@@ -205,6 +206,13 @@ bool DataModel::TrySetDataItems(const DataModelValues& values)
     {
         const bool written = TrySetDataItem(committing->first, committing->second, DS_DIALOG);
         result = result && written;
+    }
+    else if (!changeSetWasOpen)
+    {
+        // A batch of co-initiators alone (a connection state) resolves
+        // nothing, yet its change must reach the presenters now, not with
+        // the user's next change.
+        m_pDataStorage->CommitWithoutResolution();
     }
     return result;
 }

@@ -599,4 +599,7 @@ private:
     TLQ550_DataStorage* m_pDataStorage;
     std::vector<std::function<bool(const DataModelValues&)>> m_validators;
     ConverterTable m_converters;
+    // The last printer configuration refused as unusable: a report is
+    // logged once, however often the printer sends it.
+    mutable std::string m_lastUnusableConfiguration;
 };

@@ -7,6 +7,7 @@
 
 #include "DataStorage.h"
 #include "ISystemCapabilities.h"
+#include "LogToConsole.h"
 #include "PrinterConfigurationServices.h"
 #include "PrinterDriverSpecs.h"
 #include "StringServices.h"
@@ -158,6 +159,25 @@ bool DataModel::convertCurrentPrinterConfiguration(const std::wstring& value, TL
         for (const std::string& code : deviceCodes)
             PrinterConfigurationServices::AppendToConfigurationIdentifier(
                 configuration, ModuleOfDeviceCode(*pCapabilities, code, reported));
+    }
+    // A text that names none of the family's modules (unknown names,
+    // garbage) would leave a printer without any finisher module, which no
+    // catalog describes: the model keeps the configuration it has. Logged
+    // once per text, however often the printer reports it.
+    if (pCapabilities != nullptr && !narrow.empty() && configuration.empty())
+    {
+        if (narrow != m_lastUnusableConfiguration)
+        {
+            m_lastUnusableConfiguration = narrow;
+            TLQ550_LogToConsole("DataModel")
+                .warning("The printer configuration \"%s\" names no module of this printer; the configuration "
+                         "stays as it is.",
+                         narrow.c_str());
+        }
+        // The item written back unchanged still resolves what the batch
+        // wrote before this key, as every other write of the key does.
+        store.setDataItem(eSource, DT_CURRENT_PRINTER_CONFIGURATION, record);
+        return false;
     }
     SetFixedText(record.m_szFinisherConfiguration, configuration, 256);
     SetFixedText(record.m_szConfigurationAsSet, narrow, 256);

@@ -153,7 +153,12 @@ void AppendTonerRows(const TLQ550_DataStorage& store, DynamicItemList& items)
             icon = base + 24;
         const int shown = toner.m_iLevel >= 0 && toner.m_iLevel <= 100 ? toner.m_iLevel : fallback;
         const std::wstring name = knownColour ? kColourNames[toner.m_eColor] : L"";
-        ViewModelDynamicItem item = Row(name + L" " + std::to_wstring(shown) + L" %", {});
+        // A level the printer did not report is shown as none, not as a
+        // made-up number: the title is the colour name alone.
+        ViewModelDynamicItem item =
+            Row(toner.m_iLevel == CDataTypeTonerStatus::kLevelNotReported ? name
+                                                                          : name + L" " + std::to_wstring(shown) + L" %",
+                {});
         if (knownColour)
             item.m_iconIds.push_back(icon);
         items.emplace_back(L"", item);

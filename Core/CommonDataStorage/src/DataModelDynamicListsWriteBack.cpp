@@ -65,6 +65,9 @@ bool SetToners(TLQ550_DataStorage& store, const Rows& rows)
     for (const DataModelDynamicItem& row : rows)
     {
         CDataTypeTonerStatus::CToner toner;
+        // A row without a level (no supply points at its marker) has none:
+        // never 0, never the previous row's.
+        toner.m_iLevel = CDataTypeTonerStatus::kLevelNotReported;
         TryReadKeyword(row.m_propertyBag, "TonerColor", kColours, toner.m_eColor);
         TryReadKeyword(row.m_propertyBag, "TonerState", kStates, toner.m_eState);
         if (TryReadNumber(row.m_propertyBag, "TonerLevel", "TonerStatus", toner.m_iLevel))

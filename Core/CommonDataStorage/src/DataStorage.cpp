@@ -249,6 +249,7 @@ bool TLQ550_DataStorage::setDataItemToDefault(DATASRC eSource, DATATYPE eDataTyp
     {
         m_transaction.NotifyChangedDataItems();
         m_transaction.Close();
+        NotifyPresenters();
     }
     return true;
 }

@@ -163,8 +163,10 @@ public:
             }
             else if (!m_transaction.IsStarted())
             {
+                // No change set to resolve it: told at once, presenters too.
                 m_transaction.NotifyChangedDataItems();
                 m_transaction.Close();
+                NotifyPresenters();
             }
         }
         if (eSource == DS_REGISTRY)
@@ -207,6 +209,10 @@ public:
 
     // OnModelUpdated of every subscribed model observer.
     void NotifyPresenters();
+    // Ends an open change set without resolving it: its items' observers,
+    // the transaction's and the presenters are told, as after a commit.
+    // Nothing happens when no change set is open.
+    void CommitWithoutResolution();
 
     // ---- IDataModel -----------------------------------------------------------
 

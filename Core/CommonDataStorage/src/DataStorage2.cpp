@@ -58,6 +58,12 @@ void TLQ550_DataStorage::NotifyPresenters()
     }
 }
 
+void TLQ550_DataStorage::CommitWithoutResolution()
+{
+    if (m_transaction.IsStarted())
+        m_transaction.Complete(CTransaction::CompletionAction::COMMIT, false);
+}
+
 bool TLQ550_DataStorage::FindColorPresetWithName(const std::wstring& name)
 {
     TLQ550_CDataTypeColorProfiles profiles;

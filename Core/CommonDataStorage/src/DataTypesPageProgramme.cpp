@@ -57,7 +57,10 @@ bool PageProgramStepDataIter::isLastPageProgramStep(int index) const
 
 CDataTypePageProgrammer::CDataTypePageProgrammer() : DataTypeBase(DT_PAGE_PROGRAMMER)
 {
-    ResetProgram();
+    // The steps are fresh already; only the first one differs from a fresh
+    // step (what ResetProgram sets, without assigning all 250 again).
+    m_sPageProgram.aPageProgramStepDataVector[0].sRangeMin = 1;
+    m_sPageProgram.aPageProgramStepDataVector[0].sRangeMax = -1;
 }
 
 void CDataTypePageProgrammer::ResetProgram()

@@ -157,11 +157,13 @@ public:
 class CDataTypeTonerStatus : public DataTypeBase
 {
 public:
+    // A level the printer did not report: the printer MIB's "unknown".
+    static constexpr int32_t kLevelNotReported = -2;
     struct CToner
     {
         int32_t m_eColor = 0;  // 0 black, 1 cyan, 2 magenta, 3 yellow
         int32_t m_eState = 0;  // 0 full, 1 low, 2 empty
-        int32_t m_iLevel = 0;
+        int32_t m_iLevel = 0;  // per cent, or kLevelNotReported
         DATATYPE_VALUE_FIELDS(m_eColor, m_eState, m_iLevel)
     };
     std::vector<CToner> m_toners;

@@ -37,4 +37,11 @@ public:
     // page is the parser's count of "%%Page:" lines so far, the current
     // line included.
     virtual InjectData GetInjectString(PSInjectionPointEnum ePoint, int iPage) = 0;
+    // Called ahead of every "%%Page:" point: whether the page's leading
+    // comments hold a "%%BeginPageSetup". A page without one gets no
+    // page-setup point, so what belongs there goes with its page line.
+    virtual void SetPageHasPageSetup(bool /*bHasPageSetup*/) {}
+    // The input ended without a "%%EOF" line of the document's own: the text
+    // that would have gone ahead of it, written at the very end.
+    virtual std::string InjectAtEndOfInput(int /*iPage*/) { return std::string(); }
 };

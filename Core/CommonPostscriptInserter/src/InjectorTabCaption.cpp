@@ -69,7 +69,8 @@ std::string Value(const DataModelValues& values, const char* key)
 
 InjectorTabCaption::InjectorTabCaption(const IDataModel& dataModel, const ppd_size_t& pageSize, int engineMaxHeight,
                                        TabCaptionRenderer renderer)
-    : m_eState(0), m_bStarted(false), m_iCurrentSheet(0), m_iCurrentDocumentSheet(0), m_bInTab(false), m_pDataModel(&dataModel),
+    : m_eState(0), m_bStarted(false), m_bPageHasPageSetup(true), m_bSetsPageSizes(false),
+      m_bProceduresWritten(false), m_iCurrentSheet(0), m_iCurrentDocumentSheet(0), m_bInTab(false), m_pDataModel(&dataModel),
       m_PageProgram(new CDataTypePageProgrammer), m_TabCaption(new CDataTypeTabCaption), m_iLastCaptionSheet(0),
       m_iLastReenableSheet(0), m_iPageNr(0), m_iInsertedSheets(0), m_bEndOfDocument(false), m_iEndIndex(0),
       m_iRepeatStartSheet(-1), m_bRepeatStarted(false), m_iEngineMaxHeight(engineMaxHeight), m_PageSize(pageSize),
@@ -121,20 +122,40 @@ InjectData InjectorTabCaption::GetInjectString(PSInjectionPointEnum ePoint, int 
 
     switch (ePoint)
     {
-    case PSINJECTIONPOINT_PAGE: data.m_strAfter = InsertAfterPage(); break;
+    case PSINJECTIONPOINT_PAGE:
+        if (m_bPageHasPageSetup)
+        {
+            data.m_strBefore = InsertSheetInsertPart0();
+            data.m_strAfter = InsertAfterPage();
+        }
+        else
+        {
+            // No page-setup point will come: the sheets inserted ahead of the
+            // page and its page size go ahead of the page line, so that
+            // whatever is drawn behind the line stays; its caption behind it.
+            // Each call moves the injector on: they run in this order.
+            data.m_strBefore = InsertSheetInsertPart0();
+            data.m_strBefore += InsertSheetsBefore();
+            data.m_strBefore += InsertAfterPage();
+            data.m_strAfter = InsertTabCaptionInPage();
+        }
+        break;
     case PSINJECTIONPOINT_ENDSETUP: data.m_strBefore = InsertSheetInsertPart0(); break;
     case PSINJECTIONPOINT_BEGINPAGESETUP:
-        data.m_strBefore = InsertInBetweenSheets();
+        data.m_strBefore = InsertSheetInsertPart0();
+        data.m_strBefore += InsertInBetweenSheets();
         data.m_strAfter = InsertTabCaptionInPage();
         break;
     case PSINJECTIONPOINT_TRAILER: data.m_strAfter = InsertTrailer(); break;
-    case PSINJECTIONPOINT_EOF:
-        m_bEndOfDocument = true;
-        data.m_strBefore = InsertLastSheets();
-        break;
+    case PSINJECTIONPOINT_EOF: data.m_strBefore = EndOfDocument(); break;
     default: break;
     }
     return data;
+}
+
+std::string InjectorTabCaption::InjectAtEndOfInput(int iPage)
+{
+    return GetInjectString(PSINJECTIONPOINT_EOF, iPage).m_strBefore;
 }
 
 bool InjectorTabCaption::DrawsCaptions()
@@ -173,6 +194,9 @@ void InjectorTabCaption::ParsePageProgram()
         const TLQ550_CMedia& media = MediaKey(step.mediaId) == 0 ? m_JobMedia : step.mediaId;
         ParseIntoSheetList(step, media, sheetCounter, pageCounter, captionCounter, tabCounters);
     }
+    for (const auto& entry : m_SheetList)
+        if (entry.second.iPageNr == -1 || entry.second.media.m_bIsTab)
+            m_bSetsPageSizes = true;
     m_eState = 1;
 }
 
@@ -262,6 +286,13 @@ const sheetInfo* InjectorTabCaption::CurrentSheet() const
 {
     const auto it = m_SheetList.find(m_iCurrentSheet);
     return it == m_SheetList.end() ? nullptr : &it->second;
+}
+
+void InjectorTabCaption::MarkCurrentSheetPlaced()
+{
+    const auto it = m_SheetList.find(m_iCurrentSheet);
+    if (it != m_SheetList.end())
+        it->second.bPlaced = true;
 }
 
 bool InjectorTabCaption::CurrentSheetIsTab() const
@@ -355,15 +386,19 @@ std::string InjectorTabCaption::InsertAfterPage()
 
 std::string InjectorTabCaption::InsertSheetInsertPart0()
 {
-    if (m_iLastReenableSheet != 0)
+    // Once, before the first page size or sheet of the programme. From here
+    // on only the injector's features change the page size: a document that
+    // asks for its own size on every page (converted PDF does) would undo
+    // the tab sheet's. In userdict, which every later point can reach.
+    if (m_bProceduresWritten || !m_bSetsPageSizes)
         return std::string();
-    for (const auto& entry : m_SheetList)
-        if (entry.second.iPageNr == -1)
-            return "/old_setpagedevice /setpagedevice load def\r\n"
-                   "/setmedia systemdict /setpagedevice get def\r\n"
-                   "userdict /setpagedevice systemdict /pop get put\r\n"
-                   "/new_setpagedevice /setpagedevice load def\r\n";
-    return std::string();
+    m_bProceduresWritten = true;
+    return "userdict begin\r\n"
+           "/old_setpagedevice /setpagedevice load def\r\n"
+           "/setmedia systemdict /setpagedevice get def\r\n"
+           "userdict /setpagedevice systemdict /pop get put\r\n"
+           "/new_setpagedevice /setpagedevice load def\r\n"
+           "end\r\n";
 }
 
 std::string InjectorTabCaption::InsertSheetInsertPart1()
@@ -406,6 +441,7 @@ std::string InjectorTabCaption::InsertTabCaptionInPage()
     if (!sheet || sheet->iCaptionIndex == -1 || m_iLastCaptionSheet == m_iCurrentDocumentSheet)
         return std::string();
     m_iLastCaptionSheet = m_iCurrentDocumentSheet;
+    MarkCurrentSheetPlaced();
     const std::string caption = GetTabCaptionInsert();
     if (caption.empty())
         return std::string();
@@ -424,8 +460,10 @@ std::string InjectorTabCaption::InsertTabCaptionInPage()
         x = TabCaptionServices::GetTranslateXInPSPoints(W);
         length = L;
     }
+    // The pages of an open-ended step share its one sheet: their tabs follow
+    // one another from the sheet's own.
     int tabNumber = sheet->iTabCycleIndex;
-    if (m_iCurrentDocumentSheet >= static_cast<int>(m_SheetList.size()) && m_iRepeatStartSheet == -1)
+    if (sheet->bOpenEnded && sheet->iPageNr != -1 && m_iRepeatStartSheet == -1)
         tabNumber += m_iCurrentDocumentSheet - m_iCurrentSheet;
     const int y = TabCaptionServices::GetTranslateYInPSPoints(length, tabNumber, sheet->media.m_iCycleLength,
                                                               m_TabCaption->m_iTopBottom);
@@ -460,28 +498,29 @@ std::string InjectorTabCaption::GetTabCaptionInsert()
 std::string InjectorTabCaption::InsertedSheetTexts()
 {
     const sheetInfo* sheet = CurrentSheet();
+    MarkCurrentSheetPlaced();
     if (sheet && sheet->iCaptionIndex == -1)
     {
         ++m_iInsertedSheets;
         return std::string();
     }
-    std::string text = InsertAfterPage();
+    // The sheet switches setmedia off and on: the procedures come first.
+    std::string text = InsertSheetInsertPart0();
+    text += InsertAfterPage();
     text += InsertTabCaptionInPage();
     text += InsertSheetInsertPart1();
     text += InsertSheetInsertPart2();
     return text;
 }
 
-std::string InjectorTabCaption::InsertInBetweenSheets()
+std::string InjectorTabCaption::InsertSheetsBefore()
 {
-    const sheetInfo* sheet = CurrentSheet();
-    const int rememberedPage = sheet ? sheet->iPageNr : 0;
     std::string text;
     // At most one pass over the list per document page, whatever the
     // programme repeats.
     for (std::size_t guard = 0; guard < m_SheetList.size(); ++guard)
     {
-        sheet = CurrentSheet();
+        const sheetInfo* sheet = CurrentSheet();
         if (!sheet || sheet->iPageNr != -1)
             break;
         const int before = m_iInsertedSheets;
@@ -490,6 +529,14 @@ std::string InjectorTabCaption::InsertInBetweenSheets()
             ++m_iInsertedSheets;  // never stand still on one inserted sheet
         UpdateIndexes();
     }
+    return text;
+}
+
+std::string InjectorTabCaption::InsertInBetweenSheets()
+{
+    const sheetInfo* sheet = CurrentSheet();
+    const int rememberedPage = sheet ? sheet->iPageNr : 0;
+    std::string text = InsertSheetsBefore();
     if (rememberedPage == -1)
         text += InsertAfterPage();
     return text;
@@ -500,28 +547,73 @@ std::string InjectorTabCaption::InsertLastSheets()
     LogDebug("InsertLastSheets: --- %d", m_iCurrentSheet);
     if (m_bRepeatStarted)
         return std::string();
-    int k = m_iCurrentSheet;
-    while (true)
+    // The sheet of the document's last page; the first open-ended sheet from
+    // there on, if any: the sheets behind it close the document wherever it
+    // ends, and the sheets up to it belong to pages the document does not have.
+    const int last = m_iCurrentSheet;
+    int openEnded = 0;
+    for (int s = last < 1 ? 1 : last; m_SheetList.count(s) != 0; ++s)
     {
-        const auto it = m_SheetList.find(k);
-        if (it == m_SheetList.end() || it->second.bOpenEnded || m_SheetList.find(k + 1) == m_SheetList.end())
+        if (m_SheetList[s].bOpenEnded && m_SheetList[s].iPageNr != -1)
+        {
+            openEnded = s;
             break;
-        ++k;
+        }
     }
-    if (m_SheetList.find(k + 1) == m_SheetList.end())
-        return std::string();
-    UpdateSheetList(k);
-    UpdateIndexes();
-    m_iLastCaptionSheet = 0;
-    m_iLastReenableSheet = 0;
-    std::string text;
-    for (std::size_t guard = 0; guard < m_SheetList.size() && CurrentSheet(); ++guard)
+    if (openEnded > last)
     {
-        const int sheetBefore = m_iCurrentSheet;
+        for (int s = last + 1; s <= openEnded; ++s)
+            NoteNotPlaced(m_SheetList[s]);
+    }
+    if (openEnded != 0)
+        UpdateSheetList(openEnded);
+    // Each sheet below gets a document sheet number of its own.
+    m_iLastCaptionSheet = -1;
+    m_iLastReenableSheet = -1;
+    std::string text;
+    for (int s = last + 1; m_SheetList.count(s) != 0; ++s)
+    {
+        // Without an open-ended step the sheets behind the last page end at
+        // the next document page, which this document does not have.
+        if (m_SheetList[s].iPageNr != -1)
+        {
+            if (openEnded == 0)
+                break;
+            continue;
+        }
+        m_iCurrentSheet = s;
+        m_iCurrentDocumentSheet = m_iPageNr + m_iInsertedSheets;
         text += InsertedSheetTexts();
-        UpdateIndexes();
-        if (m_iCurrentSheet == sheetBefore)
-            break;
+    }
+    return text;
+}
+
+void InjectorTabCaption::NoteNotPlaced(const sheetInfo& sheet)
+{
+    const bool inserted = sheet.iPageNr == -1;
+    if (sheet.bPlaced || (sheet.iCaptionIndex == -1 && !(inserted && sheet.media.m_bIsTab)))
+        return;
+    // The first few by name, the others counted.
+    if (++m_iNotPlaced <= 5)
+        m_NotPlaced += (m_iNotPlaced == 1 ? "" : ", ") +
+                       (inserted ? std::string("an inserted tab sheet") : "the tab of page " + std::to_string(sheet.iPageNr));
+}
+
+std::string InjectorTabCaption::EndOfDocument()
+{
+    if (m_bEndOfDocument)
+        return std::string();
+    m_bEndOfDocument = true;
+    const std::string text = InsertLastSheets();
+    for (const auto& entry : m_SheetList)
+        NoteNotPlaced(entry.second);
+    if (m_iNotPlaced > 0)
+    {
+        if (m_iNotPlaced > 5)
+            m_NotPlaced += " and " + std::to_string(m_iNotPlaced - 5) + " more";
+        TLQ550_LogToConsole("cupsfilter", TLQ550_LogToConsole::LEVEL_WARNING)
+            .warning("the page programme's tab sheets were not all placed, the document ends at page %d: %s",
+                     m_iPageNr, m_NotPlaced.c_str());
     }
     return text;
 }

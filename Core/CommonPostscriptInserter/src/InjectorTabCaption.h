@@ -10,6 +10,14 @@
 // Every walk over the sheets is bounded by the length of the list: a
 // repeating programme, a cycle of inserted sheets only or a set size of 0
 // cannot hang the filter, and pages beyond the programme are plain pages.
+//
+// The comments of a document are optional: the procedures the inserted
+// sheets use are defined at the first setup or page comment (or, failing
+// those, at their first use), a page without a page-setup section gets its
+// inserted sheets and page size ahead of its page line and its caption
+// behind it, and the sheets the programme places behind the last page are
+// written at the end of the document. What could not be placed by then is
+// logged as a warning.
 #pragma once
 
 #include <map>
@@ -35,6 +43,7 @@ struct sheetInfo
     int iTabCycleIndex = -1;  // number of this tab among the tabs of its medium, from 1; -1 none
     bool bFront = true;
     bool bOpenEnded = false;  // from a step whose range is open at the end
+    bool bPlaced = false;     // its caption or inserted sheet was written
 };
 
 class InjectorTabCaption : public IPostscriptInject
@@ -55,6 +64,9 @@ public:
 
     // The first call reads the programme; every call answers its point.
     InjectData GetInjectString(PSInjectionPointEnum ePoint, int iPage) override;
+    void SetPageHasPageSetup(bool bHasPageSetup) override { m_bPageHasPageSetup = bHasPageSetup; }
+    // As at "%%EOF": the sheets behind the last page.
+    std::string InjectAtEndOfInput(int iPage) override;
 
     // The sheet list after the first call; for tests and logs.
     const std::map<int, sheetInfo>& SheetList() const { return m_SheetList; }
@@ -81,18 +93,27 @@ private:
     std::string InsertTrailer();
     std::string InsertTabCaptionInPage();
     std::string InsertInBetweenSheets();
+    // The sheets inserted ahead of the current document page.
+    std::string InsertSheetsBefore();
     std::string InsertLastSheets();
+    std::string EndOfDocument();
+    // A sheet whose caption or inserted sheet was not written, for the warning.
+    void NoteNotPlaced(const sheetInfo& sheet);
     std::string GetTabCaptionInsert();
     std::string InsertedSheetTexts();
 
     // The current sheet, or null when the list does not hold it (a page
     // beyond the programme: a plain page).
     const sheetInfo* CurrentSheet() const;
+    void MarkCurrentSheetPlaced();
     bool CurrentSheetIsTab() const;
     std::string PageSizeFeature(const char* name, int width, int length) const;
 
     int m_eState;  // 0 programme not read, 1 active, 2 inactive
     bool m_bStarted;  // the first injection point was answered
+    bool m_bPageHasPageSetup;  // of the page whose page line is being answered
+    bool m_bSetsPageSizes;  // the programme has tab sheets or inserted sheets
+    bool m_bProceduresWritten;
     int m_iCurrentSheet;
     int m_iCurrentDocumentSheet;
     bool m_bInTab;
@@ -112,4 +133,6 @@ private:
     int m_iEngineMaxHeight;
     ppd_size_t m_PageSize;
     TabCaptionRenderer m_Renderer;
+    int m_iNotPlaced = 0;
+    std::string m_NotPlaced;  // the first few of them
 };

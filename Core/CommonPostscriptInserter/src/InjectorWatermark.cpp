@@ -40,7 +40,7 @@ bool IsWholeNumber(const std::string& text, long minimum)
 
 InjectorWatermark::InjectorWatermark(const IDataModel& dataModel)
     : m_eState(0), m_iWatermarkPage(0), m_bProcedureWritten(false), m_bShowpageWritten(false),
-      m_bPageMarked(false), m_pDataModel(&dataModel)
+      m_bPageMarked(false), m_bMarkPlaced(false), m_bEndChecked(false), m_pDataModel(&dataModel)
 {
 }
 
@@ -91,16 +91,28 @@ InjectData InjectorWatermark::GetInjectString(PSInjectionPointEnum ePoint, int)
     if (!switches.bEnabled)
         return data;
 
+    if (ePoint == PSINJECTIONPOINT_EOF)
+    {
+        // Whatever would be written here comes after every page.
+        WarnWhenNotPlaced(switches);
+        return data;
+    }
+
     // Header comments end at "%%EndComments": the procedure waits for the
     // prolog, or for whatever comes first after the header.
     data.m_strBefore = Definitions(switches, ePoint != PSINJECTIONPOINT_ENDCOMMENTS);
+    if (m_bShowpageWritten)
+        m_bMarkPlaced = true;
 
     if (ePoint == PSINJECTIONPOINT_BEGINPAGESETUP)
     {
         // Once more behind the page's own page size request, which the tab
         // injector places after the page line and which clears the page.
         if (m_bPageMarked && !switches.bForeground)
+        {
             data.m_strAfter = kPageCall;
+            m_bMarkPlaced = true;
+        }
         m_bPageMarked = false;
         return data;
     }
@@ -113,6 +125,7 @@ InjectData InjectorWatermark::GetInjectString(PSInjectionPointEnum ePoint, int)
         {
             data.m_strAfter = kPageCall;
             m_bPageMarked = true;
+            m_bMarkPlaced = true;
         }
     }
     else if (switches.bFirstPageOnly && m_iWatermarkPage == 2)
@@ -120,6 +133,28 @@ InjectData InjectorWatermark::GetInjectString(PSInjectionPointEnum ePoint, int)
         data.m_strAfter = kEmptyProcedure;
     }
     return data;
+}
+
+std::string InjectorWatermark::InjectAtEndOfInput(int)
+{
+    if (m_eState == 0)
+        m_eState = ReadSwitches().bEnabled ? 1 : 2;
+    if (m_eState == 1)
+        WarnWhenNotPlaced(ReadSwitches());
+    return std::string();
+}
+
+void InjectorWatermark::WarnWhenNotPlaced(const Switches& switches)
+{
+    if (m_bEndChecked || !switches.bEnabled)
+        return;
+    m_bEndChecked = true;
+    if (m_bMarkPlaced)
+        return;
+    TLQ550_LogToConsole("cupsfilter", TLQ550_LogToConsole::LEVEL_WARNING)
+        .warning("the watermark was not placed: the document has no %s",
+                 switches.bForeground ? "structuring comment ahead of its end"
+                                      : "page comment (\"%%Page:\") of its own");
 }
 
 std::string InjectorWatermark::EscapeForPostscriptString(const std::string& text)

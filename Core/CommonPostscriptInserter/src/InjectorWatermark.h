@@ -24,8 +24,13 @@ public:
     ~InjectorWatermark() override = default;
 
     // The first call decides, once per job, whether a watermark is on; every
-    // call, the deciding one included, answers its own point.
+    // call, the deciding one included, answers its own point. At the end of
+    // the document a mark that was never placed is logged as a warning.
     InjectData GetInjectString(PSInjectionPointEnum ePoint, int iPage) override;
+    std::string InjectAtEndOfInput(int iPage) override;
+
+    // Whether the job's settings ask for a watermark (read now).
+    bool WatermarkEnabled() const { return ReadSwitches().bEnabled; }
 
     // The definition of DrawWaterMark for the current settings; empty (and
     // the refusal logged) when the font size is not a whole number of at
@@ -47,11 +52,14 @@ private:
     // What a point needs written ahead of it so that the procedure (and for
     // a foreground mark the showpage redefinition) exists from there on.
     std::string Definitions(const Switches& switches, bool bProcedure);
+    void WarnWhenNotPlaced(const Switches& switches);
 
     int m_eState;  // 0 not decided, 1 on, 2 off
     int m_iWatermarkPage;
     bool m_bProcedureWritten;
     bool m_bShowpageWritten;
     bool m_bPageMarked;  // the current page got a background call
+    bool m_bMarkPlaced;  // a page call, or the showpage redefinition ahead of the end
+    bool m_bEndChecked;
     const IDataModel* m_pDataModel;
 };

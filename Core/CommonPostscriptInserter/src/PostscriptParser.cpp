@@ -3,6 +3,8 @@
 #include <cstring>
 #include <unistd.h>
 
+#include "LogToConsole.h"
+#include "NumberReader.h"
 #include "PostscriptStreams.h"
 
 namespace
@@ -40,6 +42,10 @@ const char kAfterStart[] =
 const char kAfterEnd[] =
     "%%----------------------------------------------------------------------- AFTER end\r\n";
 
+// A page's leading comment lines held back beyond this are let go, and the
+// page counts as one without a page-setup section.
+const std::size_t kMaxHeldComments = 64 * 1024;
+
 bool Contains(const char* data, std::size_t length, const char* text, std::size_t textLength)
 {
     return memmem(data, length, text, textLength) != nullptr;
@@ -48,6 +54,107 @@ bool Contains(const char* data, std::size_t length, const char* text, std::size_
 bool BeginsWith(const std::string& line, const char* prefix)
 {
     return line.compare(0, std::strlen(prefix), prefix) == 0;
+}
+
+// The keyword at the start of the line, ended by the line, a colon or a blank.
+bool IsKeyword(const char* data, std::size_t length, const char* keyword, std::size_t n)
+{
+    if (length < n || std::memcmp(data, keyword, n) != 0)
+        return false;
+    if (length == n)
+        return true;
+    const char next = data[n];
+    return next == ':' || next == ' ' || next == '\t' || next == '\r' || next == '\n';
+}
+
+enum StructureComment
+{
+    NOT_STRUCTURE,
+    BEGIN_DOCUMENT,
+    END_DOCUMENT,
+    BEGIN_DATA,
+    BEGIN_BINARY
+};
+
+struct StructureText
+{
+    const char* text;
+    std::size_t length;
+    StructureComment comment;
+};
+#define STRUCTURE(text, comment) {text, sizeof(text) - 1, comment}
+const StructureText kStructures[] = {
+    STRUCTURE("%%BeginDocument", BEGIN_DOCUMENT),
+    STRUCTURE("%%EndDocument", END_DOCUMENT),
+    STRUCTURE("%%BeginData", BEGIN_DATA),
+    STRUCTURE("%%BeginBinary", BEGIN_BINARY),
+};
+#undef STRUCTURE
+
+// The comments that open or close a part of the file that is not the
+// document's own; only at the start of a line, as comments stand.
+StructureComment StructureOf(const char* data, std::size_t length)
+{
+    if (length < 5 || data[0] != '%' || data[1] != '%' || (data[2] != 'B' && data[2] != 'E'))
+        return NOT_STRUCTURE;
+    for (const StructureText& structure : kStructures)
+        if (IsKeyword(data, length, structure.text, structure.length))
+            return structure.comment;
+    return NOT_STRUCTURE;
+}
+
+bool EndsLine(const char* data, std::size_t length)
+{
+    return length > 0 && (data[length - 1] == '\n' || data[length - 1] == '\r');
+}
+
+bool IsBlank(const char* data, std::size_t length)
+{
+    for (std::size_t i = 0; i < length; ++i)
+        if (data[i] != ' ' && data[i] != '\t' && data[i] != '\r' && data[i] != '\n' && data[i] != '\f')
+            return false;
+    return true;
+}
+
+// The words of a comment's arguments, behind its keyword and colon.
+std::vector<std::string> Arguments(const char* data, std::size_t length, std::size_t keywordLength)
+{
+    std::vector<std::string> words;
+    std::size_t at = keywordLength;
+    if (at < length && data[at] == ':')
+        ++at;
+    while (at < length)
+    {
+        while (at < length && (data[at] == ' ' || data[at] == '\t'))
+            ++at;
+        const std::size_t start = at;
+        while (at < length && data[at] != ' ' && data[at] != '\t' && data[at] != '\r' && data[at] != '\n')
+            ++at;
+        if (at == start)
+            break;
+        words.emplace_back(data + start, at - start);
+    }
+    return words;
+}
+
+// A count of bytes or lines: digits only, within the whole numbers the
+// number reader takes.
+bool ReadCount(const std::string& word, std::uint64_t& count)
+{
+    int32_t number = 0;
+    if (word.empty() || word[0] == '-' || word[0] == '+' ||
+        !NumberReader::TryReadPlainWholeNumber(std::wstring(word.begin(), word.end()), number))
+        return false;
+    count = static_cast<std::uint64_t>(number);
+    return true;
+}
+
+TLQ550_LogToConsole& Warnings()
+{
+    // Above the filter's threshold: a warning says that something the job
+    // asked for may be missing.
+    static TLQ550_LogToConsole log("cupsfilter", TLQ550_LogToConsole::LEVEL_WARNING);
+    return log;
 }
 }  // namespace
 
@@ -62,7 +169,7 @@ PostscriptParser::~PostscriptParser()
         delete injector;
 }
 
-PSInjectionPointEnum PostscriptParser::ClassifyLine(const char* data, std::size_t length)
+PSInjectionPointEnum PostscriptParser::Classify(const char* data, std::size_t length)
 {
     const void* nul = std::memchr(data, '\0', length);
     if (nul)
@@ -70,16 +177,55 @@ PSInjectionPointEnum PostscriptParser::ClassifyLine(const char* data, std::size_
     // Every comment begins with "%%": most lines hold none and end here.
     if (!Contains(data, length, "%%", 2))
         return PSINJECTIONPOINT_NONE;
-    for (const Comment& comment : kComments)
+    // One pass over the line notes each comment found at a "%%" outside a
+    // string: inside "(...)" the text is data (a producer's "(%%EOF)" end
+    // marker, for one); behind a "%" the rest of the line is a comment.
+    unsigned found = 0;  // bit i: kComments[i]
+    int depth = 0;
+    bool inComment = false;
+    for (std::size_t i = 0; i < length; ++i)
     {
-        if (Contains(data, length, comment.text, comment.length))
+        const char c = data[i];
+        if (depth > 0)
         {
-            if (comment.point == PSINJECTIONPOINT_PAGE)
-                ++m_iPageCount;
-            return comment.point;
+            if (c == '\\')
+                ++i;
+            else if (c == '(')
+                ++depth;
+            else if (c == ')')
+                --depth;
+            continue;
+        }
+        if (c == '(' && !inComment)
+        {
+            depth = 1;
+            continue;
+        }
+        if (c != '%')
+            continue;
+        inComment = true;
+        if (i + 2 >= length || data[i + 1] != '%')
+            continue;
+        for (std::size_t k = 0; k < sizeof kComments / sizeof kComments[0]; ++k)
+        {
+            const Comment& comment = kComments[k];
+            if (data[i + 2] == comment.text[2] && length - i >= comment.length &&
+                std::memcmp(data + i, comment.text, comment.length) == 0)
+                found |= 1u << k;
         }
     }
+    for (std::size_t k = 0; k < sizeof kComments / sizeof kComments[0]; ++k)
+        if (found & (1u << k))
+            return kComments[k].point;
     return PSINJECTIONPOINT_NONE;
+}
+
+PSInjectionPointEnum PostscriptParser::ClassifyLine(const char* data, std::size_t length)
+{
+    const PSInjectionPointEnum point = Classify(data, length);
+    if (point == PSINJECTIONPOINT_PAGE)
+        ++m_iPageCount;
+    return point;
 }
 
 PSInjectionPointEnum PostscriptParser::parseLine(std::string line)
@@ -130,54 +276,248 @@ void PostscriptParser::WriteFramed(PostscriptOutput& output, const std::vector<s
     }
 }
 
-bool PostscriptParser::CopyPostscript(PostscriptInput& input, PostscriptOutput& output)
+void PostscriptParser::Ask(PSInjectionPointEnum point, std::vector<std::string>& before,
+                           std::vector<std::string>& after)
 {
+    before.clear();
+    after.clear();
+    for (IPostscriptInject* injector : m_injectors)
+    {
+        InjectData inject = injector->GetInjectString(point, m_iPageCount);
+        if (!inject.m_strBefore.empty())
+            before.push_back(std::move(inject.m_strBefore));
+        if (!inject.m_strAfter.empty())
+            after.push_back(std::move(inject.m_strAfter));
+    }
+}
+
+void PostscriptParser::ReleasePage(PostscriptOutput& output, bool bHasPageSetup)
+{
+    Structure& s = m_structure;
+    s.holdingPage = false;
+    for (IPostscriptInject* injector : m_injectors)
+        injector->SetPageHasPageSetup(bHasPageSetup);
+    Ask(PSINJECTIONPOINT_PAGE, m_before, m_after);
+    WriteFramed(output, m_before, true);
+    output.Write(s.heldPage.data(), s.heldPage.size());
+    WriteFramed(output, m_after, false);
+    output.Write(s.heldComments.data(), s.heldComments.size());
+    s.heldPage.clear();
+    s.heldComments.clear();
+}
+
+void PostscriptParser::StartSection(PostscriptInput& input, PostscriptOutput& output, const char* data,
+                                    std::size_t length, bool bBinary)
+{
+    Structure& s = m_structure;
+    const char* keyword = bBinary ? "%%BeginBinary" : "%%BeginData";
+    s.sectionStart = keyword;
+    const std::vector<std::string> words = Arguments(data, length, std::strlen(keyword));
+    std::uint64_t count = 0;
+    if (words.empty() || !ReadCount(words[0], count))
+    {
+        // No usable count: the section's own end comment ends it.
+        s.section = Structure::UP_TO_END_COMMENT;
+        s.endComment = bBinary ? "%%EndBinary" : "%%EndData";
+        return;
+    }
+    // The counted bytes or lines begin behind the comment's line end.
+    bool lineEnded = EndsLine(data, length);
+    char last = length > 0 ? data[length - 1] : '\0';
+    while (!lineEnded)
+    {
+        const char* piece = nullptr;
+        std::size_t pieceLength = 0;
+        if (!input.NextLine(kLineBufferSize - 1, piece, pieceLength))
+            break;
+        output.WriteView(piece, pieceLength);
+        lineEnded = EndsLine(piece, pieceLength);
+        last = piece[pieceLength - 1];
+    }
+    if (last == '\r' && input.PeekByte() == '\n')
+    {
+        const char* lineFeed = nullptr;
+        std::size_t one = 0;
+        if (input.NextBytes(1, lineFeed, one))
+            output.WriteView(lineFeed, one);
+    }
+    s.atLineStart = true;
+    s.afterCarriageReturn = false;
+    s.remaining = count;
+    const bool lines = !bBinary && words.size() >= 3 && words[2] == "Lines";
+    s.section = count == 0 ? Structure::NO_SECTION : lines ? Structure::COUNTED_LINES : Structure::COUNTED_BYTES;
+}
+
+void PostscriptParser::CopyCountedSection(PostscriptInput& input, PostscriptOutput& output)
+{
+    Structure& s = m_structure;
     const char* data = nullptr;
     std::size_t length = 0;
-    std::vector<std::string> before;
-    std::vector<std::string> after;
+    if (s.section == Structure::COUNTED_BYTES)
+    {
+        const std::uint64_t most = s.remaining < (1u << 30) ? s.remaining : (1u << 30);
+        if (!input.NextBytes(static_cast<std::size_t>(most), data, length))
+            return;
+        s.remaining -= length;
+    }
+    else
+    {
+        if (!input.NextLine(kLineBufferSize - 1, data, length))
+            return;
+        // Pieces of a long line count once, at its end; so does a CR LF pair.
+        const bool lineFeedOfPair = s.afterCarriageReturn && length == 1 && data[0] == '\n';
+        if (EndsLine(data, length) && !lineFeedOfPair)
+            --s.remaining;
+    }
+    output.WriteView(data, length);
+    s.atLineStart = EndsLine(data, length);
+    s.afterCarriageReturn = data[length - 1] == '\r';
+    if (s.remaining == 0)
+        s.section = Structure::NO_SECTION;
+}
+
+void PostscriptParser::CopyLine(PostscriptInput& input, PostscriptOutput& output, const char* data,
+                                std::size_t length)
+{
+    Structure& s = m_structure;
+    const bool lineStart = s.atLineStart;
+    const bool lineFeedOfPair = s.afterCarriageReturn && length == 1 && data[0] == '\n';
+    s.atLineStart = EndsLine(data, length);
+    s.afterCarriageReturn = data[length - 1] == '\r';
+
+    if (s.section == Structure::UP_TO_END_COMMENT)
+    {
+        if (lineStart && IsKeyword(data, length, s.endComment, std::strlen(s.endComment)))
+            s.section = Structure::NO_SECTION;
+        output.WriteView(data, length);
+        return;
+    }
+
+    const StructureComment structure = lineStart ? StructureOf(data, length) : NOT_STRUCTURE;
+    if (structure != NOT_STRUCTURE)
+    {
+        if (s.holdingPage)
+            ReleasePage(output, false);
+        output.WriteView(data, length);
+        if (structure == BEGIN_DOCUMENT)
+            ++s.documentDepth;
+        else if (structure == END_DOCUMENT && s.documentDepth > 0)
+            --s.documentDepth;
+        else if (structure == BEGIN_DATA || structure == BEGIN_BINARY)
+            StartSection(input, output, data, length, structure == BEGIN_BINARY);
+        return;
+    }
+    // An included document's comments are not this document's.
+    if (s.documentDepth > 0)
+    {
+        output.WriteView(data, length);
+        return;
+    }
+
+    const PSInjectionPointEnum point = Classify(data, length);
+    if (s.holdingPage)
+    {
+        const bool comment = lineStart && data[0] == '%';
+        if (point == PSINJECTIONPOINT_NONE && (comment || lineFeedOfPair || IsBlank(data, length)) &&
+            s.heldComments.size() + length <= kMaxHeldComments)
+        {
+            s.heldComments.append(data, length);
+            return;
+        }
+        ReleasePage(output, point == PSINJECTIONPOINT_BEGINPAGESETUP);
+    }
+    if (point == PSINJECTIONPOINT_NONE)
+    {
+        output.WriteView(data, length);
+        return;
+    }
+    if (point == PSINJECTIONPOINT_PAGE)
+    {
+        ++m_iPageCount;
+        s.holdingPage = true;
+        s.heldPage.assign(data, length);
+        return;
+    }
+    if (point == PSINJECTIONPOINT_EOF)
+        s.endOfFileSeen = true;
+    Ask(point, m_before, m_after);
+    WriteFramed(output, m_before, true);
+    output.WriteView(data, length);
+    WriteFramed(output, m_after, false);
+}
+
+void PostscriptParser::FinishDocument(PostscriptInput& input, PostscriptOutput& output)
+{
+    Structure& s = m_structure;
+    if (s.holdingPage)
+        ReleasePage(output, false);
+    if (input.Failed() || output.Failed())
+        return;
+    if (!s.endOfFileSeen)
+    {
+        m_before.clear();
+        for (IPostscriptInject* injector : m_injectors)
+        {
+            std::string text = injector->InjectAtEndOfInput(m_iPageCount);
+            if (!text.empty())
+                m_before.push_back(std::move(text));
+        }
+        WriteFramed(output, m_before, true);
+    }
+    if (s.documentDepth > 0)
+        Warnings().warning("the document ends inside %d included document(s) (\"%%%%BeginDocument\" without "
+                           "\"%%%%EndDocument\"): nothing was injected after the first of them",
+                           s.documentDepth);
+    if (s.section != Structure::NO_SECTION)
+        Warnings().warning("the document ends inside a \"%s\" section: nothing was injected after its start",
+                           s.sectionStart);
+}
+
+bool PostscriptParser::CopyPostscript(PostscriptInput& input, PostscriptOutput& output)
+{
+    Structure& s = m_structure;
+    const char* data = nullptr;
+    std::size_t length = 0;
     for (;;)
     {
-        // Lines without a "%" hold no comment: they go out in bulk.
-        if (!input.NextPlainRun('%', kLineBufferSize - 1, data, length))
-            break;
-        if (length > 0)
+        if (s.section == Structure::COUNTED_BYTES || s.section == Structure::COUNTED_LINES)
         {
-            output.WriteView(data, length);
+            if (input.PeekByte() < 0)
+                break;
+            CopyCountedSection(input, output);
             if (output.Failed())
                 return false;
             continue;
         }
+        // Lines without a "%" hold no comment: they go out in bulk, unless a
+        // page line waits for the line that tells whether a page setup follows.
+        if (!s.holdingPage)
+        {
+            if (!input.NextPlainRun('%', kLineBufferSize - 1, data, length))
+                break;
+            if (length > 0)
+            {
+                output.WriteView(data, length);
+                s.atLineStart = EndsLine(data, length);
+                s.afterCarriageReturn = data[length - 1] == '\r';
+                if (output.Failed())
+                    return false;
+                continue;
+            }
+        }
         if (!input.NextLine(kLineBufferSize - 1, data, length))
             break;
-        const PSInjectionPointEnum point = ClassifyLine(data, length);
-        if (point == PSINJECTIONPOINT_NONE)
-        {
-            output.WriteView(data, length);
-            continue;
-        }
-        before.clear();
-        after.clear();
-        for (IPostscriptInject* injector : m_injectors)
-        {
-            InjectData inject = injector->GetInjectString(point, m_iPageCount);
-            if (!inject.m_strBefore.empty())
-                before.push_back(std::move(inject.m_strBefore));
-            if (!inject.m_strAfter.empty())
-                after.push_back(std::move(inject.m_strAfter));
-        }
-        WriteFramed(output, before, true);
-        output.WriteView(data, length);
-        WriteFramed(output, after, false);
+        CopyLine(input, output, data, length);
         if (output.Failed())
             return false;
     }
-    return true;
+    FinishDocument(input, output);
+    return !output.Failed();
 }
 
-PostscriptParser::UpdateResult PostscriptParser::updateFile(int input, int savedOutput, bool bTicket)
+PostscriptParser::UpdateResult PostscriptParser::Run(PostscriptInput& reader, int savedOutput, bool bTicket,
+                                                     bool bConvertPdf)
 {
-    PostscriptInput reader(input);
     const char* data = nullptr;
     std::size_t length = 0;
     std::string header;
@@ -200,6 +540,26 @@ PostscriptParser::UpdateResult PostscriptParser::updateFile(int input, int saved
         }
     }
 
+    if (kind == DOCUMENT_PDF && bConvertPdf)
+    {
+        const int converted = m_pdfConverter->Start(header, reader);
+        if (converted < 0)
+        {
+            m_pdfConverter->Finish();
+            return UPDATE_CONVERSION_FAILED;
+        }
+        UpdateResult result;
+        {
+            PostscriptInput postscript(converted);
+            result = Run(postscript, savedOutput, bTicket, false);
+        }
+        // A converter that fails has left a document cut short, whatever
+        // came out; only a refused output says more.
+        if (!m_pdfConverter->Finish() && result != UPDATE_WRITE_FAILED)
+            return UPDATE_CONVERSION_FAILED;
+        return result;
+    }
+
     if (bTicket && !WriteTicket(savedOutput, kind))
         return UPDATE_WRITE_FAILED;
 
@@ -207,6 +567,8 @@ PostscriptParser::UpdateResult PostscriptParser::updateFile(int input, int saved
     // Views of the input's buffer go out before it moves or refills.
     reader.SetBeforeReuse([&output] { output.Flush(); });
     output.Write(header.data(), header.size());
+    m_structure.atLineStart = EndsLine(header.data(), header.size());
+    m_structure.afterCarriageReturn = header.back() == '\r';
     if (kind == DOCUMENT_POSTSCRIPT)
     {
         CopyPostscript(reader, output);
@@ -216,7 +578,15 @@ PostscriptParser::UpdateResult PostscriptParser::updateFile(int input, int saved
         while (!output.Failed() && reader.NextBlock(data, length))
             output.WriteView(data, length);
     }
-    if (!output.Flush())
+    const bool flushed = output.Flush();
+    reader.SetBeforeReuse(nullptr);
+    if (!flushed)
         return UPDATE_WRITE_FAILED;
     return reader.Failed() ? UPDATE_READ_FAILED : UPDATE_DONE;
+}
+
+PostscriptParser::UpdateResult PostscriptParser::updateFile(int input, int savedOutput, bool bTicket)
+{
+    PostscriptInput reader(input);
+    return Run(reader, savedOutput, bTicket, m_pdfConverter != nullptr);
 }

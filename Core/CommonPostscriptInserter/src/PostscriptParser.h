@@ -6,13 +6,25 @@
 // Output of one job: the ticket (UTF-8, no separator), the header line with
 // its first byte set to "%", then every further byte of the input as read,
 // plus the framed injected texts (PostScript only).
+//
+// Structuring comments are optional and not always the document's own: the
+// lines of an included document ("%%BeginDocument" to "%%EndDocument",
+// nested) and of a data or binary section ("%%BeginData", "%%BeginBinary",
+// skipped by their count, else up to their end comment) are copied without
+// asking the injectors and count no pages. A "%%Page:" line is held back with
+// the page's leading comment lines (never its content) until it is known
+// whether a "%%BeginPageSetup" follows; the injectors learn that ahead of
+// the page point. A document without a "%%EOF" of its own gets the
+// injectors' end texts at the end of the input.
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "IPdfConverter.h"
 #include "IPostscriptInject.h"
 
 class PostscriptInput;
@@ -34,7 +46,8 @@ public:
         UPDATE_DONE,          // ticket and document written
         UPDATE_NO_HEADER,     // no "%!PS" or "%PDF" line: nothing written
         UPDATE_READ_FAILED,   // the input could not be read to its end
-        UPDATE_WRITE_FAILED   // the output refused bytes
+        UPDATE_WRITE_FAILED,  // the output refused bytes
+        UPDATE_CONVERSION_FAILED  // a PDF could not be converted (the converter says why)
     };
 
     // Lines are classified in pieces of at most this many bytes.
@@ -49,6 +62,11 @@ public:
     // The descriptor that WriteTicket restores the saved output onto; 1
     // (standard output) unless a test says otherwise.
     void SetStandardOutput(int fd) { m_standardOutput = fd; }
+    // With a converter (not owned), a PDF document is converted and its
+    // PostScript goes through the injectors, with a PostScript ticket; a
+    // conversion that fails ends the run with UPDATE_CONVERSION_FAILED, also
+    // after output was written. Without one a PDF is copied unchanged.
+    void SetPdfConverter(IPdfConverter* converter) { m_pdfConverter = converter; }
 
     // Runs the whole job from input (not closed). savedOutput is the real
     // standard output that the entry took aside; when bTicket is set it is
@@ -72,11 +90,42 @@ public:
     int PageCount() const { return m_iPageCount; }
 
 private:
+    // Where the copy stands in the document's structure.
+    struct Structure
+    {
+        int documentDepth = 0;  // included documents open
+        enum Section { NO_SECTION, COUNTED_BYTES, COUNTED_LINES, UP_TO_END_COMMENT };
+        Section section = NO_SECTION;
+        std::uint64_t remaining = 0;        // bytes or lines of a counted section
+        const char* sectionStart = nullptr; // the comment that opened the section
+        const char* endComment = nullptr;   // ends a section without a usable count
+        bool atLineStart = true;            // the next piece begins a line
+        bool afterCarriageReturn = false;   // a lone line feed next ends the same line
+        bool holdingPage = false;           // a "%%Page:" line waits in heldPage
+        std::string heldPage;
+        std::string heldComments;           // its leading comment lines
+        bool endOfFileSeen = false;         // the document's own "%%EOF"
+    };
+
+    static PSInjectionPointEnum Classify(const char* data, std::size_t length);
+    UpdateResult Run(PostscriptInput& reader, int savedOutput, bool bTicket, bool bConvertPdf);
     bool CopyPostscript(PostscriptInput& input, PostscriptOutput& output);
+    // One line (or piece of one) outside counted sections.
+    void CopyLine(PostscriptInput& input, PostscriptOutput& output, const char* data, std::size_t length);
+    void CopyCountedSection(PostscriptInput& input, PostscriptOutput& output);
+    void StartSection(PostscriptInput& input, PostscriptOutput& output, const char* data, std::size_t length,
+                      bool bBinary);
+    void ReleasePage(PostscriptOutput& output, bool bHasPageSetup);
+    void Ask(PSInjectionPointEnum point, std::vector<std::string>& before, std::vector<std::string>& after);
+    void FinishDocument(PostscriptInput& input, PostscriptOutput& output);
     void WriteFramed(PostscriptOutput& output, const std::vector<std::string>& texts, bool before);
 
     std::vector<IPostscriptInject*> m_injectors;
     TicketSource m_ticketSource;
+    IPdfConverter* m_pdfConverter = nullptr;
     int m_iPageCount = 0;
     int m_standardOutput = 1;
+    Structure m_structure;
+    std::vector<std::string> m_before;
+    std::vector<std::string> m_after;
 };

@@ -25,7 +25,7 @@ void EnlargePipe(int fd)
 }
 }  // namespace
 
-PostscriptInput::PostscriptInput(int fd, std::size_t bufferSize) : m_fd(fd), m_buffer(bufferSize)
+PostscriptInput::PostscriptInput(int fd, std::size_t bufferSize) : m_fd(fd), m_buffer(new char[bufferSize]), m_size(bufferSize)
 {
 }
 
@@ -33,19 +33,19 @@ bool PostscriptInput::ReadMore()
 {
     if (m_atEnd || m_failed)
         return false;
-    if (m_begin > 0 && (m_end == m_buffer.size() || m_begin == m_end))
+    if (m_begin > 0 && (m_end == m_size || m_begin == m_end))
     {
         if (m_beforeReuse)
             m_beforeReuse();
-        std::memmove(m_buffer.data(), m_buffer.data() + m_begin, m_end - m_begin);
+        std::memmove(m_buffer.get(), m_buffer.get() + m_begin, m_end - m_begin);
         m_end -= m_begin;
         m_begin = 0;
     }
-    if (m_end == m_buffer.size())
+    if (m_end == m_size)
         return false;  // callers never ask for more than the buffer holds
     for (;;)
     {
-        const ssize_t got = ::read(m_fd, m_buffer.data() + m_end, m_buffer.size() - m_end);
+        const ssize_t got = ::read(m_fd, m_buffer.get() + m_end, m_size - m_end);
         if (got > 0)
         {
             m_end += static_cast<std::size_t>(got);
@@ -66,7 +66,7 @@ bool PostscriptInput::ReadMore()
 
 bool PostscriptInput::NextLine(std::size_t maxLength, const char*& data, std::size_t& length)
 {
-    if (maxLength == 0 || maxLength > m_buffer.size())
+    if (maxLength == 0 || maxLength > m_size)
         return false;
     std::size_t scanned = 0;
     for (;;)
@@ -75,7 +75,7 @@ bool PostscriptInput::NextLine(std::size_t maxLength, const char*& data, std::si
         const std::size_t limit = available < maxLength ? available : maxLength;
         if (limit > scanned)
         {
-            const char* start = m_buffer.data() + m_begin;
+            const char* start = m_buffer.get() + m_begin;
             const char* from = start + scanned;
             const std::size_t span = limit - scanned;
             const char* lineFeed = static_cast<const char*>(std::memchr(from, '\n', span));
@@ -95,7 +95,7 @@ bool PostscriptInput::NextLine(std::size_t maxLength, const char*& data, std::si
         {
             if (scanned == 0)
                 return false;
-            data = m_buffer.data() + m_begin;
+            data = m_buffer.get() + m_begin;
             length = scanned;
             m_begin += length;
             return true;
@@ -110,8 +110,8 @@ bool PostscriptInput::NextPlainRun(char marker, std::size_t maxLength, const cha
     if (maxLength == 0 || (m_begin == m_end && !ReadMore()))
         return false;
     // Lines never straddle m_begin: it always stands at the start of one.
-    const char* begin = m_buffer.data() + m_begin;
-    const char* end = m_buffer.data() + m_end;
+    const char* begin = m_buffer.get() + m_begin;
+    const char* end = m_buffer.get() + m_end;
     const char* found = static_cast<const char*>(std::memchr(begin, marker, static_cast<std::size_t>(end - begin)));
     const char* stop = found ? found : end;
     const std::size_t span = static_cast<std::size_t>(stop - begin);
@@ -130,15 +130,27 @@ bool PostscriptInput::NextPlainRun(char marker, std::size_t maxLength, const cha
 
 bool PostscriptInput::NextBlock(const char*& data, std::size_t& length)
 {
-    if (m_begin == m_end && !ReadMore())
+    return NextBytes(m_size, data, length);
+}
+
+bool PostscriptInput::NextBytes(std::size_t maxLength, const char*& data, std::size_t& length)
+{
+    if (maxLength == 0 || (m_begin == m_end && !ReadMore()))
         return false;
-    data = m_buffer.data() + m_begin;
-    length = m_end - m_begin;
-    m_begin = m_end;
+    data = m_buffer.get() + m_begin;
+    length = m_end - m_begin < maxLength ? m_end - m_begin : maxLength;
+    m_begin += length;
     return true;
 }
 
-PostscriptOutput::PostscriptOutput(int fd, std::size_t bufferSize) : m_fd(fd), m_buffer(bufferSize)
+int PostscriptInput::PeekByte()
+{
+    if (m_begin == m_end && !ReadMore())
+        return -1;
+    return static_cast<unsigned char>(m_buffer[m_begin]);
+}
+
+PostscriptOutput::PostscriptOutput(int fd, std::size_t bufferSize) : m_fd(fd), m_buffer(new char[bufferSize]), m_size(bufferSize)
 {
     EnlargePipe(fd);
     m_pieces.reserve(kMaxPieces);
@@ -171,17 +183,17 @@ void PostscriptOutput::Write(const char* data, std::size_t length)
 {
     if (m_failed || length == 0)
         return;
-    if (length > m_buffer.size() - m_used)
+    if (length > m_size - m_used)
     {
         Flush();
-        if (length >= m_buffer.size())
+        if (length >= m_size)
         {
             struct iovec piece = {const_cast<char*>(data), length};
             WriteThrough(&piece, 1);
             return;
         }
     }
-    char* copy = m_buffer.data() + m_used;
+    char* copy = m_buffer.get() + m_used;
     std::memcpy(copy, data, length);
     m_used += length;
     Append(copy, length);

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <sys/uio.h>
 #include <vector>
 
@@ -28,6 +29,10 @@ public:
     bool NextPlainRun(char marker, std::size_t maxLength, const char*& data, std::size_t& length);
     // The next bytes as they come, buffered ones first; false at the end.
     bool NextBlock(const char*& data, std::size_t& length);
+    // The same, at most maxLength bytes.
+    bool NextBytes(std::size_t maxLength, const char*& data, std::size_t& length);
+    // The next byte, left in place; -1 at the end of the input.
+    int PeekByte();
     // A read failed (not the end of the input).
     bool Failed() const { return m_failed; }
     // Called before bytes already handed out are moved or overwritten, so
@@ -40,7 +45,9 @@ private:
 
     std::function<void()> m_beforeReuse;
     int m_fd;
-    std::vector<char> m_buffer;
+    // Not cleared: only bytes read into it are ever looked at.
+    std::unique_ptr<char[]> m_buffer;
+    std::size_t m_size;
     std::size_t m_begin = 0;
     std::size_t m_end = 0;
     bool m_atEnd = false;
@@ -68,8 +75,10 @@ private:
     void WriteThrough(struct iovec* pieces, std::size_t count);
 
     int m_fd;
-    // Copied bytes; never reallocated, as pending pieces point into it.
-    std::vector<char> m_buffer;
+    // Copied bytes; never reallocated, as pending pieces point into it, and
+    // not cleared, as only copied bytes are written out.
+    std::unique_ptr<char[]> m_buffer;
+    std::size_t m_size;
     std::size_t m_used = 0;
     std::vector<struct iovec> m_pieces;
     std::size_t m_pendingBytes = 0;

@@ -27,6 +27,8 @@ struct WriteNumericAttributesState : IWriteState {
 struct WriteContradictionsState : IWriteState {
   int step = 0;
   std::vector<std::shared_ptr<TLQ550_IPredicate>> stack;
+  // The same predicates as this library's class; empty for a foreign one.
+  std::vector<std::shared_ptr<TLQ550_APredicate>> own;
   std::shared_ptr<TLQ550_ISymbolicPredicate> symbolic;
   std::shared_ptr<TLQ550_INumericPredicate> numeric;
   int predicatesLeft = 0;
@@ -44,7 +46,8 @@ State& stateOf(WritePartsState& parts) {
 
 }  // namespace
 
-AWriteStream::AWriteStream(const std::shared_ptr<TLQ550_IBuilder>& builder) : m_builder(builder) {}
+AWriteStream::AWriteStream(const std::shared_ptr<TLQ550_IBuilder>& builder)
+    : m_builder(builder), m_store(dynamic_cast<TLQ550_ADetector*>(builder.get())) {}
 
 AWriteStream::~AWriteStream() = default;
 
@@ -66,6 +69,12 @@ bool AWriteStream::readBufferString(std::string& text) {
 }
 
 bool AWriteStream::readBufferInteger(int& value) {
+  if (m_pendingBytes == 0 && m_chunkLength - m_position >= 4) {
+    const unsigned char* p = m_chunk + m_position;
+    value = static_cast<int>((uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | p[3]);
+    m_position += 4;
+    return true;
+  }
   while (m_pendingBytes < 4 && m_position < m_chunkLength) {
     m_pendingInteger = (m_pendingInteger << 8) | m_chunk[m_position++];
     ++m_pendingBytes;
@@ -271,6 +280,7 @@ bool AWriteStream::writeContradictions() {
           return false;
         }
         s.stack.resize(s.stack.size() - static_cast<size_t>(value));
+        s.own.resize(s.stack.size());
         s.step = 1;
         break;
       }
@@ -352,8 +362,10 @@ bool AWriteStream::writeContradictions() {
           predicate = s.numeric;
         }
         // Complete and never changed again: the rule store may keep it.
-        if (auto own = predicate_cast(predicate)) own->handOver();
+        auto own = predicate_cast(predicate);
+        if (own) own->handOver();
         s.stack.push_back(predicate);
+        s.own.push_back(std::move(own));
         s.symbolic.reset();
         s.numeric.reset();
         --s.predicatesLeft;
@@ -389,7 +401,13 @@ bool AWriteStream::writeContradictions() {
           return false;
         }
         m_builder->openRule();
-        for (const auto& predicate : s.stack) m_builder->addPredicate(predicate);
+        for (size_t i = 0; i < s.stack.size(); ++i) {
+          if (m_store && s.own[i]) {
+            m_store->addOwnPredicate(s.own[i]);
+          } else {
+            m_builder->addPredicate(s.stack[i]);
+          }
+        }
         m_builder->closeRuleAsContradiction(static_cast<ContradictionType>(s.type), s.label, *description);
         s.label.clear();
         s.step = 0;
@@ -426,6 +444,7 @@ bool AWriteStream::commit() {
   }
   m_builder->commit();
   m_builder.reset();
+  m_store = nullptr;
   return true;
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "TLQ550_ADetector.h"
 #include "TLQ550_APredicate.h"
 #include "TLQ550_ICatalog.h"
 
@@ -87,6 +88,8 @@ class AWriteStream : public TLQ550_IWriteStream {
   SymbolMap m_symbols;
   std::vector<SymbolMap::iterator> m_table;
   std::shared_ptr<TLQ550_IBuilder> m_builder;
+  // The builder when it is this library's rule store: rules reach it without casts.
+  TLQ550_ADetector* m_store = nullptr;
   std::unique_ptr<WritePartsState> m_parts;
   Status m_status = Writing;
   std::string m_error;

@@ -1,5 +1,7 @@
 #include "TLQ550_ADetector.h"
 
+#include <algorithm>
+
 #include "TLQ550_ACatalog.h"
 #include "TLQ550_AResolver.h"
 
@@ -14,7 +16,11 @@ const std::string kNoString;
 // ---- RuleBuilder ----
 
 void RuleBuilder::addPredicate(const std::shared_ptr<TLQ550_APredicate>& predicate) {
-  if (m_rule.insert(predicate).second) m_stack.push_back(predicate);
+  const PredicateLess less;
+  auto at = std::lower_bound(m_rule.begin(), m_rule.end(), predicate, less);
+  if (at != m_rule.end() && !less(predicate, *at)) return;  // an equivalent one is in
+  m_rule.insert(at, predicate);
+  m_stack.push_back(predicate.get());
 }
 
 void RuleBuilder::closeRule() {
@@ -28,27 +34,69 @@ void RuleBuilder::closeRule() {
     return;
   }
   while (m_stack.size() > mark) {
-    m_rule.erase(m_stack.back());
+    const TLQ550_APredicate* last = m_stack.back();
+    auto at = std::find_if(m_rule.begin(), m_rule.end(),
+                           [last](const std::shared_ptr<TLQ550_APredicate>& p) { return p.get() == last; });
+    if (at != m_rule.end()) m_rule.erase(at);
     m_stack.pop_back();
   }
 }
 
 // ---- RuleTrie ----
 
+void RuleTrie::NodeDelete::operator()(RuleTrie* node) const {
+  node->~RuleTrie();
+  memory->deallocate(node, sizeof(RuleTrie), alignof(RuleTrie));
+}
+
+RuleTrie::NodePtr RuleTrie::newNode() {
+  std::pmr::memory_resource* memory = m_children.get_allocator().resource();
+  void* place = memory->allocate(sizeof(RuleTrie), alignof(RuleTrie));
+  return NodePtr(new (place) RuleTrie(memory), NodeDelete{memory});
+}
+
+RuleTrie* RuleTrie::findChild(const std::shared_ptr<TLQ550_APredicate>& predicate) {
+  const PredicateLess less;
+  // Rules inserted in predicate order mostly continue below the last child.
+  if (m_children.empty() || less(m_children.back().first, predicate)) return nullptr;
+  if (!less(predicate, m_children.back().first)) return m_children.back().second.get();
+  auto at = std::lower_bound(m_children.begin(), m_children.end(), predicate,
+                             [&less](const Children::value_type& child, const std::shared_ptr<TLQ550_APredicate>& p) {
+                               return less(child.first, p);
+                             });
+  if (less(predicate, at->first)) return nullptr;
+  return at->second.get();
+}
+
+void RuleTrie::addChild(NodePtr child) {
+  const PredicateLess less;
+  auto key = child->m_edge.front();
+  // Rules inserted in predicate order add each child after the others.
+  if (m_children.empty() || less(m_children.back().first, key)) {
+    m_children.emplace_back(std::move(key), std::move(child));
+    return;
+  }
+  auto at = std::lower_bound(m_children.begin(), m_children.end(), key,
+                             [&less](const Children::value_type& c, const std::shared_ptr<TLQ550_APredicate>& p) {
+                               return less(c.first, p);
+                             });
+  m_children.emplace(at, std::move(key), std::move(child));
+}
+
 void RuleTrie::splitAt(size_t position) {
-  std::unique_ptr<RuleTrie> rest(new RuleTrie);
+  NodePtr rest = newNode();
   rest->m_edge.assign(m_edge.begin() + static_cast<std::ptrdiff_t>(position), m_edge.end());
   rest->m_leaf = std::move(m_leaf);
+  m_leaf.reset();
   rest->m_children = std::move(m_children);
+  m_children.clear();
   m_edge.resize(position);
-  m_children.reset(new Children);
-  auto key = rest->m_edge.front();
-  m_children->emplace(key, std::move(rest));
+  addChild(std::move(rest));
 }
 
 void RuleTrie::insert(const Rule& rule, ContradictionType type, const std::string& label,
                       const std::string& description) {
-  const std::vector<std::shared_ptr<TLQ550_APredicate>> predicates(rule.begin(), rule.end());
+  const PredicateSet& predicates = rule;
   RuleTrie* node = this;
   size_t next = 0;
   while (next < predicates.size()) {
@@ -60,22 +108,28 @@ void RuleTrie::insert(const Rule& rule, ContradictionType type, const std::strin
     }
     if (e < node->m_edge.size()) node->splitAt(e);
     if (next == predicates.size()) break;
-    if (!node->m_children) node->m_children.reset(new Children);
-    auto found = node->m_children->find(predicates[next]);
-    if (found != node->m_children->end()) {
-      node = found->second.get();
+    if (RuleTrie* found = node->findChild(predicates[next])) {
+      node = found;
       continue;
     }
-    std::unique_ptr<RuleTrie> child(new RuleTrie);
+    NodePtr child = newNode();
+    child->m_edge.reserve(predicates.size() - next);
     for (size_t i = next; i < predicates.size(); ++i)
       child->m_edge.push_back(predicates[i]->isHandedOver() ? predicates[i] : predicates[i]->clone());
     RuleTrie* target = child.get();
-    auto key = child->m_edge.front();
-    node->m_children->emplace(key, std::move(child));
+    node->addChild(std::move(child));
     node = target;
     next = predicates.size();
   }
-  node->m_leaf.reset(new RuleLeaf{type, label, description});
+  // A rule again on the same predicates replaces the earlier one; the leaf's
+  // strings keep their storage.
+  if (node->m_leaf) {
+    node->m_leaf->type = type;
+    node->m_leaf->label = label;
+    node->m_leaf->description = description;
+  } else {
+    node->m_leaf = RuleLeaf{type, label, description};
+  }
 }
 
 void RuleTrie::visitRules(IRuleVisitor& visitor) const {
@@ -84,9 +138,7 @@ void RuleTrie::visitRules(IRuleVisitor& visitor) const {
   while (accepted < m_edge.size() && visitor.addPredicate(m_edge[accepted])) ++accepted;
   if (accepted == m_edge.size()) {
     if (m_leaf) visitor.setDescription(m_leaf->type, m_leaf->label, m_leaf->description);
-    if (m_children) {
-      for (const auto& child : *m_children) child.second->visitRules(visitor);
-    }
+    for (const auto& child : m_children) child.second->visitRules(visitor);
   }
   visitor.closeRule(static_cast<int>(accepted));
 }
@@ -155,13 +207,37 @@ void TLQ550_ADetector::addPredicate(const std::shared_ptr<TLQ550_IPredicate>& pr
   if (m_ruleBuilder && own) m_ruleBuilder->addPredicate(own);
 }
 
+void TLQ550_ADetector::addOwnPredicate(const std::shared_ptr<TLQ550_APredicate>& predicate) {
+  if (m_ruleBuilder && predicate) m_ruleBuilder->addPredicate(predicate);
+}
+
 void TLQ550_ADetector::closeRuleAsContradiction(ContradictionType type, const std::string& label,
                                                 const std::string& description) {
   if (!m_ruleBuilder) return;
-  if (m_labelSet.insert(label).second) m_labelOrder.push_back(label);
-  if (m_descriptionSet.insert(description).second) m_descriptionOrder.push_back(description);
+  noteLabel(label);
+  noteDescription(description);
   m_trie->insert(m_ruleBuilder->getRule(), type, label, description);
   m_ruleBuilder->closeRule();
+}
+
+// Neighbouring rules mostly share their label and description: the last one
+// seen is known without a lookup.
+void TLQ550_ADetector::noteLabel(const std::string& label) {
+  if (!m_ruleBuilder) return;
+  if ((m_labelOrder.empty() || m_labelOrder.back() != label) && m_labelSet.insert(label).second)
+    m_labelOrder.push_back(label);
+}
+
+void TLQ550_ADetector::noteDescription(const std::string& description) {
+  if (!m_ruleBuilder) return;
+  if ((m_descriptionOrder.empty() || m_descriptionOrder.back() != description) &&
+      m_descriptionSet.insert(description).second)
+    m_descriptionOrder.push_back(description);
+}
+
+void TLQ550_ADetector::insertRule(const PredicateSet& predicates, ContradictionType type, const std::string& label,
+                                  const std::string& description) {
+  if (m_ruleBuilder) m_trie->insert(predicates, type, label, description);
 }
 
 void TLQ550_ADetector::closeRule() {

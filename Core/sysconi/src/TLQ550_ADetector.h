@@ -2,8 +2,11 @@
 
 #include <map>
 #include <memory>
+#include <memory_resource>
+#include <optional>
 #include <set>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "TLQ550_APredicate.h"
@@ -18,10 +21,12 @@ using namespace vek::iface::fcat;
 
 class TLQ550_ACatalog;
 
-// Orders predicates for sets and maps by the predicate order.
+// Orders predicates for sets and maps by the predicate order; two of one
+// pool by their numbers, without a call.
 struct PredicateLess {
   bool operator()(const std::shared_ptr<TLQ550_APredicate>& a,
                   const std::shared_ptr<TLQ550_APredicate>& b) const {
+    if (a->sharesPoolWith(*b)) return a->rank() < b->rank();
     return a->isLessThan(b);
   }
 };
@@ -38,18 +43,24 @@ class IRuleVisitor : public vek::iface::IReference {
   virtual void closeRule(int count) = 0;
 };
 
+// The predicates of a rule in predicate order, no two of them equivalent.
+// A sorted vector: a rule holds a handful of predicates, and a set would
+// allocate a node for each.
+using PredicateSet = std::vector<std::shared_ptr<TLQ550_APredicate>>;
+
 // The rule being built.
 class RuleBuilder {
  public:
   void openRule() { m_marks.push_back(m_stack.size()); }
   void addPredicate(const std::shared_ptr<TLQ550_APredicate>& predicate);
   void closeRule();
-  const std::set<std::shared_ptr<TLQ550_APredicate>, PredicateLess>& getRule() const { return m_rule; }
+  const PredicateSet& getRule() const { return m_rule; }
   bool empty() const { return m_stack.empty(); }
 
  private:
-  std::set<std::shared_ptr<TLQ550_APredicate>, PredicateLess> m_rule;
-  std::vector<std::shared_ptr<TLQ550_APredicate>> m_stack;
+  PredicateSet m_rule;
+  // The same predicates in the order added; the set holds them.
+  std::vector<const TLQ550_APredicate*> m_stack;
   std::vector<size_t> m_marks;
 };
 
@@ -62,27 +73,41 @@ struct RuleLeaf {
 // One node of the path-compressed rule trie; the root has no edge.
 class RuleTrie {
  public:
-  using Rule = std::set<std::shared_ptr<TLQ550_APredicate>, PredicateLess>;
+  using Rule = PredicateSet;
+  // Nodes, edges and child lists come from the memory of the whole trie: a
+  // rule store is built and freed as a whole, and it has thousands of them.
+  struct NodeDelete {
+    std::pmr::memory_resource* memory;
+    void operator()(RuleTrie* node) const;
+  };
+  using NodePtr = std::unique_ptr<RuleTrie, NodeDelete>;
+  using Edge = std::pmr::vector<std::shared_ptr<TLQ550_APredicate>>;
+  // Ordered by their keys (the first predicate of each child's edge), no two
+  // equivalent: a sorted vector, searched by halves.
+  using Children = std::pmr::vector<std::pair<std::shared_ptr<TLQ550_APredicate>, NodePtr>>;
+
+  explicit RuleTrie(std::pmr::memory_resource* memory) : m_edge(memory), m_children(memory) {}
 
   void insert(const Rule& rule, ContradictionType type, const std::string& label,
               const std::string& description);
   void visitRules(IRuleVisitor& visitor) const;
 
-  const std::vector<std::shared_ptr<TLQ550_APredicate>>& edge() const { return m_edge; }
-  const RuleLeaf* leaf() const { return m_leaf.get(); }
-  const std::map<std::shared_ptr<TLQ550_APredicate>, std::unique_ptr<RuleTrie>, PredicateLess>*
-  children() const {
-    return m_children.get();
-  }
+  const Edge& edge() const { return m_edge; }
+  const RuleLeaf* leaf() const { return m_leaf ? &*m_leaf : nullptr; }
+  // Null for a node without children.
+  const Children* children() const { return m_children.empty() ? nullptr : &m_children; }
 
  private:
-  using Children = std::map<std::shared_ptr<TLQ550_APredicate>, std::unique_ptr<RuleTrie>, PredicateLess>;
-
+  NodePtr newNode();
   void splitAt(size_t position);
+  // The child whose key is equivalent to the predicate, or null.
+  RuleTrie* findChild(const std::shared_ptr<TLQ550_APredicate>& predicate);
+  void addChild(NodePtr child);
 
-  std::vector<std::shared_ptr<TLQ550_APredicate>> m_edge;
-  std::unique_ptr<RuleLeaf> m_leaf;
-  std::unique_ptr<Children> m_children;
+  Edge m_edge;
+  // Held in the node: most nodes end a rule, and each would otherwise allocate one.
+  std::optional<RuleLeaf> m_leaf;
+  Children m_children;
 };
 
 // The rule store: a builder until commit, a detector afterwards.
@@ -95,6 +120,8 @@ class TLQ550_ADetector : public TLQ550_IBuilder, public TLQ550_IDetector {
   std::shared_ptr<TLQ550_INumericAttribute> createNumericAttribute(const std::string& name) override;
   void openRule() override;
   void addPredicate(const std::shared_ptr<TLQ550_IPredicate>& predicate) override;
+  // The same for a predicate of this library, without the cast.
+  void addOwnPredicate(const std::shared_ptr<TLQ550_APredicate>& predicate);
   void closeRuleAsContradiction(ContradictionType type, const std::string& label,
                                 const std::string& description) override;
   void closeRule() override;
@@ -113,6 +140,16 @@ class TLQ550_ADetector : public TLQ550_IBuilder, public TLQ550_IDetector {
   std::shared_ptr<TLQ550_IResolver> createResolver() override;
 
   const RuleTrie& getRuleTrie() const { return *m_trie; }
+  // Still taking builder calls: not committed yet.
+  bool isBuilding() const { return m_ruleBuilder != nullptr; }
+  // What closeRuleAsContradiction does, in two parts, for merging recorded
+  // catalogs: each closed rule's label and description, in the order the rules
+  // are closed; and the rule on its predicate set (sorted, no two equivalent),
+  // in any order as long as a rule comes after the earlier ones on the same set.
+  void noteLabel(const std::string& label);
+  void noteDescription(const std::string& description);
+  void insertRule(const PredicateSet& predicates, ContradictionType type, const std::string& label,
+                  const std::string& description);
 
  private:
   TLQ550_ADetector() = default;
@@ -121,12 +158,14 @@ class TLQ550_ADetector : public TLQ550_IBuilder, public TLQ550_IDetector {
   std::shared_ptr<TLQ550_ACatalog> m_catalog;
   std::map<std::string, std::shared_ptr<TLQ550_AnAttribute>> m_attributesByName;
   std::vector<std::shared_ptr<TLQ550_AnAttribute>> m_attributeOrder;
-  std::set<std::string> m_labelSet;
+  std::unordered_set<std::string> m_labelSet;
   std::vector<std::string> m_labelOrder;
-  std::set<std::string> m_descriptionSet;
+  std::unordered_set<std::string> m_descriptionSet;
   std::vector<std::string> m_descriptionOrder;
   std::unique_ptr<RuleBuilder> m_ruleBuilder{new RuleBuilder};
-  std::unique_ptr<RuleTrie> m_trie{new RuleTrie};
+  // Before the trie: it holds the trie's nodes.
+  std::unique_ptr<std::pmr::monotonic_buffer_resource> m_trieMemory{new std::pmr::monotonic_buffer_resource};
+  std::unique_ptr<RuleTrie> m_trie{new RuleTrie(m_trieMemory.get())};
 };
 
 // Reports the rules whose predicates hold for the settings.

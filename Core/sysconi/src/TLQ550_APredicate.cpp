@@ -11,11 +11,13 @@ namespace {
 
 // Plain pointers: these run inside every ordered-set comparison.
 const TLQ550_ASymbolicPredicate* asSymbolic(const std::shared_ptr<TLQ550_APredicate>& p) {
-  return dynamic_cast<const TLQ550_ASymbolicPredicate*>(p.get());
+  return p && p->kind() == TLQ550_APredicate::Symbolic ? static_cast<const TLQ550_ASymbolicPredicate*>(p.get())
+                                                       : nullptr;
 }
 
 const TLQ550_ANumericPredicate* asNumeric(const std::shared_ptr<TLQ550_APredicate>& p) {
-  return dynamic_cast<const TLQ550_ANumericPredicate*>(p.get());
+  return p && p->kind() == TLQ550_APredicate::Numeric ? static_cast<const TLQ550_ANumericPredicate*>(p.get())
+                                                      : nullptr;
 }
 
 }  // namespace
@@ -91,6 +93,8 @@ bool TLQ550_ASymbolicPredicate::excludes(const std::shared_ptr<TLQ550_APredicate
 }
 
 bool TLQ550_ASymbolicPredicate::isLessThan(const std::shared_ptr<TLQ550_APredicate>& other) const {
+  if (other.get() == this) return false;
+  if (sharesPoolWith(*other)) return rank() < other->rank();
   int byName = m_name.compare(other->getName());
   if (byName != 0) return byName < 0;
   const auto* o = asSymbolic(other);
@@ -100,6 +104,8 @@ bool TLQ550_ASymbolicPredicate::isLessThan(const std::shared_ptr<TLQ550_APredica
 }
 
 bool TLQ550_ASymbolicPredicate::isEquivalentTo(const std::shared_ptr<TLQ550_APredicate>& other) const {
+  if (other.get() == this) return true;
+  if (sharesPoolWith(*other)) return false;  // a pool holds no two equivalent predicates
   const auto* o = asSymbolic(other);
   return o && o->m_name == m_name && o->m_symbols == m_symbols;
 }
@@ -148,6 +154,12 @@ size_t TLQ550_ANumericPredicate::addRangeFrom(size_t start, int lwb, int upb) {
 
 void TLQ550_ANumericPredicate::addRange(int lwb, int upb) {
   if (lwb > upb) return;
+  // Catalogs list a predicate's ranges in order: a range beyond the last one,
+  // not touching it, is appended without a search.
+  if (!m_ranges.empty() && static_cast<int64_t>(lwb) > static_cast<int64_t>(m_ranges.back().second) + 1) {
+    m_ranges.emplace_back(lwb, upb);
+    return;
+  }
   addRangeFrom(0, lwb, upb);
 }
 
@@ -250,6 +262,8 @@ bool TLQ550_ANumericPredicate::excludes(const std::shared_ptr<TLQ550_APredicate>
 }
 
 bool TLQ550_ANumericPredicate::isLessThan(const std::shared_ptr<TLQ550_APredicate>& other) const {
+  if (other.get() == this) return false;
+  if (sharesPoolWith(*other)) return rank() < other->rank();
   int byName = m_name.compare(other->getName());
   if (byName != 0) return byName < 0;
   const auto* o = asNumeric(other);
@@ -259,6 +273,8 @@ bool TLQ550_ANumericPredicate::isLessThan(const std::shared_ptr<TLQ550_APredicat
 }
 
 bool TLQ550_ANumericPredicate::isEquivalentTo(const std::shared_ptr<TLQ550_APredicate>& other) const {
+  if (other.get() == this) return true;
+  if (sharesPoolWith(*other)) return false;  // a pool holds no two equivalent predicates
   const auto* o = asNumeric(other);
   return o && o->m_name == m_name && o->m_ranges == m_ranges;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <set>
 #include <string>
@@ -38,8 +39,31 @@ class TLQ550_APredicate : public virtual TLQ550_IPredicate {
   void handOver() { m_handedOver = true; }
   bool isHandedOver() const { return m_handedOver; }
 
+  // Which concrete class this is, without a dynamic cast: the set algebra
+  // tells the kinds apart inside every ordered-set comparison.
+  enum Kind { Symbolic, Numeric };
+  Kind kind() const { return m_kind; }
+
+  // The place of a pooled predicate in its pool's predicate order (see
+  // PredicatePool); 0 when not pooled. Not part of the value: copies are not
+  // pooled. Two predicates of one pool compare by their places alone.
+  void setRank(uint64_t pool, uint32_t rank) {
+    m_pool = pool;
+    m_rank = rank;
+  }
+  bool sharesPoolWith(const TLQ550_APredicate& other) const {
+    return m_rank != 0 && other.m_rank != 0 && m_pool == other.m_pool;
+  }
+  uint32_t rank() const { return m_rank; }
+
+ protected:
+  explicit TLQ550_APredicate(Kind kind) : m_kind(kind) {}
+
  private:
+  const Kind m_kind;
   bool m_handedOver = false;
+  uint32_t m_rank = 0;
+  uint64_t m_pool = 0;
 };
 
 class TLQ550_ASymbolicPredicate : public TLQ550_APredicate, public virtual TLQ550_ISymbolicPredicate {
@@ -74,7 +98,7 @@ class TLQ550_ASymbolicPredicate : public TLQ550_APredicate, public virtual TLQ55
   const std::set<std::string>& getSymbols() const { return m_symbols; }
 
  private:
-  explicit TLQ550_ASymbolicPredicate(const std::string& name) : m_name(name) {}
+  explicit TLQ550_ASymbolicPredicate(const std::string& name) : TLQ550_APredicate(Symbolic), m_name(name) {}
 
   std::weak_ptr<TLQ550_ASymbolicPredicate> m_self;
   std::string m_name;
@@ -114,7 +138,7 @@ class TLQ550_ANumericPredicate : public TLQ550_APredicate, public virtual TLQ550
   const std::vector<Range>& getRanges() const { return m_ranges; }
 
  private:
-  explicit TLQ550_ANumericPredicate(const std::string& name) : m_name(name) {}
+  explicit TLQ550_ANumericPredicate(const std::string& name) : TLQ550_APredicate(Numeric), m_name(name) {}
   // Adds [lwb, upb] searching from position start; returns the position of the merged range.
   size_t addRangeFrom(size_t start, int lwb, int upb);
 

@@ -17,8 +17,10 @@ std::shared_ptr<TLQ550_ISymbolicAttribute> TLQ550_ASymbolicAttribute::toSymbolic
 }
 
 void TLQ550_ASymbolicAttribute::addSymbol(const std::string& value) {
-  auto inserted = m_symbols.emplace(value, true);
-  if (inserted.second) m_order.push_back(inserted.first);
+  // Every merged catalog declares the values again: a known one costs no allocation.
+  auto at = m_symbols.lower_bound(value);
+  if (at != m_symbols.end() && at->first == value) return;
+  m_order.push_back(m_symbols.emplace_hint(at, value, true));
 }
 
 const std::string& TLQ550_ASymbolicAttribute::getSymbol(int index, bool& available) const {

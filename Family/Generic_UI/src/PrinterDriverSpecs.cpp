@@ -4,17 +4,13 @@
 #include <memory>
 #include <vector>
 
-#include "DovrinCapabilities.h"
 #include "INewConstraintHandler.h"
 #include "ISystemCapabilities.h"
 #include "LogToConsole.h"
-#include "MirelBlueCapabilities.h"
-#include "MirelOrangeCapabilities.h"
 #include "ModelCapabilities.h"
-#include "QuarnCapabilities.h"
+#include "ProductFamilies.h"
 #include "StringServices.h"
 #include "SystemUtils.h"
-#include "X7Q3Capabilities.h"
 
 CPrinterDriverSpecs* CPrinterDriverSpecs::s_printerDriverSpec = nullptr;
 
@@ -106,66 +102,6 @@ const ValueCode<int32_t> kHalftones[] = {
     {L"PSPEC_VALUE_HALFTONESETTINGS_Halftone180lpi", 14},
 };
 
-using Resolution = ResolutionOptions::ResolutionOptionsEnum;
-
-struct Family
-{
-    const wchar_t* modelCode;
-    ISystemCapabilities* (*create)();
-    std::vector<Resolution> resolutions;
-};
-
-template <typename Capabilities>
-ISystemCapabilities* Create()
-{
-    return new Capabilities();
-}
-
-const std::vector<Family>& Families()
-{
-    static const std::vector<Family> families = {
-        {L"QRNX", Create<CQuarnCapabilities>,
-         {ResolutionOptions::RESOLUTION_600X2400, ResolutionOptions::RESOLUTION_1200X1200}},
-        {L"3230", Create<CDovrinCapabilities>,
-         {ResolutionOptions::RESOLUTION_600X600, ResolutionOptions::RESOLUTION_600X1200}},
-        {L"MIRO", Create<CMirelOrangeCapabilities>,
-         {ResolutionOptions::RESOLUTION_600X600, ResolutionOptions::RESOLUTION_1200X1200}},
-        {L"MIRB", Create<CMirelBlueCapabilities>,
-         {ResolutionOptions::RESOLUTION_600X600, ResolutionOptions::RESOLUTION_1200X1200}},
-        {L"X7Q3", Create<CX7Q3Capabilities>,
-         {ResolutionOptions::RESOLUTION_600X600, ResolutionOptions::RESOLUTION_1200X1200}},
-    };
-    return families;
-}
-
-// Searched in this order; the first text found in the queue's model name decides.
-const ValueCode<int32_t> kPrinterModels[] = {
-    {L"Corvane 2210", 2},
-    {L"Corvane 2225", 2},
-    {L"Corvane 2235", 2},
-    {L"Vek Tarnline 3140", 1},
-    {L"Vek Tarnline 3180", 1},
-    {L"Vek Tarnline 3230", 1},
-    {L"Vek Tarnline 3300", 1},
-    {L"Vek Tarnline 3000", 1},
-    {L"Corvane D4410S", 3},
-    {L"Corvane D4410RQS", 3},
-    {L"Corvane D4510RQS", 3},
-    {L"nQP D4510RQS", 3},
-    {L"Brisklen D3360S PRO", 4},
-    {L"Brisklen D3365S PRO", 4},
-    {L"Brisklen D3370S PRO", 4},
-    {L"Brisklen D3375S PRO", 4},
-    {L"Brisklen D3300S PRO", 4},
-    {L"tarnLINE 210", 2},
-    {L"tarnLINE 220", 2},
-    {L"tarnLINE 235", 2},
-    {L"tarnLINE 210-220-235", 2},
-    {L"Zemra nQP M410 Kts", 5},
-    {L"Zemra nQP M510 Kts", 5},
-    {L"Zemra nQP M410-510 Kts", 5},
-};
-
 void LogUnknownValue(const std::string& key, const std::wstring& value)
 {
     Log().error("unknown value \"%s\" for %s in DeviceSpecificSettings, keeping the default",
@@ -234,7 +170,7 @@ void CPrinterDriverSpecs::CreateFamilyObjects()
     // throws; the handler is released before the capabilities it may use.
     std::unique_ptr<IModelCapabilities> modelCapabilities;
     std::unique_ptr<ISystemCapabilities> systemCapabilities;
-    for (const Family& family : Families())
+    for (const ProductFamily& family : ProductFamilies())
     {
         if (m_csPrinterModelName == family.modelCode)
         {
@@ -340,10 +276,10 @@ void CPrinterDriverSpecs::ApplySetting(const std::string& key, const std::wstrin
 
 int32_t CPrinterDriverSpecs::GetPrinterModel(const std::wstring& modelName)
 {
-    for (const ValueCode<int32_t>& row : kPrinterModels)
+    for (const QueueModelName& row : QueueModelNames())
     {
-        if (modelName.find(row.value) != std::wstring::npos)
-            return row.code;
+        if (modelName.find(row.text) != std::wstring::npos)
+            return row.printerType;
     }
     return 0;
 }

@@ -93,10 +93,34 @@ bool ModalRunner::Execute(Window& window, const ScriptStep& step, std::string& e
     stopModalWithCode(step.kind == ScriptStep::OK ? ModalResponseOK : ModalResponseCancel);
     return true;
   }
-  View* view = window.contentView()->findViewWithIdentifier(step.target);
+  const ControlStepResult result = PerformControlStep(*window.contentView(), step);
+  if (result.outcome == ControlStepResult::Done) return true;
+  error = what + ": " + result.Describe(step);
+  return false;
+}
+
+std::string ControlStepResult::Describe(const ScriptStep& step) const {
+  switch (outcome) {
+    case Done: return std::string();
+    case NoSuchControl: return "no such control";
+    case NoSuchTitle: {
+      std::string text = "no item has the title \"" + step.value + "\"; ";
+      if (titles.empty()) return text + "it offers no items";
+      text += "the titles are";
+      for (size_t i = 0; i < titles.size(); ++i) text += std::string(i == 0 ? " \"" : ", \"") + titles[i] + "\"";
+      return text;
+    }
+    case NotTaken: break;
+  }
+  return "the control does not take this step (wrong kind, or disabled)";
+}
+
+ControlStepResult PerformControlStep(View& root, const ScriptStep& step) {
+  ControlStepResult result;
+  View* view = root.findViewWithIdentifier(step.target);
   if (!view) {
-    error = what + ": no such control";
-    return false;
+    result.outcome = ControlStepResult::NoSuchControl;
+    return result;
   }
   bool done = false;
   switch (step.kind) {
@@ -105,9 +129,23 @@ bool ModalRunner::Execute(Window& window, const ScriptStep& step, std::string& e
       break;
     case ScriptStep::Pick:
       if (view->kind() == ViewKind::PopUpButton) {
-        done = static_cast<PopUpButton*>(view)->pick(step.value);
+        auto* popup = static_cast<PopUpButton*>(view);
+        if (popup->indexOfItemWithTitle(step.value) < 0) {
+          for (const auto& item : popup->items()) result.titles.push_back(item.title);
+          result.outcome = ControlStepResult::NoSuchTitle;
+          return result;
+        }
+        done = popup->pick(step.value);
       } else if (view->kind() == ViewKind::Matrix) {
-        done = static_cast<Matrix*>(view)->clickCellWithTitle(step.value);
+        auto* matrix = static_cast<Matrix*>(view);
+        bool offered = false;
+        for (const auto& cell : matrix->cells()) offered = offered || cell.title == step.value;
+        if (!offered) {
+          for (const auto& cell : matrix->cells()) result.titles.push_back(cell.title);
+          result.outcome = ControlStepResult::NoSuchTitle;
+          return result;
+        }
+        done = matrix->clickCellWithTitle(step.value);
       } else if (view->kind() == ViewKind::TableView) {
         int row = 0;
         done = TryRowNumber(step.value, row) && static_cast<TableView*>(view)->clickRow(row);
@@ -130,8 +168,8 @@ bool ModalRunner::Execute(Window& window, const ScriptStep& step, std::string& e
       break;
     default: break;
   }
-  if (!done) error = what + ": the control does not take this step (wrong kind, disabled or no such item)";
-  return done;
+  result.outcome = done ? ControlStepResult::Done : ControlStepResult::NotTaken;
+  return result;
 }
 
 }  // namespace ui

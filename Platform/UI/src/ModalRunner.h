@@ -31,6 +31,20 @@ struct ScriptStep {
   std::string value;
 };
 
+// How a type, pick, check or click step on a control ended.
+struct ControlStepResult {
+  enum Outcome { Done, NoSuchControl, NoSuchTitle, NotTaken };
+  Outcome outcome = NotTaken;
+  // NoSuchTitle: the titles the popup or radio group offers, in order.
+  std::vector<std::string> titles;
+  // Why the step failed, in words ("no item has the title ...").
+  std::string Describe(const ScriptStep& step) const;
+};
+
+// Plays a step other than OK and Cancel on the control of root named by the
+// step's target, as a user would (a disabled control or item takes nothing).
+ControlStepResult PerformControlStep(View& root, const ScriptStep& step);
+
 // Where modal runs take their steps from; the host owns it.
 class IModalScript {
  public:

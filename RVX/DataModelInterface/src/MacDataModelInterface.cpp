@@ -8,6 +8,7 @@
 #include "PlatformBundle.h"
 #include "PlatformException.h"
 #include "PrinterDriverSpecs.h"
+#include "ProductFamilies.h"
 #include "SystemUtils.h"
 
 namespace
@@ -356,9 +357,9 @@ void MacDataModelInterface::quicky() const
 {
     CDataTypePrinterModel model;
     static_cast<TLQ550_DataStorage*>(m_pDataModel)->getDataItem(DT_PRINTER_MODEL, model);
-    static const char* const kLines[] = {"FILTER: unknown printer type", "FILTER: PrinterTL3230",
-                                         "FILTER: PrinterQuarn",         "FILTER: PrinterMirelOrange",
-                                         "FILTER: PrinterMirelBlue",     "FILTER: PrinterX7Q3"};
-    const int type = model.m_ePrinterType;
-    m_logger.info("%s", kLines[type >= 1 && type <= 5 ? type : 0]);
+    const char* name = "unknown printer type";
+    for (const ProductFamily& family : ProductFamilies())
+        if (family.printerType == model.m_ePrinterType)
+            name = family.printerTypeName;
+    m_logger.info("FILTER: %s", name);
 }

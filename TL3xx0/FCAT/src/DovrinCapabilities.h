@@ -1,48 +1,20 @@
 #ifndef DOVRINCAPABILITIES_H
 #define DOVRINCAPABILITIES_H
 
-#include <string>
-#include <vector>
+#include "FamilyCapabilities.h"
 
-#include "ISystemCapabilities.h"
-
-// Capability object of the Dovrin family (model code "3230"). Holds no data:
-// every answer comes from the family's constant tables, and the two catalog
-// lookup tables are shared by the whole process.
-class CDovrinCapabilities : public ISystemCapabilities
+// Capability object of the Dovrin family (model code "3230"), the one family
+// whose tab sheets may be printed on both sides. Holds no data: every answer
+// comes from the family's constant tables, and its catalog lookup table is
+// shared by the whole process.
+class CDovrinCapabilities : public CFamilyCapabilities
 {
 public:
     CDovrinCapabilities();
     ~CDovrinCapabilities() override;
 
-    const unsigned char* GetConfiguration(std::string key) override;
-    int GetBufferSize(std::string key) override;
-    void InitConfigLUT() override;
-    std::string GetDefaultConfiguration() override;
-    PaperSizeLimits GetEnginePaperSizeLimits() override;
-
-    std::vector<CModuleSpecification> GetOutputFinisherModules() override;
-    CModuleSpecification GetEngineModule() override;
-    std::vector<CModuleSpecification> GetPaperInputModules() override;
-    std::string GetModuleIdentifier(std::string deviceCode) override;
-    std::string GetSNMPIdentifier(std::string moduleName) override;
-    CModuleSpecification GetModuleSpec(std::string moduleName) override;
-
-    std::vector<COutputLocation> GetOutputLocations(std::string configuration) override;
-    bool GetOffsetStack(std::string locationName) override;
-    std::string GetJDFNameForOutputLocation(std::string locationName) override;
-    std::string GetModuleTypeForOutputLocation(std::string locationName) override;
-
-    std::vector<CStapleOption> GetStapleOptions(std::string configuration) override;
-    std::vector<CFoldOption> GetFoldOptions(std::string configuration) override;
-    std::vector<CPunchOption> GetPunchOptions(std::string configuration) override;
-    std::vector<CPerfectBindOption> GetPerfectBindOptions(std::string configuration) override;
-    // Searches the text for trimmer and binder names as plain substrings, so
-    // any text of module names may be passed, not only a configuration.
-    TrimmingCapabilities GetTrimmingCapabilities(std::string configuration) override;
-
-    bool IsTabDuplexAllowed() override;
-    bool IsOEMFinisher(std::string locationName) override;
+protected:
+    const CFamilyTables& Tables() const override;
 };
 
 #endif

@@ -1,17 +1,20 @@
-// One settings change through the store with the catalog-based constraint
-// handler, on Dovrin's largest configuration (a change without conflict, a
-// change the resolution corrects, a change of the printer configuration, which
-// reloads and merges its catalogs) and on Mirel Orange's heaviest one.
+// One change through the store with the catalog-based constraint handler: on
+// Dovrin's largest configuration a change without conflict and a change the
+// resolution corrects; on every family a settings change and a change of the
+// printer configuration, which reloads and merges its catalogs.
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <map>
 #include <string>
+#include <vector>
 
 #include "CNewConstraintHandler.h"
 #include "DataStorage.h"
+#include "ISystemCapabilities.h"
+#include "PrinterDriverSpecs.h"
+#include "StringServices.h"
 #include "SystemUtils.h"
 #include "TempFolder.h"
 
@@ -26,28 +29,72 @@ namespace
 {
 const char* const kLargest =
     "Dovrin$ExternalFinisher$Finisher$HCS2_1$HCS2_2$HCS2_3$PuncherFolder$PuncherFolder_Punchkit_ROW";
-const char* const kOther = "Dovrin$Finisher$HCS2_1$HCS2_2$HCS2_3$Holmire$Puncher_Punchkit_ROW$StackerStapler";
-// Mirel Orange's default configuration merges the most catalog bytes of that family.
-const char* const kMirelOrangeHeaviest =
-    "MirelOrange$OptionalPuncher$OptionalPuncherNK7$OptionalSaddleStitcher$PerfectBinderN3$PuncherN3$StackerL4_1$"
-    "StackerL4_2$StackerStaplerQR$TrimmerH6$TrimmerQ7";
-const char* const kMirelOrangeOther = "MirelOrange$PuncherN3$StackerHCS3_1";
+
+// Each family's two configurations whose merged catalogs (the configuration's,
+// its modules' and the two driver catalogs) weigh the most: a change between
+// them parses the heaviest catalogs and frees nearly as heavy ones.
+struct Family
+{
+    const char* folder;
+    CDataTypePrinterModel::EPrinterType ePrinterType;
+    const char* engine;
+    const char* heaviest;
+    const char* nextHeaviest;
+};
+
+const Family kFamilies[] = {
+    {"Dovrin", CDataTypePrinterModel::PRINTERTYPE_TARNLINE, "Dovrin",
+     "Dovrin$Finisher$HCS2_1$HCS2_2$HCS2_3$PuncherFolder$PuncherFolder_Punchkit_ROW$StackerStapler",
+     "Dovrin$Finisher$HCS2_1$HCS2_2$HCS2_3$PuncherFolder$PuncherFolder_Punchkit_US$StackerStapler"},
+    {"Quarn", CDataTypePrinterModel::PRINTERTYPE_NONE, "Quarn",
+     "ExternalFinisher$FolderW8$PerfectBinderL4$PuncherN3$QMOptionalPuncher$QMOptionalPuncherNP7$"
+     "QMOptionalSaddleStitcherL4$Quarn$StackerHCS3_1$StackerHCS3_2$StackerStaplerQM$TrimmerH6$TrimmerQ7",
+     "ExternalFinisher$FolderW8$PerfectBinderL4$PuncherN3$QMOptionalPuncher$QMOptionalPuncherNS7$"
+     "QMOptionalSaddleStitcherL4$Quarn$StackerHCS3_1$StackerHCS3_2$StackerStaplerQM$TrimmerH6$TrimmerQ7"},
+    {"X7Q3", CDataTypePrinterModel::PRINTERTYPE_NONE, "X7Q3",
+     "FolderW8$OptionalPuncher$OptionalPuncherMF5$OptionalSaddleStitcher$PerfectBinderH6$PuncherN3$"
+     "StackerHCS3_1$StackerStaplerQZ$TrimmerH6$TrimmerQ7$X7Q3",
+     "FolderW8$OptionalPuncher$OptionalPuncherMJ5$OptionalSaddleStitcher$PerfectBinderH6$PuncherN3$"
+     "StackerHCS3_1$StackerStaplerQZ$TrimmerH6$TrimmerQ7$X7Q3"},
+    {"MirelOrange", CDataTypePrinterModel::PRINTERTYPE_NONE, "MirelOrange",
+     "MirelOrange$OptionalPuncher$OptionalPuncherNK7$OptionalSaddleStitcher$PerfectBinderN3$PuncherN3$"
+     "StackerL4_1$StackerL4_2$StackerStaplerQR$TrimmerH6$TrimmerQ7",
+     "MirelOrange$OptionalPuncher$OptionalPuncherNP7$OptionalSaddleStitcher$PerfectBinderN3$PuncherN3$"
+     "StackerL4_1$StackerL4_2$StackerStaplerQR$TrimmerH6$TrimmerQ7"},
+    {"MirelBlue", CDataTypePrinterModel::PRINTERTYPE_NONE, "MirelBlue",
+     "BookletFinisherQ7$FolderY9$InnerBookletTrimmerQ7$MirelBlue$OptionalPuncher$OptionalPuncherNY7$PuncherL4",
+     "BookletFinisherQ7$FolderY9$InnerBookletTrimmerQ7$MirelBlue$OptionalPuncher$OptionalPuncherNZ7$PuncherL4"},
+};
+
+std::vector<std::string> Modules(const std::string& identifier)
+{
+    std::vector<std::string> modules;
+    StringServices<std::string>::SplitString(identifier, std::string("$"), modules, false);
+    return modules;
+}
 
 // A family's store in a bundle of its own, on the given configuration.
 class FamilyStore
 {
 public:
-    FamilyStore(const char* family, CDataTypePrinterModel::EPrinterType ePrinterType, const std::string& identifier)
+    FamilyStore(const Family& family, const std::string& identifier) : m_engine(family.engine)
     {
         const fs::path bundle = fs::path(m_folder.path()) / "Bench.bundle";
         fs::create_directories(bundle / "Contents" / "Resources");
-        fs::copy_file(fs::path(OSPREL_SOURCE_DIR) / "resources" / family / "DeviceSpecificSettings.xml",
+        fs::copy_file(fs::path(OSPREL_SOURCE_DIR) / "resources" / family.folder / "DeviceSpecificSettings.xml",
                       bundle / "Contents" / "Resources" / "DeviceSpecificSettings.xml");
         TLQ550_SystemUtils::appBundlePath = bundle.string();
         setenv("LANG", "de_DE.UTF-8", 1);
         TLQ550_DataStorage::DestroyInstance();
-        store = TLQ550_DataStorage::GetInstance(ePrinterType);
+        store = TLQ550_DataStorage::GetInstance(family.ePrinterType);
         Configure(identifier);
+        // The handler must have loaded this very configuration, or the figures time another.
+        INewConstraintHandler* pHandler = TLQ550_DataStorage::GetConstraintHandler();
+        if (pHandler == nullptr || pHandler->GetCurrentConfiguration() != identifier)
+        {
+            std::fprintf(stderr, "%s: the handler did not load %s\n", family.folder, identifier.c_str());
+            std::abort();
+        }
     }
     ~FamilyStore()
     {
@@ -55,12 +102,20 @@ public:
         TLQ550_SystemUtils::appBundlePath.clear();
     }
 
-    // The finisher part of the identifier; the engine stays.
+    // The engine stays; every other module of the identifier goes into the finisher part.
     int Configure(const std::string& identifier)
     {
+        std::string finisher;
+        for (const std::string& module : Modules(identifier))
+        {
+            if (module != m_engine)
+                finisher += (finisher.empty() ? "" : "$") + module;
+        }
         CDataTypeCurrentPrinterConfiguration record;
         store->getDataItem(DT_CURRENT_PRINTER_CONFIGURATION, record);
-        SetFixedText(record.m_szFinisherConfiguration, identifier.substr(identifier.find('$') + 1).c_str());
+        SetFixedText(record.m_szEngineConfiguration, m_engine.c_str());
+        SetFixedText(record.m_szPaperInputConfiguration, "");
+        SetFixedText(record.m_szFinisherConfiguration, finisher.c_str());
         store->DisableConstraintHandler();
         store->setDataItem(DS_DIALOG, DT_CURRENT_PRINTER_CONFIGURATION, record);
         return store->EnableConstraintHandler(DS_DIALOG, DT_CURRENT_PRINTER_CONFIGURATION, false);
@@ -72,25 +127,37 @@ public:
         return store->EnableConstraintHandler(DS_DIALOG, DT_ALL, false);
     }
 
+    // The bytes of the catalogs that a load of the identifier merges.
+    long CatalogBytes(const std::string& identifier) const
+    {
+        ISystemCapabilities* pCapabilities = CPrinterDriverSpecs::GetInstance()->m_pSystemCapabilities;
+        long bytes = pCapabilities->GetBufferSize(identifier);
+        std::vector<std::string> keys = Modules(identifier);
+        keys.push_back("DRIVER_GENERAL");
+        keys.push_back("DRIVER_FAMILY");
+        for (const std::string& key : keys)
+        {
+            if (pCapabilities->GetConfiguration(key) != nullptr)
+                bytes += pCapabilities->GetBufferSize(key);
+        }
+        return bytes;
+    }
+
     TempFolder m_folder;
     TLQ550_DataStorage* store = nullptr;
+
+private:
+    std::string m_engine;
 };
 
-class DovrinStore : public FamilyStore
+const Family& Dovrin()
 {
-public:
-    DovrinStore() : FamilyStore("Dovrin", CDataTypePrinterModel::PRINTERTYPE_TARNLINE, kLargest) {}
-};
-
-class MirelOrangeStore : public FamilyStore
-{
-public:
-    MirelOrangeStore() : FamilyStore("MirelOrange", CDataTypePrinterModel::PRINTERTYPE_NONE, kMirelOrangeHeaviest) {}
-};
+    return kFamilies[0];
+}
 
 void BM_ChangeWithoutConflict(benchmark::State& state)
 {
-    DovrinStore dovrin;
+    FamilyStore dovrin(Dovrin(), kLargest);
     int copies = 2;
     for (auto _ : state)
     {
@@ -104,7 +171,7 @@ BENCHMARK(BM_ChangeWithoutConflict)->Unit(benchmark::kMillisecond);
 // stacker for the staple, then the staple goes for the stacker tray.
 void BM_ChangeWithCorrection(benchmark::State& state)
 {
-    DovrinStore dovrin;
+    FamilyStore dovrin(Dovrin(), kLargest);
     for (auto _ : state)
     {
         benchmark::DoNotOptimize(dovrin.Set({{"PrintDelivery", L"HCS2_1_Tray"}}));
@@ -114,40 +181,44 @@ void BM_ChangeWithCorrection(benchmark::State& state)
 }
 BENCHMARK(BM_ChangeWithCorrection)->Unit(benchmark::kMillisecond);
 
-// Two configuration changes per iteration.
-void BM_ConfigurationChange(benchmark::State& state)
+// A copy count change on the family's heaviest configuration.
+void BM_SettingsChange(benchmark::State& state, const Family* family)
 {
-    DovrinStore dovrin;
-    for (auto _ : state)
-    {
-        benchmark::DoNotOptimize(dovrin.Configure(kOther));
-        benchmark::DoNotOptimize(dovrin.Configure(kLargest));
-    }
-    state.counters["changes"] = benchmark::Counter(2, benchmark::Counter::kIsIterationInvariantRate);
-}
-BENCHMARK(BM_ConfigurationChange)->Unit(benchmark::kMillisecond);
-void BM_MirelOrangeChangeWithoutConflict(benchmark::State& state)
-{
-    MirelOrangeStore mirelOrange;
+    FamilyStore store(*family, family->heaviest);
     int copies = 2;
     for (auto _ : state)
     {
-        benchmark::DoNotOptimize(mirelOrange.Set({{"NumberOfCopies", std::to_wstring(copies)}}));
+        benchmark::DoNotOptimize(store.Set({{"NumberOfCopies", std::to_wstring(copies)}}));
         copies = copies == 2 ? 3 : 2;
     }
+    state.SetLabel(family->heaviest);
 }
-BENCHMARK(BM_MirelOrangeChangeWithoutConflict)->Unit(benchmark::kMillisecond);
 
-// Two configuration changes per iteration.
-void BM_MirelOrangeConfigurationChange(benchmark::State& state)
+// One configuration change per iteration, between the family's two heaviest
+// configurations in turn.
+void BM_ConfigurationChange(benchmark::State& state, const Family* family)
 {
-    MirelOrangeStore mirelOrange;
+    FamilyStore store(*family, family->heaviest);
+    bool heaviest = true;
     for (auto _ : state)
     {
-        benchmark::DoNotOptimize(mirelOrange.Configure(kMirelOrangeOther));
-        benchmark::DoNotOptimize(mirelOrange.Configure(kMirelOrangeHeaviest));
+        heaviest = !heaviest;
+        benchmark::DoNotOptimize(store.Configure(heaviest ? family->heaviest : family->nextHeaviest));
     }
-    state.counters["changes"] = benchmark::Counter(2, benchmark::Counter::kIsIterationInvariantRate);
+    state.counters["catalog_bytes"] = static_cast<double>(store.CatalogBytes(family->heaviest));
+    state.SetLabel(family->heaviest);
 }
-BENCHMARK(BM_MirelOrangeConfigurationChange)->Unit(benchmark::kMillisecond);
+
+const bool kRegistered = [] {
+    for (const Family& family : kFamilies)
+    {
+        benchmark::RegisterBenchmark((std::string("BM_SettingsChange/") + family.folder).c_str(), BM_SettingsChange,
+                                     &family)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark((std::string("BM_ConfigurationChange/") + family.folder).c_str(),
+                                     BM_ConfigurationChange, &family)
+            ->Unit(benchmark::kMillisecond);
+    }
+    return true;
+}();
 }  // namespace

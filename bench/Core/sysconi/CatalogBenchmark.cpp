@@ -216,10 +216,15 @@ const Fixture& Get(int rules, int violated) {
   return f;
 }
 
+// Each parse also frees the rule store of the one before it: the catalog keeps
+// the latest committed store. per_byte is the CPU time of both per catalog byte.
 void BM_Parse(benchmark::State& state) {
   const Fixture& f = Get(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
   for (auto _ : state) benchmark::DoNotOptimize(Parse(f.bytes));
   state.counters["bytes"] = static_cast<double>(f.bytes.size());
+  state.counters["per_byte"] = benchmark::Counter(static_cast<double>(f.bytes.size()),
+                                                  benchmark::Counter::kIsIterationInvariantRate |
+                                                      benchmark::Counter::kInvert);
 }
 
 void BM_Detect(benchmark::State& state) {

@@ -2,6 +2,8 @@
 // on the Mirel Orange configuration whose catalogs weigh the most (a punch kit
 // and its unit: two 168,076-byte catalogs). The correction case asks for two
 // staples at the saddle tray's position.
+#include <iterator>
+
 #include "FamilyCatalogBenchmark.h"
 #include "MirelOrangeCapabilities.h"
 #include "MirelOrangeConfigurations.h"
@@ -11,8 +13,8 @@ namespace {
 struct MirelOrange
 {
     typedef CMirelOrangeCapabilities Caps;
-    static const MirelOrangeConfiguration* Begin() { return MirelOrangeConfigurationsBegin(); }
-    static const MirelOrangeConfiguration* End() { return MirelOrangeConfigurationsEnd(); }
+    static const FamilyConfiguration* Begin() { return std::begin(MirelOrangeConfigurations); }
+    static const FamilyConfiguration* End() { return std::end(MirelOrangeConfigurations); }
     static constexpr const char* kOutputLocation = "StackerStaplerQR_LowerTray";
 };
 

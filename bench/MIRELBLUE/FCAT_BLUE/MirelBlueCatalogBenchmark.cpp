@@ -2,6 +2,8 @@
 // on the Mirel Blue configuration whose catalogs weigh the most. The
 // correction case asks for two staples at the centre, which no Mirel Blue
 // configuration offers.
+#include <iterator>
+
 #include "FamilyCatalogBenchmark.h"
 #include "MirelBlueCapabilities.h"
 #include "MirelBlueConfigurations.h"
@@ -11,8 +13,8 @@ namespace {
 struct MirelBlue
 {
     typedef CMirelBlueCapabilities Caps;
-    static const MirelBlueConfiguration* Begin() { return MirelBlueConfigurationsBegin(); }
-    static const MirelBlueConfiguration* End() { return MirelBlueConfigurationsEnd(); }
+    static const FamilyConfiguration* Begin() { return std::begin(MirelBlueConfigurations); }
+    static const FamilyConfiguration* End() { return std::end(MirelBlueConfigurations); }
     static constexpr const char* kOutputLocation = "BookletFinisherQ7_LowerTray";
 };
 

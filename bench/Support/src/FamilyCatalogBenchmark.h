@@ -162,6 +162,10 @@ void BM_ConfigurationChange(benchmark::State& state)
     for (auto _ : state)
         benchmark::DoNotOptimize(Load<typename Family::Caps>(Heaviest<Family>()));
     state.counters["bytes"] = static_cast<double>(bytes);
+    // The CPU time per catalog byte of a load and of freeing the load before it.
+    state.counters["per_byte"] = benchmark::Counter(static_cast<double>(bytes),
+                                                    benchmark::Counter::kIsIterationInvariantRate |
+                                                        benchmark::Counter::kInvert);
     state.SetLabel(Heaviest<Family>());
 }
 

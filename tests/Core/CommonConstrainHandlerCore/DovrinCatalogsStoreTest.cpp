@@ -1,5 +1,7 @@
 // The handler over the Dovrin family's real catalogs, through the store.
 #include "ConstraintTestSupport.h"
+#include "LogToConsole.h"
+#include "StringServices.h"
 
 namespace
 {
@@ -59,6 +61,44 @@ TEST_F(DovrinCatalogsStoreTest, AnAdditionalConstraintRefusesAChangeTheCatalogsA
     Handler().RemoveAdditionalConstraint(&additional);
     EXPECT_EQ(SetGated({{"NumberOfCopies", L"2"}}), RESOLVERRESULT_NOCONFLICTS);
     EXPECT_EQ(Get("NumberOfCopies"), L"2");
+}
+
+// A printer configuration that names none of the family's modules leaves
+// the printer without any finisher: the model keeps the configuration it
+// has and says so once, however often the printer reports it.
+TEST_F(DovrinCatalogsStoreTest, AnUnusableReportedConfigurationIsRefusedAndLoggedOnce)
+{
+    ASSERT_TRUE(Set({{"CurrentPrinterConfiguration", L"OEM$HCS_1$PF$PFKU"}}));
+    const std::string usable = TLQ550_CDataTypeProxyPrinterConfiguration::GetCurrentPrinterConfigurationId();
+    EXPECT_EQ(usable, "Dovrin$ExternalFinisher$HCS2_1$PuncherFolder$PuncherFolder_Punchkit_US");
+    // Warnings are shown, as in the print dialog.
+    const int32_t level = TLQ550_LogToConsole::defaultLoggingLevel();
+    TLQ550_LogToConsole::setDefaultLoggingLevel(TLQ550_LogToConsole::LEVEL_WARNING);
+    // Unknown names, separators and a format, the engine's name.
+    for (const wchar_t* reported : {L"MODA$MODB$MODC", L"$$$$$$$$%s", L"$$$", L"Dovrin"})
+    {
+        SCOPED_TRACE(stringFromWString(reported));
+        ::testing::internal::CaptureStderr();
+        // The key reports success whatever its write does.
+        Set({{"CurrentPrinterConfiguration", reported}});
+        Set({{"CurrentPrinterConfiguration", reported}});
+        const std::string logged = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(TLQ550_CDataTypeProxyPrinterConfiguration::GetCurrentPrinterConfigurationId(), usable);
+        EXPECT_EQ(Get("CurrentPrinterConfiguration"), L"OEM$HCS_1$PF$PFKU");
+        const std::string warning = "WARNING: ";
+        EXPECT_EQ(logged.find(warning), logged.rfind(warning)) << logged;
+        EXPECT_NE(logged.find(warning), std::string::npos) << logged;
+        EXPECT_NE(logged.find("\"" + stringFromWString(reported) + "\""), std::string::npos) << logged;
+    }
+    TLQ550_LogToConsole::setDefaultLoggingLevel(level);
+    // Known modules are taken, also in a combination the catalogs lack, and
+    // an empty text empties the configuration.
+    Set({{"CurrentPrinterConfiguration", L"SS$HM"}});
+    EXPECT_EQ(Get("CurrentPrinterConfiguration"), L"SS$HM");
+    EXPECT_NE(TLQ550_CDataTypeProxyPrinterConfiguration::GetCurrentPrinterConfigurationId().find("StackerStapler"),
+              std::string::npos);
+    Set({{"CurrentPrinterConfiguration", L""}});
+    EXPECT_EQ(TLQ550_CDataTypeProxyPrinterConfiguration::GetCurrentPrinterConfigurationId(), "Dovrin");
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "DataItem.h"
-#include "ScriptableConstraintHandler.h"
+#include "StoreFixture.h"
 
 namespace
 {

@@ -41,19 +41,34 @@ TEST_P(DovrinAndQuarnConfigurationKeysTest, ConfigurationFromDeviceCodes)
     for (const auto& row : kRows)
     {
         SCOPED_TRACE(stringFromWString(row.value));
+        const CDataTypeCurrentPrinterConfiguration before = Configuration();
         EXPECT_TRUE(Set("CurrentPrinterConfiguration", row.value));
         const CDataTypeCurrentPrinterConfiguration configuration = Configuration();
-        EXPECT_EQ(GetFixedText(configuration.m_szFinisherConfiguration),
-                  IsDovrin() ? row.dovrinFinisher : row.quarnFinisher);
-        EXPECT_EQ(GetFixedText(configuration.m_szConfigurationAsSet), stringFromWString(row.value));
+        const std::string finisher = IsDovrin() ? row.dovrinFinisher : row.quarnFinisher;
         const std::wstring value = row.value;
-        EXPECT_EQ(Get("CurrentPrinterConfiguration"), value.empty() ? kReadFails : value);
+        // A text that names none of the family's modules changes nothing.
+        const bool refused = finisher.empty() && !value.empty();
+        EXPECT_EQ(GetFixedText(configuration.m_szFinisherConfiguration),
+                  refused ? GetFixedText(before.m_szFinisherConfiguration) : finisher);
+        EXPECT_EQ(GetFixedText(configuration.m_szConfigurationAsSet),
+                  refused ? GetFixedText(before.m_szConfigurationAsSet) : stringFromWString(value));
+        if (!refused)
+        {
+            EXPECT_EQ(Get("CurrentPrinterConfiguration"), value.empty() ? kReadFails : value);
+        }
     }
 }
 
 TEST_P(DataModelConfigurationKeysTest, LongConfigurationTextIsCut)
 {
-    std::wstring codes;
+    // A code of one of the family's modules, then more than the field holds.
+    ISystemCapabilities* caps = CPrinterDriverSpecs::GetInstance()->m_pSystemCapabilities;
+    std::string known;
+    for (const CModuleSpecification& module : caps->GetOutputFinisherModules())
+        if (known.empty())
+            known = caps->GetSNMPIdentifier(module.m_strModuleName);
+    ASSERT_FALSE(known.empty());
+    std::wstring codes = stringToWString(known) + L"$";
     while (codes.size() < 400)
         codes += L"FIN$";
     EXPECT_TRUE(Set("CurrentPrinterConfiguration", codes));

@@ -171,6 +171,54 @@ TEST_F(DataModelDispatchTest, ABatchEndingInTheConnectionStatusIsStillResolvedAn
     EXPECT_EQ(values["BidiConnectionStatus"], L"BidiConnected");
 }
 
+// A connection state written alone resolves nothing, yet its item's
+// observers and the presenters learn of it at once; inside an open change
+// set it waits for that set's commit like any co-initiator.
+TEST_F(DataModelDispatchTest, AStatusOnlyBatchReachesThePresentersWithoutAResolution)
+{
+    IDataModel* model = store;
+    CountingPresenter presenter;
+    RecordingObserver observer;
+    store->Subscribe(&presenter);
+    ASSERT_TRUE(store->Attach(DT_ENABLE_SNMP, &observer));
+    observer.calls.clear();
+    const std::size_t resolutions = handler->calls.size();
+
+    const struct
+    {
+        const wchar_t* value;
+        int updates;  // presenter updates after the write
+    } kWrites[] = {
+        {L"BidiConnecting", 1},
+        {L"BidiConnecting", 1},  // unchanged: nothing to tell
+        {L"BidiUnConnected", 2},
+    };
+    for (const auto& write : kWrites)
+    {
+        EXPECT_TRUE(model->TrySetDataItems({{"BidiConnectionStatus", write.value}}));
+        EXPECT_EQ(presenter.updates, write.updates) << write.value;
+        EXPECT_TRUE(store->m_transaction.IsCompleted()) << write.value;
+    }
+    EXPECT_EQ(handler->calls.size(), resolutions);
+    EXPECT_EQ(observer.calls.size(), 2u);
+    EXPECT_EQ(store->m_transaction.GetChanges(), std::list<DATATYPE>{DT_ENABLE_SNMP});
+
+    // A change set left open by a disabled handler takes the state in.
+    store->DisableConstraintHandler();
+    EXPECT_TRUE(model->TrySetDataItems({{"NumberOfCopies", L"4"}}));
+    const int open = presenter.updates;
+    EXPECT_TRUE(model->TrySetDataItems({{"BidiConnectionStatus", L"BidiConnected"}}));
+    EXPECT_EQ(presenter.updates, open);
+    EXPECT_TRUE(store->m_transaction.IsStarted());
+    EXPECT_EQ(store->EnableConstraintHandler(DS_DIALOG, DT_ALL, false), RESOLVERRESULT_NOCONFLICTS);
+    EXPECT_GT(presenter.updates, open);
+    EXPECT_EQ(handler->calls.size(), resolutions + 1);
+    EXPECT_EQ(handler->calls.back().changes, (std::list<DATATYPE>{DT_ENABLE_SNMP, DT_COPY}));
+
+    store->Detach(DT_ENABLE_SNMP, &observer);
+    store->Unsubscribe(&presenter);
+}
+
 TEST_F(DataModelDispatchTest, AFailedKeyDoesNotStopTheBatch)
 {
     IDataModel* model = store;

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "PrinterDriverSpecs.h"
-#include "ScriptableConstraintHandler.h"
+#include "StoreFixture.h"
 
 namespace
 {

@@ -91,8 +91,17 @@ const TonerCase kTonerCases[] = {
      {L"", L"Yellow 7 %", {5216}}},
     {"BlackFullZero", {{"TonerColor", L"TonerColorBlack"}, {"TonerState", L"TonerStateFull"}, {"TonerLevel", L"0"}},
      {L"", L"Black 0 %", {5150}}},
-    {"BlackFullNoLevel", {{"TonerColor", L"TonerColorBlack"}, {"TonerState", L"TonerStateFull"}, {"TonerLevel", L"-2"}},
-     {L"", L"Black 100 %", {5150}}},
+    // A level the printer did not report shows no number: neither "unknown"
+    // (the printer MIB's -2, as the status rule writes it) nor no level at all.
+    {"BlackFullUnknownLevel",
+     {{"TonerColor", L"TonerColorBlack"}, {"TonerState", L"TonerStateFull"}, {"TonerLevel", L"-2"}},
+     {L"", L"Black", {5150}}},
+    {"YellowEmptyUnknownLevel",
+     {{"TonerColor", L"TonerColorYellow"}, {"TonerState", L"TonerStateEmpty"}, {"TonerLevel", L"-2"}},
+     {L"", L"Yellow", {5216}}},
+    {"CyanLowNoLevel", {{"TonerColor", L"TonerColorCyan"}, {"TonerState", L"TonerStateLow"}}, {L"", L"Cyan", {5162}}},
+    {"BlackFullNoLevel", {{"TonerColor", L"TonerColorBlack"}, {"TonerState", L"TonerStateFull"}},
+     {L"", L"Black", {5150}}},
     {"MagentaFullSteps", {{"TonerColor", L"TonerColorMagenta"}, {"TonerLevel", L"75"}}, {L"", L"Magenta 75 %", {5204}}},
     {"MagentaFullLow", {{"TonerColor", L"TonerColorMagenta"}, {"TonerLevel", L"25"}}, {L"", L"Magenta 25 %", {5192}}},
     {"MagentaFullAboveRange", {{"TonerColor", L"TonerColorMagenta"}, {"TonerLevel", L"180"}},
@@ -110,20 +119,27 @@ TEST_F(DataModelDynamicListsTest, TonerRowsShowColourLevelAndIcon)
     }
 }
 
+// A row without a level keeps "not reported" apart from 0 and takes no
+// level from the row before it.
 TEST_F(DataModelDynamicListsTest, EveryTonerRowStartsFresh)
 {
     ASSERT_TRUE(Model()->TrySetDynamicItems(
         "TonerStatus", Rows({{{"TonerColor", L"TonerColorCyan"}, {"TonerState", L"TonerStateLow"}, {"TonerLevel", L"12"}},
-                             {{"TonerColor", L"TonerColorBlack"}}})));
+                             {{"TonerColor", L"TonerColorBlack"}},
+                             {{"TonerColor", L"TonerColorMagenta"}, {"TonerLevel", L"0"}}})));
     CDataTypeTonerStatus status;
     store->getDataItem(DT_TONER_STATUS, status);
-    ASSERT_EQ(status.m_toners.size(), 2u);
+    ASSERT_EQ(status.m_toners.size(), 3u);
     EXPECT_EQ(status.m_toners[0].m_eColor, 1);
     EXPECT_EQ(status.m_toners[0].m_eState, 1);
     EXPECT_EQ(status.m_toners[0].m_iLevel, 12);
     EXPECT_EQ(status.m_toners[1].m_eColor, 0);
     EXPECT_EQ(status.m_toners[1].m_eState, 0);
-    EXPECT_EQ(status.m_toners[1].m_iLevel, 0);
+    EXPECT_EQ(status.m_toners[1].m_iLevel, CDataTypeTonerStatus::kLevelNotReported);
+    EXPECT_EQ(status.m_toners[2].m_iLevel, 0);
+    EXPECT_EQ(Show("TonerStatus"), (std::vector<Shown>{{L"", L"Cyan 12 %", {5162}},
+                                                       {L"", L"Black", {5150}},
+                                                       {L"", L"Magenta 0 %", {5210}}}));
 }
 
 TEST_F(DataModelDynamicListsTest, RowsWithANumberThatDoesNotParseAreSkipped)

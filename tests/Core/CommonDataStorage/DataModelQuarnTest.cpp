@@ -5,7 +5,7 @@
 #include "ISystemCapabilities.h"
 #include "PrinterDriverSpecs.h"
 #include "QuarnCapabilities.h"
-#include "ScriptableConstraintHandler.h"
+#include "StoreFixture.h"
 
 namespace
 {

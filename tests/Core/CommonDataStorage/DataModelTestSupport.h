@@ -8,7 +8,7 @@
 
 #include "ISystemCapabilities.h"
 #include "ModelCapabilities.h"
-#include "ScriptableConstraintHandler.h"
+#include "StoreFixture.h"
 
 class FakeCapabilities : public ISystemCapabilities
 {

@@ -3,7 +3,7 @@
 
 #include "ISystemCapabilities.h"
 #include "PrinterDriverSpecs.h"
-#include "ScriptableConstraintHandler.h"
+#include "StoreFixture.h"
 
 namespace
 {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "ScriptableConstraintHandler.h"
+#include "StoreFixture.h"
 
 namespace
 {

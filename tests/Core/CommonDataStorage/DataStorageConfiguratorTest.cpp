@@ -6,7 +6,7 @@
 #include "ISystemCapabilities.h"
 #include "PrinterConfigurationServices.h"
 #include "PrinterDriverSpecs.h"
-#include "ScriptableConstraintHandler.h"
+#include "StoreFixture.h"
 
 namespace
 {

@@ -4,7 +4,7 @@
 
 #include "PlatformException.h"
 #include "PrinterDriverSpecs.h"
-#include "ScriptableConstraintHandler.h"
+#include "StoreFixture.h"
 
 namespace
 {

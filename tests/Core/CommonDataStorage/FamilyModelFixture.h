@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "DataStorage.h"
-#include "ScriptableConstraintHandler.h"
+#include "StoreFixture.h"
 
 struct ModelFamily
 {

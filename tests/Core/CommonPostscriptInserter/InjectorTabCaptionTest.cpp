@@ -8,6 +8,7 @@
 
 #include "DataTypesPageProgramme.h"
 #include "FakeDataModel.h"
+#include "ParserHarness.h"
 #include "StringServices.h"
 #include "TabCaptionDrawing.h"
 #include "TabCaptionServices.h"
@@ -121,6 +122,8 @@ void ExpectTabs(const InjectorTabCaption& injector, const std::vector<Tab>& want
 const char kSelectTab[] = "%%BeginFeature: *Select Tab inclusive\r\n/setmedia where {pop <</PageSize [632 841]>> "
                           "setmedia} {<</PageSize [632 841] >> setpagedevice} ifelse\r\n%%EndFeature\r\n";
 const char kCaptionStart[] = "\r\nuserdict begin /BeforeTabCaption save def\r\ninitgraphics\r\n";
+const char kProcedures[] = "/setmedia systemdict /setpagedevice get def\r\n";
+const char kSheetOfItsOwn[] = "%%Process Sheet Frontside needed for Tabcaption.\r\nshowpage\r\n";
 
 TEST(InjectorTabCaptionTest, NothingWithoutThePageProgramme)
 {
@@ -166,7 +169,8 @@ TEST(InjectorTabCaptionTest, SimplexTabsGetTheirPageSizeAndCaption)
     FakeDataModel model = Programme({{0, 1, 3, kTab}}, {L"One", L"Two", L"Three"});
     InjectorTabCaption injector(model, A4(), 1380, RenderTabCaptionPostScript);
     const JobAnswers run = Document(injector, 3);
-    EXPECT_EQ(run.setup, "|");
+    // The procedures that keep the tab size against the document's own requests.
+    EXPECT_EQ(Count(run.setup, kProcedures), 1) << run.setup;
     for (int p = 0; p < 3; ++p)
     {
         const std::string& page = run.pages[p];
@@ -275,5 +279,192 @@ TEST(InjectorTabCaptionTest, MediaKeyAndReplace)
     };
     for (const Case& c : kCases)
         EXPECT_EQ(InjectorTabCaption::ReplaceString(c.text, c.search, c.replacement), c.want);
+}
+
+// How the document is commented: which points the injector is asked for.
+struct Layout
+{
+    bool setup = true;      // "%%BeginSetup" ... "%%EndSetup"
+    bool pageSetup = true;  // "%%BeginPageSetup" on every page
+    bool eof = true;        // its own "%%EOF"; else the input just ends
+};
+
+// Every text in the order the parser writes it: before, then after, for
+// each point; the per-page answers as in Document.
+JobAnswers LaidOut(InjectorTabCaption& injector, int pages, const Layout& layout, std::string& all)
+{
+    JobAnswers run;
+    auto ask = [&](PSInjectionPointEnum point, int page) {
+        const InjectData d = injector.GetInjectString(point, page);
+        all += d.m_strBefore + d.m_strAfter;
+        return d.m_strBefore + "|" + d.m_strAfter;
+    };
+    ask(PSINJECTIONPOINT_ENDCOMMENTS, 0);
+    if (layout.setup)
+        run.setup = ask(PSINJECTIONPOINT_ENDSETUP, 0);
+    for (int p = 1; p <= pages; ++p)
+    {
+        injector.SetPageHasPageSetup(layout.pageSetup);
+        std::string text = ask(PSINJECTIONPOINT_PAGE, p);
+        if (layout.pageSetup)
+            text += "#" + ask(PSINJECTIONPOINT_BEGINPAGESETUP, p);
+        run.pages.push_back(text);
+    }
+    run.end = ask(PSINJECTIONPOINT_TRAILER, pages);
+    if (layout.eof)
+    {
+        run.end += "#" + ask(PSINJECTIONPOINT_EOF, pages);
+    }
+    else
+    {
+        const std::string last = injector.InjectAtEndOfInput(pages);
+        all += last;
+        run.end += "#" + last;
+    }
+    return run;
+}
+
+// Where the caption of a tab of the 223 x 297 mm stock lands.
+std::string CaptionAtTab(int tab)
+{
+    return std::to_string(TabCaptionServices::GetTranslateXInPSPoints(632)) + " " +
+           std::to_string(TabCaptionServices::GetTranslateYInPSPoints(841, tab, 5, 0)) + " translate\r\n";
+}
+
+TEST(InjectorTabCaptionTest, ProceduresComeOnceBeforeTheirFirstUse)
+{
+    const std::vector<Step> inserted = {{0, 1, 1, kPlain}, {4, 2, 2, kTab}, {0, 2, 3, kPlain}};
+    const std::vector<Step> sheetFirst = {{4, 1, 1, kTab}, {0, 1, 3, kPlain}};
+    struct Case
+    {
+        const char* name;
+        std::vector<Step> steps;
+        Layout layout;
+        int pages;
+        int procedures;
+    };
+    const Case kCases[] = {
+        {"setup section", inserted, {true, true, true}, 3, 1},
+        {"no setup section", inserted, {false, true, true}, 3, 1},
+        {"no setup and no page-setup sections", inserted, {false, false, true}, 3, 1},
+        {"a sheet ahead of page 1, a document without pages", sheetFirst, {false, false, false}, 0, 1},
+        {"tab pages only", {{0, 1, 3, kTab}}, {false, true, true}, 3, 1},
+        {"no tab stock and no inserted sheet", {{0, 1, 2, kPlain}, {1, 3, 4, kPlain}}, {false, true, true}, 4, 0},
+    };
+    for (const Case& c : kCases)
+    {
+        FakeDataModel model = Programme(c.steps, {L"A", L"B"});
+        InjectorTabCaption injector(model, A4(), 1380, RenderTabCaptionPostScript);
+        std::string all;
+        LaidOut(injector, c.pages, c.layout, all);
+        EXPECT_EQ(Count(all, kProcedures), c.procedures) << c.name;
+        const std::string::size_type use = all.find("/old_setmedia /setmedia load def");
+        if (use != std::string::npos)
+        {
+            EXPECT_LT(all.find(kProcedures), use) << c.name;
+        }
+    }
+}
+
+TEST(InjectorTabCaptionTest, APageWithoutPageSetupHasItsSheetsAheadOfItAndItsCaptionBehind)
+{
+    FakeDataModel model = Programme({{0, 1, 1, kTab}, {4, 2, 2, kTab}, {0, 2, 3, kPlain}}, {L"One", L"Two"});
+    InjectorTabCaption injector(model, A4(), 1380, RenderTabCaptionPostScript);
+    std::string all;
+    const JobAnswers run = LaidOut(injector, 3, {true, false, true}, all);
+    ASSERT_EQ(run.pages.size(), 3u);
+    const std::string::size_type bar = run.pages[0].find('|');
+    const std::string before = run.pages[0].substr(0, bar), after = run.pages[0].substr(bar + 1);
+    EXPECT_NE(before.find(kSelectTab), std::string::npos) << before;
+    EXPECT_EQ(Count(after, kCaptionStart), 1);
+    EXPECT_EQ(Count(after, CaptionAtTab(1)), 1);
+    // The inserted tab sheet stands ahead of page 2's line.
+    const std::string second = run.pages[1];
+    EXPECT_EQ(Count(second.substr(0, second.find('|')), kSheetOfItsOwn), 1) << second;
+    EXPECT_EQ(Count(second.substr(0, second.find('|')), CaptionAtTab(2)), 1) << second;
+    // Page 2 itself is plain paper: the inserted sheet's size is the only tab size.
+    EXPECT_EQ(Count(second, kSelectTab), 1) << second;
+    EXPECT_EQ(second.substr(second.find('|')), "|");
+    EXPECT_EQ(run.pages[2], "|");
+    EXPECT_EQ(injector.InsertedSheets(), 1);
+}
+
+TEST(InjectorTabCaptionTest, SheetsBehindTheLastPageAreWrittenAtTheEnd)
+{
+    struct Case
+    {
+        const char* name;
+        std::vector<Step> steps;
+        int pages;
+        bool eof;
+        int tab;  // of the caption at the end; 0: none
+    };
+    const Case kCases[] = {
+        {"a tab sheet after the last page", {{0, 1, 3, kPlain}, {5, 3, 3, kTab}}, 3, true, 1},
+        {"the same without an end-of-file comment", {{0, 1, 3, kPlain}, {5, 3, 3, kTab}}, 3, false, 1},
+        {"behind an open-ended step", {{0, 1, 1, kPlain}, {0, 2, -1, kPlain}, {5, 2, 2, kTab}}, 2, true, 1},
+        {"behind an open-ended step, a longer document", {{0, 1, 1, kPlain}, {0, 2, -1, kPlain}, {5, 2, 2, kTab}}, 7,
+         true, 1},
+        {"the document ends ahead of the open-ended step",
+         {{0, 1, 3, kTab}, {0, 4, -1, kPlain}, {5, 4, 4, kTab}}, 2, true, 3},
+        {"a sheet behind a page the document does not have", {{0, 1, 3, kPlain}, {0, 4, 5, kPlain}, {5, 5, 5, kTab}},
+         3, true, 0},
+    };
+    for (const Case& c : kCases)
+    {
+        FakeDataModel model = Programme(c.steps, {L"A", L"B", L"C", L"D"});
+        InjectorTabCaption injector(model, A4(), 1380, RenderTabCaptionPostScript);
+        std::string all;
+        testing::internal::CaptureStderr();
+        const JobAnswers run = LaidOut(injector, c.pages, {true, true, c.eof}, all);
+        testing::internal::GetCapturedStderr();
+        const std::string end = run.end.substr(run.end.find('#'));
+        EXPECT_EQ(Count(end, kCaptionStart), c.tab ? 1 : 0) << c.name;
+        EXPECT_EQ(Count(end, kSheetOfItsOwn), c.tab ? 1 : 0) << c.name;
+        if (c.tab)
+        {
+            EXPECT_EQ(Count(end, CaptionAtTab(c.tab)), 1) << c.name << "\n" << end.substr(0, 400);
+        }
+    }
+}
+
+TEST(InjectorTabCaptionTest, AnOpenEndedTabStepTakesTheTabsInTurn)
+{
+    FakeDataModel model = Programme({{0, 1, 1, kPlain}, {0, 2, -1, kTab}}, {L"Appendix"});
+    InjectorTabCaption injector(model, A4(), 1380, RenderTabCaptionPostScript);
+    const JobAnswers run = Document(injector, 5);
+    EXPECT_EQ(Count(run.pages[0], kCaptionStart), 0);
+    for (int page = 2; page <= 5; ++page)
+        EXPECT_EQ(Count(run.pages[page - 1], CaptionAtTab(page - 1)), 1) << page;
+}
+
+TEST(InjectorTabCaptionTest, WhatCouldNotBePlacedIsWarnedAbout)
+{
+    struct Case
+    {
+        const char* name;
+        std::vector<Step> steps;
+        int pages;
+        const char* warning;  // null: none
+    };
+    const Case kCases[] = {
+        {"all placed", {{0, 1, 3, kTab}}, 3, nullptr},
+        {"a short document", {{0, 1, 5, kTab}}, 3,
+         "the page programme's tab sheets were not all placed, the document ends at page 3: the tab of page 4, "
+         "the tab of page 5"},
+        {"an inserted sheet ahead of a page the document does not have",
+         {{0, 1, 4, kPlain}, {4, 5, 5, kTab}, {0, 5, 5, kPlain}}, 3,
+         "the page programme's tab sheets were not all placed, the document ends at page 3: an inserted tab sheet"},
+        {"plain pages beyond the document", {{0, 1, 2, kTab}, {0, 3, 9, kPlain}}, 2, nullptr},
+    };
+    for (const Case& c : kCases)
+    {
+        FakeDataModel model = Programme(c.steps, {L"A", L"B", L"C", L"D", L"E"});
+        InjectorTabCaption injector(model, A4(), 1380, RenderTabCaptionPostScript);
+        testing::internal::CaptureStderr();
+        Document(injector, c.pages);
+        const std::string log = testing::internal::GetCapturedStderr();
+        ExpectWarning(log, c.warning, c.name);
+    }
 }
 }  // namespace

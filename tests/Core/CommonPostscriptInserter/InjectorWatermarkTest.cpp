@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "FakeDataModel.h"
+#include "ParserHarness.h"
 #include "LogToConsole.h"
 
 namespace
@@ -174,6 +175,45 @@ TEST(InjectorWatermarkTest, NumbersThatCannotGoIntoThePostscriptMeanNoProcedure)
         // The page call checks for the procedure, so it stays harmless.
         EXPECT_EQ(page.m_strAfter, kCall);
         EXPECT_EQ(log.find("ERROR: cupsfilter - watermark not drawn") != std::string::npos, !c.drawn) << log;
+    }
+}
+
+TEST(InjectorWatermarkTest, AMarkThatWasNeverPlacedIsWarnedAbout)
+{
+    const char kNoPage[] = "the watermark was not placed: the document has no page comment (\"%%Page:\") of its own";
+    const char kNoComment[] = "the watermark was not placed: the document has no structuring comment ahead of its end";
+    struct Case
+    {
+        const char* name;
+        FakeDataModel model;
+        std::vector<PSInjectionPointEnum> points;
+        bool endOfInput;  // the input ends without "%%EOF"
+        const char* warning;  // null: none
+    };
+    const Case kCases[] = {
+        {"background, no page", Watermark(L"Enabled", L"Print on background", L"No"), {EC, BP, EF}, false, kNoPage},
+        {"background, no page, no end comment", Watermark(L"Enabled", L"Print on background", L"Yes"), {EC, BP}, true,
+         kNoPage},
+        {"background, first page only", Watermark(L"Enabled", L"Print on background", L"Yes"), {EC, PG, PG, EF},
+         false, nullptr},
+        {"foreground", Watermark(L"Enabled", L"Print on foreground", L"No"), {EC, EF}, false, nullptr},
+        {"foreground, nothing ahead of the end", Watermark(L"Enabled", L"Print on foreground", L"No"), {EF}, false,
+         kNoComment},
+        {"off", Watermark(L"Disabled", L"Print on background", L"No"), {EF}, true, nullptr},
+    };
+    for (const Case& c : kCases)
+    {
+        InjectorWatermark injector(c.model);
+        testing::internal::CaptureStderr();
+        int page = 0;
+        for (PSInjectionPointEnum point : c.points)
+            injector.GetInjectString(point, point == PG ? ++page : page);
+        if (c.endOfInput)
+        {
+            EXPECT_EQ(injector.InjectAtEndOfInput(page), "") << c.name;
+        }
+        const std::string log = testing::internal::GetCapturedStderr();
+        ExpectWarning(log, c.warning, c.name);
     }
 }
 }  // namespace

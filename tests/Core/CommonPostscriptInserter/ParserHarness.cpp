@@ -1,5 +1,7 @@
 #include "ParserHarness.h"
 
+#include <gtest/gtest.h>
+
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <thread>
@@ -35,7 +37,7 @@ std::string ReadAll(int fd)
     return all;
 }
 
-ParserRun Run(int input, std::vector<IPostscriptInject*> injectors)
+ParserRun Run(int input, std::vector<IPostscriptInject*> injectors, IPdfConverter* converter)
 {
     ParserRun run;
     const int saved = memfd_create("parser-out", 0);
@@ -47,6 +49,7 @@ ParserRun Run(int input, std::vector<IPostscriptInject*> injectors)
             return std::string(kTestTicket);
         });
         parser.SetStandardOutput(slot);
+        parser.SetPdfConverter(converter);
         run.result = parser.updateFile(input, saved, true);
         run.pages = parser.PageCount();
     }
@@ -59,10 +62,10 @@ ParserRun Run(int input, std::vector<IPostscriptInject*> injectors)
 }
 }  // namespace
 
-ParserRun RunParser(const std::string& input, std::vector<IPostscriptInject*> injectors)
+ParserRun RunParser(const std::string& input, std::vector<IPostscriptInject*> injectors, IPdfConverter* converter)
 {
     const int fd = MemoryFile(input);
-    ParserRun run = Run(fd, std::move(injectors));
+    ParserRun run = Run(fd, std::move(injectors), converter);
     close(fd);
     return run;
 }
@@ -87,8 +90,16 @@ ParserRun RunParserThroughPipe(const std::string& input, const std::vector<std::
         }
         close(fds[1]);
     });
-    ParserRun run = Run(fds[0], {});
+    ParserRun run = Run(fds[0], {}, nullptr);
     writer.join();
     close(fds[0]);
     return run;
+}
+
+void ExpectWarning(const std::string& log, const char* warning, const std::string& name)
+{
+    if (warning)
+        EXPECT_NE(log.find(std::string("WARNING: cupsfilter - ") + warning), std::string::npos) << name << "\n" << log;
+    else
+        EXPECT_EQ(log.find("WARNING:"), std::string::npos) << name << "\n" << log;
 }

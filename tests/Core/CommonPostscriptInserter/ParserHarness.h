@@ -18,6 +18,7 @@ public:
     {
         PSInjectionPointEnum point;
         int page;
+        int pageSetup = -1;  // of a page point: 1 or 0 as the parser told; -1 not told
     };
     RecordingInjector(std::vector<Call>* calls, PSInjectionPointEnum point, std::string before, std::string after)
         : m_calls(calls), m_point(point), m_before(std::move(before)), m_after(std::move(after))
@@ -26,7 +27,8 @@ public:
     InjectData GetInjectString(PSInjectionPointEnum point, int page) override
     {
         if (m_calls)
-            m_calls->push_back({point, page});
+            m_calls->push_back({point, page, point == PSINJECTIONPOINT_PAGE ? m_pageSetup : -1});
+        m_pageSetup = -1;
         InjectData data;
         if (point == m_point)
         {
@@ -35,8 +37,13 @@ public:
         }
         return data;
     }
+    void SetPageHasPageSetup(bool bHasPageSetup) override { m_pageSetup = bHasPageSetup ? 1 : 0; }
+    std::string InjectAtEndOfInput(int) override { return endText; }
+
+    std::string endText;  // answered when the input ends without a "%%EOF"
 
 private:
+    int m_pageSetup = -1;
     std::vector<Call>* m_calls;
     PSInjectionPointEnum m_point;
     std::string m_before;
@@ -54,7 +61,13 @@ struct ParserRun
 // The ticket text every run writes.
 extern const char kTestTicket[];
 
-// Feeds input through a memory file; injectors are taken over by the parser.
-ParserRun RunParser(const std::string& input, std::vector<IPostscriptInject*> injectors = {});
+// Feeds input through a memory file; injectors are taken over by the parser,
+// the converter (if any) is not.
+ParserRun RunParser(const std::string& input, std::vector<IPostscriptInject*> injectors = {},
+                    IPdfConverter* converter = nullptr);
 // The same through a pipe that a second thread fills in chunks of the given sizes (cycled).
 ParserRun RunParserThroughPipe(const std::string& input, const std::vector<std::size_t>& chunks);
+
+// Expects the log to hold "WARNING: cupsfilter - " and the warning, or, for
+// a null warning, no warning at all.
+void ExpectWarning(const std::string& log, const char* warning, const std::string& name);

@@ -84,6 +84,11 @@ TEST(PostscriptParserTest, LinesAreClassifiedByTheFirstCommentTheyHold)
         {"x %%EOF anywhere in the line\n", PSINJECTIONPOINT_EOF, 0},
         {"%%Trailer and %%Page: later\n", PSINJECTIONPOINT_PAGE, 1},
         {"%EOF\n", PSINJECTIONPOINT_NONE, 0},
+        // Inside a string the text is data, not a comment.
+        {"currentfile 1(%%EOF)/SubFileDecode filter\n", PSINJECTIONPOINT_NONE, 0},
+        {"(a \\) (b) %%Page: 1 1) show\n", PSINJECTIONPOINT_NONE, 0},
+        {"(%%EOF) pop % %%Page: 2 2\n", PSINJECTIONPOINT_PAGE, 1},
+        {"(x) %%EOF\n", PSINJECTIONPOINT_EOF, 0},
         {"showpage\n", PSINJECTIONPOINT_NONE, 0},
     };
     for (const Case& c : kCases)
@@ -476,3 +481,238 @@ TEST(PostscriptOutputTest, AnOutputPipeIsGrownToOneMebibyte)
     close(fds[0]);
     close(fds[1]);
 }
+
+namespace
+{
+// The points the injector saw, as "point:page" words; a page point adds "s"
+// when the parser told of a page setup behind it, "n" when it told of none.
+std::string Points(const std::vector<RecordingInjector::Call>& calls)
+{
+    std::string text;
+    for (const RecordingInjector::Call& call : calls)
+    {
+        text += (text.empty() ? "" : " ") + std::to_string(call.point) + ":" + std::to_string(call.page);
+        if (call.pageSetup >= 0)
+            text += call.pageSetup ? "s" : "n";
+    }
+    return text;
+}
+
+// A data section of the bytes, counted.
+std::string Counted(const std::string& data)
+{
+    return "%%BeginData: " + std::to_string(data.size()) + " Binary Bytes\n" + data;
+}
+
+// Points: 1 "%%Page:", 8 "%%BeginPageSetup", 11 "%%Trailer", 12 "%%EOF".
+TEST(PostscriptParserTest, IncludedDocumentsAndDataSectionsAreNotTheDocuments)
+{
+    struct Case
+    {
+        const char* name;
+        std::string body;
+        const char* points;
+        int pages;
+    };
+    const Case kCases[] = {
+        {"nested included documents",
+         "%%Page: 1 1\n%%BeginDocument: a.eps\n%%Page: 1 1\n%%BeginDocument: b.eps\n%%Page: 1 1\n%%EOF\n"
+         "%%EndDocument\n%%Trailer\n%%EOF\n%%EndDocument\n%%Page: 2 2\n%%Trailer\n%%EOF\n",
+         "1:1n 1:2n 11:2 12:2", 2},
+        {"data counted in bytes",
+         "%%Page: 1 1\n%%BeginPageSetup\n" + Counted("%%Page: 5 5\n%%EndDocument\n%%BeginDocument\n%%EOF\n") +
+             "%%EndData\n%%Page: 2 2\n%%EOF\n",
+         "1:1s 8:1 1:2n 12:2", 2},
+        {"binary counted in bytes, not ending a line",
+         "%%BeginBinary: 5\n%%EOFx\n%%EndBinary\n%%Page: 1 1\n", "1:1n", 1},
+        {"lines counted, CR LF counting once",
+         "%%BeginData: 2 ASCII Lines\r\n%%EOF\r\n%%Page: 8 8\r\n%%Page: 1 1\r\n%%EndData\r\n", "1:1n", 1},
+        {"a long line counts once",
+         "%%BeginData: 1 Hex Lines\n" + std::string(1500, 'a') + "%%Page: 9 9\n%%Page: 1 1\n", "1:1n", 1},
+        {"no count: up to the end comment", "%%BeginData:\n%%Page: 9 9\n%%EOF\n%%EndData\n%%Page: 1 1\n", "1:1n", 1},
+        {"a count that is no number", "%%BeginBinary: many\n%%EOF\n%%EndBinary\n%%Page: 1 1\n%%EOF\n", "1:1n 12:1", 1},
+        {"a count too large to read", "%%BeginBinary: 99999999999\n%%EOF\n%%EndBinary\n%%Page: 1 1\n", "1:1n", 1},
+        {"a comment not at the start of its line is text",
+         " %%BeginDocument\n(%%BeginData: 99) pop\n%%Page: 1 1\n%%EOF\n", "1:1n 12:1", 1},
+        {"an end without a beginning", "%%EndDocument\n%%Page: 1 1\n", "1:1n", 1},
+    };
+    for (const Case& c : kCases)
+    {
+        std::vector<RecordingInjector::Call> calls;
+        const std::string input = "%!PS-Adobe-3.0\n" + c.body;
+        const ParserRun run = RunParser(input, {new RecordingInjector(&calls, PSINJECTIONPOINT_NONE, "", "")});
+        EXPECT_EQ(Points(calls), c.points) << c.name;
+        EXPECT_EQ(run.pages, c.pages) << c.name;
+        EXPECT_EQ(run.output, Expected(input, 0)) << c.name;
+    }
+}
+
+TEST(PostscriptParserTest, APageLineWaitsForItsLeadingCommentsOnly)
+{
+    struct Case
+    {
+        const char* name;
+        std::string body;
+        const char* points;
+    };
+    const Case kCases[] = {
+        {"a page setup behind page comments", "%%Page: 1 1\n%%PageBoundingBox: 0 0 9 9\n\n%%BeginPageSetup\n",
+         "1:1s 8:1"},
+        {"CR LF lines", "%%Page: 1 1\r\n%%PageOrientation: Portrait\r\n%%BeginPageSetup\r\n", "1:1s 8:1"},
+        {"content comes first", "%%Page: 1 1\n%%PageBoundingBox: 0 0 9 9\nshowpage\n%%BeginPageSetup\n", "1:1n 8:1"},
+        {"the next page comes first", "%%Page: 1 1\n%%Page: 2 2\n%%BeginPageSetup\n", "1:1n 1:2s 8:2"},
+        {"the trailer comes first", "%%Page: 1 1\n%%Trailer\n", "1:1n 11:1"},
+        {"the input ends", "%%Page: 1 1\n%%PageBoundingBox: 0 0 9 9\n", "1:1n"},
+        {"more comments than are held",
+         "%%Page: 1 1\n" + std::string(70000, '%') + "\n%%BeginPageSetup\n", "1:1n 8:1"},
+    };
+    for (const Case& c : kCases)
+    {
+        std::vector<RecordingInjector::Call> calls;
+        const std::string input = "%!PS-Adobe-3.0\n" + c.body;
+        const ParserRun run = RunParser(input, {new RecordingInjector(&calls, PSINJECTIONPOINT_NONE, "", "")});
+        EXPECT_EQ(Points(calls), c.points) << c.name;
+        EXPECT_EQ(run.output, Expected(input, 0)) << c.name;
+    }
+
+    // The page's texts stand around its page line, its comments follow them.
+    const ParserRun run = RunParser("%!PS\n%%Page: 1 1\n%%PageBoundingBox: 0 0 9 9\nshowpage\n",
+                                    {new RecordingInjector(nullptr, PSINJECTIONPOINT_PAGE, "B\n", "A\n")});
+    EXPECT_EQ(run.output, std::string(kTestTicket) + "%!PS\n" + kBefore + "B\n" + kBeforeEnd + "%%Page: 1 1\n" +
+                              kAfter + "A\n" + kAfterEnd + "%%PageBoundingBox: 0 0 9 9\nshowpage\n");
+}
+
+TEST(PostscriptParserTest, WithoutItsOwnEofTheEndTextsCloseTheDocument)
+{
+    struct Case
+    {
+        const char* name;
+        std::string body;
+        bool endTexts;
+    };
+    const Case kCases[] = {
+        {"no end-of-file comment", "%%Page: 1 1\nshowpage\n", true},
+        {"its own end-of-file comment", "%%Page: 1 1\nshowpage\n%%EOF\n", false},
+        {"only an included document's", "%%BeginDocument\n%%EOF\n%%EndDocument\n", true},
+        {"no comments at all", "showpage\n", true},
+    };
+    for (const Case& c : kCases)
+    {
+        RecordingInjector* injector = new RecordingInjector(nullptr, PSINJECTIONPOINT_EOF, "E\n", "");
+        injector->endText = "end\n";
+        const std::string input = "%!PS\n" + c.body;
+        const ParserRun run = RunParser(input, {injector});
+        const std::string endTexts = kBefore + "end\n" + kBeforeEnd;
+        const bool ends = run.output.size() >= endTexts.size() &&
+                          run.output.compare(run.output.size() - endTexts.size(), endTexts.size(), endTexts) == 0;
+        EXPECT_EQ(ends, c.endTexts) << c.name << "\n" << run.output;
+    }
+}
+
+TEST(PostscriptParserTest, ADocumentEndingInsideAnIncludedPartIsWarnedAbout)
+{
+    struct Case
+    {
+        const char* body;
+        const char* warning;  // null: none
+    };
+    const Case kCases[] = {
+        {"%%BeginDocument: a.eps\n%%Page: 1 1\n", "the document ends inside 1 included document(s)"},
+        {"%%BeginBinary: 100\nabc\n", "the document ends inside a \"%%BeginBinary\" section"},
+        {"%%BeginData\nabc\n", "the document ends inside a \"%%BeginData\" section"},
+        {"%%BeginDocument\n%%EndDocument\n%%BeginData: 3\nabc%%EOF\n", nullptr},
+    };
+    for (const Case& c : kCases)
+    {
+        testing::internal::CaptureStderr();
+        RunParser(std::string("%!PS\n") + c.body, {new RecordingInjector(nullptr, PSINJECTIONPOINT_NONE, "", "")});
+        const std::string log = testing::internal::GetCapturedStderr();
+        ExpectWarning(log, c.warning, c.body);
+    }
+}
+
+// Converts by answering a prepared PostScript text; records what it got.
+class FakeConverter : public IPdfConverter
+{
+public:
+    FakeConverter(std::string postscript, bool starts, bool succeeds)
+        : m_postscript(std::move(postscript)), m_starts(starts), m_succeeds(succeeds)
+    {
+    }
+    int Start(const std::string& header, PostscriptInput& rest) override
+    {
+        received = header;
+        const char* data;
+        std::size_t length;
+        while (rest.NextBlock(data, length))
+            received.append(data, length);
+        if (!m_starts)
+            return -1;
+        m_fd = memfd_create("converted", 0);
+        EXPECT_EQ(write(m_fd, m_postscript.data(), m_postscript.size()), static_cast<ssize_t>(m_postscript.size()));
+        lseek(m_fd, 0, SEEK_SET);
+        return m_fd;
+    }
+    bool Finish() override
+    {
+        ++finishes;
+        if (m_fd >= 0)
+            close(m_fd);
+        m_fd = -1;
+        return m_starts && m_succeeds;
+    }
+
+    std::string received;
+    int finishes = 0;
+
+private:
+    std::string m_postscript;
+    bool m_starts;
+    bool m_succeeds;
+    int m_fd = -1;
+};
+
+TEST(PostscriptParserTest, APdfGoesThroughTheConverterAndItsPostscriptThroughTheInjectors)
+{
+    const std::string pdf = Bytes("junk\n%PDF-1.4\n\x00\xff%%EOF\n", 22);
+    const std::string converted = "%!PS-Adobe-3.0\n%%Page: 1 1\nshowpage\n%%EOF\n";
+    struct Case
+    {
+        const char* name;
+        std::string input;
+        bool starts;
+        bool succeeds;
+        PostscriptParser::UpdateResult result;
+        bool ticket;
+        bool asked;  // the converter got the document
+    };
+    const Case kCases[] = {
+        {"converted", pdf, true, true, PostscriptParser::UPDATE_DONE, true, true},
+        {"the converter cannot start", pdf, false, true, PostscriptParser::UPDATE_CONVERSION_FAILED, false, true},
+        {"the converter fails", pdf, true, false, PostscriptParser::UPDATE_CONVERSION_FAILED, true, true},
+        {"PostScript is not converted", converted, true, true, PostscriptParser::UPDATE_DONE, true, false},
+    };
+    for (const Case& c : kCases)
+    {
+        FakeConverter converter(converted, c.starts, c.succeeds);
+        std::vector<RecordingInjector::Call> calls;
+        const ParserRun run =
+            RunParser(c.input, {new RecordingInjector(&calls, PSINJECTIONPOINT_PAGE, "", "mark\n")}, &converter);
+        EXPECT_EQ(run.result, c.result) << c.name;
+        EXPECT_EQ(converter.received, c.asked ? pdf.substr(5) : "") << c.name;
+        EXPECT_EQ(converter.finishes, c.asked ? 1 : 0) << c.name;
+        if (!c.ticket)
+        {
+            EXPECT_TRUE(run.ticketKinds.empty()) << c.name;
+            EXPECT_EQ(run.output, "") << c.name;
+            continue;
+        }
+        ASSERT_EQ(run.ticketKinds.size(), 1u) << c.name;
+        EXPECT_EQ(run.ticketKinds[0], Kind::DOCUMENT_POSTSCRIPT) << c.name;
+        EXPECT_EQ(run.output, std::string(kTestTicket) + "%!PS-Adobe-3.0\n%%Page: 1 1\n" + kAfter + "mark\n" +
+                                  kAfterEnd + "showpage\n%%EOF\n")
+            << c.name;
+        EXPECT_EQ(Points(calls), "1:1n 12:1") << c.name;
+    }
+}
+}  // namespace

@@ -10,7 +10,6 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <list>
-#include <memory>
 #include <sstream>
 #include <string>
 #include <sys/mman.h>
@@ -68,12 +67,32 @@ std::vector<long> Numbers(const std::string& text)
     return numbers;
 }
 
+// The programme as its settings text, written here with only the steps the
+// input gives: a record of all 250 would cost more than the rest of a run,
+// and the reader leaves steps the text does not hold at their defaults, as
+// an empty step of the full record reads.
+std::string ProgrammeText(const std::vector<std::string>& steps)
+{
+    std::string text = "{\"m_sPageProgram\": {\"aPageProgramStepDataVector\": [";
+    for (std::size_t i = 0; i < steps.size(); ++i)
+    {
+        std::vector<long> n = Numbers(steps[i]);
+        n.resize(6, 0);
+        TLQ550_CMedia media(L"Tab", L"Tabs", L"", 2230, 2970, 160, 0, static_cast<int>(n[4]), n[3] != 0, false);
+        text += (i == 0 ? "" : ", ");
+        text += "{\"eProcess\": " + std::to_string(static_cast<int>(n[0])) +
+                ", \"sRangeMin\": " + std::to_string(static_cast<int16_t>(n[1])) +
+                ", \"sRangeMax\": " + std::to_string(static_cast<int16_t>(n[2])) +
+                ", \"sRepeatEnabled\": " + std::to_string(static_cast<int16_t>(n[5])) +
+                ", \"mediaId\": " + media.SerializedString() + "}";
+    }
+    return text + "], \"bDefaultFrontCoverMediaUsed\": 1, \"bDefaultBackCoverMediaUsed\": 1}}";
+}
+
 void ReadOptions(const std::string& options, TableModel& model)
 {
-    auto programme = std::make_unique<CDataTypePageProgrammer>();
-    auto captions = std::make_unique<CDataTypeTabCaption>();
+    std::vector<std::string> steps;
     std::vector<std::wstring> texts;
-    int steps = 0;
     std::stringstream in(options);
     std::string line;
     while (std::getline(in, line))
@@ -82,17 +101,10 @@ void ReadOptions(const std::string& options, TableModel& model)
         if (eq == std::string::npos)
             continue;
         const std::string key = line.substr(0, eq), value = line.substr(eq + 1);
-        if (key == "step" && steps < SPageProgramTag::kMaxSteps)
+        if (key == "step")
         {
-            std::vector<long> n = Numbers(value);
-            n.resize(6, 0);
-            SPageProgramStepDataTag& s = programme->m_sPageProgram.aPageProgramStepDataVector[steps++];
-            s.eProcess = static_cast<SPageProgramStepDataTag::EProcessTag>(static_cast<int>(n[0]));
-            s.sRangeMin = static_cast<int16_t>(n[1]);
-            s.sRangeMax = static_cast<int16_t>(n[2]);
-            s.mediaId = TLQ550_CMedia(L"Tab", L"Tabs", L"", 2230, 2970, 160, 0, static_cast<int>(n[4]), n[3] != 0,
-                                      false);
-            s.sRepeatEnabled = static_cast<int16_t>(n[5]);
+            if (steps.size() < static_cast<std::size_t>(SPageProgramTag::kMaxSteps))
+                steps.push_back(value);
         }
         else if (key == "caption")
         {
@@ -103,13 +115,15 @@ void ReadOptions(const std::string& options, TableModel& model)
             model.values[key] = stringToWString(value);
         }
     }
-    captions->setCaptionsFormSerialization(texts);
-    if (steps > 0)
+    CDataTypeTabCaption captions;
+    captions.setCaptionsFormSerialization(texts);
+    if (!steps.empty())
         model.values["Page programmer used"] = L"Yes";
-    model.values["PageProgrammerDataTypeJSONString"] = stringToWString(programme->SerializedString());
-    model.values["SerializedTabCaptionDataType"] = stringToWString(captions->SerializedString());
-    TLQ550_CMedia plain(L"Plain", L"", L"", 2100, 2970, 80, 0, 1, false, false);
-    model.values["SelectedMediaJsonString"] = stringToWString(plain.SerializedString());
+    model.values["PageProgrammerDataTypeJSONString"] = stringToWString(ProgrammeText(steps));
+    model.values["SerializedTabCaptionDataType"] = stringToWString(captions.SerializedString());
+    static const std::wstring* plainText = new std::wstring(
+        stringToWString(TLQ550_CMedia(L"Plain", L"", L"", 2100, 2970, 80, 0, 1, false, false).SerializedString()));
+    model.values["SelectedMediaJsonString"] = *plainText;
 }
 
 int MemoryFile(const std::string& bytes)
@@ -126,11 +140,28 @@ int MemoryFile(const std::string& bytes)
     lseek(fd, 0, SEEK_SET);
     return fd;
 }
+
+// Once per process: quiet logging and one caption drawn,
+// so that what fontconfig and cairo keep for the process is set up before
+// the first input and not counted against it.
+bool SetUp()
+{
+    TLQ550_LogToConsole::setDefaultLoggingLevel(TLQ550_LogToConsole::LEVEL_ERROR + 1);
+    CDataTypeTabCaption captions;
+    std::wstring printable;
+    for (wchar_t c = 0x20; c < 0x7f; ++c)
+        printable += c;
+    captions.setCaptionsFormSerialization({printable});
+    std::string text;
+    RenderTabCaptionPostScript(captions, 0, 100, 30, text);
+    return true;
+}
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    TLQ550_LogToConsole::setDefaultLoggingLevel(TLQ550_LogToConsole::LEVEL_ERROR + 1);
+    static const bool ready = SetUp();
+    (void)ready;
     const std::string input(reinterpret_cast<const char*>(data), size);
     const std::string::size_type split = input.find("\n\n");
     const std::string options = split == std::string::npos ? std::string() : input.substr(0, split);
@@ -161,9 +192,3 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     return 0;
 }
 
-// fontconfig keeps what it matched for the life of the process, and cairo's
-// PostScript font subsetting keeps a little when a surface is finished.
-extern "C" const char* __lsan_default_suppressions()
-{
-    return "leak:libfontconfig.so\nleak:libcairo.so\n";
-}

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <set>
@@ -41,7 +42,7 @@ const char* const kModuleKeys[] = {
 std::vector<std::string> Configurations()
 {
     std::vector<std::string> all;
-    for (const MirelBlueConfiguration* row = MirelBlueConfigurationsBegin(); row != MirelBlueConfigurationsEnd(); ++row)
+    for (const FamilyConfiguration* row = std::begin(MirelBlueConfigurations); row != std::end(MirelBlueConfigurations); ++row)
         all.emplace_back(row->identifier);
     return all;
 }

@@ -79,7 +79,9 @@ TEST(ModalRunnerTest, RunsEndWithAnErrorInsteadOfHanging) {
       {"empty", [](ModalScript&) {}, "exhausted"},
       {"no such control", [](ModalScript& s) { s.Click("nowhere"); }, "no such control"},
       {"wrong kind", [](ModalScript& s) { s.Type("typePopup", "x"); }, "does not take"},
-      {"no such item", [](ModalScript& s) { s.Pick("typePopup", "Letter"); }, "does not take"},
+      // The titles it offers are named with the one it lacks.
+      {"no such item", [](ModalScript& s) { s.Pick("typePopup", "Letter"); },
+       "pick \"typePopup\" in \"Sample\": no item has the title \"Letter\"; the titles are \"Plain\", \"Tab\""},
       {"row is no number", [](ModalScript& s) { s.Pick("captionTable", "first"); }, "does not take"},
   };
   for (const Case& c : kCases) {

@@ -42,6 +42,49 @@ inline std::string Text(const std::vector<CPerfectBindOption>& options)
     return out.str();
 }
 
+// Minimum width, maximum width, minimum height, maximum height, then the unit code.
+inline std::string Text(const PaperSizeLimits& l)
+{
+    std::ostringstream out;
+    out << l.m_dMinWidth << " " << l.m_dMaxWidth << " " << l.m_dMinHeight << " " << l.m_dMaxHeight << " unit"
+        << l.m_eUnit;
+    return out.str();
+}
+
+// The two flags, then the three limit blocks.
+inline std::string Text(const TrimmingCapabilities& t)
+{
+    return std::to_string(t.m_iTrimSizeAllowed) + " " + std::to_string(t.m_iFinishedSizeAllowed) + " | " +
+           Text(t.m_FirstLimits) + " | " + Text(t.m_SecondLimits) + " | " + Text(t.m_ThirdLimits);
+}
+
+// Name, type, order code and kind, "/requires" for a module offered only
+// with an option, the second name where it differs, then the instances and
+// the options, each described the same way.
+inline std::string Describe(const CModuleSpecification& m)
+{
+    std::ostringstream out;
+    out << m.m_strModuleName << "/" << m.m_strModuleType << "/" << m.m_iOrder << "/kind" << m.m_iModuleKind
+        << (m.m_bRequiresOption ? "/requires" : "");
+    if (m.m_strSecondName != m.m_strModuleName)
+        out << "/second=" << m.m_strSecondName;
+    if (!m.m_vInstances.empty())
+    {
+        out << " instances[";
+        for (const CModuleSpecification& i : m.m_vInstances)
+            out << " " << Describe(i);
+        out << " ]";
+    }
+    if (!m.m_vOptions.empty())
+    {
+        out << " options[";
+        for (const CModuleSpecification& o : m.m_vOptions)
+            out << " " << Describe(o);
+        out << " ]";
+    }
+    return out.str();
+}
+
 // Location names in order; a "-" after a name marks a tray without offset stacking.
 inline std::string Text(const std::vector<COutputLocation>& locations)
 {

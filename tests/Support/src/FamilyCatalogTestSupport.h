@@ -9,24 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "ConfigurationNames.h"
 #include "FcatTestSupport.h"
 
 namespace fcattest {
 
-// The module names of a configuration identifier, in its order.
-inline std::vector<std::string> ModulesOf(const std::string& identifier) {
-  std::vector<std::string> modules;
-  size_t start = 0;
-  for (size_t end; (end = identifier.find('$', start)) != std::string::npos; start = end + 1)
-    modules.push_back(identifier.substr(start, end - start));
-  modules.push_back(identifier.substr(start));
-  return modules;
-}
-
-inline bool Holds(const std::string& identifier, const std::string& module) {
-  const std::vector<std::string> modules = ModulesOf(identifier);
-  return std::find(modules.begin(), modules.end(), module) != modules.end();
-}
+using captest::Holds;
+using captest::ModulesOf;
 
 // One capability object per family, its table filled.
 template <class Caps>

@@ -1,17 +1,21 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
+#include <iterator>
 #include <list>
 #include <map>
-#include <memory>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "CapabilityListText.h"
+#include "DovrinCapabilities.h"
+#include "FamilyCapabilitiesContract.h"
 #include "PrinterConfigurationServices.h"
 #include "QuarnCapabilities.h"
+#include "QuarnCatalogData.h"
+#include "QuarnConfigurations.h"
 #include "QuarnTestConfigurations.h"
 
 using namespace quarnt;
@@ -19,157 +23,157 @@ using namespace quarnt;
 namespace {
 
 using captest::Text;
-// ---- Configurations
+const char kNoStaple[] = "(0,0,0)";
+const char kStapler[] = "(0,0,0) (2,6,0) (2,7,0) (2,8,0) (2,9,0) (3,1,0) (3,3,0) (3,4,0) (3,2,0)";
+const char kSaddle[] = "(0,0,0) (2,6,0) (2,7,0) (2,8,0) (2,9,0) (3,1,0) (3,3,0) (3,4,0) (3,2,0) (3,5,0)";
+const char kNoBinding[] = "(0,0)";
+const char kBinding[] = "(0,0) (1,3) (1,4) (1,1) (1,2)";
 
-TEST(QuarnConfigurationTest, TheModelGives1132ConfigurationsByNameCount)
+capcontract::FamilyCases MakeCases()
 {
-    std::set<std::string> distinct;
-    std::map<size_t, int> byNames;
-    for (const Configuration& c : Configurations())
-    {
-        distinct.insert(c.identifier);
-        ++byNames[c.modules.size() + 1];
-    }
-    EXPECT_EQ(distinct.size(), 1132u);
-    EXPECT_EQ(distinct.count(kDefault), 1u);
-    const std::map<size_t, int> want = {{2, 3},    {3, 11},   {4, 26},   {5, 60},  {6, 120}, {7, 189},
-                                        {8, 230},  {9, 217},  {10, 159}, {11, 85}, {12, 28}, {13, 4}};
-    EXPECT_EQ(byNames, want);
-}
+    using namespace capcontract;
+    FamilyCases c;
+    c.engine = "Quarn";
+    c.defaultConfiguration = kDefault;
+    c.tabDuplexAllowed = false;
+    c.engineLimits = "1397 3200 1820 4877 unit4";
 
-// Every set of the 17 optional module names is asked, with and without the
-// engine: exactly the 1132 configurations answer, and they answer everywhere.
-TEST(QuarnConfigurationTest, ExactlyThe1132AnswerOfAllModuleSets)
-{
-    CQuarnCapabilities caps;
-    std::set<std::string> expected;
-    for (const Configuration& c : Configurations())
-        expected.insert(c.identifier);
-
-    const size_t count = sizeof(kOptionalModules) / sizeof(kOptionalModules[0]);
-    std::set<std::string> known;
-    int answered = 0;
-    for (unsigned mask = 0; mask < (1u << count); ++mask)
-        for (bool engine : {true, false})
-        {
-            std::list<std::string> modules;
-            for (size_t i = 0; i < count; ++i)
-                if (mask & (1u << i))
-                    modules.push_back(kOptionalModules[i]);
-            if (engine)
-                modules.push_back("Quarn");
-            const std::string id = PrinterConfigurationServices::CreateConfigurationIdentifier(modules);
-            const bool member = expected.count(id) == 1;
-            const bool locations = !caps.GetOutputLocations(id).empty();
-            if (locations)
-                known.insert(id);
-            const bool agrees = locations == member && !caps.GetStapleOptions(id).empty() == member &&
-                                !caps.GetFoldOptions(id).empty() == member &&
-                                !caps.GetPunchOptions(id).empty() == member &&
-                                !caps.GetPerfectBindOptions(id).empty() == member;
-            EXPECT_TRUE(agrees) << id;
-            answered += member ? 1 : 0;
-        }
-    EXPECT_EQ(known, expected);
-    EXPECT_EQ(answered, 1132);
-}
-
-TEST(QuarnConfigurationTest, StringsThatAreNoConfigurationGiveEmptyAnswers)
-{
-    const char* const unknown[] = {
-        "",
-        "Quarn",                                                          // engine alone
-        "PuncherN3$Quarn",                                                // no stacker-stapler, no stacker
-        "PuncherN3$Quarn$",
-        "Quarn$StackerStaplerQW",                                         // a stacker-stapler no configuration holds
-        "QMOptionalPuncher$Quarn$StackerStaplerQM",                       // unit without kit
-        "QMOptionalPuncherNK7$Quarn$StackerStaplerQM",                    // kit without unit
-        "QMOptionalPuncher$QMOptionalPuncherNK7$QMOptionalPuncherNP7$Quarn$StackerStaplerQM",  // two kits
-        "QMOptionalPuncher$QMOptionalPuncherNK7$Quarn$StackerHCS3_1",     // unit without the stacker-stapler
-        "FolderW8$Quarn$StackerHCS3_1",                                   // folder without the stacker-stapler
-        "PerfectBinderL4$Quarn$StackerJ2_1",
-        "ExternalFinisher$Quarn$StackerJ2_1",                             // external finisher only with HCS3
-        "ExternalFinisher$Quarn$StackerStaplerQM",
-        "Quarn$StackerStaplerQM$TrimmerH6",                               // trimmer without saddle stitcher
-        "QMOptionalSaddleStitcherL4$Quarn$StackerStaplerQM$TrimmerQ7",    // Q7 without H6
-        "Quarn$StackerHCS3_2",                                            // second stacker alone
-        "Quarn$StackerJ2_2$StackerStaplerQM",
-        "Quarn$StackerHCS3_1$StackerJ2_1",                                // one of each kind
-        "QMOptionalSaddleStitcherL4$Quarn$StackerHCS3_1",                 // saddle stitcher without stapler
-        "StackerStaplerQM$Quarn",                                         // not sorted
-        "Quarn$StackerStaplerQM$StackerJ2_1",
-        "Quarn$StackerStaplerQM$",                                        // trailing separator
-        "Quarn$$StackerStaplerQM",                                        // empty name
-        " Quarn$StackerStaplerQM",                                        // not trimmed
-        "Quarn$ StackerStaplerQM",
-        "Quarn$StackerStaplerQM\n",
-        "quarn$stackerstaplerqm",                                         // letter case
-        "DEFAULT",
-        "DRIVER_FAMILY",
-        "DRIVER_GENERAL",
-        "FolderW8",
-        "MirelOrange$StackerStaplerQR",                                   // another family
+    for (const Configuration& configuration : Configurations())
+        c.configurations.push_back(configuration.identifier);
+    c.configurationCount = 1132;
+    c.tableBegin = std::begin(QuarnConfigurations);
+    c.tableEnd = std::end(QuarnConfigurations);
+    c.optionalModules.assign(std::begin(kOptionalModules), std::end(kOptionalModules));
+    c.askWithoutEngine = true;
+    c.notConfigurations = {
+        {"", false},
+        {"Quarn", false},                                                  // engine alone
+        {"PuncherN3$Quarn", false},                                        // no stacker-stapler, no stacker
+        {"PuncherN3$Quarn$", false},
+        {"Quarn$StackerStaplerQW", false},                                 // a stacker-stapler no configuration holds
+        {"QMOptionalPuncher$Quarn$StackerStaplerQM", false},               // unit without kit
+        {"QMOptionalPuncherNK7$Quarn$StackerStaplerQM", false},            // kit without unit
+        {"QMOptionalPuncher$QMOptionalPuncherNK7$QMOptionalPuncherNP7$Quarn$StackerStaplerQM", false},  // two kits
+        {"QMOptionalPuncher$QMOptionalPuncherNK7$Quarn$StackerHCS3_1", false},  // unit without the stacker-stapler
+        {"FolderW8$Quarn$StackerHCS3_1", false},                           // folder without the stacker-stapler
+        {"PerfectBinderL4$Quarn$StackerJ2_1", false},
+        {"ExternalFinisher$Quarn$StackerJ2_1", false},                     // external finisher only with HCS3
+        {"ExternalFinisher$Quarn$StackerStaplerQM", false},
+        {"Quarn$StackerStaplerQM$TrimmerH6", false},                       // trimmer without saddle stitcher
+        {"QMOptionalSaddleStitcherL4$Quarn$StackerStaplerQM$TrimmerQ7", false},  // Q7 without H6
+        {"Quarn$StackerHCS3_2", false},                                    // second stacker alone
+        {"Quarn$StackerJ2_2$StackerStaplerQM", false},
+        {"Quarn$StackerHCS3_1$StackerJ2_1", false},                        // one of each kind
+        {"QMOptionalSaddleStitcherL4$Quarn$StackerHCS3_1", false},         // saddle stitcher without stapler
+        {"StackerStaplerQM$Quarn", false},                                 // not sorted
+        {"Quarn$StackerStaplerQM$StackerJ2_1", false},
+        {"Quarn$StackerStaplerQM$", false},                                // trailing separator
+        {"Quarn$$StackerStaplerQM", false},                                // empty name
+        {" Quarn$StackerStaplerQM", false},                                // not trimmed
+        {"Quarn$ StackerStaplerQM", false},
+        {"Quarn$StackerStaplerQM\n", false},
+        {"quarn$stackerstaplerqm", false},                                 // letter case
+        {"DEFAULT", false},
+        {"DRIVER_FAMILY", false},
+        {"DRIVER_GENERAL", false},
+        {"FolderW8", false},
+        {"MirelOrange$StackerStaplerQR", false},                           // another family
+        // A NUL inside the string is part of it, not its end.
+        {std::string("Quarn$StackerJ2_1\0", 18), false},
+        {"Quarn$StackerJ2_1", true},
     };
-    CQuarnCapabilities caps;
-    for (const char* id : unknown)
+
+    c.moduleCatalogKeys = ModuleKeys();
+    c.listCatalogs = QuarnCatalogData::ListCatalogs;
+    c.catalogCount = 1152;
+    c.failAt = {1, 2, 600, 1152};
+    c.notCatalogKeys = {"", "PuncherN3$Quarn", "StackerStaplerQM$Quarn", "Quarn$StackerStaplerQM$", " Quarn",
+                        "default", "StackerStaplerQW", "QWPuncher", "PuncherNK7", "MirelOrange",
+                        "Quarn$StackerStaplerQW"};
+    // The default configuration with two names swapped, a blank after a "$", in lower case.
+    std::string swapped = kDefault;
+    swapped.replace(swapped.find("TrimmerH6$TrimmerQ7"), 19, "TrimmerQ7$TrimmerH6");
+    std::string blank = kDefault;
+    blank.insert(blank.find('$') + 1, " ");
+    std::string lower = kDefault;
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char ch) { return std::tolower(ch); });
+    c.notCatalogKeys.insert(c.notCatalogKeys.end(), {swapped, blank, lower});
+    // Filling Dovrin's table leaves this family's empty.
+    c.fillAnotherFamily = [] { CDovrinCapabilities().InitConfigLUT(); };
+
+    c.modules = {
+        {"PIM3", "PIM", 0, false},
+        {"PIM2", "PIM", 1, false},
+        {"PIM1", "PIM", 2, false},
+        {"ADF", "PIM", 99, false},
+        {"Quarn", "ENGINE", 100, false},
+        {"DrumContaminationSensor", "BASICFINISHER", 110, false},
+        {"DecurlerQ7", "RELAYUNIT", 350, false},
+        {"InserterW8", "PUNCHERFOLDER", 400, false},
+        {"InterfaceUnitQ7", "RELAYUNIT", 450, false},
+        {"PuncherN3", "PUNCHER", 451, false},
+        {"StackerJ2_1", "STACKER", 500, false},
+        {"StackerJ2_2", "STACKER", 501, false},
+        {"StackerHCS3_1", "STACKER", 503, false},
+        {"StackerHCS3_2", "STACKER", 504, false},
+        {"PerfectBinderL4", "PERFECTBINDER", 600, false},
+        {"FolderW8", "PUNCHERFOLDER", 650, false},
+        {"ExternalFinisher", "OEM", 700, false},
+        {"QMOptionalPuncherNK7", "PUNCHKIT", 795, false},
+        {"QMOptionalPuncherNP7", "PUNCHKIT", 795, false},
+        {"QMOptionalPuncherNS7", "PUNCHKIT", 795, false},
+        {"QMOptionalPuncherNV7", "PUNCHKIT", 795, false},
+        {"QWOptionalPuncherNK7", "PUNCHKIT", 795, false},
+        {"QWOptionalPuncherNP7", "PUNCHKIT", 795, false},
+        {"QWOptionalPuncherNS7", "PUNCHKIT", 795, false},
+        {"QWOptionalPuncherNV7", "PUNCHKIT", 795, false},
+        {"QMOptionalPuncher", "PUNCHER", 799, true},
+        {"QWOptionalPuncher", "PUNCHER", 799, true},
+        {"StackerStaplerQM", "BASICFINISHER", 800, false},
+        {"StackerStaplerQW", "BASICFINISHER", 800, false},
+        {"QMOptionalImprovedStackingModuleServicePart", "BASICFINISHER", 810, false},
+        {"QWFixedImprovedStackingModuleServicePart", "BASICFINISHER", 810, false},
+        {"TrimmerH6", "TRIMMER", 901, false},
+        {"TrimmerQ7", "TRIMMER", 902, false},
+        {"QMOptionalSaddleStitcherL4", "SADDLESTITCHER", 1000, false},
+        {"QWOptionalSaddleStitcherL4", "SADDLESTITCHER", 1000, false},
+        {"Scanner", "SCANNER", 1100, false},
+        // Unknown names, combinations and device codes among them, give the empty record.
+        {"", "", 0, false},
+        {"QMOptionalPuncher$QMOptionalPuncherNK7", "", 0, false},
+        {"QWOptionalImprovedStackingModuleServicePart", "", 0, false},
+        {"QMPuncher", "", 0, false},
+        {"stackerj2_1", "", 0, false},
+        {"StackerJ2_1 ", "", 0, false},
+        {"StackerJ2_1_TopTray", "", 0, false},
+    };
+    // The QW twins' codes stand for the QM modules, whose own codes answer the other way.
+    struct Code { const char* code; const char* module; bool primary; };
+    const Code kCodes[] = {
+        {"QMPuncher", "QMOptionalPuncher", true},      {"QWPuncher", "QMOptionalPuncher", false},
+        {"PuncherNK7", "QMOptionalPuncherNK7", true},  {"PuncherNP7", "QMOptionalPuncherNP7", true},
+        {"PuncherNS7", "QMOptionalPuncherNS7", true},  {"PuncherNV7", "QMOptionalPuncherNV7", true},
+        {"SaddleStitcherL4", "QMOptionalSaddleStitcherL4", true},
+        {"ExternalFinisher", "ExternalFinisher", true}, {"FolderW8", "FolderW8", true},
+        {"PerfectBinderL4", "PerfectBinderL4", true},  {"PuncherN3", "PuncherN3", true},
+        {"StackerJ2_1", "StackerJ2_1", true},          {"StackerJ2_2", "StackerJ2_2", true},
+        {"StackerHCS3_1", "StackerHCS3_1", true},      {"StackerHCS3_2", "StackerHCS3_2", true},
+        {"StackerStaplerQM", "StackerStaplerQM", true}, {"StackerStaplerQW", "StackerStaplerQM", false},
+        {"TrimmerQ7", "TrimmerQ7", true},              {"TrimmerH6", "TrimmerH6", true},
+    };
+    for (const Code& code : kCodes)
     {
-        SCOPED_TRACE(id);
-        EXPECT_TRUE(caps.GetOutputLocations(id).empty());
-        EXPECT_TRUE(caps.GetStapleOptions(id).empty());
-        EXPECT_TRUE(caps.GetFoldOptions(id).empty());
-        EXPECT_TRUE(caps.GetPunchOptions(id).empty());
-        EXPECT_TRUE(caps.GetPerfectBindOptions(id).empty());
+        c.codesToModules.push_back({code.code, code.module});
+        if (code.primary)
+            c.modulesToCodes.push_back({code.module, code.code});
     }
-    // A NUL inside the string is part of it, not its end.
-    EXPECT_TRUE(caps.GetOutputLocations(std::string("Quarn$StackerJ2_1\0", 18)).empty());
-    EXPECT_FALSE(caps.GetOutputLocations(std::string("Quarn$StackerJ2_1")).empty());
-}
-
-// ---- Family constants
-
-TEST(QuarnCapabilitiesTest, FamilyConstants)
-{
-    std::unique_ptr<ISystemCapabilities> caps(new CQuarnCapabilities());
-    EXPECT_EQ(caps->GetDefaultConfiguration(), kDefault);
-    EXPECT_FALSE(caps->IsTabDuplexAllowed());
-    EXPECT_TRUE(caps->GetPaperInputModules().empty());
-    const PaperSizeLimits limits = caps->GetEnginePaperSizeLimits();
-    EXPECT_EQ(limits.m_dMinWidth, 1397.0);
-    EXPECT_EQ(limits.m_dMaxWidth, 3200.0);
-    EXPECT_EQ(limits.m_dMinHeight, 1820.0);
-    EXPECT_EQ(limits.m_dMaxHeight, 4877.0);
-    EXPECT_EQ(limits.m_eUnit, PAPERSIZEUNIT_TENTH_MM);
-}
-
-// ---- Modules
-
-std::string Describe(const CModuleSpecification& m)
-{
-    std::ostringstream out;
-    out << m.m_strModuleName << "/" << m.m_strModuleType << "/" << m.m_iOrder << "/kind" << m.m_iModuleKind
-        << (m.m_bRequiresOption ? "/requires" : "");
-    if (m.m_strSecondName != m.m_strModuleName)
-        out << "/second=" << m.m_strSecondName;
-    if (!m.m_vInstances.empty())
-    {
-        out << " instances[";
-        for (const CModuleSpecification& i : m.m_vInstances)
-            out << " " << Describe(i);
-        out << " ]";
-    }
-    if (!m.m_vOptions.empty())
-    {
-        out << " options[";
-        for (const CModuleSpecification& o : m.m_vOptions)
-            out << " " << Describe(o);
-        out << " ]";
-    }
-    return out.str();
-}
-
-TEST(QuarnModuleTest, OutputFinisherModules)
-{
-    const std::vector<std::string> want = {
+    for (const char* unknown : {"QMOptionalPuncher", "QMOptionalSaddleStitcherL4", "Quarn", "", "qmpuncher",
+                                "PuncherN3 ", " PuncherN3", "PuncherNK7$StackerStaplerQW", "Scanner"})
+        c.codesToModules.push_back({unknown, ""});
+    for (const char* unknown : {"Quarn", "StackerStaplerQW", "QWOptionalPuncher", "QMPuncher", "", "ADF",
+                                "trimmerh6", "TrimmerH6 "})
+        c.modulesToCodes.push_back({unknown, ""});
+    c.finisherModules = {
         "ExternalFinisher/OEM/700/kind0",
         "FolderW8/PUNCHERFOLDER/650/kind0",
         "PerfectBinderL4/PERFECTBINDER/600/kind0",
@@ -190,22 +194,131 @@ TEST(QuarnModuleTest, OutputFinisherModules)
         "TrimmerQ7/TRIMMER/902/kind0",
         "TrimmerH6/TRIMMER/901/kind0",
     };
-    CQuarnCapabilities caps;
-    std::vector<CModuleSpecification> first = caps.GetOutputFinisherModules();
-    std::vector<std::string> got;
-    for (const CModuleSpecification& m : first)
-        got.push_back(Describe(m));
-    EXPECT_EQ(got, want);
 
-    // Each call gives an independent copy.
-    first[4].m_vInstances.clear();
-    first[6].m_vOptions.clear();
-    first[0].m_strModuleName = "changed";
-    got.clear();
-    for (const CModuleSpecification& m : caps.GetOutputFinisherModules())
-        got.push_back(Describe(m));
-    EXPECT_EQ(got, want);
+    c.locations = {
+        {"StackerStaplerQM_UpperTray", true, "StackerStapler_UpperTray", "BASICFINISHER", false},
+        {"StackerStaplerQM_LowerTray", true, "StackerStapler_LowerTray", "BASICFINISHER", false},
+        {"StackerStaplerQM_SaddleTray", false, "StackerStapler_SaddleTray", "SADDLESTITCHER", false},
+        // Known although no configuration lists them.
+        {"StackerStaplerQW_UpperTray", true, "StackerStapler_UpperTray", "BASICFINISHER", false},
+        {"StackerStaplerQW_LowerTray", true, "StackerStapler_LowerTray", "BASICFINISHER", false},
+        {"StackerStaplerQW_SaddleTray", false, "StackerStapler_SaddleTray", "SADDLESTITCHER", false},
+        {"ExternalFinisher_Tray", true, "ExternalFinisher", "OEM", true},
+        {"FolderW8_Tray", false, "Folder_Tray", "PUNCHERFOLDER", false},
+        {"StackerJ2_1_TopTray", true, "Stacker_1_TopTray", "STACKER", false},
+        {"StackerJ2_1_StackTray1", true, "Stacker_1_StackTray1", "STACKER", false},
+        {"StackerJ2_1_StackTray2", true, "Stacker_1_StackTray2", "STACKER", false},
+        {"StackerJ2_2_TopTray", true, "Stacker_2_TopTray", "STACKER", false},
+        {"StackerJ2_2_StackTray1", true, "Stacker_2_StackTray1", "STACKER", false},
+        {"StackerJ2_2_StackTray2", true, "Stacker_2_StackTray2", "STACKER", false},
+        {"StackerHCS3_1_TopTray", false, "StackerHCS_1_TopTray", "STACKER", false},
+        {"StackerHCS3_1_MainTray", true, "StackerHCS_1_MainTray", "STACKER", false},
+        {"StackerHCS3_2_TopTray", false, "StackerHCS_2_TopTray", "STACKER", false},
+        {"StackerHCS3_2_MainTray", true, "StackerHCS_2_MainTray", "STACKER", false},
+        {"PerfectBinderL4_Tray", false, "PerfectBinder_Tray", "PERFECTBINDER", false},
+        // Unknown: a module name, JDF names, another letter case, a blank, cut short, nothing.
+        {"ExternalFinisher", false, "", "", false},
+        {"StackerStapler_UpperTray", false, "", "", false},
+        {"Folder_Tray", false, "", "", false},
+        {"stackerj2_1_toptray", false, "", "", false},
+        {"StackerStaplerQM_UpperTray ", false, "", "", false},
+        {"StackerStaplerQM_Upper", false, "", "", false},
+        {"", false, "", "", false},
+    };
+    c.oemProbe = {"FolderW8_Tray", "StackerJ2_1_TopTray"};
+    c.locationLists = {
+        {"Quarn$StackerHCS3_1", "StackerHCS3_1_TopTray- StackerHCS3_1_MainTray"},
+        {"Quarn$StackerStaplerQM", "StackerStaplerQM_UpperTray StackerStaplerQM_LowerTray"},
+        {"QMOptionalSaddleStitcherL4$Quarn$StackerStaplerQM",
+         "StackerStaplerQM_UpperTray StackerStaplerQM_LowerTray StackerStaplerQM_SaddleTray-"},
+        {"ExternalFinisher$PuncherN3$Quarn$StackerHCS3_1$StackerHCS3_2",
+         "ExternalFinisher_Tray StackerHCS3_1_TopTray- StackerHCS3_1_MainTray StackerHCS3_2_TopTray- "
+         "StackerHCS3_2_MainTray"},
+        {"FolderW8$PuncherN3$QMOptionalPuncher$QMOptionalPuncherNK7$QMOptionalSaddleStitcherL4$Quarn$StackerJ2_1$"
+         "StackerStaplerQM$TrimmerH6$TrimmerQ7",
+         "StackerStaplerQM_UpperTray StackerStaplerQM_LowerTray StackerStaplerQM_SaddleTray- FolderW8_Tray- "
+         "StackerJ2_1_TopTray StackerJ2_1_StackTray1 StackerJ2_1_StackTray2"},
+        {"FolderW8$QMOptionalSaddleStitcherL4$Quarn$StackerJ2_1$StackerStaplerQM",
+         "StackerStaplerQM_UpperTray StackerStaplerQM_LowerTray StackerStaplerQM_SaddleTray- FolderW8_Tray- "
+         "StackerJ2_1_TopTray StackerJ2_1_StackTray1 StackerJ2_1_StackTray2"},
+        {kDefault,
+         "StackerStaplerQM_UpperTray StackerStaplerQM_LowerTray StackerStaplerQM_SaddleTray- ExternalFinisher_Tray "
+         "FolderW8_Tray- StackerHCS3_1_TopTray- StackerHCS3_1_MainTray StackerHCS3_2_TopTray- "
+         "StackerHCS3_2_MainTray PerfectBinderL4_Tray-"},
+        {"FolderW8$PerfectBinderL4$QMOptionalSaddleStitcherL4$Quarn$StackerJ2_1$StackerJ2_2$StackerStaplerQM",
+         "StackerStaplerQM_UpperTray StackerStaplerQM_LowerTray StackerStaplerQM_SaddleTray- FolderW8_Tray- "
+         "StackerJ2_1_TopTray StackerJ2_1_StackTray1 StackerJ2_1_StackTray2 StackerJ2_2_TopTray "
+         "StackerJ2_2_StackTray1 StackerJ2_2_StackTray2 PerfectBinderL4_Tray-"},
+        {"Quarn$StackerStaplerQW", ""},
+        {"StackerStaplerQM$Quarn", ""},
+        {"ExternalFinisher$Quarn$StackerJ2_1", ""},
+        {"Quarn", ""},
+    };
+
+    c.finishing = {
+        {"Quarn$StackerJ2_1", kNoStaple, "0", "(0,1)", kNoBinding},
+        {"ExternalFinisher$Quarn$StackerHCS3_1", kNoStaple, "0", "(0,1)", kNoBinding},
+        {"PuncherN3$Quarn$StackerJ2_1", kNoStaple, "0", "(0,1) (1,4) (1,2) (1,3) (1,5)", kNoBinding},
+        {"Quarn$StackerStaplerQM", kStapler, "0", "(0,1)", kNoBinding},
+        {"QMOptionalSaddleStitcherL4$Quarn$StackerStaplerQM", kSaddle, "0 1", "(0,1)", kNoBinding},
+        {"FolderW8$Quarn$StackerHCS3_1$StackerStaplerQM", kStapler, "0 8 7 4 6 5", "(0,1)", kNoBinding},
+        {"FolderW8$PerfectBinderL4$PuncherN3$QMOptionalPuncher$QMOptionalPuncherNV7$Quarn$StackerStaplerQM", kStapler,
+         "0 8 7 4 6 5", "(0,1) (4,4) (4,2) (4,3) (4,5) (1,4) (1,2) (1,3) (1,5)", kBinding},
+        {"QMOptionalPuncher$QMOptionalPuncherNK7$Quarn$StackerStaplerQM", kStapler, "0", "(0,1) (2,4) (2,2) (2,3) (2,5)",
+         kNoBinding},
+        {"PuncherN3$QMOptionalPuncher$QMOptionalPuncherNP7$Quarn$StackerStaplerQM", kStapler, "0",
+         "(0,1) (2,4) (2,2) (2,3) (2,5) (3,4) (3,2) (3,3) (3,5) (1,4) (1,2) (1,3) (1,5)", kNoBinding},
+        {"QMOptionalPuncher$QMOptionalPuncherNS7$Quarn$StackerStaplerQM", kStapler, "0",
+         "(0,1) (2,4) (2,2) (2,3) (2,5) (4,4) (4,2) (4,3) (4,5)", kNoBinding},
+        {"PerfectBinderL4$QMOptionalPuncher$QMOptionalPuncherNS7$Quarn$StackerStaplerQM", kStapler, "0",
+         "(0,1) (2,4) (2,2) (2,3) (2,5) (4,4) (4,2) (4,3) (4,5)", kBinding},
+        {kDefault, kSaddle, "0 8 7 4 6 5 1", "(0,1) (2,4) (2,2) (2,3) (2,5) (1,4) (1,2) (1,3) (1,5)", kBinding},
+        {"ExternalFinisher$FolderW8$PuncherN3$QMOptionalPuncher$QMOptionalPuncherNK7$QMOptionalSaddleStitcherL4$Quarn$"
+         "StackerHCS3_1$StackerHCS3_2$StackerStaplerQM$TrimmerH6$TrimmerQ7",
+         kSaddle, "0 8 7 4 6 5 1", "(0,1) (2,4) (2,2) (2,3) (2,5) (1,4) (1,2) (1,3) (1,5)", kNoBinding},
+        // No configurations, so nothing at all.
+        {"PuncherN3$Quarn", "", "", "", ""},
+        {"FolderW8$Quarn$StackerJ2_1", "", "", "", ""},
+        {"DEFAULT", "", "", "", ""},
+    };
+    // The shared saddle-line rule; which case each configuration reaches is
+    // TrimmingCasesOfTheConfigurations.
+    c.trimming = {
+        {"", kNoTrimming},
+        {"Quarn", kNoTrimming},
+        {kDefault, kBothTrimmers},
+        {"PerfectBinderL4", kBinderTrimming},
+    };
+    return c;
 }
+
+using QuarnFamily = capcontract::Family<CQuarnCapabilities, MakeCases>;
+
+} // namespace
+
+INSTANTIATE_TYPED_TEST_SUITE_P(Quarn, FamilyCapabilitiesContract, QuarnFamily);
+
+namespace {
+
+// ---- Configurations
+
+TEST(QuarnConfigurationTest, TheModelGives1132ConfigurationsByNameCount)
+{
+    std::set<std::string> distinct;
+    std::map<size_t, int> byNames;
+    for (const Configuration& c : Configurations())
+    {
+        distinct.insert(c.identifier);
+        ++byNames[c.modules.size() + 1];
+    }
+    EXPECT_EQ(distinct.size(), 1132u);
+    EXPECT_EQ(distinct.count(kDefault), 1u);
+    const std::map<size_t, int> want = {{2, 3},    {3, 11},   {4, 26},   {5, 60},  {6, 120}, {7, 189},
+                                        {8, 230},  {9, 217},  {10, 159}, {11, 85}, {12, 28}, {13, 4}};
+    EXPECT_EQ(byNames, want);
+}
+
+// ---- Modules
 
 // The rows of the configuration pane: one value per row ("Disable", "Enable",
 // the first i instances, or an option), each combination with the engine.
@@ -274,191 +387,7 @@ TEST(QuarnModuleTest, PaneChoicesGiveEachConfigurationOnce)
         EXPECT_EQ(entry.second, 1) << entry.first;
 }
 
-TEST(QuarnModuleTest, DeviceCodesAndModuleNamesTranslateBothWays)
-{
-    struct Case { const char* code; const char* module; bool primary; };
-    const Case kCases[] = {
-        {"QMPuncher", "QMOptionalPuncher", true},      {"QWPuncher", "QMOptionalPuncher", false},
-        {"PuncherNK7", "QMOptionalPuncherNK7", true},  {"PuncherNP7", "QMOptionalPuncherNP7", true},
-        {"PuncherNS7", "QMOptionalPuncherNS7", true},  {"PuncherNV7", "QMOptionalPuncherNV7", true},
-        {"SaddleStitcherL4", "QMOptionalSaddleStitcherL4", true},
-        {"ExternalFinisher", "ExternalFinisher", true}, {"FolderW8", "FolderW8", true},
-        {"PerfectBinderL4", "PerfectBinderL4", true},  {"PuncherN3", "PuncherN3", true},
-        {"StackerJ2_1", "StackerJ2_1", true},          {"StackerJ2_2", "StackerJ2_2", true},
-        {"StackerHCS3_1", "StackerHCS3_1", true},      {"StackerHCS3_2", "StackerHCS3_2", true},
-        {"StackerStaplerQM", "StackerStaplerQM", true}, {"StackerStaplerQW", "StackerStaplerQM", false},
-        {"TrimmerQ7", "TrimmerQ7", true},              {"TrimmerH6", "TrimmerH6", true},
-    };
-    CQuarnCapabilities caps;
-    for (const Case& c : kCases)
-    {
-        EXPECT_EQ(caps.GetModuleIdentifier(c.code), c.module) << c.code;
-        if (c.primary)
-        {
-            EXPECT_EQ(caps.GetSNMPIdentifier(c.module), c.code) << c.module;
-        }
-        EXPECT_EQ(caps.GetModuleIdentifier(caps.GetSNMPIdentifier(c.module)), c.module);
-    }
-    EXPECT_EQ(caps.GetSNMPIdentifier(caps.GetModuleIdentifier("QWPuncher")), "QMPuncher");
-    EXPECT_EQ(caps.GetSNMPIdentifier(caps.GetModuleIdentifier("StackerStaplerQW")), "StackerStaplerQM");
-    for (const char* unknown : {"QMOptionalPuncher", "QMOptionalSaddleStitcherL4", "Quarn", "", "qmpuncher",
-                                "PuncherN3 ", " PuncherN3", "PuncherNK7$StackerStaplerQW", "Scanner"})
-        EXPECT_EQ(caps.GetModuleIdentifier(unknown), "") << unknown;
-    for (const char* unknown : {"Quarn", "StackerStaplerQW", "QWOptionalPuncher", "QMPuncher", "", "ADF",
-                                "trimmerh6", "TrimmerH6 "})
-        EXPECT_EQ(caps.GetSNMPIdentifier(unknown), "") << unknown;
-}
-
-TEST(QuarnModuleTest, ModuleSpecOfEveryKnownName)
-{
-    struct Case { const char* name; const char* type; int order; bool requiresOption; };
-    const Case kCases[] = {
-        {"PIM3", "PIM", 0, false},
-        {"PIM2", "PIM", 1, false},
-        {"PIM1", "PIM", 2, false},
-        {"ADF", "PIM", 99, false},
-        {"Quarn", "ENGINE", 100, false},
-        {"DrumContaminationSensor", "BASICFINISHER", 110, false},
-        {"DecurlerQ7", "RELAYUNIT", 350, false},
-        {"InserterW8", "PUNCHERFOLDER", 400, false},
-        {"InterfaceUnitQ7", "RELAYUNIT", 450, false},
-        {"PuncherN3", "PUNCHER", 451, false},
-        {"StackerJ2_1", "STACKER", 500, false},
-        {"StackerJ2_2", "STACKER", 501, false},
-        {"StackerHCS3_1", "STACKER", 503, false},
-        {"StackerHCS3_2", "STACKER", 504, false},
-        {"PerfectBinderL4", "PERFECTBINDER", 600, false},
-        {"FolderW8", "PUNCHERFOLDER", 650, false},
-        {"ExternalFinisher", "OEM", 700, false},
-        {"QMOptionalPuncherNK7", "PUNCHKIT", 795, false},
-        {"QMOptionalPuncherNP7", "PUNCHKIT", 795, false},
-        {"QMOptionalPuncherNS7", "PUNCHKIT", 795, false},
-        {"QMOptionalPuncherNV7", "PUNCHKIT", 795, false},
-        {"QWOptionalPuncherNK7", "PUNCHKIT", 795, false},
-        {"QWOptionalPuncherNP7", "PUNCHKIT", 795, false},
-        {"QWOptionalPuncherNS7", "PUNCHKIT", 795, false},
-        {"QWOptionalPuncherNV7", "PUNCHKIT", 795, false},
-        {"QMOptionalPuncher", "PUNCHER", 799, true},
-        {"QWOptionalPuncher", "PUNCHER", 799, true},
-        {"StackerStaplerQM", "BASICFINISHER", 800, false},
-        {"StackerStaplerQW", "BASICFINISHER", 800, false},
-        {"QMOptionalImprovedStackingModuleServicePart", "BASICFINISHER", 810, false},
-        {"QWFixedImprovedStackingModuleServicePart", "BASICFINISHER", 810, false},
-        {"TrimmerH6", "TRIMMER", 901, false},
-        {"TrimmerQ7", "TRIMMER", 902, false},
-        {"QMOptionalSaddleStitcherL4", "SADDLESTITCHER", 1000, false},
-        {"QWOptionalSaddleStitcherL4", "SADDLESTITCHER", 1000, false},
-        {"Scanner", "SCANNER", 1100, false},
-        // Unknown names, combinations and device codes among them, give the empty record.
-        {"", "", 0, false},
-        {"QMOptionalPuncher$QMOptionalPuncherNK7", "", 0, false},
-        {"QWOptionalImprovedStackingModuleServicePart", "", 0, false},
-        {"QMPuncher", "", 0, false},
-        {"stackerj2_1", "", 0, false},
-        {"StackerJ2_1 ", "", 0, false},
-        {"StackerJ2_1_TopTray", "", 0, false},
-    };
-    CQuarnCapabilities caps;
-    for (const Case& c : kCases)
-    {
-        SCOPED_TRACE(c.name);
-        const CModuleSpecification spec = caps.GetModuleSpec(c.name);
-        const std::string name = c.type[0] != '\0' ? c.name : "";
-        EXPECT_EQ(spec.m_strModuleType, c.type);
-        EXPECT_EQ(spec.m_iOrder, c.order);
-        EXPECT_EQ(spec.m_strModuleName, name);
-        EXPECT_EQ(spec.m_strSecondName, name);
-        EXPECT_EQ(spec.m_bRequiresOption, c.requiresOption);
-        // Not even the first stackers or the stacker-stapler come with their lists here.
-        EXPECT_EQ(spec.m_iModuleKind, CModuleSpecification::MODULEKIND_SINGLE);
-        EXPECT_TRUE(spec.m_vInstances.empty());
-        EXPECT_TRUE(spec.m_vOptions.empty());
-    }
-    EXPECT_EQ(Describe(caps.GetEngineModule()), Describe(caps.GetModuleSpec("Quarn")));
-    EXPECT_EQ(Describe(caps.GetEngineModule()), "Quarn/ENGINE/100/kind0");
-}
-
 // ---- Output locations
-
-TEST(QuarnOutputLocationTest, QuestionsPerLocation)
-{
-    struct Case { const char* location; bool offsetStack; const char* jdfName; const char* moduleType; bool oem; };
-    const Case kCases[] = {
-        {"StackerStaplerQM_UpperTray", true, "StackerStapler_UpperTray", "BASICFINISHER", false},
-        {"StackerStaplerQM_LowerTray", true, "StackerStapler_LowerTray", "BASICFINISHER", false},
-        {"StackerStaplerQM_SaddleTray", false, "StackerStapler_SaddleTray", "SADDLESTITCHER", false},
-        // Known although no configuration lists them.
-        {"StackerStaplerQW_UpperTray", true, "StackerStapler_UpperTray", "BASICFINISHER", false},
-        {"StackerStaplerQW_LowerTray", true, "StackerStapler_LowerTray", "BASICFINISHER", false},
-        {"StackerStaplerQW_SaddleTray", false, "StackerStapler_SaddleTray", "SADDLESTITCHER", false},
-        {"ExternalFinisher_Tray", true, "ExternalFinisher", "OEM", true},
-        {"FolderW8_Tray", false, "Folder_Tray", "PUNCHERFOLDER", false},
-        {"StackerJ2_1_TopTray", true, "Stacker_1_TopTray", "STACKER", false},
-        {"StackerJ2_1_StackTray1", true, "Stacker_1_StackTray1", "STACKER", false},
-        {"StackerJ2_1_StackTray2", true, "Stacker_1_StackTray2", "STACKER", false},
-        {"StackerJ2_2_TopTray", true, "Stacker_2_TopTray", "STACKER", false},
-        {"StackerJ2_2_StackTray1", true, "Stacker_2_StackTray1", "STACKER", false},
-        {"StackerJ2_2_StackTray2", true, "Stacker_2_StackTray2", "STACKER", false},
-        {"StackerHCS3_1_TopTray", false, "StackerHCS_1_TopTray", "STACKER", false},
-        {"StackerHCS3_1_MainTray", true, "StackerHCS_1_MainTray", "STACKER", false},
-        {"StackerHCS3_2_TopTray", false, "StackerHCS_2_TopTray", "STACKER", false},
-        {"StackerHCS3_2_MainTray", true, "StackerHCS_2_MainTray", "STACKER", false},
-        {"PerfectBinderL4_Tray", false, "PerfectBinder_Tray", "PERFECTBINDER", false},
-        // Unknown: a module name, JDF names, another letter case, a blank, cut short, nothing.
-        {"ExternalFinisher", false, "", "", false},
-        {"StackerStapler_UpperTray", false, "", "", false},
-        {"Folder_Tray", false, "", "", false},
-        {"stackerj2_1_toptray", false, "", "", false},
-        {"StackerStaplerQM_UpperTray ", false, "", "", false},
-        {"StackerStaplerQM_Upper", false, "", "", false},
-        {"", false, "", "", false},
-    };
-    std::unique_ptr<ISystemCapabilities> caps(new CQuarnCapabilities());
-    for (const Case& c : kCases)
-    {
-        SCOPED_TRACE(c.location);
-        EXPECT_EQ(caps->GetOffsetStack(c.location), c.offsetStack);
-        EXPECT_EQ(caps->GetJDFNameForOutputLocation(c.location), c.jdfName);
-        EXPECT_EQ(caps->GetModuleTypeForOutputLocation(c.location), c.moduleType);
-        EXPECT_EQ(caps->IsOEMFinisher(c.location), c.oem);
-    }
-}
-
-TEST(QuarnOutputLocationTest, TellingConfigurations)
-{
-    struct Case { const char* configuration; const char* locations; };
-    const Case kCases[] = {
-        {"Quarn$StackerHCS3_1", "StackerHCS3_1_TopTray- StackerHCS3_1_MainTray"},
-        {"Quarn$StackerStaplerQM", "StackerStaplerQM_UpperTray StackerStaplerQM_LowerTray"},
-        {"QMOptionalSaddleStitcherL4$Quarn$StackerStaplerQM",
-         "StackerStaplerQM_UpperTray StackerStaplerQM_LowerTray StackerStaplerQM_SaddleTray-"},
-        {"ExternalFinisher$PuncherN3$Quarn$StackerHCS3_1$StackerHCS3_2",
-         "ExternalFinisher_Tray StackerHCS3_1_TopTray- StackerHCS3_1_MainTray StackerHCS3_2_TopTray- "
-         "StackerHCS3_2_MainTray"},
-        {"FolderW8$PuncherN3$QMOptionalPuncher$QMOptionalPuncherNK7$QMOptionalSaddleStitcherL4$Quarn$StackerJ2_1$"
-         "StackerStaplerQM$TrimmerH6$TrimmerQ7",
-         "StackerStaplerQM_UpperTray StackerStaplerQM_LowerTray StackerStaplerQM_SaddleTray- FolderW8_Tray- "
-         "StackerJ2_1_TopTray StackerJ2_1_StackTray1 StackerJ2_1_StackTray2"},
-        {"FolderW8$QMOptionalSaddleStitcherL4$Quarn$StackerJ2_1$StackerStaplerQM",
-         "StackerStaplerQM_UpperTray StackerStaplerQM_LowerTray StackerStaplerQM_SaddleTray- FolderW8_Tray- "
-         "StackerJ2_1_TopTray StackerJ2_1_StackTray1 StackerJ2_1_StackTray2"},
-        {kDefault,
-         "StackerStaplerQM_UpperTray StackerStaplerQM_LowerTray StackerStaplerQM_SaddleTray- ExternalFinisher_Tray "
-         "FolderW8_Tray- StackerHCS3_1_TopTray- StackerHCS3_1_MainTray StackerHCS3_2_TopTray- "
-         "StackerHCS3_2_MainTray PerfectBinderL4_Tray-"},
-        {"FolderW8$PerfectBinderL4$QMOptionalSaddleStitcherL4$Quarn$StackerJ2_1$StackerJ2_2$StackerStaplerQM",
-         "StackerStaplerQM_UpperTray StackerStaplerQM_LowerTray StackerStaplerQM_SaddleTray- FolderW8_Tray- "
-         "StackerJ2_1_TopTray StackerJ2_1_StackTray1 StackerJ2_1_StackTray2 StackerJ2_2_TopTray "
-         "StackerJ2_2_StackTray1 StackerJ2_2_StackTray2 PerfectBinderL4_Tray-"},
-        {"Quarn$StackerStaplerQW", ""},
-        {"StackerStaplerQM$Quarn", ""},
-        {"ExternalFinisher$Quarn$StackerJ2_1", ""},
-        {"Quarn", ""},
-    };
-    CQuarnCapabilities caps;
-    for (const Case& c : kCases)
-        EXPECT_EQ(Text(caps.GetOutputLocations(c.configuration)), c.locations) << c.configuration;
-}
 
 // The walk over the installed modules, the lengths of the lists and how many
 // configurations list each tray.
@@ -523,52 +452,6 @@ TEST(QuarnOutputLocationTest, EveryConfigurationListsTheTraysOfItsModules)
 }
 
 // ---- Finishing options
-
-const char kNoStaple[] = "(0,0,0)";
-const char kStapler[] = "(0,0,0) (2,6,0) (2,7,0) (2,8,0) (2,9,0) (3,1,0) (3,3,0) (3,4,0) (3,2,0)";
-const char kSaddle[] = "(0,0,0) (2,6,0) (2,7,0) (2,8,0) (2,9,0) (3,1,0) (3,3,0) (3,4,0) (3,2,0) (3,5,0)";
-const char kNoBinding[] = "(0,0)";
-const char kBinding[] = "(0,0) (1,3) (1,4) (1,1) (1,2)";
-
-TEST(QuarnFinishingTest, TellingConfigurations)
-{
-    struct Case { const char* configuration; const char* staples; const char* folds; const char* punches; const char* bindings; };
-    const Case kCases[] = {
-        {"Quarn$StackerJ2_1", kNoStaple, "0", "(0,1)", kNoBinding},
-        {"ExternalFinisher$Quarn$StackerHCS3_1", kNoStaple, "0", "(0,1)", kNoBinding},
-        {"PuncherN3$Quarn$StackerJ2_1", kNoStaple, "0", "(0,1) (1,4) (1,2) (1,3) (1,5)", kNoBinding},
-        {"Quarn$StackerStaplerQM", kStapler, "0", "(0,1)", kNoBinding},
-        {"QMOptionalSaddleStitcherL4$Quarn$StackerStaplerQM", kSaddle, "0 1", "(0,1)", kNoBinding},
-        {"FolderW8$Quarn$StackerHCS3_1$StackerStaplerQM", kStapler, "0 8 7 4 6 5", "(0,1)", kNoBinding},
-        {"FolderW8$PerfectBinderL4$PuncherN3$QMOptionalPuncher$QMOptionalPuncherNV7$Quarn$StackerStaplerQM", kStapler,
-         "0 8 7 4 6 5", "(0,1) (4,4) (4,2) (4,3) (4,5) (1,4) (1,2) (1,3) (1,5)", kBinding},
-        {"QMOptionalPuncher$QMOptionalPuncherNK7$Quarn$StackerStaplerQM", kStapler, "0", "(0,1) (2,4) (2,2) (2,3) (2,5)",
-         kNoBinding},
-        {"PuncherN3$QMOptionalPuncher$QMOptionalPuncherNP7$Quarn$StackerStaplerQM", kStapler, "0",
-         "(0,1) (2,4) (2,2) (2,3) (2,5) (3,4) (3,2) (3,3) (3,5) (1,4) (1,2) (1,3) (1,5)", kNoBinding},
-        {"QMOptionalPuncher$QMOptionalPuncherNS7$Quarn$StackerStaplerQM", kStapler, "0",
-         "(0,1) (2,4) (2,2) (2,3) (2,5) (4,4) (4,2) (4,3) (4,5)", kNoBinding},
-        {"PerfectBinderL4$QMOptionalPuncher$QMOptionalPuncherNS7$Quarn$StackerStaplerQM", kStapler, "0",
-         "(0,1) (2,4) (2,2) (2,3) (2,5) (4,4) (4,2) (4,3) (4,5)", kBinding},
-        {kDefault, kSaddle, "0 8 7 4 6 5 1", "(0,1) (2,4) (2,2) (2,3) (2,5) (1,4) (1,2) (1,3) (1,5)", kBinding},
-        {"ExternalFinisher$FolderW8$PuncherN3$QMOptionalPuncher$QMOptionalPuncherNK7$QMOptionalSaddleStitcherL4$Quarn$"
-         "StackerHCS3_1$StackerHCS3_2$StackerStaplerQM$TrimmerH6$TrimmerQ7",
-         kSaddle, "0 8 7 4 6 5 1", "(0,1) (2,4) (2,2) (2,3) (2,5) (1,4) (1,2) (1,3) (1,5)", kNoBinding},
-        // No configurations, so nothing at all.
-        {"PuncherN3$Quarn", "", "", "", ""},
-        {"FolderW8$Quarn$StackerJ2_1", "", "", "", ""},
-        {"DEFAULT", "", "", "", ""},
-    };
-    CQuarnCapabilities caps;
-    for (const Case& c : kCases)
-    {
-        SCOPED_TRACE(c.configuration);
-        EXPECT_EQ(Text(caps.GetStapleOptions(c.configuration)), c.staples);
-        EXPECT_EQ(Text(caps.GetFoldOptions(c.configuration)), c.folds);
-        EXPECT_EQ(Text(caps.GetPunchOptions(c.configuration)), c.punches);
-        EXPECT_EQ(Text(caps.GetPerfectBindOptions(c.configuration)), c.bindings);
-    }
-}
 
 TEST(QuarnFinishingTest, EveryConfigurationFollowsItsModules)
 {

@@ -1,19 +1,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <array>
-#include <cstdlib>
+#include <iterator>
 #include <list>
 #include <map>
-#include <memory>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "CapabilityListText.h"
+#include "FamilyCapabilitiesContract.h"
 #include "PrinterConfigurationServices.h"
 #include "X7Q3Capabilities.h"
+#include "X7Q3CatalogData.h"
+#include "X7Q3Configurations.h"
 
 namespace {
 
@@ -21,26 +21,8 @@ const char kDefault[] =
     "FolderW8$OptionalPuncher$OptionalPuncherMJ5$OptionalSaddleStitcher$PerfectBinderH6$PuncherN3$StackerHCS3_1$"
     "StackerStaplerQZ$TrimmerH6$TrimmerQ7$X7Q3";
 
+using captest::Holds;
 using captest::Text;
-std::vector<std::string> Split(const std::string& identifier)
-{
-    std::vector<std::string> names;
-    std::string::size_type start = 0;
-    for (;;)
-    {
-        const std::string::size_type end = identifier.find('$', start);
-        names.push_back(identifier.substr(start, end - start));
-        if (end == std::string::npos)
-            return names;
-        start = end + 1;
-    }
-}
-
-bool Holds(const std::string& identifier, const std::string& module)
-{
-    const std::vector<std::string> names = Split(identifier);
-    return std::find(names.begin(), names.end(), module) != names.end();
-}
 
 // ---- The family's configurations, built from its four module groups.
 
@@ -112,118 +94,188 @@ const char* const kOptionalModules[] = {
     "PerfectBinderH6", "PuncherN3", "StackerHCS3_1", "StackerStaplerQZ", "StackerStaplerZ3", "TrimmerH6",
     "TrimmerQ7"};
 
-// ---- Configuration identifiers
+const char kNoStaple[] = "(0,0,0)";
+const char kStackerStaples[] = "(0,0,0) (2,6,0) (2,7,0) (2,8,0) (2,9,0) (3,1,0) (3,3,0) (3,4,0) (3,2,0)";
+const char kSaddleStaples[] =
+    "(0,0,0) (2,6,0) (2,7,0) (2,8,0) (2,9,0) (3,1,0) (3,3,0) (3,4,0) (3,2,0) (3,5,1) (3,5,0)";
+const char kNoBinding[] = "(0,0)";
+const char kBinding[] = "(0,0) (1,3) (1,4) (1,1) (1,2)";
 
-// Every set of the 21 optional module names with the engine is asked;
-// exactly the 339 configurations answer, and they answer everywhere.
-TEST(X7Q3ConfigurationTest, TheConfigurationsAndNothingElse)
+capcontract::FamilyCases MakeCases()
 {
-    const std::vector<std::string> all = AllConfigurations();
-    const std::set<std::string> expected(all.begin(), all.end());
-    ASSERT_EQ(expected.size(), 339u);
-    ASSERT_EQ(expected.count(kDefault), 1u);
+    using namespace capcontract;
+    FamilyCases c;
+    c.engine = "X7Q3";
+    c.defaultConfiguration = kDefault;
+    c.tabDuplexAllowed = false;
+    c.engineLimits = "1000 3302 1480 6300 unit4";
 
-    CX7Q3Capabilities caps;
-    caps.InitConfigLUT();
-    const size_t count = sizeof(kOptionalModules) / sizeof(kOptionalModules[0]);
-    std::set<std::string> known;
-    int mismatches = 0;
-    for (unsigned mask = 0; mask < (1u << count); ++mask)
-    {
-        // The names are in byte order and "X7Q3" sorts after all of them.
-        std::string id;
-        for (size_t i = 0; i < count; ++i)
-            if (mask & (1u << i))
-                id.append(kOptionalModules[i]).append("$");
-        id.append("X7Q3");
-        const bool isKnown = !caps.GetOutputLocations(id).empty();
-        // The engine alone has a catalog of its own, as a module.
-        const bool hasCatalog = isKnown || id == "X7Q3";
-        const bool agree = (caps.GetConfiguration(id) != nullptr) == hasCatalog &&
-                           (caps.GetBufferSize(id) != 0) == hasCatalog &&
-                           !caps.GetStapleOptions(id).empty() == isKnown &&
-                           !caps.GetFoldOptions(id).empty() == isKnown &&
-                           !caps.GetPunchOptions(id).empty() == isKnown &&
-                           !caps.GetPerfectBindOptions(id).empty() == isKnown;
-        if (!agree && ++mismatches <= 10)
-            ADD_FAILURE() << "catalog or option lists disagree with the locations for " << id;
-        if (isKnown)
-            known.insert(id);
-    }
-    EXPECT_EQ(known, expected);
-}
-
-TEST(X7Q3ConfigurationTest, StringsThatAreNoConfigurationGiveEmptyAnswers)
-{
-    const char* const unknown[] = {
-        "",
-        "X7Q3",                                                      // engine alone
-        "CopyTray",                                                  // module alone
-        "StackerStaplerQZ",
-        "DEFAULT",
-        "DRIVER_FAMILY",
-        "DRIVER_GENERAL",
-        "X7Q3$CopyTray",                                             // not sorted
-        "CopyTray$X7Q3$",                                            // trailing separator
-        "CopyTray$$X7Q3",                                            // empty name
-        " CopyTray$X7Q3",                                            // not trimmed
-        "CopyTray$X7Q3 ",
-        "copytray$x7q3",                                             // letter case
-        "StackerStaplerQZ$StackerStaplerZ3$X7Q3",                    // both stacker-staplers
-        "StackerStaplerQZ$TrimmerH6$X7Q3",                           // trimmer without saddle stitcher
-        "OptionalSaddleStitcher$StackerStaplerQZ$TrimmerQ7$X7Q3",    // Q7 without H6
-        "OptionalPuncher$StackerStaplerQZ$X7Q3",                     // punch unit without kit
-        "OptionalPuncherL4$PuncherN3$StackerStaplerZ3$X7Q3",         // L4 without kit, with N3
-        "OptionalPuncher$OptionalPuncherMF5$OptionalPuncherMJ5$StackerStaplerQZ$X7Q3",  // two kits
-        "OptionalPuncherExt2H$OptionalPuncherL4$PuncherN3$StackerStaplerZ3$X7Q3",       // N3 with L4
-        "OptionalSaddleStitcher$StackerStaplerZ3$X7Q3",              // another stapler's saddle stitcher
-        "ExternalFinisher$StackerStaplerQZ$X7Q3",                    // external finisher without stacker
-        "ExternalFinisher$FolderW8$StackerHCS3_1$StackerStaplerQZ$X7Q3",
-        "FolderW8$OptionalSaddleStitcherZ3$StackerStaplerZ3$X7Q3",
-        "CopyTray$StackerHCS3_1$X7Q3",                               // copy tray not alone
-        "PerfectBinderH6$X7Q3",
-        "Dovrin$HCS2_1",                                             // another family
-        "CopyTray$X7Q3\n",
+    c.configurations = AllConfigurations();
+    c.configurationCount = 339;
+    c.tableBegin = std::begin(X7Q3Configurations);
+    c.tableEnd = std::end(X7Q3Configurations);
+    c.optionalModules.assign(std::begin(kOptionalModules), std::end(kOptionalModules));
+    c.notConfigurations = {
+        {"", false},
+        {"X7Q3", false},                                              // engine alone
+        {"CopyTray", false},                                          // module alone
+        {"StackerStaplerQZ", false},
+        {"DEFAULT", false},
+        {"DRIVER_FAMILY", false},
+        {"DRIVER_GENERAL", false},
+        {"X7Q3$CopyTray", false},                                     // not sorted
+        {"CopyTray$X7Q3$", false},                                    // trailing separator
+        {"CopyTray$$X7Q3", false},                                    // empty name
+        {" CopyTray$X7Q3", false},                                    // not trimmed
+        {"CopyTray$X7Q3 ", false},
+        {"copytray$x7q3", false},                                     // letter case
+        {"StackerStaplerQZ$StackerStaplerZ3$X7Q3", false},            // both stacker-staplers
+        {"StackerStaplerQZ$TrimmerH6$X7Q3", false},                   // trimmer without saddle stitcher
+        {"OptionalSaddleStitcher$StackerStaplerQZ$TrimmerQ7$X7Q3", false},  // Q7 without H6
+        {"OptionalPuncher$StackerStaplerQZ$X7Q3", false},             // punch unit without kit
+        {"OptionalPuncherL4$PuncherN3$StackerStaplerZ3$X7Q3", false},  // L4 without kit, with N3
+        {"OptionalPuncher$OptionalPuncherMF5$OptionalPuncherMJ5$StackerStaplerQZ$X7Q3", false},  // two kits
+        {"OptionalPuncherExt2H$OptionalPuncherL4$PuncherN3$StackerStaplerZ3$X7Q3", false},  // N3 with L4
+        {"OptionalSaddleStitcher$StackerStaplerZ3$X7Q3", false},      // another stapler's saddle stitcher
+        {"ExternalFinisher$StackerStaplerQZ$X7Q3", false},            // external finisher without stacker
+        {"ExternalFinisher$FolderW8$StackerHCS3_1$StackerStaplerQZ$X7Q3", false},
+        {"FolderW8$OptionalSaddleStitcherZ3$StackerStaplerZ3$X7Q3", false},
+        {"CopyTray$StackerHCS3_1$X7Q3", false},                       // copy tray not alone
+        {"PerfectBinderH6$X7Q3", false},
+        {"Dovrin$HCS2_1", false},                                     // another family
+        {"CopyTray$X7Q3\n", false},
+        // A NUL inside the string is part of it, not its end.
+        {std::string("CopyTray$X7Q3\0", 14), false},
     };
-    CX7Q3Capabilities caps;
-    for (const char* id : unknown)
-    {
-        SCOPED_TRACE(id);
-        EXPECT_TRUE(caps.GetOutputLocations(id).empty());
-        EXPECT_TRUE(caps.GetStapleOptions(id).empty());
-        EXPECT_TRUE(caps.GetFoldOptions(id).empty());
-        EXPECT_TRUE(caps.GetPunchOptions(id).empty());
-        EXPECT_TRUE(caps.GetPerfectBindOptions(id).empty());
-    }
-    // A NUL inside the string is part of it, not its end.
-    EXPECT_TRUE(caps.GetOutputLocations(std::string("CopyTray$X7Q3\0", 14)).empty());
-}
 
-// ---- Family constants
+    // Every module name of a configuration has a catalog of its own.
+    c.moduleCatalogKeys.assign(std::begin(kOptionalModules), std::end(kOptionalModules));
+    c.moduleCatalogKeys.push_back("X7Q3");
+    c.listCatalogs = X7Q3CatalogData::ListCatalogs;
+    c.catalogCount = 363;
+    c.failAt = {1, 2, 170, 339, 340, 363};
+    c.notCatalogKeys = {"", "X7Q3$CopyTray", "CopyTray$X7Q3$", " X7Q3", "default", "ADF", "Scanner",
+                        "PerfectBinderH6$X7Q3", "Dovrin$HCS2_1"};
 
-TEST(X7Q3CapabilitiesTest, FamilyConstants)
-{
-    std::unique_ptr<ISystemCapabilities> caps(new CX7Q3Capabilities());
-    EXPECT_EQ(caps->GetDefaultConfiguration(), kDefault);
-    EXPECT_FALSE(caps->IsTabDuplexAllowed());
-    for (const char* configuration : {"", "CopyTray$X7Q3", kDefault})
-    {
-        SCOPED_TRACE(configuration);
-        const PaperSizeLimits limits = caps->GetEnginePaperSizeLimits();
-        EXPECT_EQ(limits.m_dMinWidth, 1000.0);
-        EXPECT_EQ(limits.m_dMaxWidth, 3302.0);
-        EXPECT_EQ(limits.m_dMinHeight, 1480.0);
-        EXPECT_EQ(limits.m_dMaxHeight, 6300.0);
-        EXPECT_EQ(limits.m_eUnit, PAPERSIZEUNIT_TENTH_MM);
-    }
-}
+    c.modules = {
+        {"ADF", "PIM", 102, false},
+        {"CopyTray", "BASICFINISHER", 200, false},
+        {"ExternalFinisher", "OEM", 600, false},
+        {"FolderW8", "PUNCHERFOLDER", 700, false},
+        {"InserterU5", "POST_INSERTER", 200, false},
+        {"InterfaceUnitQ7", "RELAYUNIT", 299, false},
+        {"InternalPIM", "PIM", 3, false},
+        {"MultiDrawerDeckN3", "PIM", 1, false},
+        {"OptionalPuncher", "PUNCHER", 798, true},
+        {"OptionalPuncherExt23H", "PUNCHKIT", 199, false},
+        {"OptionalPuncherExt2H", "PUNCHKIT", 199, false},
+        {"OptionalPuncherExtF24H", "PUNCHKIT", 199, false},
+        {"OptionalPuncherExtS4H", "PUNCHKIT", 199, false},
+        {"OptionalPuncherL4", "PUNCHER", 198, true},
+        {"OptionalPuncherMF5", "PUNCHKIT", 799, false},
+        {"OptionalPuncherMG5", "PUNCHKIT", 799, false},
+        {"OptionalPuncherMJ5", "PUNCHKIT", 799, false},
+        {"OptionalSaddleStitcher", "SADDLESTITCHER", 900, false},
+        {"OptionalSaddleStitcherZ3", "SADDLESTITCHER", 300, false},
+        {"PODDeckLiteN3", "PIM", 1, false},
+        {"PerfectBinderH6", "PERFECTBINDER", 400, false},
+        {"PuncherN3", "PUNCHER", 300, false},
+        {"Scanner", "SCANNER", 101, false},
+        {"StackByPassN3", "PIM", 2, false},
+        {"StackerHCS3_1", "STACKER", 500, false},
+        {"StackerStaplerQZ", "BASICFINISHER", 800, false},
+        {"StackerStaplerZ3", "BASICFINISHER", 200, false},
+        {"TrimmerH6", "TRIMMER", 898, false},
+        {"TrimmerQ7", "TRIMMER", 899, false},
+        {"X7Q3", "ENGINE", 100, false},
+        // Unknown names give the empty record.
+        {"", "", 0, false},
+        {"scanner", "", 0, false},
+        {"PerfectBinderN3", "", 0, false},
+        {"OptionalPuncher$OptionalPuncherMJ5", "", 0, false},
+        {"CopyTray$X7Q3", "", 0, false},
+        {"FolderW8_Tray", "", 0, false},
+    };
+    c.codesToModules = {
+        {"CopyTray", "CopyTray"}, {"ExternalFinisher", "ExternalFinisher"}, {"FolderW8", "FolderW8"},
+        {"Puncher", "OptionalPuncher"},  // never "OptionalPuncherL4"
+        {"PuncherMJ5", "OptionalPuncherMJ5"}, {"PuncherMF5", "OptionalPuncherMF5"},
+        {"PuncherMG5", "OptionalPuncherMG5"}, {"PuncherExt23H", "OptionalPuncherExt23H"},
+        {"PuncherExt2H", "OptionalPuncherExt2H"}, {"PuncherExtF24H", "OptionalPuncherExtF24H"},
+        {"PuncherExtS4H", "OptionalPuncherExtS4H"}, {"SaddleStitcher", "OptionalSaddleStitcher"},
+        {"SaddleStitcherZ3", "OptionalSaddleStitcherZ3"}, {"PerfectBinderH6", "PerfectBinderH6"},
+        {"PuncherN3", "PuncherN3"}, {"StackerHCS3_1", "StackerHCS3_1"}, {"StackerStaplerQZ", "StackerStaplerQZ"},
+        {"StackerStaplerZ3", "StackerStaplerZ3"}, {"TrimmerQ7", "TrimmerQ7"}, {"TrimmerH6", "TrimmerH6"},
+        // Module names that are no device codes, and strangers.
+        {"OptionalPuncherMJ5", ""}, {"OptionalSaddleStitcher", ""}, {"OptionalPuncherL4", ""}, {"X7Q3", ""},
+        {"puncher", ""}, {"Puncher ", ""}, {"", ""},
+    };
+    c.modulesToCodes = {
+        {"CopyTray", "CopyTray"}, {"ExternalFinisher", "ExternalFinisher"}, {"FolderW8", "FolderW8"},
+        {"OptionalPuncher", "Puncher"}, {"OptionalPuncherL4", "Puncher"},  // both units report "Puncher"
+        {"OptionalPuncherMJ5", "PuncherMJ5"}, {"OptionalPuncherMF5", "PuncherMF5"},
+        {"OptionalPuncherMG5", "PuncherMG5"}, {"OptionalPuncherExt23H", "PuncherExt23H"},
+        {"OptionalPuncherExt2H", "PuncherExt2H"}, {"OptionalPuncherExtF24H", "PuncherExtF24H"},
+        {"OptionalPuncherExtS4H", "PuncherExtS4H"}, {"OptionalSaddleStitcher", "SaddleStitcher"},
+        {"OptionalSaddleStitcherZ3", "SaddleStitcherZ3"}, {"PerfectBinderH6", "PerfectBinderH6"},
+        {"PuncherN3", "PuncherN3"}, {"StackerHCS3_1", "StackerHCS3_1"}, {"StackerStaplerQZ", "StackerStaplerQZ"},
+        {"StackerStaplerZ3", "StackerStaplerZ3"}, {"TrimmerQ7", "TrimmerQ7"}, {"TrimmerH6", "TrimmerH6"},
+        // Device codes that are no module names, the engine, names of no configuration.
+        {"Puncher", ""}, {"PuncherMJ5", ""}, {"SaddleStitcher", ""}, {"X7Q3", ""}, {"Scanner", ""}, {"", ""},
+    };
+    c.finisherModules = {
+        "CopyTray/BASICFINISHER/200/kind0",
+        "ExternalFinisher/OEM/600/kind0",
+        "FolderW8/PUNCHERFOLDER/700/kind0",
+        "PerfectBinderH6/PERFECTBINDER/400/kind0",
+        "PuncherN3/PUNCHER/300/kind0",
+        "StackerHCS3_1/STACKER/500/kind0",
+        "StackerStaplerQZ/BASICFINISHER/800/kind2 options[ "
+        "OptionalPuncher$OptionalPuncherMJ5//0/kind0/second= "
+        "OptionalPuncher$OptionalPuncherMF5//0/kind0/second= "
+        "OptionalPuncher$OptionalPuncherMG5//0/kind0/second= "
+        "OptionalSaddleStitcher/SADDLESTITCHER/900/kind0 "
+        "OptionalPuncher$OptionalPuncherMJ5$OptionalSaddleStitcher//0/kind0/second= "
+        "OptionalPuncher$OptionalPuncherMF5$OptionalSaddleStitcher//0/kind0/second= "
+        "OptionalPuncher$OptionalPuncherMG5$OptionalSaddleStitcher//0/kind0/second= ]",
+        "StackerStaplerZ3/BASICFINISHER/200/kind2 options[ "
+        "OptionalPuncherExt23H$OptionalPuncherL4//0/kind0/second= "
+        "OptionalPuncherExt2H$OptionalPuncherL4//0/kind0/second= "
+        "OptionalPuncherExtF24H$OptionalPuncherL4//0/kind0/second= "
+        "OptionalPuncherExtS4H$OptionalPuncherL4//0/kind0/second= "
+        "OptionalSaddleStitcherZ3/SADDLESTITCHER/300/kind0 "
+        "OptionalPuncherExt23H$OptionalPuncherL4$OptionalSaddleStitcherZ3//0/kind0/second= "
+        "OptionalPuncherExt2H$OptionalPuncherL4$OptionalSaddleStitcherZ3//0/kind0/second= "
+        "OptionalPuncherExtF24H$OptionalPuncherL4$OptionalSaddleStitcherZ3//0/kind0/second= "
+        "OptionalPuncherExtS4H$OptionalPuncherL4$OptionalSaddleStitcherZ3//0/kind0/second= ]",
+        "TrimmerQ7/TRIMMER/899/kind0",
+        "TrimmerH6/TRIMMER/898/kind0",
+    };
 
-// ---- Output locations
-
-TEST(X7Q3OutputLocationTest, TellingConfigurations)
-{
-    struct Case { const char* configuration; const char* locations; };
-    const Case kCases[] = {
+    c.locations = {
+        {"StackerStaplerQZ_UpperTray", true, "StackerStapler_UpperTray", "BASICFINISHER", false},
+        {"StackerStaplerQZ_LowerTray", true, "StackerStapler_LowerTray", "BASICFINISHER", false},
+        {"StackerStaplerQZ_SaddleTray", false, "StackerStapler_SaddleTray", "SADDLESTITCHER", false},
+        {"StackerStaplerZ3_UpperTray", true, "StackerStapler_UpperTray", "BASICFINISHER", false},
+        {"StackerStaplerZ3_LowerTray", true, "StackerStapler_LowerTray", "BASICFINISHER", false},
+        {"StackerStaplerZ3_SaddleTray", false, "StackerStapler_SaddleTray", "SADDLESTITCHER", false},
+        {"ExternalFinisher_Tray", false, "ExternalFinisher", "OEM", true},
+        {"FolderW8_Tray", false, "Folder_Tray", "PUNCHERFOLDER", false},
+        {"StackerHCS3_1_TopTray", false, "StackerHCS_1_TopTray", "STACKER", false},
+        {"StackerHCS3_1_MainTray", true, "StackerHCS_1_MainTray", "STACKER", false},
+        {"PerfectBinderH6_Tray", false, "PerfectBinder_Tray", "PERFECTBINDER", false},
+        {"CopyTray_Tray", false, "CopyTray_Tray", "BASICFINISHER", false},
+        // Unknown: a module name, a JDF name, another letter case, a blank, nothing.
+        {"FolderW8", false, "", "", false},
+        {"Folder_Tray", false, "", "", false},
+        {"ExternalFinisher", false, "", "", false},
+        {"stackerhcs3_1_maintray", false, "", "", false},
+        {"StackerHCS3_1_MainTray ", false, "", "", false},
+        {"HCS2_1_Tray", false, "", "", false},
+        {"", false, "", "", false},
+    };
+    c.oemProbe = {"FolderW8_Tray", "CopyTray_Tray"};
+    c.locationLists = {
         {"CopyTray$X7Q3", "CopyTray_Tray-"},
         {"StackerHCS3_1$X7Q3", "StackerHCS3_1_TopTray- StackerHCS3_1_MainTray"},
         {"ExternalFinisher$PerfectBinderH6$PuncherN3$StackerHCS3_1$X7Q3",
@@ -242,10 +294,73 @@ TEST(X7Q3OutputLocationTest, TellingConfigurations)
          "StackerStaplerQZ_UpperTray StackerStaplerQZ_LowerTray StackerStaplerQZ_SaddleTray- "
          "ExternalFinisher_Tray- StackerHCS3_1_TopTray- StackerHCS3_1_MainTray"},
     };
-    CX7Q3Capabilities caps;
-    for (const Case& c : kCases)
-        EXPECT_EQ(Text(caps.GetOutputLocations(c.configuration)), c.locations) << c.configuration;
+
+    c.finishing = {
+        {"CopyTray$X7Q3", kNoStaple, "0", "(0,1)", kNoBinding},
+        {"ExternalFinisher$StackerHCS3_1$X7Q3", kNoStaple, "0", "(0,1)", kNoBinding},
+        {"PuncherN3$StackerHCS3_1$X7Q3", kNoStaple, "0", "(0,1) (1,4) (1,2) (1,3) (1,5)", kNoBinding},
+        {"PerfectBinderH6$StackerHCS3_1$X7Q3", kNoStaple, "0", "(0,1)", kBinding},
+        {"StackerStaplerQZ$X7Q3", kStackerStaples, "0", "(0,1)", kNoBinding},
+        {"StackerStaplerZ3$X7Q3", kStackerStaples, "0", "(0,1)", kNoBinding},
+        {"PerfectBinderH6$StackerStaplerQZ$X7Q3", kStackerStaples, "0", "(0,1)", kBinding},
+        {"OptionalSaddleStitcher$StackerStaplerQZ$X7Q3", kSaddleStaples, "0 1", "(0,1)", kNoBinding},
+        {"OptionalSaddleStitcherZ3$StackerStaplerZ3$X7Q3", kSaddleStaples, "0 1", "(0,1)", kNoBinding},
+        {"FolderW8$StackerStaplerQZ$X7Q3", kStackerStaples, "0 8 7 4 6 5", "(0,1)", kNoBinding},
+        {"FolderW8$OptionalSaddleStitcher$StackerStaplerQZ$X7Q3", kSaddleStaples, "0 8 7 4 6 5 1", "(0,1)",
+         kNoBinding},
+        {"OptionalPuncherExt2H$OptionalPuncherL4$StackerStaplerZ3$X7Q3", kStackerStaples, "0",
+         "(0,1) (2,4) (2,2) (2,3) (2,5)", kNoBinding},
+        {"OptionalPuncherExt23H$OptionalPuncherL4$StackerStaplerZ3$X7Q3", kStackerStaples, "0",
+         "(0,1) (2,4) (2,2) (2,3) (2,5) (3,4) (3,2) (3,3) (3,5)", kNoBinding},
+        {"OptionalPuncherExtF24H$OptionalPuncherL4$OptionalSaddleStitcherZ3$StackerStaplerZ3$X7Q3", kSaddleStaples,
+         "0 1", "(0,1) (2,4) (2,2) (2,3) (2,5) (4,4) (4,2) (4,3) (4,5)", kNoBinding},
+        {"OptionalPuncherExtS4H$OptionalPuncherL4$StackerStaplerZ3$X7Q3", kStackerStaples, "0",
+         "(0,1) (4,4) (4,2) (4,3) (4,5)", kNoBinding},
+        {"OptionalPuncher$OptionalPuncherMG5$PuncherN3$StackerStaplerQZ$X7Q3", kStackerStaples, "0",
+         "(0,1) (4,4) (4,2) (4,3) (4,5) (1,4) (1,2) (1,3) (1,5)", kNoBinding},
+        {"OptionalPuncher$OptionalPuncherMF5$StackerStaplerQZ$X7Q3", kStackerStaples, "0",
+         "(0,1) (2,4) (2,2) (2,3) (2,5) (4,4) (4,2) (4,3) (4,5)", kNoBinding},
+        {kDefault, kSaddleStaples, "0 8 7 4 6 5 1",
+         "(0,1) (2,4) (2,2) (2,3) (2,5) (3,4) (3,2) (3,3) (3,5) (1,4) (1,2) (1,3) (1,5)", kBinding},
+    };
+    // The saddle line with both trimmers or the H6 binder (A), another
+    // family's binder (B), nothing (C).
+    const std::string kA = "1 1 | -1 -1 -1 2 unit3 | -1 -1 -1 20 unit3 | -1 -1 -1 -1 unit3";
+    const std::string kB = kBinderTrimming;
+    const std::string kC = kNoTrimming;
+    c.trimming = {
+        {"", kC},
+        {"X7Q3", kC},
+        {"StackerHCS3_1$X7Q3", kC},
+        {"PerfectBinderH6$StackerHCS3_1$X7Q3", kA},
+        {"OptionalSaddleStitcher$StackerStaplerQZ$TrimmerH6$X7Q3", kC},  // a lone TrimmerH6 trims nothing
+        {"OptionalSaddleStitcher$StackerStaplerQZ$TrimmerH6$TrimmerQ7$X7Q3", kA},
+        {"OptionalSaddleStitcher$StackerStaplerQZ$TrimmerH6$TrimmerQ7", kA},  // the finisher part alone
+        {"TrimmerQ7", kC},
+        {"TrimmerH6", kC},
+        {"PerfectBinderH6$PerfectBinderN3", kA},
+        {"PerfectBinderL4$TrimmerH6$TrimmerQ7", kA},
+        {"PerfectBinderN3", kB},
+        {"PerfectBinderL4", kB},
+        {"PerfectBinderN3$TrimmerH6", kB},
+        // A plain substring search: inside longer words, in any order, without separators.
+        {"TrimmerQ7 TrimmerH6", kA},
+        {"xxPerfectBinderH6yy", kA},
+        {"trimmerh6$trimmerq7", kC},
+        {"PERFECTBINDERH6", kC},
+    };
+    return c;
 }
+
+using X7Q3Family = capcontract::Family<CX7Q3Capabilities, MakeCases>;
+
+} // namespace
+
+INSTANTIATE_TYPED_TEST_SUITE_P(X7Q3, FamilyCapabilitiesContract, X7Q3Family);
+
+namespace {
+
+// ---- Output locations
 
 // How many configurations list each location, how long the lists are, and
 // how many distinct lists there are.
@@ -280,92 +395,7 @@ TEST(X7Q3OutputLocationTest, ListsOverTheFamily)
     EXPECT_EQ(distinct.size(), 27u);
 }
 
-TEST(X7Q3OutputLocationTest, QuestionsPerLocation)
-{
-    struct Case { const char* location; bool offsetStack; const char* jdfName; const char* moduleType; bool oem; };
-    const Case kCases[] = {
-        {"StackerStaplerQZ_UpperTray", true, "StackerStapler_UpperTray", "BASICFINISHER", false},
-        {"StackerStaplerQZ_LowerTray", true, "StackerStapler_LowerTray", "BASICFINISHER", false},
-        {"StackerStaplerQZ_SaddleTray", false, "StackerStapler_SaddleTray", "SADDLESTITCHER", false},
-        {"StackerStaplerZ3_UpperTray", true, "StackerStapler_UpperTray", "BASICFINISHER", false},
-        {"StackerStaplerZ3_LowerTray", true, "StackerStapler_LowerTray", "BASICFINISHER", false},
-        {"StackerStaplerZ3_SaddleTray", false, "StackerStapler_SaddleTray", "SADDLESTITCHER", false},
-        {"ExternalFinisher_Tray", false, "ExternalFinisher", "OEM", true},
-        {"FolderW8_Tray", false, "Folder_Tray", "PUNCHERFOLDER", false},
-        {"StackerHCS3_1_TopTray", false, "StackerHCS_1_TopTray", "STACKER", false},
-        {"StackerHCS3_1_MainTray", true, "StackerHCS_1_MainTray", "STACKER", false},
-        {"PerfectBinderH6_Tray", false, "PerfectBinder_Tray", "PERFECTBINDER", false},
-        {"CopyTray_Tray", false, "CopyTray_Tray", "BASICFINISHER", false},
-        // Unknown: a module name, a JDF name, another letter case, a blank, nothing.
-        {"FolderW8", false, "", "", false},
-        {"Folder_Tray", false, "", "", false},
-        {"ExternalFinisher", false, "", "", false},
-        {"stackerhcs3_1_maintray", false, "", "", false},
-        {"StackerHCS3_1_MainTray ", false, "", "", false},
-        {"HCS2_1_Tray", false, "", "", false},
-        {"", false, "", "", false},
-    };
-    std::unique_ptr<ISystemCapabilities> caps(new CX7Q3Capabilities());
-    for (const Case& c : kCases)
-    {
-        SCOPED_TRACE(c.location);
-        EXPECT_EQ(caps->GetOffsetStack(c.location), c.offsetStack);
-        EXPECT_EQ(caps->GetJDFNameForOutputLocation(c.location), c.jdfName);
-        EXPECT_EQ(caps->GetModuleTypeForOutputLocation(c.location), c.moduleType);
-        EXPECT_EQ(caps->IsOEMFinisher(c.location), c.oem);
-    }
-}
-
 // ---- Finishing options
-
-const char kNoStaple[] = "(0,0,0)";
-const char kStackerStaples[] = "(0,0,0) (2,6,0) (2,7,0) (2,8,0) (2,9,0) (3,1,0) (3,3,0) (3,4,0) (3,2,0)";
-const char kSaddleStaples[] =
-    "(0,0,0) (2,6,0) (2,7,0) (2,8,0) (2,9,0) (3,1,0) (3,3,0) (3,4,0) (3,2,0) (3,5,1) (3,5,0)";
-const char kNoBinding[] = "(0,0)";
-const char kBinding[] = "(0,0) (1,3) (1,4) (1,1) (1,2)";
-
-TEST(X7Q3FinishingTest, TellingConfigurations)
-{
-    struct Case { const char* configuration; const char* staples; const char* folds; const char* punches; const char* binding; };
-    const Case kCases[] = {
-        {"CopyTray$X7Q3", kNoStaple, "0", "(0,1)", kNoBinding},
-        {"ExternalFinisher$StackerHCS3_1$X7Q3", kNoStaple, "0", "(0,1)", kNoBinding},
-        {"PuncherN3$StackerHCS3_1$X7Q3", kNoStaple, "0", "(0,1) (1,4) (1,2) (1,3) (1,5)", kNoBinding},
-        {"PerfectBinderH6$StackerHCS3_1$X7Q3", kNoStaple, "0", "(0,1)", kBinding},
-        {"StackerStaplerQZ$X7Q3", kStackerStaples, "0", "(0,1)", kNoBinding},
-        {"StackerStaplerZ3$X7Q3", kStackerStaples, "0", "(0,1)", kNoBinding},
-        {"PerfectBinderH6$StackerStaplerQZ$X7Q3", kStackerStaples, "0", "(0,1)", kBinding},
-        {"OptionalSaddleStitcher$StackerStaplerQZ$X7Q3", kSaddleStaples, "0 1", "(0,1)", kNoBinding},
-        {"OptionalSaddleStitcherZ3$StackerStaplerZ3$X7Q3", kSaddleStaples, "0 1", "(0,1)", kNoBinding},
-        {"FolderW8$StackerStaplerQZ$X7Q3", kStackerStaples, "0 8 7 4 6 5", "(0,1)", kNoBinding},
-        {"FolderW8$OptionalSaddleStitcher$StackerStaplerQZ$X7Q3", kSaddleStaples, "0 8 7 4 6 5 1", "(0,1)",
-         kNoBinding},
-        {"OptionalPuncherExt2H$OptionalPuncherL4$StackerStaplerZ3$X7Q3", kStackerStaples, "0",
-         "(0,1) (2,4) (2,2) (2,3) (2,5)", kNoBinding},
-        {"OptionalPuncherExt23H$OptionalPuncherL4$StackerStaplerZ3$X7Q3", kStackerStaples, "0",
-         "(0,1) (2,4) (2,2) (2,3) (2,5) (3,4) (3,2) (3,3) (3,5)", kNoBinding},
-        {"OptionalPuncherExtF24H$OptionalPuncherL4$OptionalSaddleStitcherZ3$StackerStaplerZ3$X7Q3", kSaddleStaples,
-         "0 1", "(0,1) (2,4) (2,2) (2,3) (2,5) (4,4) (4,2) (4,3) (4,5)", kNoBinding},
-        {"OptionalPuncherExtS4H$OptionalPuncherL4$StackerStaplerZ3$X7Q3", kStackerStaples, "0",
-         "(0,1) (4,4) (4,2) (4,3) (4,5)", kNoBinding},
-        {"OptionalPuncher$OptionalPuncherMG5$PuncherN3$StackerStaplerQZ$X7Q3", kStackerStaples, "0",
-         "(0,1) (4,4) (4,2) (4,3) (4,5) (1,4) (1,2) (1,3) (1,5)", kNoBinding},
-        {"OptionalPuncher$OptionalPuncherMF5$StackerStaplerQZ$X7Q3", kStackerStaples, "0",
-         "(0,1) (2,4) (2,2) (2,3) (2,5) (4,4) (4,2) (4,3) (4,5)", kNoBinding},
-        {kDefault, kSaddleStaples, "0 8 7 4 6 5 1",
-         "(0,1) (2,4) (2,2) (2,3) (2,5) (3,4) (3,2) (3,3) (3,5) (1,4) (1,2) (1,3) (1,5)", kBinding},
-    };
-    CX7Q3Capabilities caps;
-    for (const Case& c : kCases)
-    {
-        SCOPED_TRACE(c.configuration);
-        EXPECT_EQ(Text(caps.GetStapleOptions(c.configuration)), c.staples);
-        EXPECT_EQ(Text(caps.GetFoldOptions(c.configuration)), c.folds);
-        EXPECT_EQ(Text(caps.GetPunchOptions(c.configuration)), c.punches);
-        EXPECT_EQ(Text(caps.GetPerfectBindOptions(c.configuration)), c.binding);
-    }
-}
 
 // How many configurations get each distinct list, and how many rows the
 // lists hold together.
@@ -408,71 +438,6 @@ TEST(X7Q3FinishingTest, ListsOverTheFamily)
     EXPECT_EQ(binding, (std::map<std::string, int>{{kNoBinding, 175}, {kBinding, 164}}));
 }
 
-TEST(X7Q3FinishingTest, EachCallGivesAnIndependentList)
-{
-    CX7Q3Capabilities caps;
-    std::vector<CPunchOption> first = caps.GetPunchOptions(kDefault);
-    first[0].holes = 9;
-    first.pop_back();
-    EXPECT_EQ(caps.GetPunchOptions(kDefault).size(), 13u);
-    EXPECT_EQ(caps.GetPunchOptions(kDefault)[0].holes, 0);
-}
-
-TEST(X7Q3FinishingTest, TrimmingCases)
-{
-    // Minimum width, maximum width, minimum height, maximum height, in millimetres.
-    using Block = std::array<double, 4>;
-    const Block none = {-1.0, -1.0, -1.0, -1.0};
-    const Block aFirst = {-1.0, -1.0, -1.0, 2.0};
-    const Block aSecond = {-1.0, -1.0, -1.0, 20.0};
-    const Block bFirst = {6.5, 6.5, -1.0, 6.5};
-    const Block bSecond = {39.5, 39.5, -1.0, 49.5};
-    const Block bThird = {182.0, 228.6, 257.0, 320.0};
-    struct Case { const char* modules; int trimSize; int finishedSize; Block first, second, third; };
-    const Case kA = {"", 1, 1, aFirst, aSecond, none};
-    const Case kB = {"", 1, 1, bFirst, bSecond, bThird};
-    const Case kC = {"", 0, 0, none, none, none};
-    struct Row { const char* modules; const Case& want; };
-    const Row kRows[] = {
-        {"", kC},
-        {"X7Q3", kC},
-        {"StackerHCS3_1$X7Q3", kC},
-        {"PerfectBinderH6$StackerHCS3_1$X7Q3", kA},
-        {"OptionalSaddleStitcher$StackerStaplerQZ$TrimmerH6$X7Q3", kC},  // a lone TrimmerH6 trims nothing
-        {"OptionalSaddleStitcher$StackerStaplerQZ$TrimmerH6$TrimmerQ7$X7Q3", kA},
-        {"OptionalSaddleStitcher$StackerStaplerQZ$TrimmerH6$TrimmerQ7", kA},  // the finisher part alone
-        {"TrimmerQ7", kC},
-        {"TrimmerH6", kC},
-        {"PerfectBinderH6$PerfectBinderN3", kA},
-        {"PerfectBinderL4$TrimmerH6$TrimmerQ7", kA},
-        {"PerfectBinderN3", kB},
-        {"PerfectBinderL4", kB},
-        {"PerfectBinderN3$TrimmerH6", kB},
-        // A plain substring search: inside longer words, in any order, without separators.
-        {"TrimmerQ7 TrimmerH6", kA},
-        {"xxPerfectBinderH6yy", kA},
-        {"trimmerh6$trimmerq7", kC},
-        {"PERFECTBINDERH6", kC},
-    };
-    CX7Q3Capabilities caps;
-    for (const Row& row : kRows)
-    {
-        SCOPED_TRACE(row.modules);
-        const TrimmingCapabilities t = caps.GetTrimmingCapabilities(row.modules);
-        EXPECT_EQ(t.m_iTrimSizeAllowed, row.want.trimSize);
-        EXPECT_EQ(t.m_iFinishedSizeAllowed, row.want.finishedSize);
-        const PaperSizeLimits* blocks[] = {&t.m_FirstLimits, &t.m_SecondLimits, &t.m_ThirdLimits};
-        const Block* want[] = {&row.want.first, &row.want.second, &row.want.third};
-        for (int i = 0; i < 3; ++i)
-        {
-            const Block got = {blocks[i]->m_dMinWidth, blocks[i]->m_dMaxWidth, blocks[i]->m_dMinHeight,
-                               blocks[i]->m_dMaxHeight};
-            EXPECT_EQ(got, *want[i]) << "block " << i;
-            EXPECT_EQ(blocks[i]->m_eUnit, PAPERSIZEUNIT_MM) << "block " << i;
-        }
-    }
-}
-
 TEST(X7Q3FinishingTest, TrimmingOverTheFamily)
 {
     CX7Q3Capabilities caps;
@@ -496,181 +461,6 @@ TEST(X7Q3FinishingTest, TrimmingOverTheFamily)
 
 // ---- Modules
 
-TEST(X7Q3ModuleTest, DeviceCodesToModuleNames)
-{
-    struct Case { const char* code; const char* module; };
-    const Case kCases[] = {
-        {"CopyTray", "CopyTray"}, {"ExternalFinisher", "ExternalFinisher"}, {"FolderW8", "FolderW8"},
-        {"Puncher", "OptionalPuncher"},  // never "OptionalPuncherL4"
-        {"PuncherMJ5", "OptionalPuncherMJ5"}, {"PuncherMF5", "OptionalPuncherMF5"},
-        {"PuncherMG5", "OptionalPuncherMG5"}, {"PuncherExt23H", "OptionalPuncherExt23H"},
-        {"PuncherExt2H", "OptionalPuncherExt2H"}, {"PuncherExtF24H", "OptionalPuncherExtF24H"},
-        {"PuncherExtS4H", "OptionalPuncherExtS4H"}, {"SaddleStitcher", "OptionalSaddleStitcher"},
-        {"SaddleStitcherZ3", "OptionalSaddleStitcherZ3"}, {"PerfectBinderH6", "PerfectBinderH6"},
-        {"PuncherN3", "PuncherN3"}, {"StackerHCS3_1", "StackerHCS3_1"}, {"StackerStaplerQZ", "StackerStaplerQZ"},
-        {"StackerStaplerZ3", "StackerStaplerZ3"}, {"TrimmerQ7", "TrimmerQ7"}, {"TrimmerH6", "TrimmerH6"},
-        // Module names that are no device codes, and strangers.
-        {"OptionalPuncherMJ5", ""}, {"OptionalSaddleStitcher", ""}, {"OptionalPuncherL4", ""}, {"X7Q3", ""},
-        {"puncher", ""}, {"Puncher ", ""}, {"", ""},
-    };
-    CX7Q3Capabilities caps;
-    for (const Case& c : kCases)
-        EXPECT_EQ(caps.GetModuleIdentifier(c.code), c.module) << c.code;
-}
-
-TEST(X7Q3ModuleTest, ModuleNamesToDeviceCodes)
-{
-    struct Case { const char* module; const char* code; };
-    const Case kCases[] = {
-        {"CopyTray", "CopyTray"}, {"ExternalFinisher", "ExternalFinisher"}, {"FolderW8", "FolderW8"},
-        {"OptionalPuncher", "Puncher"}, {"OptionalPuncherL4", "Puncher"},  // both units report "Puncher"
-        {"OptionalPuncherMJ5", "PuncherMJ5"}, {"OptionalPuncherMF5", "PuncherMF5"},
-        {"OptionalPuncherMG5", "PuncherMG5"}, {"OptionalPuncherExt23H", "PuncherExt23H"},
-        {"OptionalPuncherExt2H", "PuncherExt2H"}, {"OptionalPuncherExtF24H", "PuncherExtF24H"},
-        {"OptionalPuncherExtS4H", "PuncherExtS4H"}, {"OptionalSaddleStitcher", "SaddleStitcher"},
-        {"OptionalSaddleStitcherZ3", "SaddleStitcherZ3"}, {"PerfectBinderH6", "PerfectBinderH6"},
-        {"PuncherN3", "PuncherN3"}, {"StackerHCS3_1", "StackerHCS3_1"}, {"StackerStaplerQZ", "StackerStaplerQZ"},
-        {"StackerStaplerZ3", "StackerStaplerZ3"}, {"TrimmerQ7", "TrimmerQ7"}, {"TrimmerH6", "TrimmerH6"},
-        // Device codes that are no module names, the engine, names of no configuration.
-        {"Puncher", ""}, {"PuncherMJ5", ""}, {"SaddleStitcher", ""}, {"X7Q3", ""}, {"Scanner", ""}, {"", ""},
-    };
-    CX7Q3Capabilities caps;
-    for (const Case& c : kCases)
-        EXPECT_EQ(caps.GetSNMPIdentifier(c.module), c.code) << c.module;
-}
-
-TEST(X7Q3ModuleTest, ModuleSpecOfEveryKnownName)
-{
-    struct Case { const char* name; const char* type; int order; bool requiresOption; };
-    const Case kCases[] = {
-        {"ADF", "PIM", 102, false},
-        {"CopyTray", "BASICFINISHER", 200, false},
-        {"ExternalFinisher", "OEM", 600, false},
-        {"FolderW8", "PUNCHERFOLDER", 700, false},
-        {"InserterU5", "POST_INSERTER", 200, false},
-        {"InterfaceUnitQ7", "RELAYUNIT", 299, false},
-        {"InternalPIM", "PIM", 3, false},
-        {"MultiDrawerDeckN3", "PIM", 1, false},
-        {"OptionalPuncher", "PUNCHER", 798, true},
-        {"OptionalPuncherExt23H", "PUNCHKIT", 199, false},
-        {"OptionalPuncherExt2H", "PUNCHKIT", 199, false},
-        {"OptionalPuncherExtF24H", "PUNCHKIT", 199, false},
-        {"OptionalPuncherExtS4H", "PUNCHKIT", 199, false},
-        {"OptionalPuncherL4", "PUNCHER", 198, true},
-        {"OptionalPuncherMF5", "PUNCHKIT", 799, false},
-        {"OptionalPuncherMG5", "PUNCHKIT", 799, false},
-        {"OptionalPuncherMJ5", "PUNCHKIT", 799, false},
-        {"OptionalSaddleStitcher", "SADDLESTITCHER", 900, false},
-        {"OptionalSaddleStitcherZ3", "SADDLESTITCHER", 300, false},
-        {"PODDeckLiteN3", "PIM", 1, false},
-        {"PerfectBinderH6", "PERFECTBINDER", 400, false},
-        {"PuncherN3", "PUNCHER", 300, false},
-        {"Scanner", "SCANNER", 101, false},
-        {"StackByPassN3", "PIM", 2, false},
-        {"StackerHCS3_1", "STACKER", 500, false},
-        {"StackerStaplerQZ", "BASICFINISHER", 800, false},
-        {"StackerStaplerZ3", "BASICFINISHER", 200, false},
-        {"TrimmerH6", "TRIMMER", 898, false},
-        {"TrimmerQ7", "TRIMMER", 899, false},
-        {"X7Q3", "ENGINE", 100, false},
-        // Unknown names give the empty record.
-        {"", "", 0, false},
-        {"scanner", "", 0, false},
-        {"PerfectBinderN3", "", 0, false},
-        {"OptionalPuncher$OptionalPuncherMJ5", "", 0, false},
-        {"CopyTray$X7Q3", "", 0, false},
-        {"FolderW8_Tray", "", 0, false},
-    };
-    CX7Q3Capabilities caps;
-    for (const Case& c : kCases)
-    {
-        SCOPED_TRACE(c.name);
-        const CModuleSpecification spec = caps.GetModuleSpec(c.name);
-        const std::string name = c.type[0] != '\0' ? c.name : "";
-        EXPECT_EQ(spec.m_strModuleType, c.type);
-        EXPECT_EQ(spec.m_iOrder, c.order);
-        EXPECT_EQ(spec.m_strModuleName, name);
-        EXPECT_EQ(spec.m_strSecondName, name);
-        EXPECT_EQ(spec.m_bRequiresOption, c.requiresOption);
-        // Not even the stacker-staplers come with options here.
-        EXPECT_EQ(spec.m_iModuleKind, CModuleSpecification::MODULEKIND_SINGLE);
-        EXPECT_TRUE(spec.m_vInstances.empty());
-        EXPECT_TRUE(spec.m_vOptions.empty());
-    }
-}
-
-std::string Describe(const CModuleSpecification& m)
-{
-    std::ostringstream out;
-    out << m.m_strModuleName << "/" << m.m_strModuleType << "/" << m.m_iOrder << "/kind" << m.m_iModuleKind
-        << (m.m_bRequiresOption ? "/requires" : "");
-    if (m.m_strSecondName != m.m_strModuleName)
-        out << "/second=" << m.m_strSecondName;
-    if (!m.m_vInstances.empty())
-        out << " instances!";
-    if (!m.m_vOptions.empty())
-    {
-        out << " options[";
-        for (const CModuleSpecification& o : m.m_vOptions)
-            out << " " << Describe(o);
-        out << " ]";
-    }
-    return out.str();
-}
-
-TEST(X7Q3ModuleTest, OutputFinisherModulesWithTheirOptions)
-{
-    const std::vector<std::string> want = {
-        "CopyTray/BASICFINISHER/200/kind0",
-        "ExternalFinisher/OEM/600/kind0",
-        "FolderW8/PUNCHERFOLDER/700/kind0",
-        "PerfectBinderH6/PERFECTBINDER/400/kind0",
-        "PuncherN3/PUNCHER/300/kind0",
-        "StackerHCS3_1/STACKER/500/kind0",
-        "StackerStaplerQZ/BASICFINISHER/800/kind2 options[ "
-        "OptionalPuncher$OptionalPuncherMJ5//0/kind0/second= "
-        "OptionalPuncher$OptionalPuncherMF5//0/kind0/second= "
-        "OptionalPuncher$OptionalPuncherMG5//0/kind0/second= "
-        "OptionalSaddleStitcher/SADDLESTITCHER/900/kind0 "
-        "OptionalPuncher$OptionalPuncherMJ5$OptionalSaddleStitcher//0/kind0/second= "
-        "OptionalPuncher$OptionalPuncherMF5$OptionalSaddleStitcher//0/kind0/second= "
-        "OptionalPuncher$OptionalPuncherMG5$OptionalSaddleStitcher//0/kind0/second= ]",
-        "StackerStaplerZ3/BASICFINISHER/200/kind2 options[ "
-        "OptionalPuncherExt23H$OptionalPuncherL4//0/kind0/second= "
-        "OptionalPuncherExt2H$OptionalPuncherL4//0/kind0/second= "
-        "OptionalPuncherExtF24H$OptionalPuncherL4//0/kind0/second= "
-        "OptionalPuncherExtS4H$OptionalPuncherL4//0/kind0/second= "
-        "OptionalSaddleStitcherZ3/SADDLESTITCHER/300/kind0 "
-        "OptionalPuncherExt23H$OptionalPuncherL4$OptionalSaddleStitcherZ3//0/kind0/second= "
-        "OptionalPuncherExt2H$OptionalPuncherL4$OptionalSaddleStitcherZ3//0/kind0/second= "
-        "OptionalPuncherExtF24H$OptionalPuncherL4$OptionalSaddleStitcherZ3//0/kind0/second= "
-        "OptionalPuncherExtS4H$OptionalPuncherL4$OptionalSaddleStitcherZ3//0/kind0/second= ]",
-        "TrimmerQ7/TRIMMER/899/kind0",
-        "TrimmerH6/TRIMMER/898/kind0",
-    };
-    CX7Q3Capabilities caps;
-    std::vector<CModuleSpecification> first = caps.GetOutputFinisherModules();
-    std::vector<std::string> got;
-    for (const CModuleSpecification& m : first)
-        got.push_back(Describe(m));
-    EXPECT_EQ(got, want);
-
-    // Each call gives an independent copy.
-    first[6].m_vOptions.clear();
-    first[7].m_vOptions[0].m_strModuleName = "changed";
-    got.clear();
-    for (const CModuleSpecification& m : caps.GetOutputFinisherModules())
-        got.push_back(Describe(m));
-    EXPECT_EQ(got, want);
-}
-
-TEST(X7Q3ModuleTest, EngineAndPaperInputModules)
-{
-    std::unique_ptr<ISystemCapabilities> caps(new CX7Q3Capabilities());
-    EXPECT_EQ(Describe(caps->GetEngineModule()), "X7Q3/ENGINE/100/kind0");
-    EXPECT_TRUE(caps->GetPaperInputModules().empty());
-}
-
 // Each configuration is reproduced by choosing, for each module row, "Enable"
 // or one option, and each configuration's optional modules are exactly one
 // option of its stacker-stapler, or none.
@@ -690,7 +480,7 @@ TEST(X7Q3ModuleTest, EveryConfigurationIsOneChoicePerModuleRow)
                 continue;
             modules.push_back(rows[r].m_strModuleName);
             if (choice[r] >= 2)
-                for (const std::string& part : Split(rows[r].m_vOptions[choice[r] - 2].m_strModuleName))
+                for (const std::string& part : captest::ModulesOf(rows[r].m_vOptions[choice[r] - 2].m_strModuleName))
                     modules.push_back(part);
         }
         reproducible.insert(PrinterConfigurationServices::CreateConfigurationIdentifier(modules));
@@ -710,7 +500,7 @@ TEST(X7Q3ModuleTest, EveryConfigurationIsOneChoicePerModuleRow)
                 std::string chosen = "Enable";
                 for (const CModuleSpecification& option : row.m_vOptions)
                 {
-                    const std::vector<std::string> parts = Split(option.m_strModuleName);
+                    const std::vector<std::string> parts = captest::ModulesOf(option.m_strModuleName);
                     if (std::all_of(parts.begin(), parts.end(), [&](const std::string& p) { return Holds(id, p); }))
                         chosen = option.m_strModuleName;  // the later, longer option wins
                 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <set>
@@ -43,7 +44,7 @@ const char* const kModuleKeys[] = {
 std::vector<std::string> Configurations()
 {
     std::vector<std::string> all;
-    for (const X7Q3Configuration* row = X7Q3ConfigurationsBegin(); row != X7Q3ConfigurationsEnd(); ++row)
+    for (const FamilyConfiguration* row = std::begin(X7Q3Configurations); row != std::end(X7Q3Configurations); ++row)
         all.emplace_back(row->identifier);
     return all;
 }

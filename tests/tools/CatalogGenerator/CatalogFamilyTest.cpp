@@ -282,6 +282,31 @@ TEST(CatalogGenerator, WritesEveryCatalogAndTheKeyTable) {
   ASSERT_TRUE(TryCompileCatalogSource(Read(out + "/sources/E.fcs"), "E", compiled, error)) << error;
   EXPECT_EQ(bytes, compiled);
 
+  // The configuration table beside it, named after the family file: one bit
+  // per module beside the engine, in byte order, and every configuration.
+  const std::string header = Read(out + "/TestConfigurations.h");
+  EXPECT_NE(header.find("namespace TestModules {\n\nconstexpr uint32_t Folder = 1u << 0;\n"
+                        "constexpr uint32_t Stapler = 1u << 1;\n\n}"),
+            std::string::npos)
+      << header;
+  EXPECT_NE(header.find("extern const FamilyConfiguration TestConfigurations[4];"), std::string::npos) << header;
+  EXPECT_NE(Read(out + "/TestConfigurations.cpp")
+                .find("const FamilyConfiguration TestConfigurations[4] = {\n"
+                      "    {\"E\",\n     0},\n"
+                      "    {\"E$Folder\",\n     Folder},\n"
+                      "    {\"E$Folder$Stapler\",\n     Folder | Stapler},\n"
+                      "    {\"E$Stapler\",\n     Stapler},\n};"),
+            std::string::npos)
+      << Read(out + "/TestConfigurations.cpp");
+  EXPECT_NE(table.find("void ListCatalogs(const CatalogStore& store)"), std::string::npos) << table;
+
+  // A module name that cannot name a constant is refused.
+  const std::string other = folder.path() + "/family/Other.family";
+  std::ofstream(other) << "vocabulary vocabulary.fcs\nengine E\nchoose - Stapler2\n";
+  EXPECT_EQ(RunTool({CATALOG_GENERATOR, other, shared, out, "OtherCatalogs"}), 0);
+  std::ofstream(other) << "vocabulary vocabulary.fcs\nengine E\nchoose - Stapler.2\n";
+  EXPECT_EQ(RunTool({CATALOG_GENERATOR, other, shared, out, "OtherCatalogs"}), 1);
+
   std::ofstream(family, std::ios::app) << "offer staple THREE\n";
   EXPECT_EQ(RunTool({CATALOG_GENERATOR, family, shared, out, "TestCatalogs"}), 1);
   EXPECT_EQ(RunTool({CATALOG_GENERATOR, family, shared, out, "not an identifier"}), 2);
@@ -333,6 +358,38 @@ TEST(CatalogFamily, RequirementsLeaveOutCombinations) {
             (std::vector<std::string>{"Binder$E$Stacker", "Binder$E$Stacker$Stapler", "Binder$E$Stapler",
                                       "E$Puncher$Stacker", "E$Puncher$Stacker$Stapler", "E$Puncher$Stapler",
                                       "E$Stacker", "E$Stacker$Stapler", "E$Stapler"}));
+}
+
+// Bit i of a row stands for the i-th module beside the engine in byte order,
+// whatever order the choices name them in.
+TEST(CatalogFamily, ConfigurationRowsCarryTheirModulesAsBits) {
+  CatalogFamily family;
+  std::string error;
+  ASSERT_TRUE(Load(family, kFedFamily, FedFiles(), &error)) << error;
+  EXPECT_EQ(family.optionalModules(), (std::vector<std::string>{"Binder", "Puncher", "Stacker", "Stapler"}));
+  std::vector<CatalogFamily::ConfigurationRow> rows;
+  ASSERT_TRUE(family.TryConfigurationRows(rows)) << family.error();
+  std::vector<std::pair<std::string, uint32_t>> got;
+  for (const auto& row : rows) got.emplace_back(row.identifier, row.modules);
+  EXPECT_EQ(got, (std::vector<std::pair<std::string, uint32_t>>{{"Binder$E$Stacker", 0x5},
+                                                                {"Binder$E$Stacker$Stapler", 0xd},
+                                                                {"Binder$E$Stapler", 0x9},
+                                                                {"E$Puncher$Stacker", 0x6},
+                                                                {"E$Puncher$Stacker$Stapler", 0xe},
+                                                                {"E$Puncher$Stapler", 0xa},
+                                                                {"E$Stacker", 0x4},
+                                                                {"E$Stacker$Stapler", 0xc},
+                                                                {"E$Stapler", 0x8}}));
+
+  // More modules than bits: refused, rows untouched.
+  std::string many = "vocabulary vocabulary.fcs\nengine E\nchoose -";
+  for (int i = 0; i < 33; ++i) many += " M" + std::to_string(100 + i);
+  CatalogFamily wide;
+  ASSERT_TRUE(Load(wide, many, Files(), &error)) << error;
+  EXPECT_EQ(wide.optionalModules().size(), 33u);
+  EXPECT_FALSE(wide.TryConfigurationRows(rows));
+  EXPECT_EQ(wide.error(), "case:1: more than 32 modules beside the engine: 33");
+  EXPECT_EQ(rows.size(), 9u);
 }
 
 TEST(CatalogFamily, ConditionsInputTraysAndTheLabelWalk) {

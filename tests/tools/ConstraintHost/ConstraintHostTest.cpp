@@ -14,20 +14,27 @@
 
 #include "ChildProcess.h"
 #include "DovrinTestConfigurations.h"
+#include "DovrinConfigurations.h"
+#include "FamilyConfigurationIdentifiers.h"
+#include "MirelBlueConfigurations.h"
+#include "MirelOrangeConfigurations.h"
 #include "PrinterConfigurationServices.h"
+#include "QuarnConfigurations.h"
 #include "TempFolder.h"
+#include "X7Q3Configurations.h"
 
 namespace
 {
 const char* const kModel = "Vek Tarnline 3230";
 
-std::string HostPath()
+std::string HostPath(const std::string& family = "Dovrin")
 {
-    return std::string(OSPREL_BINARY_DIR) + "/Dovrin.bundle/Contents/Resources/ConstraintHost";
+    return std::string(OSPREL_BINARY_DIR) + "/" + family + ".bundle/Contents/Resources/ConstraintHost";
 }
 
 // Runs the host with the script on standard input; the exit status in status.
-std::string RunHost(const std::string& script, int& status, const std::vector<std::string>& extra = {kModel})
+std::string RunHost(const std::string& script, int& status, const std::vector<std::string>& extra = {kModel},
+                    const std::string& family = "Dovrin")
 {
     int in[2];
     int out[2];
@@ -42,7 +49,7 @@ std::string RunHost(const std::string& script, int& status, const std::vector<st
         close(in[1]);
         close(out[0]);
         close(out[1]);
-        std::vector<std::string> args = {HostPath()};
+        std::vector<std::string> args = {HostPath(family)};
         args.insert(args.end(), extra.begin(), extra.end());
         std::vector<char*> argv;
         for (auto& arg : args)
@@ -162,6 +169,68 @@ TEST(ConstraintHost, EveryConfigurationWithDefaultSettingsIsConsistent)
         EXPECT_EQ(lines[4 * i + 3], "changed: NumberOfCopies") << identifier;
     }
 }
+
+struct FamilySweep
+{
+    const char* family;
+    const char* model;  // a queue model name of the family
+    std::vector<std::string> (*configurations)();
+    size_t count;       // how many configurations the family has
+};
+
+const FamilySweep kSweeps[] = {
+    {"Dovrin", "Vek Tarnline 3230 PS", [] { return FamilyConfigurationIdentifiers(DovrinConfigurations); }, 90},
+    {"MirelBlue", "Brisklen D3370S PRO PS", [] { return FamilyConfigurationIdentifiers(MirelBlueConfigurations); }, 61},
+    {"X7Q3", "Zemra nQP M510 Kts PS", [] { return FamilyConfigurationIdentifiers(X7Q3Configurations); }, 339},
+    {"MirelOrange", "Corvane D4510RQS PS", [] { return FamilyConfigurationIdentifiers(MirelOrangeConfigurations); },
+     500},
+    {"Quarn", "Corvane 2235 PS", [] { return FamilyConfigurationIdentifiers(QuarnConfigurations); }, 1132},
+};
+
+class FamilySweepTest : public ::testing::TestWithParam<FamilySweep>
+{
+};
+
+// The print dialog's own handler, over the family's real catalogs, accepts
+// every configuration the family knows with the default settings: one
+// that it refuses can never be chosen in the dialog.
+TEST_P(FamilySweepTest, EveryConfigurationWithDefaultSettingsIsAccepted)
+{
+    const FamilySweep& sweep = GetParam();
+    std::vector<std::string> configurations = sweep.configurations();
+    ASSERT_EQ(configurations.size(), sweep.count);
+#ifdef OSPREL_SWEEP_EVERY_NTH
+    // Every n-th configuration, and every one with the stacker-stapler Z3
+    // (whose trays once went undeclared).
+    std::vector<std::string> sample;
+    for (size_t i = 0; i < configurations.size(); ++i)
+        if (i % OSPREL_SWEEP_EVERY_NTH == 0 ||
+            PrinterConfigurationServices::ConfigurationContainsModule(configurations[i], "StackerStaplerZ3"))
+            sample.push_back(configurations[i]);
+    configurations = sample;
+#endif
+    std::string script = "sweep";
+    for (const std::string& identifier : configurations)
+        script += " " + identifier;
+    int status = 0;
+    const std::vector<std::string> lines = Lines(RunHost(script + "\n", status, {sweep.model}, sweep.family));
+    EXPECT_EQ(status, 0);
+    ASSERT_EQ(lines.size(), configurations.size());
+    std::string refused;
+    for (size_t i = 0; i < configurations.size(); ++i)
+    {
+        const std::string& line = lines[i];
+        const std::string result = line.substr(line.find(' ') + 1);
+        EXPECT_EQ(line.substr(0, line.find(' ')), configurations[i]);
+        if (result != "RESOLVERRESULT_NOCONFLICTS" && result != "RESOLVERRESULT_RESOLVED" &&
+            result != "RESOLVERRESULT_RESOLVED_ONLY_AUTO")
+            refused += "\n" + line;
+    }
+    EXPECT_EQ(refused, "") << sweep.family;
+}
+
+INSTANTIATE_TEST_SUITE_P(AllFamilies, FamilySweepTest, ::testing::ValuesIn(kSweeps),
+                         [](const ::testing::TestParamInfo<FamilySweep>& info) { return std::string(info.param.family); });
 
 TEST(ConstraintHost, RefusesMalformedCommandsAndAMissingModel)
 {

@@ -26,6 +26,15 @@ std::vector<std::string> ModulePopups(const std::string& dump) {
   return ids;
 }
 
+// Each module popup of a controls dump with its selection, "id=title".
+std::vector<std::string> RowSelections(const std::string& dump) {
+  std::vector<std::string> rows;
+  const std::regex row("PopUpButton id=([A-Za-z0-9_]+) [^\n]*selected=\"([^\"]*)\"");
+  for (std::sregex_iterator m(dump.begin(), dump.end(), row), end; m != end; ++m)
+    rows.push_back((*m)[1].str() + "=" + (*m)[2].str());
+  return rows;
+}
+
 // A text matched as it stands inside a regular expression.
 std::string Literal(const std::string& text) { return std::regex_replace(text, std::regex("[.^$|()\\[\\]{}*+?\\\\]"), "\\$&"); }
 
@@ -116,6 +125,10 @@ TEST(ConfigurationHostTest, AnInvalidCombinationAlertsOnHidingAndThePaneStays) {
                                    "print " + host.Path("options") + "\necho ---\npick ExternalFinisher Off\nhide\n");
   ASSERT_EQ(run.exitStatus, 0) << run.out << run.err;
   EXPECT_TRUE(Has(run.out, "hide: refused\nalert: Invalid configuration\n")) << run.out;
+  // The alert is written when it appears, before the refusal it comes with.
+  EXPECT_TRUE(Has(run.out, "alert shown: Invalid configuration (Please fill in a valid configuration); answered \"OK\"\n"
+                           "hide: refused\n"))
+      << run.out;
   EXPECT_TRUE(Has(run.out, "selected=\"On\"")) << run.out;
   // At printing the refused combination is ignored and the job goes on.
   EXPECT_TRUE(Has(run.out, "print: accepted\n")) << run.out;
@@ -143,24 +156,37 @@ TEST(ConfigurationHostTest, AboutShowsTheDescriptionAndTheVersionWithTheBundleVe
   EXPECT_FALSE(Has(run.out, "[X] ")) << run.out;
 }
 
-TEST(ConfigurationHostTest, ConfigureCancelKeepsTheTypedHostAndOkWithoutAChangeKeepsTheModel) {
+// Cancel takes back what the dialog wrote; opened again, the dialog shows
+// the model, and OK without a change leaves it as it is.
+TEST(ConfigurationHostTest, ConfigureCancelPutsBackWhatItWroteAndOkWithoutAChangeKeepsTheModel) {
   HostRun host;
   const ChildResult run = host.Run(
-      kQuiet + kShow + "click configureButton\ndump window\ncheck enableSNMP on\ntype hostname printer.example.com\n"
-                       "cancel\ndump model\necho ---\nclick configureButton\ndump window\nok\ndump model\n");
+      kQuiet + "setting " + kPrefix + "HostName printer.example.com\n" + kShow +
+      "click configureButton\ndump window\ncheck enableSNMP on\ntype hostname typed.example.com\n"
+      "type snmpCommunityName typedCommunity\ndump model\ncancel\necho ---\ndump model\necho ---\n"
+      "click configureButton\ndump window\nok\ndump model\n");
   ASSERT_EQ(run.exitStatus, 0) << run.out << run.err;
   EXPECT_TRUE(Has(run.out, "window: \"Configure\"\n")) << run.out;
   EXPECT_FALSE(Has(run.out, "[X] ")) << run.out;
   // With SNMP off both fields start disabled.
   EXPECT_TRUE(std::regex_search(run.out, std::regex("id=hostname [^\n]* disabled"))) << run.out;
   const size_t split = run.out.find("---\n");
-  const std::string second = run.out.substr(split);
-  EXPECT_TRUE(Has(run.out.substr(0, split), "model: HostName = printer.example.com\n")) << run.out;
-  EXPECT_TRUE(Has(run.out.substr(0, split), "model: EnableSNMP = Yes\n")) << run.out;
+  const size_t split2 = run.out.find("---\n", split + 4);
+  ASSERT_NE(split2, std::string::npos) << run.out;
+  const std::string typed = run.out.substr(0, split), cancelled = run.out.substr(split, split2 - split),
+                    second = run.out.substr(split2);
+  // While the dialog is open the model follows every change...
+  EXPECT_TRUE(Has(typed, "model: HostName = typed.example.com\n")) << typed;
+  EXPECT_TRUE(Has(typed, "model: EnableSNMP = Yes\n")) << typed;
+  // ... and Cancel puts back the values the dialog opened with.
+  EXPECT_TRUE(Has(cancelled, "model: HostName = printer.example.com\n")) << cancelled;
+  EXPECT_TRUE(Has(cancelled, "model: EnableSNMP = No\n")) << cancelled;
   // Opened again, the dialog shows what the model holds.
-  EXPECT_TRUE(Has(second, "id=hostname frame=180,112,240,22 value=\"printer.example.com\"")) << second;
-  EXPECT_TRUE(std::regex_search(second, std::regex("id=enableSNMP [^\n]*state=1"))) << second;
+  EXPECT_TRUE(Has(second, "id=hostname frame=180,112,240,22 disabled value=\"printer.example.com\"")) << second;
+  EXPECT_TRUE(std::regex_search(second, std::regex("id=enableSNMP [^\n]*state=0"))) << second;
+  EXPECT_FALSE(Has(second, "typedCommunity")) << second;
   EXPECT_TRUE(Has(second, "model: HostName = printer.example.com\n")) << second;
+  EXPECT_TRUE(Has(second, "model: EnableSNMP = No\n")) << second;
 }
 
 // ---- With a printer that answers: snmpd and the HTTP server on one port.
@@ -211,6 +237,41 @@ TEST(ConfigurationHostTest, DetectionShowsThePrintersModulesInDisabledRows) {
         << row.module << after;
   }
   EXPECT_GT(printer.SnmpRequests(), 0);
+}
+
+// A printer that reports modules the family does not know, with detection
+// on: the user cannot change the disabled rows, so leaving the pane is never
+// refused and no alert comes; the model keeps the configuration it had, and
+// the report is logged once, as a warning naming what the printer reported.
+TEST(ConfigurationHostTest, AnUnusableDetectedConfigurationDoesNotHoldThePane) {
+  const struct {
+    const char* reported;
+    const char* logged;
+  } kReports[] = {{"MODA,MODB,MODC", "MODA$MODB$MODC"}, {",,,,$$$,%s", "$$$$$$$$%s"}};
+  for (const auto& report : kReports) {
+    SCOPED_TRACE(report.reported);
+    HostPrinter printer;
+    ASSERT_TRUE(printer.Start(kCommunity, report.reported));
+    HostRun host;
+    const ChildResult run = host.Run(Connected(printer.host(), "Yes") + kShow + "dump controls\necho ---\n" +
+                                     "wait BidiConnectionStatus BidiConnected 30\npump 2\ndump model\nhide\n"
+                                     "show com.vek.rvx.pde.ConfigurationKind\nshow 1\n"
+                                     "show com.vek.rvx.pde.ConfigurationKind\ndump controls\n");
+    ASSERT_EQ(run.exitStatus, 0) << run.out << run.err;
+    const size_t split = run.out.find("---\n");
+    ASSERT_NE(split, std::string::npos) << run.out;
+    const std::string before = run.out.substr(0, split), after = run.out.substr(split);
+    EXPECT_FALSE(Has(run.out, "alert shown:")) << run.out;
+    EXPECT_FALSE(Has(run.out, "hide: refused")) << run.out;
+    // The rows still show the configuration of before the report.
+    EXPECT_FALSE(RowSelections(before).empty()) << before;
+    EXPECT_EQ(RowSelections(after), RowSelections(before)) << after;
+    EXPECT_FALSE(Has(run.out, std::string("model: CurrentPrinterConfiguration = ") + report.logged)) << run.out;
+    // One warning, whatever the number of answers and of attempts to leave.
+    const std::regex warnings("WARNING: [^\n]*" + Literal(report.logged));
+    EXPECT_EQ(std::distance(std::sregex_iterator(run.err.begin(), run.err.end(), warnings), std::sregex_iterator()), 1)
+        << run.err;
+  }
 }
 
 // What the peers had seen at each mark of a script: the host writes a mark
@@ -295,8 +356,9 @@ TEST(ConfigurationHostTest, ConfigureOkToATypedHostRestartsTheHandlers) {
   for (const char* document : kDocuments) EXPECT_GE(printer.HttpGets(document), 1) << document << printer.http.log();
 }
 
-// Cancel keeps the typed host in the model but restarts nothing: the
-// printer at the typed host is never asked.
+// Cancel restarts nothing and takes back the typed host and the unticked
+// SNMP box: the model, the feedback pane and the requests all stay with
+// the first printer, and the printer at the typed host is never asked.
 TEST(ConfigurationHostTest, ConfigureCancelRestartsNothing) {
   HostPrinter first, typed;
   ASSERT_TRUE(first.Start(kCommunity, kDetected));
@@ -306,9 +368,13 @@ TEST(ConfigurationHostTest, ConfigureCancelRestartsNothing) {
   HostRun host;
   const ChildResult run = host.Run(Connected(first.host(), "No") + kShow +
                                    "wait BidiConnectionStatus BidiConnected 30\nclick configureButton\n" +
-                                   "type hostname " + Quoted(typed.host()) + "\ncancel\npump 6\ndump model\n");
+                                   "type hostname " + Quoted(typed.host()) + "\ncheck enableSNMP off\ncancel\n"
+                                   "pump 6\ndump model\nshow com.vek.rvx.pde.PrinterFeedBack\n"
+                                   "inspect-view PrinterFeedBackCommunicationStatusTextField\n");
   ASSERT_EQ(run.exitStatus, 0) << run.out << run.err;
-  EXPECT_TRUE(Has(run.out, "model: HostName = " + typed.host() + "\n")) << run.out;
+  EXPECT_TRUE(Has(run.out, "model: HostName = " + first.host() + "\n")) << run.out;
+  EXPECT_TRUE(Has(run.out, "model: EnableSNMP = Yes\n")) << run.out;
+  EXPECT_TRUE(Has(run.out, "placeholder=\"Connected to " + first.host())) << run.out;
   EXPECT_GT(first.SnmpRequests(), 0);
   EXPECT_EQ(typed.SnmpRequests(), 0);
   EXPECT_EQ(typed.HttpGets(), 0) << typed.http.log();

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include <sys/stat.h>
+
 #include <fstream>
 #include <sstream>
 
@@ -134,6 +136,87 @@ TEST(DialogHostTest, AnUnknownClassOrOneInTheWrongCaseGivesNoPrincipal) {
   EXPECT_TRUE(Has(run.out, "load: no principal")) << run.out;
   EXPECT_TRUE(Has(run.out, "panes: none")) << run.out;
 
+}
+
+// Each principal class greets with its own name and takes its leave with
+// its product's: for the Quarn class that is "TLM".
+TEST(DialogHostTest, EachPrincipalClassLogsItsBannerAndItsFarewell) {
+  const struct {
+    const char* className;
+    const char* farewell;
+  } kClasses[] = {
+      {"TLQ550_RVXTLM", "TLM"},         {"TLQ550_Merivane", "Merivane"}, {"TLQ550_RVXTL70X0", "RVXTL70X0"},
+      {"TLQ550_RVXTL3xx0", "RVXTL3xx0"}, {"TLQ550_RVXX7Q3", "RVXX7Q3"},   {"RVXG140", "RVXG140"},
+  };
+  std::string script;
+  for (const auto& c : kClasses) script += std::string("load ") + c.className + "\ndestroy\n";
+  HostRun host;
+  const ChildResult run = host.Run(script);
+  ASSERT_EQ(run.exitStatus, 0) << run.out << run.err;
+  for (const auto& c : kClasses) {
+    const std::string tag = std::string(c.className).substr(std::string(c.className).find('_') + 1);
+    const std::string banner = std::string(c.className) == "RVXG140" ? "RVXG140" : tag;
+    EXPECT_TRUE(Has(run.err, "!!!!" + banner + "\n\n")) << c.className << run.err;
+    EXPECT_TRUE(Has(run.err, "!!!!" + banner + "\n\nDe-alloc " + c.farewell + "\n")) << c.className << run.err;
+  }
+  EXPECT_FALSE(Has(run.err, "De-alloc RVXTLM")) << run.err;
+}
+
+// What a newcomer meets when a step goes wrong: the line that failed, what
+// the popup offers, the full path of a missing module.
+TEST(DialogHostTest, AFailedStepSaysWhichLineFailedAndWhy) {
+  const std::string quiet = "setting " + kPrefix + "EnableSNMP No\n";
+  const std::string configure = quiet + "load\npanes\nshow com.vek.rvx.pde.ConfigurationKind\nclick configureButton\n";
+  const struct {
+    const char* name;
+    std::string script;
+    std::vector<std::string> errorParts;
+  } kCases[] = {
+      {"a title no item has",
+       quiet + "load\npanes\nshow com.vek.rvx.pde.FinishingKind\npick bindingSelection Left\n",
+       {"error: line 5: pick: control \"bindingSelection\": no item has the title \"Left\"; the titles are \"",
+        "\"2 staples, left\", "}},
+      {"a step inside a dialog", configure + "type hostnam printer\n",
+       {"error: line 6: type \"hostnam\" in \"Configure\": no such control (inside the dialog opened at line 5)\n"}},
+      {"a command inside a dialog", configure + "show 99\n",
+       {"error: line 6: show: no pane \"99\"\n", "line 6: \"show\" failed inside a modal run"}},
+      {"the script ends inside a dialog", configure,
+       {"error: line 5: click: the script ended inside the dialog this line opened: "
+        "modal script exhausted in window \"Configure\"\n"}},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    HostRun host;
+    const ChildResult run = host.Run(c.script);
+    EXPECT_EQ(run.exitStatus, 1) << run.out;
+    for (const std::string& part : c.errorParts) EXPECT_TRUE(Has(run.err, part)) << part << "\n" << run.err;
+  }
+}
+
+TEST(DialogHostTest, AMissingModuleIsNamedByItsFullPath) {
+  TempFolder folder;
+  const std::string bundle = folder.path() + "/Empty.bundle";
+  ASSERT_EQ(mkdir(bundle.c_str(), 0700), 0);
+  HostRun host;
+  host.bundle = bundle;
+  ChildResult run = host.Run("load\n");
+  EXPECT_EQ(run.exitStatus, 1);
+  EXPECT_TRUE(Has(run.err, "error: line 1: load: no module: " + bundle +
+                               "/Contents/Info.plist is missing or names no CFBundleExecutable\n"))
+      << run.err;
+
+  ASSERT_EQ(mkdir((bundle + "/Contents").c_str(), 0700), 0);
+  WriteFile(bundle + "/Contents/Info.plist",
+            "<plist><dict><key>CFBundleExecutable</key><string>Merivane</string></dict></plist>\n");
+  // A bundle named relative to the working folder is still named in full.
+  ChildOptions options;
+  options.workingDirectory = folder.path();
+  options.env = {"HOME=" + folder.path(), "PATH=/usr/bin:/bin", "LANG=C"};
+  WriteFile(folder.path() + "/script", "load\n");
+  run = RunChild({DIALOG_HOST, "--bundle", "./Empty.bundle/", "--ppd", TestPpdOf("Dovrin"), folder.path() + "/script"},
+                 options);
+  EXPECT_EQ(run.exitStatus, 1);
+  EXPECT_TRUE(Has(run.err, "error: line 1: load: no module at " + bundle + "/Contents/Resources/Merivane\n")) << run.err;
 }
 
 const char kCommunity[] = "Zq9hostCommunity";

@@ -171,4 +171,43 @@ TEST(FinishingHostTest, WithoutAStaplerTheBindingPopupHasNoStaples) {
   }
 }
 
+// The stacker-stapler Z3 on its own: the configuration pane switches to it,
+// the Finishing pane offers its two trays, and the tray picked is the
+// output bin of the ticket.
+TEST(FinishingHostTest, TheStackerStaplerZ3AloneCanBeChosenAndItsTrayReachesTheTicket) {
+  TrimmerHost host;
+  std::string script = "show Configuration\n";
+  for (const char* module : {"FolderW8", "PerfectBinderH6", "PuncherN3", "StackerHCS3_1", "StackerStaplerQZ", "TrimmerQ7",
+                             "TrimmerH6"})
+    script += std::string("pick ") + module + " Off\n";
+  script += "pick StackerStaplerZ3 On\nshow Finishing\nitems outputPopup\n"
+            "pick outputPopup \"Stacker stapler QZ, upper tray\"\n";
+  std::string out;
+  const std::string ticket = TicketOf(host, script, out);
+  EXPECT_FALSE(Has(out, "alert shown: ")) << out;
+  EXPECT_TRUE(Has(out, "item: Stacker stapler QZ, upper tray = StackerStaplerZ3_UpperTray\n"
+                       "item: Stacker stapler QZ, lower tray = StackerStaplerZ3_LowerTray\n"))
+      << out;
+  EXPECT_TRUE(Has(out, "model: PrintDelivery = StackerStaplerZ3_UpperTray\n")) << out;
+  EXPECT_EQ(TicketValues(ticket, "//j:DigitalPrintingParams/@OutputBin"),
+            std::vector<std::string>{"StackerStapler_UpperTray"})
+      << ticket;
+}
+
+// Perfect binding is a process of its own, not a staple position: its
+// entries say so, as the staple entries name theirs.
+TEST(FinishingHostTest, ThePerfectBindingEntriesNameTheProcess) {
+  TrimmerHost host;
+  const ChildResult run = host.Run(kNoSnmp + "load\npanes\nshow com.vek.rvx.pde.FinishingKind\nitems bindingSelection\n");
+  ASSERT_EQ(run.exitStatus, 0) << run.out << run.err;
+  for (const char* item : {"item: Perfect binding, left = PerfectBindLocationLeft\n",
+                           "item: Perfect binding, right = PerfectBindLocationRight\n",
+                           "item: Perfect binding, top = PerfectBindLocationTop\n",
+                           "item: Perfect binding, bottom = PerfectBindLocationBottom\n",
+                           "item: 2 staples, left = StapleDualLeft\n"})
+    EXPECT_TRUE(Has(run.out, item)) << item << run.out;
+  for (const char* bare : {"item: Left = ", "item: Right = ", "item: Top = ", "item: Bottom = "})
+    EXPECT_FALSE(Has(run.out, bare)) << bare << run.out;
+}
+
 }  // namespace

@@ -1,6 +1,14 @@
 // The host's own parts: script words, the session file and job options.
 #include <cups/cups.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <fstream>
+#include <sstream>
 
 #include "HostScript.h"
 #include "JobOptions.h"
@@ -81,6 +89,71 @@ TEST(SessionSettingsTest, AMalformedFileIsRefusedAndLeavesTheSettings) {
     EXPECT_FALSE(TryReadSessionFile(path, settings, error)) << text;
     EXPECT_EQ(settings.size(), 1u);
   }
+}
+
+// Many settings with long values: a session file of some kilobytes.
+HostCallback::Settings ManySettings(const std::string& value) {
+  HostCallback::Settings settings;
+  for (int i = 0; i < 98; ++i) settings["com.vek.print.printsettings.k" + std::to_string(i)] = HostCallback::Text(value);
+  return settings;
+}
+
+std::string FileBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+// A save cut short (here: the file size limit kills the writer half way)
+// leaves the previous session byte for byte, and no part of the new one.
+TEST(SessionSettingsTest, AnInterruptedSaveLeavesThePreviousSession) {
+  TempFolder folder;
+  const std::string path = folder.path() + "/session";
+  std::string error;
+  ASSERT_TRUE(TryWriteSessionFile(path, ManySettings("previous"), error)) << error;
+  const std::string previous = FileBytes(path);
+  const HostCallback::Settings next = ManySettings(std::string(200, 'n'));
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    const struct rlimit limit = {4096, 4096};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    std::string ignored;
+    TryWriteSessionFile(path, next, ignored);
+    _exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  // The writer went over the limit: it never finished its save.
+  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << status;
+  EXPECT_EQ(FileBytes(path), previous);
+  HostCallback::Settings read;
+  ASSERT_TRUE(TryReadSessionFile(path, read, error)) << error;
+  EXPECT_EQ(read.size(), 98u);
+}
+
+// The file holds the SNMP community name: only its owner may read it, and a
+// link put where it lies is replaced, not written through.
+TEST(SessionSettingsTest, TheSessionIsPrivateAndALinkAtItsPlaceIsReplaced) {
+  TempFolder folder;
+  const std::string path = folder.path() + "/session";
+  const std::string target = folder.path() + "/elsewhere";
+  {
+    std::ofstream other(target);
+    other << "not a session\n";
+  }
+  ASSERT_EQ(chmod(target.c_str(), 0644), 0);
+  ASSERT_EQ(symlink(target.c_str(), path.c_str()), 0);
+  std::string error;
+  ASSERT_TRUE(TryWriteSessionFile(path, {{"com.vek.print.printsettings.SNMPCommunityName", HostCallback::Text("c")}}, error))
+      << error;
+  EXPECT_EQ(FileBytes(target), "not a session\n");
+  struct stat info {};
+  ASSERT_EQ(lstat(path.c_str(), &info), 0);
+  EXPECT_TRUE(S_ISREG(info.st_mode));
+  EXPECT_EQ(info.st_mode & 07777, 0600u);
+  EXPECT_EQ(FileBytes(path), "text\tcom.vek.print.printsettings.SNMPCommunityName\tc\n");
 }
 
 TEST(JobOptionsTest, CupsParseOptionsGivesEveryValueBackByteForByte) {

@@ -2,6 +2,8 @@
 // real snmpd on 127.0.0.1 and the pane shows what the printer answered.
 #include <gtest/gtest.h>
 
+#include <sys/socket.h>
+
 #include <string>
 
 #include "HostRun.h"
@@ -75,6 +77,20 @@ TEST(PrinterFeedBackHostTest, SwitchedOffCommunicationShowsNotAvailableAndAsksNo
   EXPECT_TRUE(Has(run.out, "inspect-view: PrinterFeedBackTonerLevelCollection class=CollectionView items=0\n")) << run.out;
   // The model's stapler row of a printer that never answered: full.
   EXPECT_TRUE(Has(run.out, "bundle-image=staple_full ")) << run.out;
+}
+
+// Nothing answers at the host: once the printer communication gives up,
+// the pane shown says so by itself. The host only pumps the main queue and
+// reads the view it was given when the pane was shown.
+TEST(PrinterFeedBackHostTest, APrinterThatNeverAnswersIsShownAsNotConfiguredWithoutShowingThePaneAgain) {
+  const std::string host = "127.0.0.1:" + std::to_string(peers::FreePort(SOCK_DGRAM));
+  HostRun run;
+  const std::string field = "PrinterFeedBackCommunicationStatusTextField ";
+  const ChildResult result = run.Run(OpenFeedback(host, "Yes") + "wait-view " + field +
+                                     Quoted("Connecting to " + host + "...") + " 1\n" + "wait-view " + field +
+                                     "\"Printer communication is not configured\" 60\n");
+  ASSERT_EQ(result.exitStatus, 0) << result.out << result.err;
+  EXPECT_TRUE(Has(result.out, "wait-view: " + field + "= Printer communication is not configured\n")) << result.out;
 }
 
 TEST(PrinterFeedBackHostTest, InspectNamesAMissingViewAsAnError) {

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "NumberReader.h"
 #include "StringServices.h"
 #include "TLQ550_PageProgrammerLogicImpl.h"
 
@@ -21,10 +22,11 @@ std::wstring Format(const std::wstring& pattern, const std::vector<std::wstring>
             if (end != std::wstring::npos && end > i + 1)
             {
                 const std::wstring digits = pattern.substr(i + 1, end - i - 1);
-                if (digits.find_first_not_of(L"0123456789") == std::wstring::npos && digits.size() < 3)
+                int32_t n = 0;
+                if (digits.find_first_not_of(L"0123456789") == std::wstring::npos && digits.size() < 3 &&
+                    NumberReader::TryReadPlainWholeNumber(digits, n))
                 {
-                    const std::size_t n = std::stoul(digits);
-                    if (n >= 1 && n <= arguments.size())
+                    if (n >= 1 && static_cast<std::size_t>(n) <= arguments.size())
                     {
                         text += arguments[n - 1];
                         i = end;

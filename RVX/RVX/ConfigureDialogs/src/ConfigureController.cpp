@@ -20,6 +20,11 @@ const ui::SizeEntry kSizes[] = {
     {"okButton", {330, 16, 90, 28}},
 };
 
+// The keys the dialog writes, with what a key the model gives no value for
+// counts as: SNMP off, no host, no community.
+const std::pair<const char*, const char*> kConnectionKeys[] = {
+    {"EnableSNMP", "No"}, {"HostName", ""}, {"SNMPCommunityName", ""}};
+
 }  // namespace
 
 TLQ550_ConfigureController::TLQ550_ConfigureController(ConfigureControllerDelegate* delegate,
@@ -54,8 +59,14 @@ std::unique_ptr<ui::Window> TLQ550_ConfigureController::loadWindow() {
   return window;
 }
 
+std::string TLQ550_ConfigureController::ConnectionValue(const std::string& key, const std::string& fallback) const {
+  return m_context.bridge ? m_context.bridge->TryGetDataItemforKey(key).value_or(fallback) : fallback;
+}
+
 void TLQ550_ConfigureController::windowDidLoad() {
   m_bidiSettingsChanged = false;
+  m_valuesAtOpen.clear();
+  for (const auto& key : kConnectionKeys) m_valuesAtOpen.emplace_back(key.first, ConnectionValue(key.first, key.second));
   MacDataModelInterface* bridge = m_context.bridge;
   std::optional<std::string> host = bridge ? bridge->TryGetDataItemforKey("HostName") : std::nullopt;
   std::optional<std::string> community = bridge ? bridge->TryGetDataItemforKey("SNMPCommunityName") : std::nullopt;
@@ -101,5 +112,14 @@ void TLQ550_ConfigureController::okAction() {
 }
 
 void TLQ550_ConfigureController::cancelAction() {
+  // What was typed or ticked is taken back, in one change, so that the model
+  // (and the next saved preset) agrees with the communication still running.
+  PlatformDictionary restore;
+  for (size_t i = 0; i < m_valuesAtOpen.size(); ++i) {
+    const std::string& key = m_valuesAtOpen[i].first;
+    if (ConnectionValue(key, kConnectionKeys[i].second) != m_valuesAtOpen[i].second)
+      restore.setString(key, m_valuesAtOpen[i].second);
+  }
+  if (m_context.bridge && restore.count() > 0) m_context.bridge->TrySetDataItems(restore);
   if (m_delegate) m_delegate->ConfigureControllerDidPressCancel(*this);
 }

@@ -1,12 +1,15 @@
 // The Configure dialog: whether printer communication uses SNMP, the
 // printer's host name and the SNMP community name. Every change goes into
 // the settings model at once; OK after a change restarts printer
-// communication, Cancel keeps the written values and restarts nothing. The
-// opener ends the modal run, closes the window and releases the dialog.
+// communication, Cancel puts back the values the dialog opened with and
+// restarts nothing. The opener ends the modal run, closes the window and
+// releases the dialog.
 #pragma once
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "ConfigurationDialogContext.h"
 #include "LogToConsole.h"
@@ -51,10 +54,14 @@ class TLQ550_ConfigureController : public ui::WindowController {
 
  private:
   void EnableTextFields(bool on);
+  // The model's value of a connection key; fallback when it gives none.
+  std::string ConnectionValue(const std::string& key, const std::string& fallback) const;
 
   ConfigureControllerDelegate* m_delegate;
   ConfigurationDialogContext m_context;
   TLQ550_LogToConsole m_logger{"Configure"};
   ui::BuiltView m_built;
   bool m_bidiSettingsChanged = false;
+  // "EnableSNMP", "HostName" and "SNMPCommunityName" as the window loaded them.
+  std::vector<std::pair<std::string, std::string>> m_valuesAtOpen;
 };

@@ -118,7 +118,14 @@ bool TLQ550_ConfigurationPDE::validateAndAlert() {
 
 bool TLQ550_ConfigurationPDE::shouldHide() {
   try {
-    if (!validateAndAlert()) return false;
+    // While the printer decides, the rows cannot be changed: refusing would
+    // hold the user in the pane for good. The model keeps its configuration
+    // (an unusable report is refused and logged where it arrives).
+    if (Value(pdePrintSettings().dataModelInterface(), "AutoDetect") == "Yes") {
+      if (!changeCurrentConfiguration()) logger().info("Leaving with the detected configuration unchanged.");
+    } else if (!validateAndAlert()) {
+      return false;
+    }
   } catch (const std::exception& e) {
     logger().error("shouldHide failed: %s", e.what());
   }

@@ -20,6 +20,8 @@ class TLQ550_ConfigurationPDE : public TLQ550_PDEPane,
   explicit TLQ550_ConfigurationPDE(PDEPluginCallback* callback) : TLQ550_PDEPane(kDescription, callback) {}
   ~TLQ550_ConfigurationPDE() override;
 
+  // Commits the rows; a refused combination alerts and keeps the pane shown,
+  // except while detection is on (the rows cannot be changed then).
   bool shouldHide() override;
   bool shouldPrint() override;
   void settingsDidUpdate() override { logger().info("settingsDidUpdate received!"); }

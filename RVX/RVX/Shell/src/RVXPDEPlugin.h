@@ -40,18 +40,20 @@ class TLQ550_VariantPrincipal : public IPDEPrincipal {
   std::unique_ptr<TLQ550_RVXPDEPlugin> iPDEPrincipal;
 };
 
-#define TLQ550_VARIANT_PRINCIPAL(name, tag)                                                         \
+// The banner names the class; the farewell names its product, which for
+// the Quarn class is "TLM", not the class's own tag.
+#define TLQ550_VARIANT_PRINCIPAL(name, tag, farewellTag)                                            \
   class name : public TLQ550_VariantPrincipal {                                                     \
    public:                                                                                          \
-    name() : TLQ550_VariantPrincipal("!!!!" tag "\n\n", "De-alloc " tag "\n") {}                    \
+    name() : TLQ550_VariantPrincipal("!!!!" tag "\n\n", "De-alloc " farewellTag "\n") {}            \
   };
 
-TLQ550_VARIANT_PRINCIPAL(TLQ550_RVXTLM, "RVXTLM")
-TLQ550_VARIANT_PRINCIPAL(TLQ550_Merivane, "Merivane")
-TLQ550_VARIANT_PRINCIPAL(TLQ550_RVXTL70X0, "RVXTL70X0")
-TLQ550_VARIANT_PRINCIPAL(TLQ550_RVXTL3xx0, "RVXTL3xx0")
-TLQ550_VARIANT_PRINCIPAL(TLQ550_RVXX7Q3, "RVXX7Q3")
-TLQ550_VARIANT_PRINCIPAL(RVXG140, "RVXG140")
+TLQ550_VARIANT_PRINCIPAL(TLQ550_RVXTLM, "RVXTLM", "TLM")
+TLQ550_VARIANT_PRINCIPAL(TLQ550_Merivane, "Merivane", "Merivane")
+TLQ550_VARIANT_PRINCIPAL(TLQ550_RVXTL70X0, "RVXTL70X0", "RVXTL70X0")
+TLQ550_VARIANT_PRINCIPAL(TLQ550_RVXTL3xx0, "RVXTL3xx0", "RVXTL3xx0")
+TLQ550_VARIANT_PRINCIPAL(TLQ550_RVXX7Q3, "RVXX7Q3", "RVXX7Q3")
+TLQ550_VARIANT_PRINCIPAL(RVXG140, "RVXG140", "RVXG140")
 
 #undef TLQ550_VARIANT_PRINCIPAL
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -131,10 +132,69 @@ TEST_F(ConfigureDialogsTest, OkRestartsCommunicationOnlyAfterAChange) {
     if (!c.restarted) {
       EXPECT_TRUE(communication.events.empty());
     }
-    // Whatever ends the dialog, a typed host stays in the model.
+    // OK keeps a typed host; Cancel puts back the host the dialog opened with.
     if (c.steps.front().kind == ui::ScriptStep::Type) {
-      EXPECT_EQ(Get("HostName"), "127.0.0.1");
+      EXPECT_EQ(Get("HostName"), std::string(c.answer) == "ok" ? "127.0.0.1" : "printer.example.com");
     }
+  }
+}
+
+// Cancel takes back what the dialog wrote: the three values it opened with
+// return in one change, only when something changed, and the printer
+// communication, which still runs with them, is not touched.
+TEST_F(ConfigureDialogsTest, CancelPutsBackTheValuesItOpenedWithInOneChange) {
+  // Edits as the dialog's controls make them.
+  const auto tick = [](TLQ550_ConfigureController& d, bool on) {
+    d.outlet<ui::CheckBox>("enableSNMP")->setState(on ? 1 : 0);
+    d.onSelectChangeEnableSnmp();
+  };
+  const auto type = [](TLQ550_ConfigureController& d, const char* field, const char* text) {
+    auto edited = d.outlet<ui::TextField>(field);
+    edited->setStringValue(text);
+    d.controlTextDidChange(*edited);
+  };
+  struct Case {
+    const char* name;
+    std::function<void(TLQ550_ConfigureController&)> edit;
+    int changes;  // completed model changes that Cancel makes
+  };
+  const Case kCases[] = {
+      {"untouched", [](TLQ550_ConfigureController&) {}, 0},
+      {"SNMP switched off", [&](TLQ550_ConfigureController& d) { tick(d, false); }, 1},
+      {"every value changed",
+       [&](TLQ550_ConfigureController& d) {
+         tick(d, false);
+         type(d, "hostname", "typed.example.com");
+         type(d, "snmpCommunityName", "typedCommunity");
+       },
+       1},
+      {"typed back to what it was",
+       [&](TLQ550_ConfigureController& d) {
+         type(d, "hostname", "x");
+         type(d, "hostname", "printer.example.com");
+       },
+       0},
+  };
+  int changes = 0;
+  bridge->SubscribeForDataModelUpdates([&] { ++changes; });
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    Set("EnableSNMP", "Yes");
+    Set("HostName", "printer.example.com");
+    Set("SNMPCommunityName", "");
+    communication.events.clear();
+    opener.answers.clear();
+    TLQ550_ConfigureController dialog(&opener, context);
+    dialog.window();
+    c.edit(dialog);
+    const int before = changes;
+    dialog.cancelAction();
+    EXPECT_EQ(changes - before, c.changes);
+    EXPECT_EQ(opener.answers, std::vector<std::string>{"cancel"});
+    EXPECT_EQ(Get("EnableSNMP"), "Yes");
+    EXPECT_EQ(Get("HostName"), "printer.example.com");
+    EXPECT_EQ(Get("SNMPCommunityName"), "(none)");
+    EXPECT_TRUE(communication.events.empty());
   }
 }
 

@@ -133,6 +133,33 @@ TEST_F(PrinterFeedBackPaneTest, TheViewHoldsItsOutletsOnceWithTheButtonViewStack
   EXPECT_EQ(pane->panelKind(), "com.vek.rvx.pde.PrinterFeedBack");
 }
 
+// A toner whose level the printer did not report (no supply for its
+// marker, or the status rule's "unknown") shows its name only: no
+// percentage and no bar, never "0 %" with an empty bar.
+TEST_F(PrinterFeedBackPaneTest, ATonerWithoutAReportedLevelShowsNoPercentageAndNoBar) {
+  ASSERT_NE(pane->panelView(), nullptr);
+  SetList("TonerStatus", {{{"TonerColor", L"TonerColorBlack"}, {"TonerLevel", L"80"}, {"TonerState", L"TonerStateFull"}},
+                          {{"TonerColor", L"TonerColorCyan"}, {"TonerState", L"TonerStateFull"}},
+                          {{"TonerColor", L"TonerColorYellow"}, {"TonerLevel", L"-2"}, {"TonerState", L"TonerStateLow"}},
+                          {{"TonerColor", L"TonerColorMagenta"}, {"TonerLevel", L"0"}, {"TonerState", L"TonerStateEmpty"}}});
+  auto* toners = Find<ui::CollectionView>("PrinterFeedBackTonerLevelCollection");
+  ASSERT_EQ(toners->subviews().size(), 4u);
+  const struct {
+    const char* name;
+    const char* percentage;
+    bool bar;
+  } kToners[] = {{"Black", "80 %", true}, {"Cyan", "", false}, {"Yellow", "", false}, {"Magenta", "0 %", true}};
+  for (size_t i = 0; i < 4; ++i) {
+    SCOPED_TRACE(kToners[i].name);
+    ui::View& item = *toners->subviews()[i];
+    EXPECT_EQ(item.findViewWithIdentifier("tonerName")->stringValue(), kToners[i].name);
+    EXPECT_EQ(item.findViewWithIdentifier("tonerPercentage")->stringValue(), kToners[i].percentage);
+    auto* bar = dynamic_cast<ui::ImageView*>(item.findViewWithIdentifier("tonerImage"));
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->image() != nullptr, kToners[i].bar);
+  }
+}
+
 TEST_F(PrinterFeedBackPaneTest, AnAnsweredPrinterShowsConnectionTonersStaplerAndTrays) {
   ASSERT_NE(pane->panelView(), nullptr);
   WriteAnsweredPrinter();

@@ -8,8 +8,8 @@
 
 #include "Controls.h"
 #include "DataTypesPageProgramme.h"
-#include "FakeCallback.h"
 #include "FinishingPDE.h"
+#include "PaneFixture.h"
 #include "MacDataModelInterface.h"
 #include "PPDSettings.h"
 #include "PrintDialogCups.h"
@@ -21,8 +21,6 @@
 
 namespace {
 
-const std::string kBundle = std::string(OSPREL_BINARY_DIR) + "/X7Q3.bundle";
-const std::string kPPD = std::string(OSPREL_BINARY_DIR) + "/ppd/X7Q3.ppd";
 
 class Updates : public PrintSettingsObserverDelegate {
  public:
@@ -53,31 +51,13 @@ void CollectTexts(const ui::View& view, std::vector<std::string>& texts) {
   for (const auto& sub : view.subviews()) CollectTexts(*sub, texts);
 }
 
-class FinishingPDETest : public ::testing::Test {
+class FinishingPDETest : public PaneFixture<TLQ550_FinishingPDE> {
  protected:
-  void SetUp() override {
-    ppd = OpenPPDFile(kPPD);
-    ASSERT_NE(ppd, nullptr);
-    MarkPPDDefaults(ppd);
-    callback.ppd = ppd;
-    callback.uri = "file:///dev/null";
-    settings().instanceWithPDECallbackPluging(&callback, std::make_shared<TLQ550_PPDSettings>(&callback), kBundle);
-    ASSERT_NE(Bridge(), nullptr);
-    std::unique_ptr<IPDEPane> made = TLQ550_PDEPane::Create<TLQ550_FinishingPDE>(&callback);
-    ASSERT_NE(made, nullptr);
-    pane.reset(static_cast<TLQ550_FinishingPDE*>(made.release()));
-    view = pane->panelView();
-    ASSERT_NE(view, nullptr);
-    pane->willShow();
-  }
+  FinishingPDETest() : PaneFixture("X7Q3") {}
   void TearDown() override {
     if (subscribed) settings().unSubscribe(&updates);
-    pane.reset();
-    settings().flushDataModel();
-    ClosePPDFile(ppd);
+    PaneFixture::TearDown();
   }
-  static TLQ550_PrintSettings& settings() { return TLQ550_PrintSettings::sharedInstance(); }
-  MacDataModelInterface* Bridge() { return settings().dataModelInterface(); }
   // Writes as another pane would; the shown pane follows the notice.
   bool Set(const std::string& key, const std::string& value) {
     return Bridge()->TrySetDataItems(PlatformDictionary({{key, PlatformValue::String(value)}}));
@@ -95,13 +75,6 @@ class FinishingPDETest : public ::testing::Test {
     ASSERT_TRUE(subscribed);
   }
 
-  TempFolder home;
-  ScopedEnv env{{"HOME", home.path().c_str()}, {"XDG_CACHE_HOME", home.path().c_str()}};
-  ui::HostUIServices services;
-  FakeCallback callback;
-  ppd_file_s* ppd = nullptr;
-  std::unique_ptr<TLQ550_FinishingPDE> pane;
-  ui::View* view = nullptr;
   Updates updates;
   bool subscribed = false;
 };

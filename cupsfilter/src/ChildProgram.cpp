@@ -1,0 +1,132 @@
+#include "ChildProgram.h"
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace
+{
+// Releases what posix_spawn needs, on every path.
+struct SpawnSettings
+{
+    posix_spawn_file_actions_t actions;
+    posix_spawnattr_t attributes;
+    bool ready = false;
+
+    SpawnSettings()
+    {
+        if (posix_spawn_file_actions_init(&actions) != 0)
+            return;
+        if (posix_spawnattr_init(&attributes) != 0)
+        {
+            posix_spawn_file_actions_destroy(&actions);
+            return;
+        }
+        ready = true;
+    }
+    ~SpawnSettings()
+    {
+        if (!ready)
+            return;
+        posix_spawnattr_destroy(&attributes);
+        posix_spawn_file_actions_destroy(&actions);
+    }
+};
+}  // namespace
+
+ChildProgram::~ChildProgram()
+{
+    std::string ignored;
+    Finish(ignored);
+}
+
+bool ChildProgram::Start(const std::vector<std::string>& arguments, std::string& error)
+{
+    if (m_pid > 0 || arguments.empty() || arguments[0].empty() || arguments[0][0] != '/')
+    {
+        error = m_pid > 0 ? "already running" : "the program is not given by an absolute path";
+        return false;
+    }
+    int pipeEnds[2];
+    if (::pipe2(pipeEnds, O_CLOEXEC) != 0)
+    {
+        error = std::string("no pipe: ") + std::strerror(errno);
+        return false;
+    }
+    SpawnSettings settings;
+    sigset_t defaults;
+    sigemptyset(&defaults);
+    sigaddset(&defaults, SIGPIPE);
+    // The pipe's ends are close-on-exec; the duplicate on descriptor 1 is not.
+    int failed = settings.ready ? 0 : ENOMEM;
+    if (!failed)
+        failed = posix_spawn_file_actions_addopen(&settings.actions, 0, "/dev/null", O_RDONLY, 0);
+    if (!failed)
+        failed = posix_spawn_file_actions_adddup2(&settings.actions, pipeEnds[1], 1);
+    if (!failed)
+        failed = posix_spawnattr_setsigdefault(&settings.attributes, &defaults);
+    if (!failed)
+        failed = posix_spawnattr_setflags(&settings.attributes, POSIX_SPAWN_SETSIGDEF);
+    std::vector<char*> argv;
+    for (const std::string& argument : arguments)
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    pid_t pid = -1;
+    if (!failed)
+        failed = posix_spawn(&pid, argv[0], &settings.actions, &settings.attributes, argv.data(), environ);
+    ::close(pipeEnds[1]);
+    if (failed)
+    {
+        ::close(pipeEnds[0]);
+        error = std::string("cannot be started: ") + std::strerror(failed);
+        return false;
+    }
+    m_pid = pid;
+    m_output = pipeEnds[0];
+    return true;
+}
+
+bool ChildProgram::Finish(std::string& how)
+{
+    if (m_output >= 0)
+    {
+        ::close(m_output);
+        m_output = -1;
+    }
+    if (m_pid <= 0)
+    {
+        how = "was not started";
+        return false;
+    }
+    int status = 0;
+    pid_t waited;
+    do
+        waited = ::waitpid(m_pid, &status, 0);
+    while (waited < 0 && errno == EINTR);
+    m_pid = -1;
+    if (waited < 0)
+    {
+        how = std::string("could not be waited for: ") + std::strerror(errno);
+        return false;
+    }
+    if (WIFEXITED(status))
+    {
+        if (WEXITSTATUS(status) == 0)
+            return true;
+        how = "exited with status " + std::to_string(WEXITSTATUS(status));
+        return false;
+    }
+    if (WIFSIGNALED(status))
+    {
+        how = "was ended by signal " + std::to_string(WTERMSIG(status)) + " (" + strsignal(WTERMSIG(status)) + ")";
+        return false;
+    }
+    how = "ended in an unknown way";
+    return false;
+}

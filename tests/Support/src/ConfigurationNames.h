@@ -1,0 +1,28 @@
+// The module names of a printer configuration identifier ("A$B$Engine").
+#pragma once
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace captest {
+
+// The module names of a configuration identifier, in its order.
+inline std::vector<std::string> ModulesOf(const std::string& identifier)
+{
+    std::vector<std::string> modules;
+    size_t start = 0;
+    for (size_t end; (end = identifier.find('$', start)) != std::string::npos; start = end + 1)
+        modules.push_back(identifier.substr(start, end - start));
+    modules.push_back(identifier.substr(start));
+    return modules;
+}
+
+// Whether the identifier names the module (whole names, not parts of them).
+inline bool Holds(const std::string& identifier, const std::string& module)
+{
+    const std::vector<std::string> modules = ModulesOf(identifier);
+    return std::find(modules.begin(), modules.end(), module) != modules.end();
+}
+
+}  // namespace captest

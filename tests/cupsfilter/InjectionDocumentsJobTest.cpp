@@ -1,0 +1,225 @@
+// Documents as applications and converters write them, with watermarks and
+// tab sheets, through the real cupsfilter with every family's PPD, the
+// output rendered by Ghostscript at 72 dpi: no PostScript error, the sheets
+// the programme asks for at their sizes, each caption on its tab, the
+// watermark only where asked, the document's own drawing kept, and no
+// warning that something was not placed.
+//
+// The documents (documents/): no setup section; an included figure with
+// comments of its own and a binary section holding comment lines; pages
+// without page-setup sections; a fully commented one; a PDF.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "BuildFolder.h"
+#include "FilterTestSupport.h"
+#include "GhostscriptRender.h"
+#include "InjectionTestSupport.h"
+#include "TempFolder.h"
+
+namespace
+{
+// One printed sheet: on tab stock or A4, the tab that carries a caption
+// (0: none), the document's box (100,400 to 200,500) on it, a watermark.
+struct Sheet
+{
+    bool tabStock;
+    int tab;
+    bool box;
+    bool mark;
+};
+
+struct Case
+{
+    const char* name;
+    const char* document;
+    bool dropEof;  // the document's own "%%EOF" line taken away
+    std::vector<ProgrammeStep> steps;
+    std::vector<std::pair<std::string, std::string>> watermark;
+    std::vector<Sheet> sheets;
+    bool figure;  // the included figure (100,600 to 150,650) on the first sheet
+};
+
+const std::vector<std::pair<std::string, std::string>> kFirstPageMark = {
+    {"Watermark enabled", "Enabled"}, {"Watermark first page only", "Yes"}, {"Watermark type", "Single"}};
+const std::vector<std::pair<std::string, std::string>> kFirstPageMarkOver = {
+    {"Watermark enabled", "Enabled"},
+    {"Watermark first page only", "Yes"},
+    {"Watermark position", "Print on foreground"},
+    {"Watermark type", "Single"}};
+const std::vector<std::pair<std::string, std::string>> kEveryPageMark = {{"Watermark enabled", "Enabled"},
+                                                                        {"Watermark type", "Single"}};
+
+// A4 with the box, tab stock with the box and a caption, an inserted tab sheet.
+const Sheet kPage = {false, 0, true, false};
+const Sheet kMarkedPage = {false, 0, true, true};
+Sheet TabPage(int tab, bool mark = false)
+{
+    return {true, tab, true, mark};
+}
+Sheet TabSheet(int tab)
+{
+    return {true, tab, false, false};
+}
+
+const std::vector<ProgrammeStep> kInsertedBefore2 = {{0, 1, 1, false}, {4, 2, 2, true}, {0, 2, 3, false}};
+
+std::vector<Case> Cases()
+{
+    return {
+        {"no setup section, a tab sheet inserted before page 2", "no-setup.ps", false, kInsertedBefore2, {},
+         {kPage, TabSheet(1), kPage, kPage}, false},
+        {"no setup section, tab pages 1 to 3", "no-setup.ps", false, {{0, 1, 3, true}, {0, 4, -1, false}}, {},
+         {TabPage(1), TabPage(2), TabPage(3)}, false},
+        {"an included figure, tab pages", "included-figure.ps", false, {{0, 1, 2, true}, {0, 3, 3, false}}, {},
+         {TabPage(1), TabPage(2)}, true},
+        {"an included figure, a watermark over the first page", "included-figure.ps", false, {}, kFirstPageMarkOver,
+         {kMarkedPage, kPage}, true},
+        {"no page-setup sections, a tab page and an inserted tab sheet", "no-page-setup.ps", false,
+         {{0, 1, 1, true}, {4, 2, 2, true}, {0, 2, 3, false}}, {}, {TabPage(1), TabSheet(2), kPage, kPage}, false},
+        {"no page-setup sections, tab pages under a watermark", "no-page-setup.ps", false,
+         {{0, 1, 2, true}, {0, 3, 3, false}}, kEveryPageMark, {TabPage(1, true), TabPage(2, true), kMarkedPage},
+         false},
+        {"a tab sheet after the last page", "three-pages.ps", false, {{0, 1, 3, false}, {5, 3, 3, true}}, {},
+         {kPage, kPage, kPage, TabSheet(1)}, false},
+        {"a tab sheet after the last page, no end-of-file comment", "three-pages.ps", true,
+         {{0, 1, 3, false}, {5, 3, 3, true}}, {}, {kPage, kPage, kPage, TabSheet(1)}, false},
+        {"an open-ended tab step", "three-pages.ps", false, {{0, 1, 1, false}, {0, 2, -1, true}}, {},
+         {kPage, TabPage(1), TabPage(2)}, false},
+        {"a PDF with a watermark on the first page", "two-pages.pdf", false, {}, kFirstPageMark,
+         {kMarkedPage, kPage}, false},
+        {"a PDF with a tab page and an inserted tab sheet", "two-pages.pdf", false,
+         {{0, 1, 1, true}, {4, 2, 2, true}, {0, 2, 2, false}}, {}, {TabPage(1), TabSheet(2), kPage}, false},
+    };
+}
+
+std::vector<std::string> Options(const Case& c)
+{
+    std::vector<std::string> options = {"PageSize=A4"};
+    if (!c.steps.empty())
+    {
+        // Two options in one text: split at the blank between them.
+        const std::string both = ProgrammeOptions(c.steps, {L"Intro", L"Methods", L"Index"});
+        const std::size_t blank = both.find(" com.vek");
+        options.push_back(both.substr(0, blank));
+        options.push_back(both.substr(blank + 1));
+    }
+    if (!c.watermark.empty())
+    {
+        options.push_back(SettingOption("Watermark text string", "CONFIDENTIAL"));
+        options.push_back(SettingOption("Watermark font size", "48"));
+    }
+    for (const auto& setting : c.watermark)
+        options.push_back(SettingOption(setting.first, setting.second));
+    return options;
+}
+
+void ExpectSheets(const GhostscriptResult& gs, const Case& c, const std::string& name)
+{
+    ASSERT_TRUE(gs.ran) << name << "\n" << gs.output;
+    EXPECT_FALSE(gs.HasError()) << name << "\n" << gs.output;
+    ASSERT_EQ(gs.pages.size(), c.sheets.size()) << name;
+    for (std::size_t n = 0; n < c.sheets.size(); ++n)
+    {
+        const Sheet& want = c.sheets[n];
+        const RenderedPage& page = gs.pages[n];
+        const std::string where = name + ", sheet " + std::to_string(n + 1);
+        EXPECT_EQ(page.width, want.tabStock ? 632 : 595) << where;
+        for (int tab = 1; tab <= 5 && want.tabStock; ++tab)
+            EXPECT_EQ(TabInk(page, tab) > 10, tab == want.tab) << where << ", tab " << tab;
+        EXPECT_EQ(page.InkIn(100, 400, 200, 500) > 9000, want.box) << where;
+        EXPECT_EQ(CentreInk(page) > 100, want.mark) << where;
+        if (n == 0 && c.figure)
+        {
+            EXPECT_GT(page.InkIn(100, 600, 150, 650), 2000) << where;
+        }
+    }
+}
+
+class InjectionDocumentsJobTest : public testing::TestWithParam<std::string>
+{
+};
+
+TEST_P(InjectionDocumentsJobTest, EveryInjectionHoldsOnTheDocument)
+{
+    const std::string family = GetParam();
+    BuildFolder folder;
+    ASSERT_FALSE(folder.path().empty());
+    for (const Case& c : Cases())
+    {
+        const std::string name = family + ": " + c.name;
+        std::string document = ReadFile(std::string(OSPREL_TEST_DIR) + "/documents/" + c.document);
+        ASSERT_FALSE(document.empty()) << c.document;
+        if (c.dropEof)
+            document.erase(document.rfind("%%EOF\n"));
+        const bool pdf = document.compare(0, 4, "%PDF") == 0;
+        const std::string job = folder.path() + "/job" + (pdf ? ".pdf" : ".ps");
+        WriteFile(job, document);
+        const ChildResult run = RunCupsfilter(family, Options(c), job);
+        EXPECT_EQ(run.exitStatus, 0) << name << "\n" << run.err;
+        EXPECT_EQ(run.err.find("ERROR:"), std::string::npos) << name << "\n" << run.err;
+        EXPECT_EQ(run.err.find("WARNING: cupsfilter - "), std::string::npos) << name << "\n" << run.err;
+        const std::string::size_type start = run.out.find("%!PS-Adobe-3.0\n");
+        ASSERT_NE(start, std::string::npos) << name << "\n" << run.out.substr(0, 300);
+        // A converted PDF is PostScript to the printer.
+        EXPECT_NE(run.out.substr(0, start).find("MimeType=\"application/postscript\""), std::string::npos) << name;
+        ExpectSheets(RenderPostscript(run.out.substr(start), folder.path(), "sheets"), c, name);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, InjectionDocumentsJobTest, testing::ValuesIn(kFamilies));
+
+std::vector<std::string> Env(const std::string& tmpdir)
+{
+    return {"PATH=/usr/bin:/bin", "PPD=" + TestPpdOf("Dovrin"), "TMPDIR=" + tmpdir};
+}
+
+std::vector<std::string> WatermarkArguments()
+{
+    std::string options;
+    for (const std::string& option : Options({"", "", false, {}, kFirstPageMark, {}, false}))
+        options += (options.empty() ? "" : " ") + option;
+    return {"q", "7", "u", "t", "1", options};
+}
+
+// On standard input the PDF goes through a private copy in the temporary
+// folder, which is gone afterwards: only the job's marker stays.
+TEST(PdfInjectionJobTest, APdfOnStandardInputIsConvertedThroughACopyThatIsRemoved)
+{
+    TempFolder tmpdir;
+    const std::string pdf = ReadFile(std::string(OSPREL_TEST_DIR) + "/documents/two-pages.pdf");
+    const ChildResult run = RunFilter("Dovrin", WatermarkArguments(), Env(tmpdir.path()), pdf);
+    EXPECT_EQ(run.exitStatus, 0) << run.err;
+    EXPECT_EQ(run.err.find("ERROR:"), std::string::npos) << run.err;
+    EXPECT_EQ(FolderEntries(tmpdir.path()), std::vector<std::string>{"7"});
+    const std::string::size_type start = run.out.find("%!PS-Adobe-3.0\n");
+    ASSERT_NE(start, std::string::npos);
+    const GhostscriptResult gs = RenderPostscript(run.out.substr(start), tmpdir.path(), "pdf");
+    ASSERT_EQ(gs.pages.size(), 2u) << gs.output;
+    EXPECT_GT(CentreInk(gs.pages[0]), 100);
+    EXPECT_EQ(CentreInk(gs.pages[1]), 0);
+}
+
+// A converter that fails leaves a document that may be cut short: the job
+// fails and says which converter, and a PDF without injections is not
+// converted at all.
+TEST(PdfInjectionJobTest, APdfThatCannotBeConvertedFailsTheJob)
+{
+    TempFolder tmpdir;
+    const std::string damaged = "%PDF-1.4\nnothing that a reader could use\n";
+    const ChildResult failed = RunFilter("Dovrin", WatermarkArguments(), Env(tmpdir.path()), damaged);
+    EXPECT_EQ(failed.exitStatus, 1) << failed.err;
+    EXPECT_NE(failed.err.find("ERROR: cupsfilter - the PDF job asks for a watermark or tab sheets, which need it as "
+                              "PostScript, but the PDF converter /usr/bin/pdftops exited with status 1"),
+              std::string::npos)
+        << failed.err;
+    EXPECT_EQ(FolderEntries(tmpdir.path()), std::vector<std::string>{"7"});
+
+    const ChildResult plain = RunFilter("Dovrin", {"q", "8", "u", "t", "1", ""}, Env(tmpdir.path()), damaged);
+    EXPECT_EQ(plain.exitStatus, 0) << plain.err;
+    std::string ticket;
+    EXPECT_TRUE(SplitOutput(plain.out, damaged, ticket));
+}
+}  // namespace

@@ -1,0 +1,31 @@
+// Job options of watermarks and page programmes, and where their ink lands,
+// for the tests that print such jobs through the filter.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "GhostscriptRender.h"
+
+// A print setting as a job option, its value quoted as lp quotes one with blanks.
+std::string SettingOption(const std::string& key, const std::string& value);
+
+// One step of a page programme: its process (0 simplex, 4 and 5 a sheet
+// inserted before or after the range, ...), its pages (last -1: open-ended),
+// on 223 x 297 mm tab stock in sets of five or on plain A4.
+struct ProgrammeStep
+{
+    int process;
+    int first, last;
+    bool tab;
+    int repeat = 0;
+};
+// Page-programme and tab-caption options, compressed as the dialog stores
+// them, in one text with a blank between the two.
+std::string ProgrammeOptions(const std::vector<ProgrammeStep>& steps, const std::vector<std::wstring>& captions);
+
+// Ink in the caption area of a tab on a 632 x 841 tab sheet rendered at 72
+// dpi: the strip right of x 595, a fifth of the length per tab, tab 1 at the top.
+int TabInk(const RenderedPage& page, int tab);
+// Ink in the middle of an A4 page, where a single watermark lies.
+int CentreInk(const RenderedPage& page);
