@@ -8,12 +8,52 @@
 class CDataTypePunchhole : public DataTypeBase
 {
 public:
-    // Kind and position in one value: 0 none, 1 standard, 2 to 5 standard
-    // holes left/right/top/bottom, 6 to 9 two holes, 10 to 13 three holes,
-    // 14 to 17 four holes, 18 as in the document.
-    enum EPunch : int32_t { PUNCH_NONE = 0, PUNCH_STANDARD = 1, PUNCH_AS_IN_DOCUMENT = 18 };
-    int32_t m_ePunchKind = 0;      // 0 none, 1 standard, 2 to 4 holes, 5 as in the document
-    int32_t m_ePunchPosition = 2;  // 0 standard, 1 none, 2 left, 3 right, 4 top, 5 bottom, 6 as in the document
+    // Kind and position in one value.
+    enum EPunch : int32_t
+    {
+        PUNCH_NONE = 0,
+        PUNCH_STANDARD = 1,
+        PUNCH_STANDARD_LEFT = 2,
+        PUNCH_STANDARD_RIGHT = 3,
+        PUNCH_STANDARD_TOP = 4,
+        PUNCH_STANDARD_BOTTOM = 5,
+        PUNCH_2_LEFT = 6,
+        PUNCH_2_RIGHT = 7,
+        PUNCH_2_TOP = 8,
+        PUNCH_2_BOTTOM = 9,
+        PUNCH_3_LEFT = 10,
+        PUNCH_3_RIGHT = 11,
+        PUNCH_3_TOP = 12,
+        PUNCH_3_BOTTOM = 13,
+        PUNCH_4_LEFT = 14,
+        PUNCH_4_RIGHT = 15,
+        PUNCH_4_TOP = 16,
+        PUNCH_4_BOTTOM = 17,
+        PUNCH_AS_IN_DOCUMENT = 18
+    };
+    // Values of m_ePunchKind: the unit's standard holes, or a number of holes.
+    enum EPunchKind : int32_t
+    {
+        PUNCHKIND_NONE = 0,
+        PUNCHKIND_STANDARD = 1,
+        PUNCHKIND_2_HOLES = 2,
+        PUNCHKIND_3_HOLES = 3,
+        PUNCHKIND_4_HOLES = 4,
+        PUNCHKIND_AS_IN_DOCUMENT = 5
+    };
+    // Values of m_ePunchPosition.
+    enum EPunchPosition : int32_t
+    {
+        PUNCHPOSITION_STANDARD = 0,
+        PUNCHPOSITION_NONE = 1,
+        PUNCHPOSITION_LEFT = 2,
+        PUNCHPOSITION_RIGHT = 3,
+        PUNCHPOSITION_TOP = 4,
+        PUNCHPOSITION_BOTTOM = 5,
+        PUNCHPOSITION_AS_IN_DOCUMENT = 6
+    };
+    int32_t m_ePunchKind = PUNCHKIND_NONE;          // an EPunchKind
+    int32_t m_ePunchPosition = PUNCHPOSITION_LEFT;  // an EPunchPosition
     CDataTypePunchhole() : DataTypeBase(DT_PUNCHHOLE) {}
     DATATYPE_RECORD_COPY(CDataTypePunchhole)
     DATATYPE_VALUE_FIELDS(m_ePunchKind, m_ePunchPosition)
@@ -25,12 +65,53 @@ public:
 class CDataTypeStaple : public DataTypeBase
 {
 public:
-    // 0 off, 1 one staple, 2 two staples, 3 booklet, 4 as in the document,
-    // 5 to 8 one staple in a corner, 9 to 12 two staples top/bottom/left/right,
-    // 13 saddle, 14 saddle with trimming, 15 saddle with pressing.
-    enum EStaple : int32_t { STAPLE_OFF = 0, STAPLE_SADDLE_PRESS = 15 };
-    int32_t m_eStapleKind = 0;      // 0 none, 1 booklet, 2 one, 3 two, 4 as in the document
-    int32_t m_eStaplePosition = 0;  // 0 none, 1 to 4 sides, 5 saddle, 6 to 9 corners, 14 any, 15 as in the document
+    // Kind and position in one value.
+    enum EStaple : int32_t
+    {
+        STAPLE_OFF = 0,
+        STAPLE_ONE = 1,
+        STAPLE_TWO = 2,
+        STAPLE_BOOKLET = 3,
+        STAPLE_AS_IN_DOCUMENT = 4,
+        STAPLE_TOP_LEFT = 5,
+        STAPLE_TOP_RIGHT = 6,
+        STAPLE_BOTTOM_LEFT = 7,
+        STAPLE_BOTTOM_RIGHT = 8,
+        STAPLE_DUAL_TOP = 9,
+        STAPLE_DUAL_BOTTOM = 10,
+        STAPLE_DUAL_LEFT = 11,
+        STAPLE_DUAL_RIGHT = 12,
+        STAPLE_SADDLE = 13,
+        STAPLE_SADDLE_TRIM = 14,
+        STAPLE_SADDLE_PRESS = 15
+    };
+    // Values of m_eStapleKind.
+    enum EStapleKind : int32_t
+    {
+        STAPLEKIND_NONE = 0,
+        STAPLEKIND_BOOKLET = 1,
+        STAPLEKIND_ONE = 2,
+        STAPLEKIND_TWO = 3,
+        STAPLEKIND_AS_IN_DOCUMENT = 4
+    };
+    // Values of m_eStaplePosition; 10 to 13 are unused.
+    enum EStaplePosition : int32_t
+    {
+        STAPLEPOSITION_NONE = 0,
+        STAPLEPOSITION_TOP = 1,
+        STAPLEPOSITION_BOTTOM = 2,
+        STAPLEPOSITION_LEFT = 3,
+        STAPLEPOSITION_RIGHT = 4,
+        STAPLEPOSITION_SADDLE = 5,
+        STAPLEPOSITION_TOP_LEFT = 6,
+        STAPLEPOSITION_TOP_RIGHT = 7,
+        STAPLEPOSITION_BOTTOM_LEFT = 8,
+        STAPLEPOSITION_BOTTOM_RIGHT = 9,
+        STAPLEPOSITION_ANY = 14,
+        STAPLEPOSITION_AS_IN_DOCUMENT = 15
+    };
+    int32_t m_eStapleKind = STAPLEKIND_NONE;          // an EStapleKind
+    int32_t m_eStaplePosition = STAPLEPOSITION_NONE;  // an EStaplePosition
     int32_t m_bSaddleTrim = 0;
     int32_t m_bSaddlePress = 0;
     int32_t m_iSaddlePressStrength = 0;
@@ -46,7 +127,20 @@ public:
 class CDataTypeFolding : public DataTypeBase
 {
 public:
-    enum EFoldType : int32_t { FOLD_NONE = 0, FOLD_Z_FOLD = 8, FOLD_AS_IN_DOCUMENT = 10 };
+    enum EFoldType : int32_t
+    {
+        FOLD_NONE = 0,
+        FOLD_MULTI_HALF_FOLD = 1,
+        FOLD_MULTI_TRI_FOLD = 2,
+        FOLD_GATE_FOLD = 3,
+        FOLD_PARALLEL_FOLD = 4,
+        FOLD_TRI_FOLD_OUT = 5,
+        FOLD_TRI_FOLD = 6,
+        FOLD_HALF_FOLD = 7,
+        FOLD_Z_FOLD = 8,
+        FOLD_SIMPLE_GATE_FOLD = 9,
+        FOLD_AS_IN_DOCUMENT = 10
+    };
     int32_t m_eFoldType = FOLD_NONE;
     int32_t m_bLargeSheetsOnly = 0;  // with a Z-fold: 1 folds large sheets only
     wchar_t m_strFoldText[33] = {};  // kept with a Z-fold only

@@ -10,13 +10,36 @@ class SPageProgramStepDataTag : public ISerializedObject
 {
 public:
     enum ECoverTag : int32_t { COVER_BODY = 0, COVER_FRONT = 1, COVER_BACK = 2 };
-    // -1 as the pages before, 0 one-sided, 1 two-sided, 2 and 3 two-sided
-    // starting on a front or back side, 4 and 5 an added sheet before or after.
-    enum EProcessTag : int32_t { PROCESS_NO_CHANGE = -1, PROCESS_ONE_SIDED = 0, PROCESS_TWO_SIDED = 1 };
-    // 1 to 3 single staple start/middle/end of a subset, 4 to 6 double staple.
-    enum ESubsetStapleTag : int32_t { SUBSETSTAPLE_NONE = 0 };
-    // 1 to 3 start/middle/end of an offset-stacked set.
-    enum EOffsetStackedTag : int32_t { OFFSETSTACKED_NONE = 0 };
+    enum EProcessTag : int32_t
+    {
+        PROCESS_NO_CHANGE = -1,  // as the pages before
+        PROCESS_ONE_SIDED = 0,
+        PROCESS_TWO_SIDED = 1,
+        PROCESS_TWO_SIDED_FROM_FRONT = 2,  // the first page forced to a front side
+        PROCESS_TWO_SIDED_FROM_BACK = 3,   // the first page forced to a back side
+        PROCESS_SHEET_BEFORE = 4,          // an added sheet before the range
+        PROCESS_SHEET_AFTER = 5,           // an added sheet after the range
+        PROCESS_BACK_SIDE_ONLY = 6         // one-sided on the back side (the ticket's covers and tabs)
+    };
+    // Where the step stands in a stapled subset.
+    enum ESubsetStapleTag : int32_t
+    {
+        SUBSETSTAPLE_NONE = 0,
+        SUBSETSTAPLE_SINGLE_START = 1,
+        SUBSETSTAPLE_SINGLE_MIDDLE = 2,
+        SUBSETSTAPLE_SINGLE_END = 3,
+        SUBSETSTAPLE_DOUBLE_START = 4,
+        SUBSETSTAPLE_DOUBLE_MIDDLE = 5,
+        SUBSETSTAPLE_DOUBLE_END = 6
+    };
+    // Where the step stands in an offset-stacked set.
+    enum EOffsetStackedTag : int32_t
+    {
+        OFFSETSTACKED_NONE = 0,
+        OFFSETSTACKED_START = 1,
+        OFFSETSTACKED_MIDDLE = 2,
+        OFFSETSTACKED_END = 3
+    };
 
     ECoverTag eCover = COVER_BODY;
     EProcessTag eProcess = PROCESS_ONE_SIDED;

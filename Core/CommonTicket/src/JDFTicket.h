@@ -64,6 +64,24 @@ public:
         PROCESS_COUNT
     };
 
+    // Input and output orientation of a finishing group in the link pool;
+    // no component link where null.
+    struct Turn
+    {
+        const wchar_t* input;
+        const wchar_t* output;
+    };
+    // A fold type as the ticket writes it, read by the folding writer and
+    // the link pool: its fold catalog (none writes NoOp) and the turn of the
+    // sheet around the folder on a portrait and a landscape sheet.
+    struct FoldRow
+    {
+        CDataTypeFolding::EFoldType eFoldType;
+        const wchar_t* catalog;
+        Turn portrait;
+        Turn landscape;
+    };
+
     // The capability object is kept for callers that pass it; generation
     // does not consult it.
     explicit CJDFTicket(ISystemCapabilities* pCapabilities);
@@ -220,7 +238,22 @@ protected:
     // (stitching and gathering partitions).
     static bool isCompatibleRunStep(const SPageProgramStepDataTag& first, const SPageProgramStepDataTag& next);
 
+    // ---- finishing rows ------------------------------------------------------------
+
+    // The row of the folding record; null for a type without one and for a
+    // Z-fold whose large-sheets flag is neither 0 nor 1.
+    static const FoldRow* FoldRowOf(const CDataTypeFolding& folding);
+
     // ---- helpers ---------------------------------------------------------------
+
+    // Opens a parameter resource with its ID, Class "Parameter", Status
+    // "Available" and, for a partitioned one, its PartIDKeys; the caller
+    // writes the rest and closes it.
+    static void OpenParameters(XMLMarkup* pMarkup, const wchar_t* element, const std::wstring& id,
+                               const wchar_t* partIdKeys = nullptr);
+    // One closed GeneralID element: IDUsage, the DataType when given, IDValue.
+    static void insertGeneralID(XMLMarkup* pMarkup, const wchar_t* usage, const std::wstring& value,
+                                const wchar_t* dataType = nullptr);
 
     static TLQ550_DataStorage* Store();
     // The store's current value; the record keeps its preset when the store

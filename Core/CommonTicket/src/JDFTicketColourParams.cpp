@@ -201,14 +201,6 @@ void InsertSourceProfile(XMLMarkup* pMarkup, const wchar_t* colourSpace, const s
         pMarkup->EndGroup();
     }
 }
-
-void InsertGeneralId(XMLMarkup* pMarkup, const wchar_t* usage, const std::wstring& value)
-{
-    pMarkup->AddGroup(L"GeneralID");
-    pMarkup->AddAttrib(L"IDUsage", usage);
-    pMarkup->AddAttrib(L"IDValue", value);
-    pMarkup->EndGroup();
-}
 }  // namespace
 
 bool CJDFTicket::insertColorSpaceConversionParams(XMLMarkup* pMarkup)
@@ -227,12 +219,12 @@ bool CJDFTicket::insertColorSpaceConversionParams(XMLMarkup* pMarkup)
     pMarkup->AddGroup(L"ColorSpaceConversionParams");
     pMarkup->AddAttrib(L"ID", ProcessId(PROCESS_COLOR_SPACE_CONVERSION));
     if (management.m_eColourManagement == 1 || management.m_eColourManagement == 2)
-        InsertGeneralId(pMarkup, L"vek:EnhancedColorRendering", management.m_eColourManagement == 1 ? L"On" : L"Off");
+        insertGeneralID(pMarkup, L"vek:EnhancedColorRendering", management.m_eColourManagement == 1 ? L"On" : L"Off");
     CDataTypeSpotColour spot;
     ReadItem(DT_SPOT_COLOUR, spot);
     const std::wstring group = GetFixedText(spot.m_strColorMappingGroupName);
     if (group != kNoProfile && !group.empty() && spot.m_eSpotColourMatching == 0)
-        InsertGeneralId(pMarkup, L"vek:ColorMappingGroup", group);
+        insertGeneralID(pMarkup, L"vek:ColorMappingGroup", group);
     if (presets.m_bEnabled)
     {
         InsertSourceProfile(pMarkup, L"RGB", GetFixedText(workflow.m_strRgbSourceProfile), workflow.m_bRgbOverrule != 0,
@@ -251,10 +243,7 @@ bool CJDFTicket::insertColorantControl(XMLMarkup* pMarkup)
     const bool needed = ticket.m_eColorTicket != 2;
     if (pMarkup == nullptr || !needed)
         return needed;
-    pMarkup->AddGroup(L"ColorantControl");
-    pMarkup->AddAttrib(L"ID", L"CCID");
-    pMarkup->AddAttrib(L"Class", L"Parameter");
-    pMarkup->AddAttrib(L"Status", L"Available");
+    OpenParameters(pMarkup, L"ColorantControl", L"CCID");
     pMarkup->AddAttrib(L"ProcessColorModel", ticket.m_eColorTicket == 1 ? L"DeviceCMYK" : L"DeviceGray");
     pMarkup->AddAttrib(L"SettingsPolicy", L"MustHonor");
     pMarkup->EndGroup();
@@ -270,10 +259,7 @@ bool CJDFTicket::insertTrappingDetails(XMLMarkup* pMarkup)
         return needed;
     CDataTypeSlimText slimText;
     ReadItem(DT_SLIM_TEXT, slimText);
-    pMarkup->AddGroup(L"TrappingDetails");
-    pMarkup->AddAttrib(L"ID", ProcessId(PROCESS_TRAPPING));
-    pMarkup->AddAttrib(L"Class", L"Parameter");
-    pMarkup->AddAttrib(L"Status", L"Available");
+    OpenParameters(pMarkup, L"TrappingDetails", ProcessId(PROCESS_TRAPPING));
     pMarkup->AddAttrib(L"NoOp", slimText.m_bSlimText == 0 ? L"true" : L"false");
     pMarkup->EndGroup();
     return true;

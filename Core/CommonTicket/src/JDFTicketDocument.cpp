@@ -6,10 +6,7 @@
 
 void CJDFTicket::insertRunList(XMLMarkup* pMarkup)
 {
-    pMarkup->AddGroup(L"RunList");
-    pMarkup->AddAttrib(L"ID", L"runlist_id");
-    pMarkup->AddAttrib(L"Class", L"Parameter");
-    pMarkup->AddAttrib(L"Status", L"Available");
+    OpenParameters(pMarkup, L"RunList", L"runlist_id");
     int run = 1;
     for (int j = 0; isValidPageProgramStep(m_PageProgram, j); ++j)
     {
@@ -50,10 +47,7 @@ void CJDFTicket::insertRunList(XMLMarkup* pMarkup)
 
 void CJDFTicket::insertLayoutElement(XMLMarkup* pMarkup)
 {
-    pMarkup->AddGroup(L"LayoutElement");
-    pMarkup->AddAttrib(L"ID", L"file_1");
-    pMarkup->AddAttrib(L"Class", L"Parameter");
-    pMarkup->AddAttrib(L"Status", L"Available");
+    OpenParameters(pMarkup, L"LayoutElement", L"file_1");
     pMarkup->AddGroup(L"FileSpec");
     pMarkup->AddAttrib(L"URL", kDocumentUrl);
     switch (GetPdlType())
@@ -122,10 +116,7 @@ bool CJDFTicket::insertLayout(XMLMarkup* pMarkup)
     if (pMarkup == nullptr || !needed)
         return needed;
 
-    pMarkup->AddGroup(L"Layout");
-    pMarkup->AddAttrib(L"ID", L"layout_1");
-    pMarkup->AddAttrib(L"Class", L"Parameter");
-    pMarkup->AddAttrib(L"Status", L"Available");
+    OpenParameters(pMarkup, L"Layout", L"layout_1");
     if (colorBar != kNoBar)
         InsertMark(pMarkup, L"ColorControlStrip", colorBar, bars.m_eColorBarPosition, bars.m_eColorBarAlignment);
     if (infoBar != kNoBar)

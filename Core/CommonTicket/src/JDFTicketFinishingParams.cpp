@@ -3,16 +3,36 @@
 
 #include "StringServices.h"
 
+namespace
+{
+using StepTag = SPageProgramStepDataTag;
+
+bool IsOneOf(int value, std::initializer_list<int> codes)
+{
+    for (int code : codes)
+        if (value == code)
+            return true;
+    return false;
+}
+}  // namespace
+
 bool CJDFTicket::isCompatibleRunStep(const SPageProgramStepDataTag& first, const SPageProgramStepDataTag& next)
 {
     const int s = first.eSubsetStaple;
     const int t = next.eSubsetStaple;
-    const bool staples = (s == 0 && t == 0) || ((s == 1 || s == 2) && (t == 2 || t == 3)) ||
-                         ((s == 4 || s == 5) && (t == 5 || t == 6));
+    const bool staples =
+        (s == StepTag::SUBSETSTAPLE_NONE && t == StepTag::SUBSETSTAPLE_NONE) ||
+        (IsOneOf(s, {StepTag::SUBSETSTAPLE_SINGLE_START, StepTag::SUBSETSTAPLE_SINGLE_MIDDLE}) &&
+         IsOneOf(t, {StepTag::SUBSETSTAPLE_SINGLE_MIDDLE, StepTag::SUBSETSTAPLE_SINGLE_END})) ||
+        (IsOneOf(s, {StepTag::SUBSETSTAPLE_DOUBLE_START, StepTag::SUBSETSTAPLE_DOUBLE_MIDDLE}) &&
+         IsOneOf(t, {StepTag::SUBSETSTAPLE_DOUBLE_MIDDLE, StepTag::SUBSETSTAPLE_DOUBLE_END}));
     const int o = first.eOffsetStacked;
     const int p = next.eOffsetStacked;
-    const bool offsets = (o == 0 && p == 0) || (o == 1 && (p == 0 || p == 2 || p == 3)) ||
-                         (o == 2 && (p == 2 || p == 3));
+    const bool offsets =
+        (o == StepTag::OFFSETSTACKED_NONE && p == StepTag::OFFSETSTACKED_NONE) ||
+        (o == StepTag::OFFSETSTACKED_START &&
+         IsOneOf(p, {StepTag::OFFSETSTACKED_NONE, StepTag::OFFSETSTACKED_MIDDLE, StepTag::OFFSETSTACKED_END})) ||
+        (o == StepTag::OFFSETSTACKED_MIDDLE && IsOneOf(p, {StepTag::OFFSETSTACKED_MIDDLE, StepTag::OFFSETSTACKED_END}));
     return staples && offsets;
 }
 
@@ -24,38 +44,56 @@ struct Stitches
     const wchar_t* count;
 };
 
+const Stitches kNoStitches = {L"Side", L"0"};
+const Stitches kCornerStitch = {L"Corner", L"1"};
+const Stitches kTwoSideStitches = {L"Side", L"2"};
+const Stitches kSaddleStitches = {L"Saddle", L"2"};
+
 // What the whole-job staple setting makes of the stitching.
-Stitches JobStitches(int eStaple)
+Stitches JobStitches(CDataTypeStaple::EStaple eStaple)
 {
+    using Staple = CDataTypeStaple;
     switch (eStaple)
     {
-    case 1: case 5: case 6: case 7: case 8:
-        return {L"Corner", L"1"};
-    case 2: case 9: case 10: case 11: case 12:
-        return {L"Side", L"2"};
-    case 3: case 13: case 14: case 15:
-        return {L"Saddle", L"2"};
+    case Staple::STAPLE_ONE:
+    case Staple::STAPLE_TOP_LEFT:
+    case Staple::STAPLE_TOP_RIGHT:
+    case Staple::STAPLE_BOTTOM_LEFT:
+    case Staple::STAPLE_BOTTOM_RIGHT:
+        return kCornerStitch;
+    case Staple::STAPLE_TWO:
+    case Staple::STAPLE_DUAL_TOP:
+    case Staple::STAPLE_DUAL_BOTTOM:
+    case Staple::STAPLE_DUAL_LEFT:
+    case Staple::STAPLE_DUAL_RIGHT:
+        return kTwoSideStitches;
+    case Staple::STAPLE_BOOKLET:
+    case Staple::STAPLE_SADDLE:
+    case Staple::STAPLE_SADDLE_TRIM:
+    case Staple::STAPLE_SADDLE_PRESS:
+        return kSaddleStitches;
+    case Staple::STAPLE_OFF:
+    case Staple::STAPLE_AS_IN_DOCUMENT:
     default:
-        return {L"Side", L"0"};
+        return kNoStitches;
     }
 }
 
-Stitches SubsetStitches(int eSubsetStaple)
+Stitches SubsetStitches(SPageProgramStepDataTag::ESubsetStapleTag eSubsetStaple)
 {
-    if (eSubsetStaple >= 4 && eSubsetStaple <= 6)
-        return {L"Side", L"2"};
-    if (eSubsetStaple >= 1 && eSubsetStaple <= 3)
-        return {L"Corner", L"1"};
-    return {L"Side", L"0"};
-}
-
-void OpenPartitioned(XMLMarkup* pMarkup, const wchar_t* element, const std::wstring& id, const wchar_t* keys)
-{
-    pMarkup->AddGroup(element);
-    pMarkup->AddAttrib(L"ID", id);
-    pMarkup->AddAttrib(L"Class", L"Parameter");
-    pMarkup->AddAttrib(L"Status", L"Available");
-    pMarkup->AddAttrib(L"PartIDKeys", keys);
+    switch (eSubsetStaple)
+    {
+    case StepTag::SUBSETSTAPLE_SINGLE_START:
+    case StepTag::SUBSETSTAPLE_SINGLE_MIDDLE:
+    case StepTag::SUBSETSTAPLE_SINGLE_END:
+        return kCornerStitch;
+    case StepTag::SUBSETSTAPLE_DOUBLE_START:
+    case StepTag::SUBSETSTAPLE_DOUBLE_MIDDLE:
+    case StepTag::SUBSETSTAPLE_DOUBLE_END:
+        return kTwoSideStitches;
+    default:
+        return kNoStitches;
+    }
 }
 
 void Append(std::wstring& list, uint32_t index)
@@ -82,23 +120,33 @@ bool CJDFTicket::insertStitchingParams(XMLMarkup* pMarkup)
         std::wstring dual;
         for (const Bundle& bundle : m_Bundles)
         {
-            const int tag = bundle.m_eSubsetStaple;
-            if (tag == 0)
+            // A bundle that begins with a middle step is in no list.
+            switch (bundle.m_eSubsetStaple)
+            {
+            case StepTag::SUBSETSTAPLE_NONE:
                 Append(unstapled, bundle.m_uIndex);
-            else if (tag == 1 || tag == 3)
+                break;
+            case StepTag::SUBSETSTAPLE_SINGLE_START:
+            case StepTag::SUBSETSTAPLE_SINGLE_END:
                 Append(single, bundle.m_uIndex);
-            else if (tag == 4 || tag == 6)
+                break;
+            case StepTag::SUBSETSTAPLE_DOUBLE_START:
+            case StepTag::SUBSETSTAPLE_DOUBLE_END:
                 Append(dual, bundle.m_uIndex);
+                break;
+            default:
+                break;
+            }
         }
         if (!single.empty() || !dual.empty())
         {
             result = true;
             if (pMarkup != nullptr)
             {
-                OpenPartitioned(pMarkup, L"StitchingParams", id, L"BundleItemIndex");
+                OpenParameters(pMarkup, L"StitchingParams", id, L"BundleItemIndex");
                 m_bStitchingPartitioned = true;
                 const struct { const std::wstring& list; Stitches stitches; } kParts[] = {
-                    {unstapled, {L"Side", L"0"}}, {single, {L"Corner", L"1"}}, {dual, {L"Side", L"2"}}};
+                    {unstapled, kNoStitches}, {single, kCornerStitch}, {dual, kTwoSideStitches}};
                 for (const auto& part : kParts)
                 {
                     if (part.list.empty())
@@ -118,7 +166,7 @@ bool CJDFTicket::insertStitchingParams(XMLMarkup* pMarkup)
         // own stapling where their first step has no subset staple.
         bool anySubsetStaple = false;
         for (int i = 0; isValidPageProgramStep(m_PageProgram, i); ++i)
-            if (Step(m_PageProgram, i).eSubsetStaple != 0)
+            if (Step(m_PageProgram, i).eSubsetStaple != StepTag::SUBSETSTAPLE_NONE)
                 anySubsetStaple = true;
 
         int i = 0;
@@ -133,13 +181,14 @@ bool CJDFTicket::insertStitchingParams(XMLMarkup* pMarkup)
                     end = Step(m_PageProgram, j).sRangeMax;
             if (isFullRange(static_cast<short>(start), static_cast<short>(end)))
                 break;
-            const Stitches stitches =
-                !anySubsetStaple && first.eSubsetStaple == 0 ? JobStitches(eStaple) : SubsetStitches(first.eSubsetStaple);
+            const Stitches stitches = !anySubsetStaple && first.eSubsetStaple == StepTag::SUBSETSTAPLE_NONE
+                                          ? JobStitches(eStaple)
+                                          : SubsetStitches(first.eSubsetStaple);
             if (pMarkup != nullptr)
             {
                 if (!m_bStitchingPartitioned)
                 {
-                    OpenPartitioned(pMarkup, L"StitchingParams", id, L"RunIndex");
+                    OpenParameters(pMarkup, L"StitchingParams", id, L"RunIndex");
                     m_bStitchingPartitioned = true;
                 }
                 pMarkup->AddGroup(L"StitchingParams");
@@ -159,11 +208,8 @@ bool CJDFTicket::insertStitchingParams(XMLMarkup* pMarkup)
         if (pMarkup != nullptr)
         {
             const Stitches stitches = JobStitches(eStaple);
-            pMarkup->AddGroup(L"StitchingParams");
-            pMarkup->AddAttrib(L"ID", id);
-            pMarkup->AddAttrib(L"Class", L"Parameter");
-            pMarkup->AddAttrib(L"Status", L"Available");
-            if (eStaple == 4)
+            OpenParameters(pMarkup, L"StitchingParams", id);
+            if (eStaple == CDataTypeStaple::STAPLE_AS_IN_DOCUMENT)
             {
                 CDataTypeEnableAsInDocument asInDocument;
                 if (ReadItem(DT_ENABLE_AS_IN_DOCUMENT, asInDocument) && asInDocument.m_bEnableAsInDocument == 1)
@@ -173,15 +219,10 @@ bool CJDFTicket::insertStitchingParams(XMLMarkup* pMarkup)
             pMarkup->AddAttrib(L"NumberOfStitches", stitches.count);
             if (eStaple == CDataTypeStaple::STAPLE_SADDLE_PRESS)
             {
-                pMarkup->AddGroup(L"GeneralID");
-                pMarkup->AddAttrib(L"IDUsage", L"vek:SaddlePress");
-                pMarkup->AddAttrib(L"IDValue", L"On");
-                pMarkup->EndGroup();
-                pMarkup->AddGroup(L"GeneralID");
-                pMarkup->AddAttrib(L"IDUsage", L"vek:SaddlePressAdjustment");
-                pMarkup->AddAttrib(L"IDValue", (staple.m_iSaddlePressStrength > 0 ? L"+" : L"") +
-                                                   PrecisionStringOf(staple.m_iSaddlePressStrength, 0));
-                pMarkup->EndGroup();
+                insertGeneralID(pMarkup, L"vek:SaddlePress", L"On");
+                insertGeneralID(pMarkup, L"vek:SaddlePressAdjustment",
+                                (staple.m_iSaddlePressStrength > 0 ? L"+" : L"") +
+                                    PrecisionStringOf(staple.m_iSaddlePressStrength, 0));
             }
         }
     }
@@ -194,37 +235,56 @@ bool CJDFTicket::insertStitchingParams(XMLMarkup* pMarkup)
     return result;
 }
 
+namespace
+{
+using Fold = CDataTypeFolding;
+
+const CJDFTicket::Turn kParamsOnly = {nullptr, nullptr};
+const CJDFTicket::Turn kFoldAcross = {L"Rotate90", L"Rotate270"};
+const CJDFTicket::Turn kZFoldTurn = {L"Flip180", L"Flip180"};
+}  // namespace
+
+const CJDFTicket::FoldRow* CJDFTicket::FoldRowOf(const CDataTypeFolding& folding)
+{
+    static const FoldRow kFolds[] = {
+        {Fold::FOLD_NONE, nullptr, kParamsOnly, kParamsOnly},
+        {Fold::FOLD_MULTI_HALF_FOLD, L"F4-1", kFoldAcross, kParamsOnly},
+        {Fold::FOLD_MULTI_TRI_FOLD, L"F6-4", kFoldAcross, kParamsOnly},
+        {Fold::FOLD_GATE_FOLD, L"F8-4", kFoldAcross, kParamsOnly},
+        {Fold::FOLD_PARALLEL_FOLD, L"F8-2", kFoldAcross, kParamsOnly},
+        {Fold::FOLD_TRI_FOLD_OUT, L"F6-1", kFoldAcross, kParamsOnly},
+        {Fold::FOLD_TRI_FOLD, L"F6-4", kFoldAcross, kParamsOnly},
+        {Fold::FOLD_HALF_FOLD, L"F4-1", kFoldAcross, kParamsOnly},
+        {Fold::FOLD_Z_FOLD, L"F6-7", kZFoldTurn, kZFoldTurn},
+        {Fold::FOLD_SIMPLE_GATE_FOLD, L"F6-3", kFoldAcross, kParamsOnly},
+        // Not written as a process: the document folds.
+        {Fold::FOLD_AS_IN_DOCUMENT, nullptr, kFoldAcross, kParamsOnly},
+    };
+    if (folding.m_eFoldType == Fold::FOLD_Z_FOLD && folding.m_bLargeSheetsOnly != 0 && folding.m_bLargeSheetsOnly != 1)
+        return nullptr;
+    for (const FoldRow& row : kFolds)
+        if (row.eFoldType == folding.m_eFoldType)
+            return &row;
+    return nullptr;
+}
+
 bool CJDFTicket::insertFoldingParams(XMLMarkup* pMarkup)
 {
     CDataTypeFolding folding;
     ReadItem(DT_FOLDING, folding);
-    const int fold = folding.m_eFoldType;
-    if (fold == CDataTypeFolding::FOLD_AS_IN_DOCUMENT)
+    if (folding.m_eFoldType == Fold::FOLD_AS_IN_DOCUMENT)
         return false;
     if (pMarkup == nullptr)
         return true;
 
-    static const wchar_t* const kCatalog[] = {nullptr, L"F4-1", L"F6-4", L"F8-4", L"F8-2", L"F6-1",
-                                              L"F6-4",  L"F4-1", L"F6-7", L"F6-3"};
-    const wchar_t* catalog = fold >= 1 && fold <= 9 ? kCatalog[fold] : nullptr;
-    if (fold == CDataTypeFolding::FOLD_Z_FOLD && folding.m_bLargeSheetsOnly != 0 && folding.m_bLargeSheetsOnly != 1)
-        catalog = nullptr;
-    pMarkup->AddGroup(L"FoldingParams");
-    pMarkup->AddAttrib(L"ID", ProcessId(PROCESS_FOLDING));
-    pMarkup->AddAttrib(L"Class", L"Parameter");
-    pMarkup->AddAttrib(L"Status", L"Available");
-    if (catalog != nullptr)
-        pMarkup->AddAttrib(L"FoldCatalog", catalog);
+    const FoldRow* row = FoldRowOf(folding);
+    OpenParameters(pMarkup, L"FoldingParams", ProcessId(PROCESS_FOLDING));
+    if (row != nullptr && row->catalog != nullptr)
+        pMarkup->AddAttrib(L"FoldCatalog", row->catalog);
     else
         pMarkup->AddAttrib(L"NoOp", L"true");
-    if (fold == CDataTypeFolding::FOLD_Z_FOLD && folding.m_bLargeSheetsOnly == 1)
-    {
-        pMarkup->AddGroup(L"GeneralID");
-        pMarkup->AddAttrib(L"IDUsage", L"vek:ZFoldLargeSheetsOnly");
-        pMarkup->AddAttrib(L"DataType", L"boolean");
-        pMarkup->AddAttrib(L"IDValue", L"true");
-        pMarkup->EndGroup();
-    }
+    if (folding.m_eFoldType == Fold::FOLD_Z_FOLD && folding.m_bLargeSheetsOnly == 1)
+        insertGeneralID(pMarkup, L"vek:ZFoldLargeSheetsOnly", L"true", L"boolean");
     pMarkup->EndGroup();
     insertComponent(pMarkup, ProcessId(PROCESS_FOLDING, L"Product_"), L"PartialProduct");
     return true;
@@ -232,25 +292,34 @@ bool CJDFTicket::insertFoldingParams(XMLMarkup* pMarkup)
 
 bool CJDFTicket::insertHoleMakingParams(XMLMarkup* pMarkup)
 {
+    using Punch = CDataTypePunchhole;
     CDataTypePunchhole punch;
-    punch.m_ePunchKind = 0;
-    punch.m_ePunchPosition = 2;
+    punch.m_ePunchKind = Punch::PUNCHKIND_NONE;
+    punch.m_ePunchPosition = Punch::PUNCHPOSITION_LEFT;
     ReadItem(DT_PUNCHHOLE, punch);
     const int kind = punch.m_ePunchKind;
-    if (kind == 5)
+    if (kind == Punch::PUNCHKIND_AS_IN_DOCUMENT)
         return false;
     if (pMarkup == nullptr)
         return true;
-    pMarkup->AddGroup(L"HoleMakingParams");
-    pMarkup->AddAttrib(L"ID", ProcessId(PROCESS_HOLE_MAKING));
-    pMarkup->AddAttrib(L"Class", L"Parameter");
-    pMarkup->AddAttrib(L"Status", L"Available");
-    if (kind == 0)
+    OpenParameters(pMarkup, L"HoleMakingParams", ProcessId(PROCESS_HOLE_MAKING));
+    switch (kind)
+    {
+    case Punch::PUNCHKIND_NONE:
         pMarkup->AddAttrib(L"NoOp", L"true");
-    else if (kind == 1)
+        break;
+    case Punch::PUNCHKIND_STANDARD:
         pMarkup->AddAttrib(L"HoleType", L"S-generic");
-    else if (kind >= 2 && kind <= 4)
+        break;
+    case Punch::PUNCHKIND_2_HOLES:
+    case Punch::PUNCHKIND_3_HOLES:
+    case Punch::PUNCHKIND_4_HOLES:
+        // The kind is the number of holes.
         pMarkup->AddAttrib(L"HoleType", L"R" + StringOf(kind) + L"-generic");
+        break;
+    default:
+        break;
+    }
     pMarkup->EndGroup();
     insertComponent(pMarkup, ProcessId(PROCESS_HOLE_MAKING, L"Product_"), L"PartialProduct");
     return true;
@@ -265,10 +334,7 @@ bool CJDFTicket::insertCoverApplicationParams(XMLMarkup* pMarkup)
     if (pMarkup == nullptr)
         return true;
 
-    pMarkup->AddGroup(L"CoverApplicationParams");
-    pMarkup->AddAttrib(L"ID", ProcessId(PROCESS_COVER_APPLICATION));
-    pMarkup->AddAttrib(L"Class", L"Parameter");
-    pMarkup->AddAttrib(L"Status", L"Available");
+    OpenParameters(pMarkup, L"CoverApplicationParams", ProcessId(PROCESS_COVER_APPLICATION));
     pMarkup->EndGroup();
 
     const bool noPageProgram = hasNoPageProgram(m_PageProgram);
@@ -314,15 +380,23 @@ bool CJDFTicket::insertGatheringParams(XMLMarkup* pMarkup)
         std::wstring offset;
         for (const Bundle& bundle : m_Bundles)
         {
-            if (bundle.m_eOffsetStacked == 0)
+            switch (bundle.m_eOffsetStacked)
+            {
+            case StepTag::OFFSETSTACKED_NONE:
                 Append(plain, bundle.m_uIndex);
-            else if (bundle.m_eOffsetStacked == 1 || bundle.m_eOffsetStacked == 3)
+                break;
+            case StepTag::OFFSETSTACKED_START:
+            case StepTag::OFFSETSTACKED_END:
                 Append(offset, bundle.m_uIndex);
+                break;
+            default:
+                break;
+            }
         }
         needed = !offset.empty();
         if (needed && pMarkup != nullptr)
         {
-            OpenPartitioned(pMarkup, L"GatheringParams", id, L"BundleItemIndex");
+            OpenParameters(pMarkup, L"GatheringParams", id, L"BundleItemIndex");
             if (!plain.empty())
                 InsertGatheringPartition(pMarkup, L"BundleItemIndex", plain, false);
             InsertGatheringPartition(pMarkup, L"BundleItemIndex", offset, true);
@@ -351,14 +425,15 @@ bool CJDFTicket::insertGatheringParams(XMLMarkup* pMarkup)
             }
             if (isFullRange(first.sRangeMin, static_cast<short>(end)))
                 break;
-            if (Step(m_PageProgram, last).bJobMedia == 0 || first.eOffsetStacked == 1)
+            const bool startsSet = first.eOffsetStacked == StepTag::OFFSETSTACKED_START;
+            if (Step(m_PageProgram, last).bJobMedia == 0 || startsSet)
             {
                 if (pMarkup != nullptr)
                 {
                     if (!needed)
-                        OpenPartitioned(pMarkup, L"GatheringParams", id, L"RunIndex");
+                        OpenParameters(pMarkup, L"GatheringParams", id, L"RunIndex");
                     InsertGatheringPartition(pMarkup, L"RunIndex", PageRangeText(first.sRangeMin, end),
-                                             first.eOffsetStacked == 1 || lastInsertOffset == 1);
+                                             startsSet || lastInsertOffset == StepTag::OFFSETSTACKED_START);
                 }
                 needed = true;
             }
@@ -392,24 +467,13 @@ bool CJDFTicket::insertTrimmingParams(XMLMarkup* pMarkup)
         return false;
     if (pMarkup == nullptr)
         return true;
-    pMarkup->AddGroup(L"TrimmingParams");
-    pMarkup->AddAttrib(L"ID", ProcessId(PROCESS_TRIMMING));
-    pMarkup->AddAttrib(L"Class", L"Parameter");
-    pMarkup->AddAttrib(L"Status", L"Available");
+    OpenParameters(pMarkup, L"TrimmingParams", ProcessId(PROCESS_TRIMMING));
     const bool both = trimming.m_eCutStyle != CDataTypeTrimming::CUTSTYLE_ONE;
     if (trimming.m_bTrimAmounts == 1)
     {
-        pMarkup->AddGroup(L"GeneralID");
-        pMarkup->AddAttrib(L"IDUsage", L"vek:CutWidth");
-        pMarkup->AddAttrib(L"IDValue", MillimetresToPoints(trimming.m_dTrimLongEdge));
-        pMarkup->EndGroup();
+        insertGeneralID(pMarkup, L"vek:CutWidth", MillimetresToPoints(trimming.m_dTrimLongEdge));
         if (both)
-        {
-            pMarkup->AddGroup(L"GeneralID");
-            pMarkup->AddAttrib(L"IDUsage", L"vek:CutHeight");
-            pMarkup->AddAttrib(L"IDValue", MillimetresToPoints(trimming.m_dTrimShortEdge));
-            pMarkup->EndGroup();
-        }
+            insertGeneralID(pMarkup, L"vek:CutHeight", MillimetresToPoints(trimming.m_dTrimShortEdge));
     }
     else if (trimming.m_bTrimAmounts == 0)
     {

@@ -182,10 +182,7 @@ bool CJDFTicket::insertLayoutPreparationParams(XMLMarkup* pMarkup)
 {
     if (pMarkup == nullptr)
         return true;
-    pMarkup->AddGroup(L"LayoutPreparationParams");
-    pMarkup->AddAttrib(L"ID", ProcessId(PROCESS_LAYOUT_PREPARATION));
-    pMarkup->AddAttrib(L"Class", L"Parameter");
-    pMarkup->AddAttrib(L"Status", L"Available");
+    OpenParameters(pMarkup, L"LayoutPreparationParams", ProcessId(PROCESS_LAYOUT_PREPARATION));
     const SidesTexts sides = GetSidesTexts();
 
     CDataTypeRotate180 rotate;

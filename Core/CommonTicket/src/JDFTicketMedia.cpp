@@ -63,10 +63,7 @@ void CJDFTicket::insertMediaItem(XMLMarkup* pMarkup, std::wstring key, const CDa
     ReadItem(DT_FEED_EDGE, feedEdge);
     if (feedEdge.m_eFeedEdge == 1 || feedEdge.m_eFeedEdge == 2)
     {
-        pMarkup->AddGroup(L"GeneralID");
-        pMarkup->AddAttrib(L"IDUsage", L"vek:Orientation");
-        pMarkup->AddAttrib(L"IDValue", feedEdge.m_eFeedEdge == 1 ? L"LongEdgeFeed" : L"ShortEdgeFeed");
-        pMarkup->EndGroup();
+        insertGeneralID(pMarkup, L"vek:Orientation", feedEdge.m_eFeedEdge == 1 ? L"LongEdgeFeed" : L"ShortEdgeFeed");
     }
     pMarkup->EndGroup();
 }

@@ -12,27 +12,17 @@ void CJDFTicket::insertResourcePool(XMLMarkup* pMarkup)
     insertCustomerInfo(pMarkup);
     insertRunList(pMarkup);
     insertLayoutElement(pMarkup);
-    static const Writer kWriters[] = {
-        &CJDFTicket::insertLayout,
-        &CJDFTicket::insertLayoutPreparationParams,
-        &CJDFTicket::insertInterpretingParams,
-        &CJDFTicket::insertRenderingParams,
-        &CJDFTicket::insertColorantControl,
-        &CJDFTicket::insertColorCorrectionParams,
-        &CJDFTicket::insertColorSpaceConversionParams,
-        &CJDFTicket::insertTrappingDetails,
-        &CJDFTicket::insertScreeningParams,
-        &CJDFTicket::insertDigitalPrintingParams,
-        &CJDFTicket::insertCoverApplicationParams,
-        &CJDFTicket::insertMailBoxParams,
-        &CJDFTicket::insertHoleMakingParams,
-        &CJDFTicket::insertFoldingParams,
-        &CJDFTicket::insertStitchingParams,
-        &CJDFTicket::insertGatheringParams,
-        &CJDFTicket::insertTrimmingParams,
-    };
-    for (Writer writer : kWriters)
-        (this->*writer)(pMarkup);
+    insertLayout(pMarkup);
+    // The parameter resources in the order of the Types list.
+    for (const ProcessEntry& entry : kProcesses)
+    {
+        // The colorant control is no process: its resource comes before
+        // those of the colour processes.
+        if (entry.eProcess == PROCESS_COLOR_CORRECTION)
+            insertColorantControl(pMarkup);
+        if (entry.writer != nullptr)
+            (this->*entry.writer)(pMarkup);
+    }
     insertComponent(pMarkup, L"Product_Final", L"FinalProduct");
     // After every process writer, so that every medium they registered is written.
     insertMedia(pMarkup);
@@ -45,33 +35,30 @@ namespace
 using SheetOrientation = TLQ550_CDataTypeProxyPrintSheetOrientation::EPrintSheetInfoOrientation;
 using PunchSide = TLQ550_CDataTypeProxyPunchSide::EPunchSide;
 
-// Input and output orientation of a finishing group; none when empty.
-struct Turn
-{
-    const wchar_t* input;
-    const wchar_t* output;
-};
+using Turn = CJDFTicket::Turn;
+using Staple = CDataTypeStaple;
 
 const Turn kParamsOnly = {nullptr, nullptr};
 
 // Whether the group is written at all, and how.
 bool HoleMakingTurn(int punchSide, bool landscape, Turn& turn)
 {
+    using Side = TLQ550_CDataTypeProxyPunchSide;
     switch (punchSide)
     {
-    case TLQ550_CDataTypeProxyPunchSide::PUNCHSIDE_NONE:
+    case Side::PUNCHSIDE_NONE:
         turn = kParamsOnly;
         return true;
-    case TLQ550_CDataTypeProxyPunchSide::PUNCHSIDE_LEFT:
+    case Side::PUNCHSIDE_LEFT:
         turn = landscape ? Turn{L"Rotate270", L"Rotate90"} : kParamsOnly;
         return true;
-    case TLQ550_CDataTypeProxyPunchSide::PUNCHSIDE_RIGHT:
+    case Side::PUNCHSIDE_RIGHT:
         turn = landscape ? Turn{L"Rotate90", L"Rotate270"} : Turn{L"Rotate180", L"Rotate180"};
         return true;
-    case TLQ550_CDataTypeProxyPunchSide::PUNCHSIDE_TOP:
+    case Side::PUNCHSIDE_TOP:
         turn = landscape ? kParamsOnly : Turn{L"Rotate90", L"Rotate270"};
         return true;
-    case TLQ550_CDataTypeProxyPunchSide::PUNCHSIDE_BOTTOM:
+    case Side::PUNCHSIDE_BOTTOM:
         turn = landscape ? Turn{L"Rotate180", L"Rotate180"} : Turn{L"Rotate270", L"Rotate90"};
         return true;
     default:
@@ -79,42 +66,43 @@ bool HoleMakingTurn(int punchSide, bool landscape, Turn& turn)
     }
 }
 
-Turn FoldingTurn(const CDataTypeFolding& folding, bool landscape)
-{
-    const int fold = folding.m_eFoldType;
-    if (fold == CDataTypeFolding::FOLD_Z_FOLD)
-        return folding.m_bLargeSheetsOnly == 0 || folding.m_bLargeSheetsOnly == 1 ? Turn{L"Flip180", L"Flip180"}
-                                                                                   : kParamsOnly;
-    if (fold >= 1 && fold <= 10)
-        return landscape ? kParamsOnly : Turn{L"Rotate90", L"Rotate270"};
-    return kParamsOnly;
-}
-
+// The flip of the sheet around the stapler, by the staple position; 10 to
+// 13, no position of the record, keep flips of their own.
 const wchar_t* StitchingOrientation(int position, bool landscape)
 {
     switch (position)
     {
-    case 1: case 5: case 6: case 10:
+    case Staple::STAPLEPOSITION_TOP:
+    case Staple::STAPLEPOSITION_SADDLE:
+    case Staple::STAPLEPOSITION_TOP_LEFT:
+    case 10:
         return landscape ? L"Flip0" : L"Flip90";
-    case 2: case 9: case 13:
+    case Staple::STAPLEPOSITION_BOTTOM:
+    case Staple::STAPLEPOSITION_BOTTOM_RIGHT:
+    case 13:
         return landscape ? L"Flip180" : L"Flip270";
-    case 3: case 8: case 12:
+    case Staple::STAPLEPOSITION_LEFT:
+    case Staple::STAPLEPOSITION_BOTTOM_LEFT:
+    case 12:
         return landscape ? L"Flip270" : L"Flip0";
-    case 4: case 7: case 11:
+    case Staple::STAPLEPOSITION_RIGHT:
+    case Staple::STAPLEPOSITION_TOP_RIGHT:
+    case 11:
         return landscape ? L"Flip90" : L"Flip180";
     default:
         return nullptr;
     }
 }
 
-const wchar_t* BindingOrientation(int location)
+const wchar_t* BindingOrientation(CDataTypePerfectBinding::EPerfectBindLocation location)
 {
+    using Binding = CDataTypePerfectBinding;
     switch (location)
     {
-    case 1: return L"Rotate90";
-    case 2: return L"Rotate270";
-    case 3: return L"Rotate0";
-    case 4: return L"Rotate180";
+    case Binding::PERFECTBINDLOCATION_TOP: return L"Rotate90";
+    case Binding::PERFECTBINDLOCATION_BOTTOM: return L"Rotate270";
+    case Binding::PERFECTBINDLOCATION_LEFT: return L"Rotate0";
+    case Binding::PERFECTBINDLOCATION_RIGHT: return L"Rotate180";
     default: return nullptr;
     }
 }
@@ -187,7 +175,9 @@ void CJDFTicket::insertResourceLinkpool(XMLMarkup* pMarkup)
     {
         CDataTypeFolding folding;
         ReadItem(DT_FOLDING, folding);
-        group(PROCESS_FOLDING, L"FoldingParamsLink", FoldingTurn(folding, landscape));
+        const FoldRow* row = FoldRowOf(folding);
+        group(PROCESS_FOLDING, L"FoldingParamsLink",
+              row == nullptr ? kParamsOnly : landscape ? row->landscape : row->portrait);
     }
     if (insertStitchingParams(nullptr))
     {

@@ -9,10 +9,7 @@ bool CJDFTicket::insertDigitalPrintingParams(XMLMarkup* pMarkup)
     if (pMarkup == nullptr)
         return true;
 
-    pMarkup->AddGroup(L"DigitalPrintingParams");
-    pMarkup->AddAttrib(L"ID", ProcessId(PROCESS_DIGITAL_PRINTING));
-    pMarkup->AddAttrib(L"Class", L"Parameter");
-    pMarkup->AddAttrib(L"Status", L"Available");
+    OpenParameters(pMarkup, L"DigitalPrintingParams", ProcessId(PROCESS_DIGITAL_PRINTING));
     const bool pageProgram = hasPageProgram(m_PageProgram);
     if (pageProgram)
         pMarkup->AddAttrib(L"PartIDKeys", L"RunIndex");
@@ -169,10 +166,7 @@ bool CJDFTicket::insertMailBoxParams(XMLMarkup* pMarkup)
         return true;
     CDataTypeMailbox mailbox;
     ReadItem(DT_MAILBOX, mailbox);
-    pMarkup->AddGroup(L"vek:MailboxDetails");
-    pMarkup->AddAttrib(L"ID", ProcessId(PROCESS_MAILBOX));
-    pMarkup->AddAttrib(L"Class", L"Parameter");
-    pMarkup->AddAttrib(L"Status", L"Available");
+    OpenParameters(pMarkup, L"vek:MailboxDetails", ProcessId(PROCESS_MAILBOX));
     switch (mailbox.m_ePrintMethod)
     {
     case 0:

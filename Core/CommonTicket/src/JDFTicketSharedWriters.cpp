@@ -5,6 +5,28 @@
 
 #include "DataStorage.h"
 
+void CJDFTicket::OpenParameters(XMLMarkup* pMarkup, const wchar_t* element, const std::wstring& id,
+                                const wchar_t* partIdKeys)
+{
+    pMarkup->AddGroup(element);
+    pMarkup->AddAttrib(L"ID", id);
+    pMarkup->AddAttrib(L"Class", L"Parameter");
+    pMarkup->AddAttrib(L"Status", L"Available");
+    if (partIdKeys != nullptr)
+        pMarkup->AddAttrib(L"PartIDKeys", partIdKeys);
+}
+
+void CJDFTicket::insertGeneralID(XMLMarkup* pMarkup, const wchar_t* usage, const std::wstring& value,
+                                 const wchar_t* dataType)
+{
+    pMarkup->AddGroup(L"GeneralID");
+    pMarkup->AddAttrib(L"IDUsage", usage);
+    if (dataType != nullptr)
+        pMarkup->AddAttrib(L"DataType", dataType);
+    pMarkup->AddAttrib(L"IDValue", value);
+    pMarkup->EndGroup();
+}
+
 void CJDFTicket::insertParamsLink(XMLMarkup* pMarkup, const std::wstring& elementName, const std::wstring& rRef)
 {
     pMarkup->AddGroup(elementName);
@@ -37,10 +59,7 @@ void CJDFTicket::insertComponent(XMLMarkup* pMarkup, const std::wstring& id, con
 
 void CJDFTicket::insertCustomerInfo(XMLMarkup* pMarkup)
 {
-    pMarkup->AddGroup(L"CustomerInfo");
-    pMarkup->AddAttrib(L"ID", L"info_1");
-    pMarkup->AddAttrib(L"Class", L"Parameter");
-    pMarkup->AddAttrib(L"Status", L"Available");
+    OpenParameters(pMarkup, L"CustomerInfo", L"info_1");
 
     CDataTypeJobName jobName;
     ReadItem(DT_JOB_NAME, jobName);
@@ -69,10 +88,7 @@ void CJDFTicket::insertCustomerInfo(XMLMarkup* pMarkup)
 
 void CJDFTicket::insertContact(XMLMarkup* pMarkup)
 {
-    pMarkup->AddGroup(L"Contact");
-    pMarkup->AddAttrib(L"ID", L"contact_1");
-    pMarkup->AddAttrib(L"Class", L"Parameter");
-    pMarkup->AddAttrib(L"Status", L"Available");
+    OpenParameters(pMarkup, L"Contact", L"contact_1");
     pMarkup->AddAttrib(L"ContactTypes", L"Owner Delivery");
 
     CDataTypeMailbox mailbox;
