@@ -200,6 +200,8 @@ bool CJDFTicket::TryGetMediaAttributes(int32_t id, CDataTypeMediaAttributes& att
 
 namespace
 {
+using StepTag = SPageProgramStepDataTag;
+
 struct Sides
 {
     bool front = false;
@@ -226,11 +228,35 @@ Sides CoverSides(CDataTypeCoverType::ECoverType printSide, bool isTab, bool tabF
     return sides;
 }
 
-SPageProgramStepDataTag::EProcessTag Process(int value)
+bool IsTabMedium(const CDataTypeMediaAttributes& attributes)
 {
-    return static_cast<SPageProgramStepDataTag::EProcessTag>(value);
+    return attributes.m_iTabKind == 3;
 }
 }  // namespace
+
+CJDFTicket::CoverSettings CJDFTicket::ReadCoverSettings()
+{
+    CoverSettings settings;
+    settings.covers = std::make_unique<CDataTypeCovers>();
+    ReadItem(DT_COVERS, *settings.covers);
+    ReadItem(DT_COVER_TYPE, settings.coverType);
+    auto captions = std::make_unique<CDataTypeTabCaption>();
+    ReadItem(DT_TAB_CAPTION, *captions);
+    settings.tabFront = captions->m_ePrintTabOnFront == 1 && captions->m_iCaptions > 0;
+    settings.tabBack = captions->m_ePrintTabOnBack == 1 && captions->m_iCaptions > 0;
+    CDataTypePagesPerSheet pagesPerSheet;
+    ReadItem(DT_PAGES_PER_SHEET, pagesPerSheet);
+    settings.booklet = pagesPerSheet.m_ePagesPerSheet == CDataTypePagesPerSheet::PAGESPERSHEET_BOOKLET;
+    CDataTypeDuplex duplex;
+    ReadItem(DT_DUPLEX, duplex);
+    settings.eDuplex = duplex.m_eDuplex;
+    auto imageShift = std::make_unique<CDataTypeImageShift>();
+    ReadItem(DT_IMAGE_SHIFT, *imageShift);
+    settings.coverAndBodyShift = imageShift->m_eImageShiftMode == CDataTypeImageShift::IMAGESHIFT_COVER_AND_BODY;
+    settings.frontCover = settings.covers->m_eFrontCoverUsed == CDataTypeCovers::FRONTCOVER_USED;
+    settings.backCover = settings.covers->m_eBackCoverUsed == CDataTypeCovers::BACKCOVER_USED;
+    return settings;
+}
 
 void CJDFTicket::insertCoversAndTabcaptionInPageProgram()
 {
@@ -238,243 +264,254 @@ void CJDFTicket::insertCoversAndTabcaptionInPageProgram()
     ReadItem(DT_PAGE_PROGRAMMER, *source);
     m_PageProgram = *source;
     const CDataTypePageProgrammer& P = *source;
-    CDataTypePageProgrammer& Q = m_PageProgram;
-    SPageProgramStepDataTag* q = Q.m_sPageProgram.aPageProgramStepDataVector;
-
-    auto covers = std::make_unique<CDataTypeCovers>();
-    ReadItem(DT_COVERS, *covers);
-    CDataTypeCoverType coverType;
-    ReadItem(DT_COVER_TYPE, coverType);
-    auto captions = std::make_unique<CDataTypeTabCaption>();
-    ReadItem(DT_TAB_CAPTION, *captions);
-    const bool tabFront = captions->m_ePrintTabOnFront == 1 && captions->m_iCaptions > 0;
-    const bool tabBack = captions->m_ePrintTabOnBack == 1 && captions->m_iCaptions > 0;
-    CDataTypePagesPerSheet pagesPerSheet;
-    ReadItem(DT_PAGES_PER_SHEET, pagesPerSheet);
-    CDataTypeDuplex duplex;
-    ReadItem(DT_DUPLEX, duplex);
-    auto imageShift = std::make_unique<CDataTypeImageShift>();
-    ReadItem(DT_IMAGE_SHIFT, *imageShift);
-
-    const bool frontCover = covers->m_eFrontCoverUsed == CDataTypeCovers::FRONTCOVER_USED;
-    const bool backCover = covers->m_eBackCoverUsed == CDataTypeCovers::BACKCOVER_USED;
+    const CoverSettings settings = ReadCoverSettings();
     const bool noPageProgram = hasNoPageProgram(P);
+
+    // lead counts the steps put before the body; shift the document pages
+    // that earlier steps take beyond the source ranges.
     int lead = 0;
     int16_t shift = 0;
-
-    if (imageShift->m_eImageShiftMode == CDataTypeImageShift::IMAGESHIFT_COVER_AND_BODY && !frontCover)
+    if (settings.coverAndBodyShift && !settings.frontCover)
     {
-        q[0] = Step(P, 0);
-        q[0].bJobMedia = 0;
-        q[0].eCover = SPageProgramStepDataTag::COVER_FRONT;
-        // No medium: the "none" id, so that no real medium with id 0 is taken.
-        q[0].m_iMediaId = TLQ550_CDataTypeProxyMediaCollection::kNoMediaId;
-        q[0].mediaId = TLQ550_CMedia();
-        q[0].sRangeMin = 1;
-        if (duplex.m_eDuplex == CDataTypeDuplex::DUPLEX_TWO_SIDED)
-        {
-            q[0].eProcess = Process(1);
-            q[0].sRangeMax = 2;
-            shift = 2;
-        }
-        else
-        {
-            q[0].eProcess = Process(0);
-            q[0].sRangeMax = 1;
-            shift = 1;
-        }
+        shift = AddImageShiftCover(P, settings);
         lead = 1;
     }
-    else if (frontCover)
+    else if (settings.frontCover)
     {
-        SPageProgramStepDataTag& cover = q[lead];
-        cover = Step(P, 0);
-        cover.bJobMedia = 0;
-        cover.eCover = SPageProgramStepDataTag::COVER_FRONT;
-        cover.mediaId = TLQ550_CDataTypeProxyMediaCollection::GetMedia(covers->m_frontCoverMedia);
-        // The body step's id must not stand for the cover's medium.
-        cover.m_iMediaId = TLQ550_CDataTypeProxyMediaCollection::kNoMediaId;
-        cover.m_iMediaId = GetMediaIdForPPMediaAtStep(Q, lead);
-        const Sides sides = CoverSides(coverType.m_eFrontCoverType, covers->m_frontCoverMedia.m_iTabKind == 3,
-                                       tabFront, tabBack);
-        shift = static_cast<int16_t>(shift + (sides.front ? 1 : 0) + (sides.back ? 1 : 0));
-        cover.sRangeMin = 1;
-        cover.sRangeMax = 1;
-        if (sides.front && sides.back)
-        {
-            if (duplex.m_eDuplex != CDataTypeDuplex::DUPLEX_TWO_SIDED &&
-                pagesPerSheet.m_ePagesPerSheet == CDataTypePagesPerSheet::PAGESPERSHEET_BOOKLET)
-                cover.eProcess = Process(0);
-            else
-            {
-                cover.eProcess = Process(1);
-                cover.sRangeMax = 2;
-            }
-        }
-        else if (sides.front)
-            cover.eProcess = Process(0);
-        else if (sides.back)
-            cover.eProcess = Process(6);
-        else
-            cover.eProcess = Process(4);
+        shift = AddFrontCover(P, lead, settings);
         lead += 1;
     }
 
     int i = 0;
     for (; isValidPageProgramStep(P, i) && lead + i < SPageProgramTag::kMaxSteps; ++i)
-    {
-        const int d = lead + i;
-        const SPageProgramStepDataTag& p = Step(P, i);
-        const int min = p.sRangeMin;
-        const int max = p.sRangeMax;
-        const int count = max >= 0 ? max - min + 1 : -1;
-        const bool odd = count > 0 && count % 2 == 1;
-
-        q[d] = p;
-        if (noPageProgram)
-        {
-            q[d].bJobMedia = 1;
-            if (duplex.m_eDuplex == CDataTypeDuplex::DUPLEX_ONE_SIDED)
-                q[d].eProcess = Process(0);
-            else if (duplex.m_eDuplex == CDataTypeDuplex::DUPLEX_TWO_SIDED)
-                q[d].eProcess = Process(1);
-        }
-        else
-            q[d].bJobMedia = 0;
-
-        if (i == 0 && lead == 1)
-        {
-            // The inserted cover begins the subset and the offset-stacked
-            // set: the first body step goes on with them.
-            if (p.eSubsetStaple == 1)
-                q[d].eSubsetStaple = static_cast<SPageProgramStepDataTag::ESubsetStapleTag>(2);
-            else if (p.eSubsetStaple == 4)
-                q[d].eSubsetStaple = static_cast<SPageProgramStepDataTag::ESubsetStapleTag>(5);
-            if (p.eOffsetStacked == 1)
-                q[d].eOffsetStacked = SPageProgramStepDataTag::OFFSETSTACKED_NONE;
-        }
-
-        int extra = 0;
-        int a = 0;
-        int c = 0;
-        CDataTypeMediaAttributes attributes;
-        if (TryGetMediaAttributes(GetMediaIdForPPMediaAtStep(P, i), attributes) && attributes.m_iTabKind == 3)
-        {
-            switch (static_cast<int>(p.eProcess))
-            {
-            case 0:
-                if (tabBack)
-                {
-                    q[d].eProcess = Process(1);
-                    extra = count;
-                }
-                break;
-            case 1:
-            case 2:
-                if (tabBack && odd)
-                    extra = 1;
-                break;
-            case 3:
-                if (tabFront)
-                {
-                    q[d].eProcess = Process(2);
-                    extra = 1;
-                }
-                break;
-            case 4:
-            case 5:
-                if (tabFront && tabBack)
-                    q[d].eProcess = Process(1);
-                else if (tabFront)
-                    q[d].eProcess = Process(0);
-                else if (tabBack)
-                    q[d].eProcess = Process(6);
-                extra = (tabFront ? 1 : 0) + (tabBack ? 1 : 0);
-                c = (tabFront || tabBack) ? 1 : 0;
-                if (p.eProcess == 5)
-                    a = c;
-                break;
-            default:
-                break;
-            }
-        }
-
-        q[d].sRangeMin = static_cast<int16_t>(a + (min >= 0 ? shift + min : min - extra));
-        q[d].sRangeMax = static_cast<int16_t>(max >= 0 ? a + extra + max + shift - c : max);
-        if (extra > 0 && q[d].sRangeMin < 0)
-        {
-            for (int k = d - 1; k >= 0; --k)
-            {
-                if (q[k].sRangeMax < 0)
-                    q[k].sRangeMax = static_cast<int16_t>(q[k].sRangeMax - extra);
-                if (q[k].sRangeMin >= 0)
-                    break;
-                q[k].sRangeMin = static_cast<int16_t>(q[k].sRangeMin - extra);
-            }
-        }
-        shift = static_cast<int16_t>(shift + extra);
-    }
+        shift = static_cast<int16_t>(shift + CopyBodyStep(P, i, lead, shift, noPageProgram, settings));
 
     const int n = i;
-    if (backCover && n >= 1 && lead + n + 1 < SPageProgramTag::kMaxSteps)
+    if (settings.backCover && n >= 1 && lead + n + 1 < SPageProgramTag::kMaxSteps)
+        AddBackCover(P, n, lead, settings);
+}
+
+int16_t CJDFTicket::AddImageShiftCover(const CDataTypePageProgrammer& P, const CoverSettings& settings)
+{
+    SPageProgramStepDataTag& cover = m_PageProgram.m_sPageProgram.aPageProgramStepDataVector[0];
+    cover = Step(P, 0);
+    cover.bJobMedia = 0;
+    cover.eCover = StepTag::COVER_FRONT;
+    // No medium: the "none" id, so that no real medium with id 0 is taken.
+    cover.m_iMediaId = TLQ550_CDataTypeProxyMediaCollection::kNoMediaId;
+    cover.mediaId = TLQ550_CMedia();
+    cover.sRangeMin = 1;
+    if (settings.eDuplex == CDataTypeDuplex::DUPLEX_TWO_SIDED)
     {
-        const int b = lead + n;
-        q[b] = Step(P, n);
-        q[b].bJobMedia = 0;
-        q[b].eCover = SPageProgramStepDataTag::COVER_BACK;
-        q[b].mediaId = TLQ550_CDataTypeProxyMediaCollection::GetMedia(covers->m_backCoverMedia);
-        q[b].m_iMediaId = TLQ550_CDataTypeProxyMediaCollection::kNoMediaId;
-        q[b].m_iMediaId = GetMediaIdForPPMediaAtStep(Q, b);
+        cover.eProcess = StepTag::PROCESS_TWO_SIDED;
+        cover.sRangeMax = 2;
+        return 2;
+    }
+    cover.eProcess = StepTag::PROCESS_ONE_SIDED;
+    cover.sRangeMax = 1;
+    return 1;
+}
 
-        using Staple = SPageProgramStepDataTag::ESubsetStapleTag;
-        switch (static_cast<int>(Step(P, n - 1).eSubsetStaple))
-        {
-        case 3:
-            q[b - 1].eSubsetStaple = static_cast<Staple>(2);
-            q[b].eSubsetStaple = static_cast<Staple>(3);
-            break;
-        case 6:
-            q[b - 1].eSubsetStaple = static_cast<Staple>(5);
-            q[b].eSubsetStaple = static_cast<Staple>(6);
-            break;
-        case 1:
-            q[b].eSubsetStaple = static_cast<Staple>(3);
-            break;
-        case 4:
-            q[b].eSubsetStaple = static_cast<Staple>(6);
-            break;
-        default:
-            break;
-        }
-
-        const Sides sides = CoverSides(coverType.m_eBackCoverType, covers->m_backCoverMedia.m_iTabKind == 3,
-                                       tabFront, tabBack);
-        q[b].sRangeMax = -1;
-        if (sides.front && sides.back)
-        {
-            q[b].eProcess = Process(1);
-            q[b].sRangeMin = -2;
-            q[b - 1].sRangeMax = -3;
-        }
-        else if (sides.front)
-        {
-            q[b].eProcess = Process(0);
-            q[b].sRangeMin = -1;
-            q[b - 1].sRangeMax = -2;
-        }
-        else if (sides.back)
-        {
-            q[b].eProcess = Process(3);
-            q[b].sRangeMin = -1;
-            q[b - 1].sRangeMax = -2;
-        }
+int16_t CJDFTicket::AddFrontCover(const CDataTypePageProgrammer& P, int lead, const CoverSettings& settings)
+{
+    SPageProgramStepDataTag& cover = m_PageProgram.m_sPageProgram.aPageProgramStepDataVector[lead];
+    const CDataTypeMediaAttributes& medium = settings.covers->m_frontCoverMedia;
+    cover = Step(P, 0);
+    cover.bJobMedia = 0;
+    cover.eCover = StepTag::COVER_FRONT;
+    cover.mediaId = TLQ550_CDataTypeProxyMediaCollection::GetMedia(medium);
+    // The body step's id must not stand for the cover's medium.
+    cover.m_iMediaId = TLQ550_CDataTypeProxyMediaCollection::kNoMediaId;
+    cover.m_iMediaId = GetMediaIdForPPMediaAtStep(m_PageProgram, lead);
+    const Sides sides =
+        CoverSides(settings.coverType.m_eFrontCoverType, IsTabMedium(medium), settings.tabFront, settings.tabBack);
+    cover.sRangeMin = 1;
+    cover.sRangeMax = 1;
+    if (sides.front && sides.back)
+    {
+        if (settings.eDuplex != CDataTypeDuplex::DUPLEX_TWO_SIDED && settings.booklet)
+            cover.eProcess = StepTag::PROCESS_ONE_SIDED;
         else
         {
-            q[b].eProcess = Process(5);
-            q[b].sRangeMin = -1;
+            cover.eProcess = StepTag::PROCESS_TWO_SIDED;
+            cover.sRangeMax = 2;
         }
-        q[b + 1] = SPageProgramStepDataTag();
     }
+    else if (sides.front)
+        cover.eProcess = StepTag::PROCESS_ONE_SIDED;
+    else if (sides.back)
+        cover.eProcess = StepTag::PROCESS_BACK_SIDE_ONLY;
+    else
+        cover.eProcess = StepTag::PROCESS_SHEET_BEFORE;
+    return static_cast<int16_t>((sides.front ? 1 : 0) + (sides.back ? 1 : 0));
+}
+
+int CJDFTicket::CopyBodyStep(const CDataTypePageProgrammer& P, int i, int lead, int16_t shift, bool noPageProgram,
+                             const CoverSettings& settings)
+{
+    SPageProgramStepDataTag* q = m_PageProgram.m_sPageProgram.aPageProgramStepDataVector;
+    const int d = lead + i;
+    const SPageProgramStepDataTag& p = Step(P, i);
+    const int min = p.sRangeMin;
+    const int max = p.sRangeMax;
+    const int count = max >= 0 ? max - min + 1 : -1;
+
+    q[d] = p;
+    if (noPageProgram)
+    {
+        q[d].bJobMedia = 1;
+        if (settings.eDuplex == CDataTypeDuplex::DUPLEX_ONE_SIDED)
+            q[d].eProcess = StepTag::PROCESS_ONE_SIDED;
+        else if (settings.eDuplex == CDataTypeDuplex::DUPLEX_TWO_SIDED)
+            q[d].eProcess = StepTag::PROCESS_TWO_SIDED;
+    }
+    else
+        q[d].bJobMedia = 0;
+
+    if (i == 0 && lead == 1)
+    {
+        // The inserted cover begins the subset and the offset-stacked
+        // set: the first body step goes on with them.
+        if (p.eSubsetStaple == StepTag::SUBSETSTAPLE_SINGLE_START)
+            q[d].eSubsetStaple = StepTag::SUBSETSTAPLE_SINGLE_MIDDLE;
+        else if (p.eSubsetStaple == StepTag::SUBSETSTAPLE_DOUBLE_START)
+            q[d].eSubsetStaple = StepTag::SUBSETSTAPLE_DOUBLE_MIDDLE;
+        if (p.eOffsetStacked == StepTag::OFFSETSTACKED_START)
+            q[d].eOffsetStacked = StepTag::OFFSETSTACKED_NONE;
+    }
+
+    TabPages tab;
+    CDataTypeMediaAttributes attributes;
+    if (TryGetMediaAttributes(GetMediaIdForPPMediaAtStep(P, i), attributes) && IsTabMedium(attributes))
+        tab = AddTabPages(p, count, settings, q[d]);
+
+    q[d].sRangeMin = static_cast<int16_t>(tab.before + (min >= 0 ? shift + min : min - tab.extra));
+    q[d].sRangeMax =
+        static_cast<int16_t>(max >= 0 ? tab.before + tab.extra + max + shift - tab.sheet : max);
+    if (tab.extra > 0 && q[d].sRangeMin < 0)
+        MoveOpenRangesBack(d, tab.extra);
+    return tab.extra;
+}
+
+CJDFTicket::TabPages CJDFTicket::AddTabPages(const SPageProgramStepDataTag& p, int count,
+                                             const CoverSettings& settings, SPageProgramStepDataTag& step)
+{
+    const bool tabFront = settings.tabFront;
+    const bool tabBack = settings.tabBack;
+    TabPages tab;
+    switch (p.eProcess)
+    {
+    case StepTag::PROCESS_ONE_SIDED:
+        if (tabBack)
+        {
+            step.eProcess = StepTag::PROCESS_TWO_SIDED;
+            tab.extra = count;
+        }
+        break;
+    case StepTag::PROCESS_TWO_SIDED:
+    case StepTag::PROCESS_TWO_SIDED_FROM_FRONT:
+        if (tabBack && count > 0 && count % 2 == 1)
+            tab.extra = 1;
+        break;
+    case StepTag::PROCESS_TWO_SIDED_FROM_BACK:
+        if (tabFront)
+        {
+            step.eProcess = StepTag::PROCESS_TWO_SIDED_FROM_FRONT;
+            tab.extra = 1;
+        }
+        break;
+    case StepTag::PROCESS_SHEET_BEFORE:
+    case StepTag::PROCESS_SHEET_AFTER:
+        if (tabFront && tabBack)
+            step.eProcess = StepTag::PROCESS_TWO_SIDED;
+        else if (tabFront)
+            step.eProcess = StepTag::PROCESS_ONE_SIDED;
+        else if (tabBack)
+            step.eProcess = StepTag::PROCESS_BACK_SIDE_ONLY;
+        tab.extra = (tabFront ? 1 : 0) + (tabBack ? 1 : 0);
+        tab.sheet = (tabFront || tabBack) ? 1 : 0;
+        if (p.eProcess == StepTag::PROCESS_SHEET_AFTER)
+            tab.before = tab.sheet;
+        break;
+    default:
+        break;
+    }
+    return tab;
+}
+
+void CJDFTicket::MoveOpenRangesBack(int d, int extra)
+{
+    SPageProgramStepDataTag* q = m_PageProgram.m_sPageProgram.aPageProgramStepDataVector;
+    for (int k = d - 1; k >= 0; --k)
+    {
+        if (q[k].sRangeMax < 0)
+            q[k].sRangeMax = static_cast<int16_t>(q[k].sRangeMax - extra);
+        if (q[k].sRangeMin >= 0)
+            break;
+        q[k].sRangeMin = static_cast<int16_t>(q[k].sRangeMin - extra);
+    }
+}
+
+void CJDFTicket::AddBackCover(const CDataTypePageProgrammer& P, int n, int lead, const CoverSettings& settings)
+{
+    SPageProgramStepDataTag* q = m_PageProgram.m_sPageProgram.aPageProgramStepDataVector;
+    const CDataTypeMediaAttributes& medium = settings.covers->m_backCoverMedia;
+    const int b = lead + n;
+    q[b] = Step(P, n);
+    q[b].bJobMedia = 0;
+    q[b].eCover = StepTag::COVER_BACK;
+    q[b].mediaId = TLQ550_CDataTypeProxyMediaCollection::GetMedia(medium);
+    q[b].m_iMediaId = TLQ550_CDataTypeProxyMediaCollection::kNoMediaId;
+    q[b].m_iMediaId = GetMediaIdForPPMediaAtStep(m_PageProgram, b);
+
+    // The cover ends the last body step's subset.
+    switch (Step(P, n - 1).eSubsetStaple)
+    {
+    case StepTag::SUBSETSTAPLE_SINGLE_END:
+        q[b - 1].eSubsetStaple = StepTag::SUBSETSTAPLE_SINGLE_MIDDLE;
+        q[b].eSubsetStaple = StepTag::SUBSETSTAPLE_SINGLE_END;
+        break;
+    case StepTag::SUBSETSTAPLE_DOUBLE_END:
+        q[b - 1].eSubsetStaple = StepTag::SUBSETSTAPLE_DOUBLE_MIDDLE;
+        q[b].eSubsetStaple = StepTag::SUBSETSTAPLE_DOUBLE_END;
+        break;
+    case StepTag::SUBSETSTAPLE_SINGLE_START:
+        q[b].eSubsetStaple = StepTag::SUBSETSTAPLE_SINGLE_END;
+        break;
+    case StepTag::SUBSETSTAPLE_DOUBLE_START:
+        q[b].eSubsetStaple = StepTag::SUBSETSTAPLE_DOUBLE_END;
+        break;
+    default:
+        break;
+    }
+
+    const Sides sides =
+        CoverSides(settings.coverType.m_eBackCoverType, IsTabMedium(medium), settings.tabFront, settings.tabBack);
+    q[b].sRangeMax = -1;
+    if (sides.front && sides.back)
+    {
+        q[b].eProcess = StepTag::PROCESS_TWO_SIDED;
+        q[b].sRangeMin = -2;
+        q[b - 1].sRangeMax = -3;
+    }
+    else if (sides.front)
+    {
+        q[b].eProcess = StepTag::PROCESS_ONE_SIDED;
+        q[b].sRangeMin = -1;
+        q[b - 1].sRangeMax = -2;
+    }
+    else if (sides.back)
+    {
+        q[b].eProcess = StepTag::PROCESS_TWO_SIDED_FROM_BACK;
+        q[b].sRangeMin = -1;
+        q[b - 1].sRangeMax = -2;
+    }
+    else
+    {
+        q[b].eProcess = StepTag::PROCESS_SHEET_AFTER;
+        q[b].sRangeMin = -1;
+    }
+    q[b + 1] = SPageProgramStepDataTag();
 }
 
 // ---- bundles ------------------------------------------------------------------------
@@ -501,17 +538,43 @@ void Bundle::AddStep(uint32_t step, int32_t rangeMax, SPageProgramStepDataTag::E
 
 namespace
 {
-bool StaplesChain(int previous, int current)
+// Whether a step with the current tag goes on with the subset of the step before.
+bool StaplesChain(StepTag::ESubsetStapleTag previous, StepTag::ESubsetStapleTag current)
 {
-    return ((previous == 1 || previous == 2) && (current == 2 || current == 3)) ||
-           ((previous == 4 || previous == 5) && (current == 5 || current == 6)) ||
-           (previous == 3 && current == 1) || (previous == 6 && current == 4) || (previous == 0 && current == 0);
+    switch (previous)
+    {
+    case StepTag::SUBSETSTAPLE_NONE:
+        return current == StepTag::SUBSETSTAPLE_NONE;
+    case StepTag::SUBSETSTAPLE_SINGLE_START:
+    case StepTag::SUBSETSTAPLE_SINGLE_MIDDLE:
+        return current == StepTag::SUBSETSTAPLE_SINGLE_MIDDLE || current == StepTag::SUBSETSTAPLE_SINGLE_END;
+    case StepTag::SUBSETSTAPLE_DOUBLE_START:
+    case StepTag::SUBSETSTAPLE_DOUBLE_MIDDLE:
+        return current == StepTag::SUBSETSTAPLE_DOUBLE_MIDDLE || current == StepTag::SUBSETSTAPLE_DOUBLE_END;
+    // A subset that ends is followed at once by one that starts.
+    case StepTag::SUBSETSTAPLE_SINGLE_END:
+        return current == StepTag::SUBSETSTAPLE_SINGLE_START;
+    case StepTag::SUBSETSTAPLE_DOUBLE_END:
+        return current == StepTag::SUBSETSTAPLE_DOUBLE_START;
+    default:
+        return false;
+    }
 }
 
-bool OffsetStacksChain(int previous, int current)
+bool OffsetStacksChain(StepTag::EOffsetStackedTag previous, StepTag::EOffsetStackedTag current)
 {
-    return (previous == 1 && (current == 0 || current == 2 || current == 3)) ||
-           (previous == 2 && (current == 2 || current == 3)) || (previous == 0 && current == 0);
+    switch (previous)
+    {
+    case StepTag::OFFSETSTACKED_NONE:
+        return current == StepTag::OFFSETSTACKED_NONE;
+    case StepTag::OFFSETSTACKED_START:
+        return current == StepTag::OFFSETSTACKED_NONE || current == StepTag::OFFSETSTACKED_MIDDLE ||
+               current == StepTag::OFFSETSTACKED_END;
+    case StepTag::OFFSETSTACKED_MIDDLE:
+        return current == StepTag::OFFSETSTACKED_MIDDLE || current == StepTag::OFFSETSTACKED_END;
+    default:
+        return false;
+    }
 }
 }  // namespace
 

@@ -142,7 +142,11 @@ protected:
         return isFullRange(Step(program, i).sRangeMin, Step(program, i).sRangeMax);
     }
     static bool isNoFullRangeStep(const CDataTypePageProgrammer& program, int i) { return !isFullRangeStep(program, i); }
-    static bool isInsertedSheet(const SPageProgramStepDataTag& step) { return step.eProcess == 4 || step.eProcess == 5; }
+    static bool isInsertedSheet(const SPageProgramStepDataTag& step)
+    {
+        return step.eProcess == SPageProgramStepDataTag::PROCESS_SHEET_BEFORE ||
+               step.eProcess == SPageProgramStepDataTag::PROCESS_SHEET_AFTER;
+    }
 
     int GetPreviousPageRangeStep(int i) const;
     int GetNextPageRangeStep(int i) const;
@@ -162,6 +166,44 @@ protected:
 
     void insertCoversAndTabcaptionInPageProgram();
     void GenerateBundles();
+
+    // ---- the page-programme copy with covers and tab pages ---------------------------
+
+    // The settings the cover and tab steps follow.
+    struct CoverSettings
+    {
+        std::unique_ptr<CDataTypeCovers> covers;
+        CDataTypeCoverType coverType;  // the sides each cover prints
+        bool frontCover = false;
+        bool backCover = false;
+        bool tabFront = false;  // captions on the front of tab media
+        bool tabBack = false;   // captions on the back of tab media
+        bool booklet = false;
+        CDataTypeDuplex::EDuplex eDuplex = CDataTypeDuplex::DUPLEX_TWO_SIDED;
+        bool coverAndBodyShift = false;  // the image shift treats the first sheet as a cover
+    };
+    // What a tab medium adds to a body step: the extra pages, the sheet that
+    // stands in for an inserted sheet (0 or 1) and the pages put before it.
+    struct TabPages
+    {
+        int extra = 0;
+        int sheet = 0;
+        int before = 0;
+    };
+    static CoverSettings ReadCoverSettings();
+    // Each puts its step into m_PageProgram and answers the document pages it
+    // takes beyond the source ranges.
+    int16_t AddImageShiftCover(const CDataTypePageProgrammer& source, const CoverSettings& settings);
+    int16_t AddFrontCover(const CDataTypePageProgrammer& source, int lead, const CoverSettings& settings);
+    int CopyBodyStep(const CDataTypePageProgrammer& source, int i, int lead, int16_t shift, bool noPageProgram,
+                     const CoverSettings& settings);
+    // The tab pages of a body step on tab media; may change the step's process.
+    static TabPages AddTabPages(const SPageProgramStepDataTag& source, int count, const CoverSettings& settings,
+                                SPageProgramStepDataTag& step);
+    // Moves the ranges counted from the document's end before step d down by extra pages.
+    void MoveOpenRangesBack(int d, int extra);
+    // The back cover after the n body steps.
+    void AddBackCover(const CDataTypePageProgrammer& source, int n, int lead, const CoverSettings& settings);
 
     // ---- skeleton ------------------------------------------------------------
 

@@ -4,6 +4,11 @@
 #include "DataStorage.h"
 #include "StringServices.h"
 
+namespace
+{
+using StepTag = SPageProgramStepDataTag;
+}
+
 void CJDFTicket::insertRunList(XMLMarkup* pMarkup)
 {
     OpenParameters(pMarkup, L"RunList", L"runlist_id");
@@ -13,7 +18,8 @@ void CJDFTicket::insertRunList(XMLMarkup* pMarkup)
         const SPageProgramStepDataTag& step = Step(m_PageProgram, j);
         if (isInsertedSheet(step))
             continue;
-        const bool forced = step.eProcess == 2 || step.eProcess == 3;
+        const bool forced = step.eProcess == StepTag::PROCESS_TWO_SIDED_FROM_FRONT ||
+                            step.eProcess == StepTag::PROCESS_TWO_SIDED_FROM_BACK;
         if (!m_bBundlesNeeded && !forced)
             continue;
         if (run == 1)
@@ -34,7 +40,8 @@ void CJDFTicket::insertRunList(XMLMarkup* pMarkup)
             pMarkup->AddAttrib(L"IsWaste", L"false");
             pMarkup->AddAttrib(L"SheetFormat", L"Blank");
             pMarkup->AddAttrib(L"SheetType", L"FillSheet");
-            pMarkup->AddAttrib(L"SheetUsage", step.eProcess == 2 ? L"FillForceFront" : L"FillForceBack");
+            pMarkup->AddAttrib(L"SheetUsage", step.eProcess == StepTag::PROCESS_TWO_SIDED_FROM_FRONT ? L"FillForceFront"
+                                                                                                 : L"FillForceBack");
             pMarkup->EndGroup();
         }
         pMarkup->EndGroup();

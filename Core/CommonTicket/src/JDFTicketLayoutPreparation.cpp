@@ -8,6 +8,8 @@
 
 namespace
 {
+using StepTag = SPageProgramStepDataTag;
+
 std::wstring ShiftText(double millimetres)
 {
     return PrecisionStringOf(millimetres / 25.4 * 72.0, 3);
@@ -278,7 +280,7 @@ bool CJDFTicket::LayoutStepsKeptSeparate() const
 int CJDFTicket::GetLayoutRunEnd(int first, bool keptSeparate)
 {
     const SPageProgramStepDataTag& f = Step(m_PageProgram, first);
-    if (keptSeparate || f.eProcess == 5)
+    if (keptSeparate || f.eProcess == StepTag::PROCESS_SHEET_AFTER)
         return first;
     // One record for the run: a step whose medium does not resolve keeps
     // the length of the latest one that did.
@@ -307,11 +309,14 @@ bool CJDFTicket::LayoutRunNeedsNoPartition(int first, int last, int duplex) cons
     const SPageProgramStepDataTag& l = Step(m_PageProgram, last);
     if (f.sRangeMin != 1 || l.sRangeMax != -1)
         return false;
-    if (isValidPageProgramStep(m_PageProgram, last + 1) && Step(m_PageProgram, last + 1).eProcess == 5)
+    if (isValidPageProgramStep(m_PageProgram, last + 1) &&
+        Step(m_PageProgram, last + 1).eProcess == StepTag::PROCESS_SHEET_AFTER)
         return false;
-    if (first >= 1 && isNotEndStep(m_PageProgram, first - 1) && Step(m_PageProgram, first - 1).eProcess == 4)
+    if (first >= 1 && isNotEndStep(m_PageProgram, first - 1) &&
+        Step(m_PageProgram, first - 1).eProcess == StepTag::PROCESS_SHEET_BEFORE)
         return false;
-    return (l.eProcess == 0 && duplex == 0) || (l.eProcess == 1 && duplex == 1);
+    return (l.eProcess == StepTag::PROCESS_ONE_SIDED && duplex == 0) ||
+           (l.eProcess == StepTag::PROCESS_TWO_SIDED && duplex == 1);
 }
 
 bool CJDFTicket::LayoutPartitionsNeeded(int duplex)
@@ -319,7 +324,7 @@ bool CJDFTicket::LayoutPartitionsNeeded(int duplex)
     if (hasNoPageProgram(m_PageProgram))
         return false;
     int i = 0;
-    while (isValidPageProgramStep(m_PageProgram, i) && Step(m_PageProgram, i).eProcess == 4)
+    while (isValidPageProgramStep(m_PageProgram, i) && Step(m_PageProgram, i).eProcess == StepTag::PROCESS_SHEET_BEFORE)
         ++i;
     if (!isValidPageProgramStep(m_PageProgram, i))
         return false;
@@ -329,7 +334,7 @@ bool CJDFTicket::LayoutPartitionsNeeded(int duplex)
 
 void CJDFTicket::insertLayoutInsertSheet(XMLMarkup* pMarkup, int step)
 {
-    const bool trailer = Step(m_PageProgram, step).eProcess == 5;
+    const bool trailer = Step(m_PageProgram, step).eProcess == StepTag::PROCESS_SHEET_AFTER;
     pMarkup->AddGroup(L"InsertSheet");
     pMarkup->AddAttrib(L"SheetFormat", L"Blank");
     pMarkup->AddAttrib(L"SheetType", L"InsertSheet");
@@ -386,7 +391,7 @@ void CJDFTicket::insertLayoutPreparationPartitions(XMLMarkup* pMarkup, int duple
     int i = 0;
     while (isValidPageProgramStep(m_PageProgram, i))
     {
-        if (Step(m_PageProgram, i).eProcess == 4)
+        if (Step(m_PageProgram, i).eProcess == StepTag::PROCESS_SHEET_BEFORE)
         {
             headersPending = true;
             ++i;
@@ -395,7 +400,8 @@ void CJDFTicket::insertLayoutPreparationPartitions(XMLMarkup* pMarkup, int duple
         const int first = i;
         const int last = GetLayoutRunEnd(first, keptSeparate);
         const bool sheetAfterNext =
-            isValidPageProgramStep(m_PageProgram, last + 1) && Step(m_PageProgram, last + 1).eProcess == 5;
+            isValidPageProgramStep(m_PageProgram, last + 1) &&
+            Step(m_PageProgram, last + 1).eProcess == StepTag::PROCESS_SHEET_AFTER;
         if (LayoutRunNeedsNoPartition(first, last, duplex))
             break;
         const SPageProgramStepDataTag& f = Step(m_PageProgram, first);
@@ -438,7 +444,8 @@ void CJDFTicket::insertLayoutPreparationPartitions(XMLMarkup* pMarkup, int duple
         if (headersPending)
         {
             int k = first;
-            while (k >= 1 && isNotEndStep(m_PageProgram, k - 1) && Step(m_PageProgram, k - 1).eProcess == 4)
+            while (k >= 1 && isNotEndStep(m_PageProgram, k - 1) &&
+                   Step(m_PageProgram, k - 1).eProcess == StepTag::PROCESS_SHEET_BEFORE)
                 --k;
             for (; k < first; ++k)
                 insertLayoutInsertSheet(pMarkup, k);

@@ -4,6 +4,11 @@
 
 #include "StringServices.h"
 
+namespace
+{
+using StepTag = SPageProgramStepDataTag;
+}
+
 bool CJDFTicket::insertDigitalPrintingParams(XMLMarkup* pMarkup)
 {
     if (pMarkup == nullptr)
@@ -123,7 +128,7 @@ bool CJDFTicket::insertDigitalPrintingParams(XMLMarkup* pMarkup)
                 j = n;
             }
             const SPageProgramStepDataTag& last = Step(m_PageProgram, j);
-            if (!(last.bJobMedia != 0 && first.eOffsetStacked != 1))
+            if (!(last.bJobMedia != 0 && first.eOffsetStacked != StepTag::OFFSETSTACKED_START))
             {
                 pMarkup->AddGroup(L"DigitalPrintingParams");
                 pMarkup->AddAttrib(L"RunIndex", PageRangeText(first.sRangeMin, last.sRangeMax));
