@@ -39,6 +39,26 @@ struct Bundle
                  SPageProgramStepDataTag::EOffsetStackedTag eOffsetStacked, bool isInsert);
 };
 
+// A medium the ticket refers to: its record and what its Media resource
+// says beyond the record.
+struct TicketMedium
+{
+    enum ESize
+    {
+        SIZE_NONE,
+        SIZE_FROM_CATALOG,   // the record's own width and length
+        SIZE_IMPOSITIONED    // the output size of the imposed sheet
+    };
+
+    CDataTypeMediaAttributes m_attributes;
+    bool m_bDefault = false;  // the printer's default medium: not described
+    ESize m_eSize = SIZE_NONE;
+
+    // The Media resource's ID: the base ("media_job" or "media_" and the
+    // collection id), then "_default" and the size's suffix.
+    std::wstring Id(const std::wstring& base) const;
+};
+
 class CJDFTicket : public CTicket
 {
 public:
@@ -224,7 +244,9 @@ protected:
     void insertRunList(XMLMarkup* pMarkup);
     void insertLayoutElement(XMLMarkup* pMarkup);
     void insertMedia(XMLMarkup* pMarkup);
-    void insertMediaItem(XMLMarkup* pMarkup, std::wstring key, const CDataTypeMediaAttributes* pAttributes);
+    void insertMediaItem(XMLMarkup* pMarkup, const std::wstring& key, const TicketMedium& medium);
+    // A MediaRef to the medium, which joins the media map unless its ID is there.
+    void insertMediaRef(XMLMarkup* pMarkup, const std::wstring& base, const TicketMedium& medium);
 
     // ---- writers with a dry run -------------------------------------------------
 
@@ -318,7 +340,7 @@ protected:
     bool m_bJoinAdjacentSteps = true;
     bool m_bStitchingPartitioned = false;
     CDataTypePageProgrammer m_PageProgram;
-    std::map<std::wstring, CDataTypeMediaAttributes> m_MediaMap;
+    std::map<std::wstring, TicketMedium> m_MediaMap;  // by Media ID
     std::vector<Bundle> m_Bundles;
     bool m_bBundlesNeeded = false;
 

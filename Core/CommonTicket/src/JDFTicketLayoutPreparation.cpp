@@ -359,15 +359,12 @@ void CJDFTicket::insertLayoutInsertSheet(XMLMarkup* pMarkup, int step)
         pMarkup->AddAttrib(L"IncludeInBundleItem", include);
     }
     const int32_t id = GetMediaIdForPPMediaAtStep(m_PageProgram, step);
-    CDataTypeMediaAttributes attributes;
-    if (TryGetMediaAttributes(id, attributes))
+    TicketMedium medium;
+    medium.m_eSize = TicketMedium::SIZE_FROM_CATALOG;
+    if (TryGetMediaAttributes(id, medium.m_attributes))
     {
-        const std::wstring key = L"media_" + StringOf(id) + L"_size_from_catalog";
         pMarkup->AddGroup(L"Layout");
-        pMarkup->AddGroup(L"MediaRef");
-        pMarkup->AddAttrib(L"rRef", key);
-        m_MediaMap.emplace(key, attributes);
-        pMarkup->EndGroup();
+        insertMediaRef(pMarkup, L"media_" + StringOf(id), medium);
         pMarkup->EndGroup();
     }
     pMarkup->EndGroup();

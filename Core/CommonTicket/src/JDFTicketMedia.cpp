@@ -4,24 +4,41 @@
 #include "DataStorage.h"
 #include "StringServices.h"
 
+std::wstring TicketMedium::Id(const std::wstring& base) const
+{
+    std::wstring id = base;
+    if (m_bDefault)
+        id += L"_default";
+    if (m_eSize == SIZE_FROM_CATALOG)
+        id += L"_size_from_catalog";
+    else if (m_eSize == SIZE_IMPOSITIONED)
+        id += L"_size_impositioned";
+    return id;
+}
+
+void CJDFTicket::insertMediaRef(XMLMarkup* pMarkup, const std::wstring& base, const TicketMedium& medium)
+{
+    const std::wstring id = medium.Id(base);
+    pMarkup->AddGroup(L"MediaRef");
+    pMarkup->AddAttrib(L"rRef", id);
+    m_MediaMap.emplace(id, medium);
+    pMarkup->EndGroup();
+}
+
 void CJDFTicket::insertMedia(XMLMarkup* pMarkup)
 {
     for (const auto& entry : m_MediaMap)
-        insertMediaItem(pMarkup, entry.first, &entry.second);
+        insertMediaItem(pMarkup, entry.first, entry.second);
 }
 
-void CJDFTicket::insertMediaItem(XMLMarkup* pMarkup, std::wstring key, const CDataTypeMediaAttributes* pAttributes)
+void CJDFTicket::insertMediaItem(XMLMarkup* pMarkup, const std::wstring& key, const TicketMedium& medium)
 {
-    const CDataTypeMediaAttributes attributes = *pAttributes;
-    const bool isDefault = key.find(L"_default") != std::wstring::npos;
-    const bool sizeImpositioned = key.find(L"_size_impositioned") != std::wstring::npos;
-    const bool sizeFromCatalog = key.find(L"_size_from_catalog") != std::wstring::npos;
-
+    const CDataTypeMediaAttributes& attributes = medium.m_attributes;
     pMarkup->AddGroup(L"Media");
     pMarkup->AddAttrib(L"ID", key);
     pMarkup->AddAttrib(L"Class", L"Consumable");
     pMarkup->AddAttrib(L"Status", L"Available");
-    if (!isDefault)
+    if (!medium.m_bDefault)
     {
         pMarkup->AddAttrib(L"DescriptiveName", GetFixedText(attributes.m_strMediaName));
         pMarkup->AddAttrib(L"vek:CustomMediaType", GetFixedText(attributes.m_strMediaType));
@@ -47,7 +64,7 @@ void CJDFTicket::insertMediaItem(XMLMarkup* pMarkup, std::wstring key, const CDa
             pMarkup->AddAttrib(L"ImagableSide", L"Neither");
     }
 
-    if (sizeImpositioned)
+    if (medium.m_eSize == TicketMedium::SIZE_IMPOSITIONED)
     {
         int width = 0;
         int height = 0;
@@ -55,7 +72,8 @@ void CJDFTicket::insertMediaItem(XMLMarkup* pMarkup, std::wstring key, const CDa
         TLQ550_CDataTypeMediaHeightProxy().ProxyGet(DataTypeBase::VALUETYPE_EFFECTIVE, height);
         pMarkup->AddAttrib(L"Dimension", TenthMillimetresToPoints(width) + L" " + TenthMillimetresToPoints(height));
     }
-    else if (sizeFromCatalog && attributes.m_iWidth != 0 && attributes.m_iLength != 0)
+    else if (medium.m_eSize == TicketMedium::SIZE_FROM_CATALOG && attributes.m_iWidth != 0 &&
+             attributes.m_iLength != 0)
         pMarkup->AddAttrib(L"Dimension", TenthMillimetresToPoints(attributes.m_iWidth) + L" " +
                                              TenthMillimetresToPoints(attributes.m_iLength));
 

@@ -85,17 +85,14 @@ bool CJDFTicket::insertDigitalPrintingParams(XMLMarkup* pMarkup)
 
     if (!(pagesPerSheet.m_ePagesPerSheet == 0 && feedEdge.m_eFeedEdge == 0 && compareJobFlags))
     {
-        std::wstring key = L"media_job";
-        if (jobMediumUsed && catalog->m_eMediaTypeUsed == 0)
-            key += L"_default";
+        TicketMedium medium;
+        medium.m_attributes = catalog->m_jobMedia;
+        medium.m_bDefault = jobMediumUsed && catalog->m_eMediaTypeUsed == 0;
         if (catalog->m_eMediaTypeUsed != 0 && sizePolicy.m_ePolicy == 1)
-            key += L"_size_from_catalog";
+            medium.m_eSize = TicketMedium::SIZE_FROM_CATALOG;
         else if (pagesPerSheet.m_ePagesPerSheet != 0)
-            key += L"_size_impositioned";
-        pMarkup->AddGroup(L"MediaRef");
-        pMarkup->AddAttrib(L"rRef", key);
-        m_MediaMap.emplace(key, catalog->m_jobMedia);
-        pMarkup->EndGroup();
+            medium.m_eSize = TicketMedium::SIZE_IMPOSITIONED;
+        insertMediaRef(pMarkup, L"media_job", medium);
     }
 
     if (pageProgram)
@@ -135,16 +132,12 @@ bool CJDFTicket::insertDigitalPrintingParams(XMLMarkup* pMarkup)
                 if (last.bJobMedia == 0)
                 {
                     const int32_t id = GetMediaIdForPPMediaAtStep(m_PageProgram, j);
-                    CDataTypeMediaAttributes attributes;
-                    if (TryGetMediaAttributes(id, attributes))
+                    TicketMedium medium;
+                    if (TryGetMediaAttributes(id, medium.m_attributes))
                     {
-                        std::wstring key = L"media_" + StringOf(id);
-                        if (attributes.m_iTabKind == 3 || sizePolicy.m_ePolicy == 1)
-                            key += L"_size_from_catalog";
-                        pMarkup->AddGroup(L"MediaRef");
-                        pMarkup->AddAttrib(L"rRef", key);
-                        m_MediaMap.emplace(key, attributes);
-                        pMarkup->EndGroup();
+                        if (medium.m_attributes.m_iTabKind == 3 || sizePolicy.m_ePolicy == 1)
+                            medium.m_eSize = TicketMedium::SIZE_FROM_CATALOG;
+                        insertMediaRef(pMarkup, L"media_" + StringOf(id), medium);
                     }
                 }
                 pMarkup->EndGroup();

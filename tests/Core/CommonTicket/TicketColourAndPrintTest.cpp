@@ -629,10 +629,11 @@ TEST_P(TicketColourAndPrintTest, NumbersIgnoreTheUserLocale)
           {"TrimSizeShortEdge", L"2.5"},
           {"NumberOfCopies", L"1234"}});
     auto ticket = std::make_unique<TicketUnderTest>();
-    CDataTypeMediaAttributes a4;
-    a4.m_iWidth = 2100;
-    a4.m_iLength = 2970;
-    ticket->m_MediaMap[L"media_7_size_from_catalog"] = a4;
+    TicketMedium a4;
+    a4.m_attributes.m_iWidth = 2100;
+    a4.m_attributes.m_iLength = 2970;
+    a4.m_eSize = TicketMedium::SIZE_FROM_CATALOG;
+    ticket->m_MediaMap[a4.Id(L"media_7")] = a4;
 
     const std::locale saved = std::locale::global(std::locale(std::locale::classic(), new CommaGrouping));
     std::unique_ptr<TicketDocument> doc = Generate(*ticket);

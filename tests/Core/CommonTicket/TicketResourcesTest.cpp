@@ -280,7 +280,7 @@ TEST_P(TicketResourcesTest, MediaAreWrittenAndLinkedInKeyOrder)
 {
     auto ticket = std::make_unique<TicketUnderTest>();
     for (const wchar_t* key : {L"media_job", L"media_10", L"media_2", L"media_1"})
-        ticket->m_MediaMap[key] = Medium(L"Paper", 2100, 2970);
+        ticket->m_MediaMap[key].m_attributes = Medium(L"Paper", 2100, 2970);
     std::unique_ptr<TicketDocument> doc = Generate(*ticket);
     const Names order = {"media_1", "media_10", "media_2", "media_job"};
     EXPECT_EQ(doc->Values("//j:ResourcePool/j:Media/@ID"), order);
@@ -297,7 +297,10 @@ TEST_P(TicketResourcesTest, MediaDescribeTheirRecordAsTheKeyAsks)
     struct Case
     {
         const char* what;
-        const wchar_t* key;
+        const wchar_t* base;
+        bool isDefault;
+        TicketMedium::ESize size;
+        const wchar_t* key;  // the ID the fields give
         CDataTypeMediaAttributes attributes;
         int feedEdge;
         Names attributeNames;
@@ -306,6 +309,8 @@ TEST_P(TicketResourcesTest, MediaDescribeTheirRecordAsTheKeyAsks)
         const char* dimension;
         const char* feed;
     };
+    const TicketMedium::ESize kNoSize = TicketMedium::SIZE_NONE;
+    const TicketMedium::ESize kCatalogSize = TicketMedium::SIZE_FROM_CATALOG;
     const Names kDescribed = {"ID", "Class", "Status", "DescriptiveName", "vek:CustomMediaType",
                               "MediaColorNameDetails", "Weight", "HoleType", "MediaSetCount"};
     auto with = [](Names names, std::initializer_list<const char*> more) {
@@ -313,28 +318,28 @@ TEST_P(TicketResourcesTest, MediaDescribeTheirRecordAsTheKeyAsks)
         return names;
     };
     const Case kCases[] = {
-        {"default key, no feed edge", L"media_job_default", Medium(L"x", 0, 0), 0, {"ID", "Class", "Status"}, "<none>",
+        {"default key, no feed edge", L"media_job", true, kNoSize, L"media_job_default", Medium(L"x", 0, 0), 0, {"ID", "Class", "Status"}, "<none>",
          "<none>", "<none>", "<none>"},
-        {"size from catalog", L"media_7_size_from_catalog", Medium(L"A4", 2100, 2970), 0,
+        {"size from catalog", L"media_7", false, kCatalogSize, L"media_7_size_from_catalog", Medium(L"A4", 2100, 2970), 0,
          with(kDescribed, {"Dimension"}), "None", "<none>", "595.3 841.9", "<none>"},
-        {"size from catalog without width", L"media_7_size_from_catalog", Medium(L"A4", 0, 2970), 0, kDescribed, "None",
+        {"size from catalog without width", L"media_7", false, kCatalogSize, L"media_7_size_from_catalog", Medium(L"A4", 0, 2970), 0, kDescribed, "None",
          "<none>", "<none>", "<none>"},
-        {"no size marker", L"media_7", Medium(L"A4", 2100, 2970), 1, kDescribed, "None", "<none>", "<none>",
+        {"no size marker", L"media_7", false, kNoSize, L"media_7", Medium(L"A4", 2100, 2970), 1, kDescribed, "None", "<none>", "<none>",
          "LongEdgeFeed"},
-        {"letter", L"media_3_size_from_catalog", Medium(L"Letter", 2159, 2794), 2, with(kDescribed, {"Dimension"}),
+        {"letter", L"media_3", false, kCatalogSize, L"media_3_size_from_catalog", Medium(L"Letter", 2159, 2794), 2, with(kDescribed, {"Dimension"}),
          "None", "<none>", "612.0 792.0", "ShortEdgeFeed"},
-        {"one hole", L"media_1", Medium(L"p", 0, 0, 1), 0,
+        {"one hole", L"media_1", false, kNoSize, L"media_1", Medium(L"p", 0, 0, 1), 0,
          Names{"ID", "Class", "Status", "DescriptiveName", "vek:CustomMediaType", "MediaColorNameDetails", "Weight",
                "HoleCount", "HoleType", "MediaSetCount"},
          "Explicit", "1", "<none>", "<none>"},
-        {"four holes", L"media_1", Medium(L"p", 0, 0, 4), 0, kDescribed, "R4-generic", "<none>", "<none>", "<none>"},
-        {"seven holes", L"media_1", Medium(L"p", 0, 0, 7), 0,
+        {"four holes", L"media_1", false, kNoSize, L"media_1", Medium(L"p", 0, 0, 4), 0, kDescribed, "R4-generic", "<none>", "<none>", "<none>"},
+        {"seven holes", L"media_1", false, kNoSize, L"media_1", Medium(L"p", 0, 0, 7), 0,
          Names{"ID", "Class", "Status", "DescriptiveName", "vek:CustomMediaType", "MediaColorNameDetails", "Weight",
                "HoleCount", "HoleType", "MediaSetCount"},
          "Explicit", "7", "<none>", "<none>"},
-        {"tab medium", L"media_4", Medium(L"Tabs", 0, 0, 0, 3, 2), 0, with(kDescribed, {"MediaType", "MediaTypeDetails"}),
+        {"tab medium", L"media_4", false, kNoSize, L"media_4", Medium(L"Tabs", 0, 0, 0, 3, 2), 0, with(kDescribed, {"MediaType", "MediaTypeDetails"}),
          "None", "<none>", "<none>", "<none>"},
-        {"insert medium", L"media_5", Medium(L"Insert", 0, 0, 0, 0, 0), 0, with(kDescribed, {"ImagableSide"}), "None",
+        {"insert medium", L"media_5", false, kNoSize, L"media_5", Medium(L"Insert", 0, 0, 0, 0, 0), 0, with(kDescribed, {"ImagableSide"}), "None",
          "<none>", "<none>", "<none>"},
     };
     for (const Case& c : kCases)
@@ -344,7 +349,12 @@ TEST_P(TicketResourcesTest, MediaDescribeTheirRecordAsTheKeyAsks)
         feedEdge.m_eFeedEdge = c.feedEdge;
         Put(DT_FEED_EDGE, feedEdge);
         auto ticket = std::make_unique<TicketUnderTest>();
-        ticket->m_MediaMap[c.key] = c.attributes;
+        TicketMedium medium;
+        medium.m_attributes = c.attributes;
+        medium.m_bDefault = c.isDefault;
+        medium.m_eSize = c.size;
+        EXPECT_EQ(medium.Id(c.base), c.key);
+        ticket->m_MediaMap[medium.Id(c.base)] = medium;
         std::unique_ptr<TicketDocument> doc = Generate(*ticket);
         // A feed edge makes the digital printing writer add the job's medium too.
         const std::string media = "//j:ResourcePool/j:Media[@ID='" + stringFromWString(c.key) + "']";
@@ -363,8 +373,11 @@ TEST_P(TicketResourcesTest, DefaultRecordAndImposedSize)
     feedEdge.m_eFeedEdge = 2;
     Put(DT_FEED_EDGE, feedEdge);
     auto ticket = std::make_unique<TicketUnderTest>();
-    ticket->m_MediaMap[L"media_job"] = CDataTypeMediaAttributes();
-    ticket->m_MediaMap[L"media_job_default_size_impositioned"] = CDataTypeMediaAttributes();
+    ticket->m_MediaMap[L"media_job"] = TicketMedium();
+    TicketMedium defaultImposed;
+    defaultImposed.m_bDefault = true;
+    defaultImposed.m_eSize = TicketMedium::SIZE_IMPOSITIONED;
+    ticket->m_MediaMap[defaultImposed.Id(L"media_job")] = defaultImposed;
     std::unique_ptr<TicketDocument> doc = Generate(*ticket);
 
     const std::string plain = "//j:Media[@ID='media_job']";
