@@ -1,5 +1,6 @@
 #include "TicketTestSupport.h"
 
+#include <cstring>
 #include <fstream>
 #include <mutex>
 #include <regex>
@@ -212,6 +213,7 @@ void ExpectPoolsAgree(const TicketDocument& doc)
     const Names links = doc.Values("/j:JDF/j:ResourceLinkPool/*/@rRef");
     const std::set<std::string> linked(links.begin(), links.end());
     std::set<std::string> processIds;
+    int lastIndex = -1;
     for (const std::string& id : ids)
     {
         if (id.rfind("ProcessID_", 0) == 0 || id == "CCID" || id.rfind("media_", 0) == 0 ||
@@ -220,7 +222,13 @@ void ExpectPoolsAgree(const TicketDocument& doc)
             EXPECT_EQ(linked.count(id), 1u) << "resource not linked " << id;
         }
         if (id.rfind("ProcessID_", 0) == 0)
+        {
+            // The parameter resources follow the order of the Types list.
+            const int index = std::stoi(id.substr(std::strlen("ProcessID_")));
+            EXPECT_LT(lastIndex, index) << id;
+            lastIndex = index;
             processIds.insert(id);
+        }
     }
     std::string types = doc.Value("/j:JDF/@Types");
     std::size_t count = 1;
