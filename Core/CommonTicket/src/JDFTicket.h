@@ -124,6 +124,7 @@ protected:
 
     // One process of the Types list: its token, its writer (null for
     // Imposition, which has no parameters) and whether every ticket has it.
+    // The JDF header and the resource pool both walk the table in order.
     struct ProcessEntry
     {
         EProcess eProcess;

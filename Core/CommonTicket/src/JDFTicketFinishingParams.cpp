@@ -1,6 +1,8 @@
 // Stitching, folding, hole making, cover application, gathering and trimming.
 #include "JDFTicket.h"
 
+#include <initializer_list>
+
 #include "StringServices.h"
 
 namespace

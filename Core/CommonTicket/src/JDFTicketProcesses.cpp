@@ -1,5 +1,6 @@
 // The processes of the Types list, in their order, with the writer whose dry
-// run decides whether a conditional process is present.
+// run decides whether a conditional process is present and which writes the
+// process's parameters into the resource pool.
 #include "JDFTicket.h"
 
 const CJDFTicket::ProcessEntry CJDFTicket::kProcesses[PROCESS_COUNT] = {
