@@ -122,7 +122,7 @@ bool CJDFTicket::insertStitchingParams(XMLMarkup* pMarkup)
         std::wstring dual;
         for (const Bundle& bundle : m_Bundles)
         {
-            // A bundle that begins with a middle step is in no list.
+            // Bundles with any other tag are in no list.
             switch (bundle.m_eSubsetStaple)
             {
             case StepTag::SUBSETSTAPLE_NONE:
