@@ -71,7 +71,7 @@ InjectorTabCaption::InjectorTabCaption(const IDataModel& dataModel, const ppd_si
                                        TabCaptionRenderer renderer)
     : m_eState(0), m_bStarted(false), m_bPageHasPageSetup(true), m_bSetsPageSizes(false),
       m_bProceduresWritten(false), m_iCurrentSheet(0), m_iCurrentDocumentSheet(0), m_bInTab(false), m_pDataModel(&dataModel),
-      m_PageProgram(new CDataTypePageProgrammer), m_TabCaption(new CDataTypeTabCaption), m_iLastCaptionSheet(0),
+      m_TabCaption(new CDataTypeTabCaption), m_iLastCaptionSheet(0),
       m_iLastReenableSheet(0), m_iPageNr(0), m_iInsertedSheets(0), m_bEndOfDocument(false), m_iEndIndex(0),
       m_iRepeatStartSheet(-1), m_bRepeatStarted(false), m_iEngineMaxHeight(engineMaxHeight), m_PageSize(pageSize),
       m_Renderer(std::move(renderer))
@@ -181,16 +181,19 @@ void InjectorTabCaption::ParsePageProgram()
     if (!m_pDataModel->TryGetDataItems(
             {"PageProgrammerDataTypeJSONString", "SerializedTabCaptionDataType", "SelectedMediaJsonString"}, values))
         return;
-    m_PageProgram->SerializeFromString(Value(values, "PageProgrammerDataTypeJSONString"));
+    // The record of every step is built only for a job that uses the
+    // programme, and kept no longer than the sheet list takes to read it.
+    const auto programme = std::make_unique<CDataTypePageProgrammer>();
+    programme->SerializeFromString(Value(values, "PageProgrammerDataTypeJSONString"));
     m_TabCaption->SerializeFromString(Value(values, "SerializedTabCaptionDataType"));
     m_JobMedia.SerializeFromString(Value(values, "SelectedMediaJsonString"));
 
     int sheetCounter = 0, pageCounter = 0, captionCounter = 0;
     std::map<int32_t, int> tabCounters;
-    const int steps = m_PageProgram->getNumberOfSteps();
+    const int steps = programme->getNumberOfSteps();
     for (int i = 0; i < steps; ++i)
     {
-        const SPageProgramStepDataTag& step = m_PageProgram->m_sPageProgram.aPageProgramStepDataVector[i];
+        const SPageProgramStepDataTag& step = programme->m_sPageProgram.aPageProgramStepDataVector[i];
         const TLQ550_CMedia& media = MediaKey(step.mediaId) == 0 ? m_JobMedia : step.mediaId;
         ParseIntoSheetList(step, media, sheetCounter, pageCounter, captionCounter, tabCounters);
     }
@@ -223,6 +226,9 @@ void InjectorTabCaption::ParseIntoSheetList(const SPageProgramStepDataTag& step,
         ++n;
     };
 
+    // A range may hold thousands of sheets: their debug lines are written
+    // only when debug lines are, and each sheet is added at the list's end.
+    const bool debug = WLoggingDebugEnabled();
     for (int page = first; page <= last; ++page)
     {
         if (m_SheetList.size() >= kMaxSheets)
@@ -239,7 +245,8 @@ void InjectorTabCaption::ParseIntoSheetList(const SPageProgramStepDataTag& step,
         switch (static_cast<int>(step.eProcess))
         {
         case 0:
-            Log("PROCESS_SIMPLEX");
+            if (debug)
+                Log("PROCESS_SIMPLEX");
             si.bFront = true;
             si.iPageNr = ++pageCounter;
             if (tab)
@@ -248,7 +255,8 @@ void InjectorTabCaption::ParseIntoSheetList(const SPageProgramStepDataTag& step,
         case 1:
         case 2:
         case 3:
-            Log(step.eProcess == 3 ? "PROCESS_FTB" : "PROCESS_DUPLEX");
+            if (debug)
+                Log(step.eProcess == 3 ? "PROCESS_FTB" : "PROCESS_DUPLEX");
             si.bFront = step.eProcess == 3 ? !evenPlace : evenPlace;
             si.iPageNr = ++pageCounter;
             if (tab && si.bFront)
@@ -256,7 +264,8 @@ void InjectorTabCaption::ParseIntoSheetList(const SPageProgramStepDataTag& step,
             break;
         case 4:
         case 5:
-            Log(step.eProcess == 4 ? "PROCESS_SHEETBEFORE" : "PROCESS_SHEETAFTER");
+            if (debug)
+                Log(step.eProcess == 4 ? "PROCESS_SHEETBEFORE" : "PROCESS_SHEETAFTER");
             si.bFront = true;
             si.iPageNr = -1;
             if (tab)
@@ -265,20 +274,24 @@ void InjectorTabCaption::ParseIntoSheetList(const SPageProgramStepDataTag& step,
         default:
             // A step without a process of its own prints its pages as plain
             // front sides.
-            Log(step.eProcess == -1 ? "KEEP_THE_SAME" : "PROCESS_BACKPLEX");
+            if (debug)
+                Log(step.eProcess == -1 ? "KEEP_THE_SAME" : "PROCESS_BACKPLEX");
             si.bFront = true;
             si.iPageNr = ++pageCounter;
             break;
         }
-        LogDebug("si pagenr %d", si.iPageNr);
-        LogDebug("sheetnr %d", sheetCounter);
-        LogDebug("si tabcycleindex %d", si.iTabCycleIndex);
-        LogDebug("si captionindex %d", si.iCaptionIndex);
-        LogDebug("si media %d", key);
-        Log(si.bFront ? "si front" : "si back");
-        Log(tab ? "si tabbed " : "si not tabbed ");
-        Log("------------------------");
-        m_SheetList[sheetCounter] = si;
+        if (debug)
+        {
+            LogDebug("si pagenr %d", si.iPageNr);
+            LogDebug("sheetnr %d", sheetCounter);
+            LogDebug("si tabcycleindex %d", si.iTabCycleIndex);
+            LogDebug("si captionindex %d", si.iCaptionIndex);
+            LogDebug("si media %d", key);
+            Log(si.bFront ? "si front" : "si back");
+            Log(tab ? "si tabbed " : "si not tabbed ");
+            Log("------------------------");
+        }
+        m_SheetList.insert_or_assign(m_SheetList.end(), sheetCounter, si);
     }
 }
 

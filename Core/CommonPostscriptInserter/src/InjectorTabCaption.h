@@ -31,7 +31,6 @@
 #include "IPostscriptInject.h"
 #include "TabCaptionModule.h"
 
-class CDataTypePageProgrammer;
 class CDataTypeTabCaption;
 class SPageProgramStepDataTag;
 
@@ -118,7 +117,6 @@ private:
     int m_iCurrentDocumentSheet;
     bool m_bInTab;
     const IDataModel* m_pDataModel;
-    std::unique_ptr<CDataTypePageProgrammer> m_PageProgram;
     std::unique_ptr<CDataTypeTabCaption> m_TabCaption;
     TLQ550_CMedia m_JobMedia;
     std::map<int, sheetInfo> m_SheetList;

@@ -8,10 +8,13 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <list>
+#include <map>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <sys/mman.h>
 #include <unistd.h>
 #include <vector>
@@ -67,6 +70,17 @@ std::vector<long> Numbers(const std::string& text)
     return numbers;
 }
 
+// A step's media as its settings text; a run has few distinct ones, and
+// writing each once keeps the record's writer out of every input's cost.
+const std::string& MediaText(int setSize, bool tab)
+{
+    static std::map<std::pair<int, bool>, std::string>* texts = new std::map<std::pair<int, bool>, std::string>;
+    std::string& text = (*texts)[{setSize, tab}];
+    if (text.empty())
+        text = TLQ550_CMedia(L"Tab", L"Tabs", L"", 2230, 2970, 160, 0, setSize, tab, false).SerializedString();
+    return text;
+}
+
 // The programme as its settings text, written here with only the steps the
 // input gives: a record of all 250 would cost more than the rest of a run,
 // and the reader leaves steps the text does not hold at their defaults, as
@@ -78,21 +92,41 @@ std::string ProgrammeText(const std::vector<std::string>& steps)
     {
         std::vector<long> n = Numbers(steps[i]);
         n.resize(6, 0);
-        TLQ550_CMedia media(L"Tab", L"Tabs", L"", 2230, 2970, 160, 0, static_cast<int>(n[4]), n[3] != 0, false);
         text += (i == 0 ? "" : ", ");
         text += "{\"eProcess\": " + std::to_string(static_cast<int>(n[0])) +
                 ", \"sRangeMin\": " + std::to_string(static_cast<int16_t>(n[1])) +
                 ", \"sRangeMax\": " + std::to_string(static_cast<int16_t>(n[2])) +
                 ", \"sRepeatEnabled\": " + std::to_string(static_cast<int16_t>(n[5])) +
-                ", \"mediaId\": " + media.SerializedString() + "}";
+                ", \"mediaId\": " + MediaText(static_cast<int>(n[4]), n[3] != 0) + "}";
     }
     return text + "], \"bDefaultFrontCoverMediaUsed\": 1, \"bDefaultBackCoverMediaUsed\": 1}}";
+}
+
+// The captions as their settings text, only those the input gives: the
+// reader leaves the rest of the record at its defaults, as the full record's
+// empty captions and default fields read.
+void AppendQuoted(const std::string& value, std::string& text)
+{
+    static const char hex[] = "0123456789abcdef";
+    text += '"';
+    for (const char c : value)
+    {
+        const unsigned char byte = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\')
+            text += {'\\', c};
+        else if (byte < 0x20)
+            text += {'\\', 'u', '0', '0', hex[byte >> 4], hex[byte & 15]};
+        else
+            text += c;
+    }
+    text += '"';
 }
 
 void ReadOptions(const std::string& options, TableModel& model)
 {
     std::vector<std::string> steps;
-    std::vector<std::wstring> texts;
+    std::string captions = "{\"m_pstrCaptions\": [";
+    bool firstCaption = true;
     std::stringstream in(options);
     std::string line;
     while (std::getline(in, line))
@@ -108,19 +142,19 @@ void ReadOptions(const std::string& options, TableModel& model)
         }
         else if (key == "caption")
         {
-            texts.push_back(stringToWString(value));
+            captions += firstCaption ? "" : ", ";
+            AppendQuoted(value, captions);
+            firstCaption = false;
         }
         else
         {
             model.values[key] = stringToWString(value);
         }
     }
-    CDataTypeTabCaption captions;
-    captions.setCaptionsFormSerialization(texts);
     if (!steps.empty())
         model.values["Page programmer used"] = L"Yes";
     model.values["PageProgrammerDataTypeJSONString"] = stringToWString(ProgrammeText(steps));
-    model.values["SerializedTabCaptionDataType"] = stringToWString(captions.SerializedString());
+    model.values["SerializedTabCaptionDataType"] = stringToWString(captions + "]}");
     static const std::wstring* plainText = new std::wstring(
         stringToWString(TLQ550_CMedia(L"Plain", L"", L"", 2100, 2970, 80, 0, 1, false, false).SerializedString()));
     model.values["SelectedMediaJsonString"] = *plainText;
@@ -141,10 +175,9 @@ int MemoryFile(const std::string& bytes)
     return fd;
 }
 
-// Once per process: quiet logging and one caption drawn,
-// so that what fontconfig and cairo keep for the process is set up before
-// the first input and not counted against it.
-bool SetUp()
+// Quiet logging and one caption drawn, so that what fontconfig, pango and
+// cairo keep for the process is set up before the first input.
+void SetUp()
 {
     TLQ550_LogToConsole::setDefaultLoggingLevel(TLQ550_LogToConsole::LEVEL_ERROR + 1);
     CDataTypeTabCaption captions;
@@ -154,14 +187,48 @@ bool SetUp()
     captions.setCaptionsFormSerialization({printable});
     std::string text;
     RenderTabCaptionPostScript(captions, 0, 100, 30, text);
-    return true;
+}
+
+// Defaults for this target unless the command line gives its own.
+// cairo's PostScript surface keeps two blocks each time a caption surface is
+// finished, so every input that draws a caption ends with more allocations
+// than frees, and libFuzzer then runs it again and scans the whole heap for
+// leaks: most of a run's time, and never a finding, as the leak checker is
+// told to pass over cairo's own blocks. libFuzzer's check after each input is
+// left off; the leak checker still runs when the process ends, and every
+// replay of the corpus ends the process. The entropic schedule's bookkeeping
+// searches its list of rare features for every feature of every input, which
+// with this target's many loop counts cost a third of a run; the plain
+// schedule finds as much here.
+void RunDefaults(int* argc, char*** argv)
+{
+    static char noLeakCheck[] = "-detect_leaks=0";
+    static char plainSchedule[] = "-entropic=0";
+    static std::vector<char*>* args = new std::vector<char*>((*argv), (*argv) + *argc);
+    for (char* flag : {noLeakCheck, plainSchedule})
+    {
+        const std::size_t name = std::strchr(flag, '=') - flag + 1;
+        bool given = false;
+        for (int i = 1; i < *argc; ++i)
+            given = given || std::strncmp((*argv)[i], flag, name) == 0;
+        if (!given)
+            args->push_back(flag);
+    }
+    args->push_back(nullptr);
+    *argc = static_cast<int>(args->size()) - 1;
+    *argv = args->data();
 }
 }  // namespace
 
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+{
+    RunDefaults(argc, argv);
+    SetUp();
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const bool ready = SetUp();
-    (void)ready;
     const std::string input(reinterpret_cast<const char*>(data), size);
     const std::string::size_type split = input.find("\n\n");
     const std::string options = split == std::string::npos ? std::string() : input.substr(0, split);
