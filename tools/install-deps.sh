@@ -7,6 +7,8 @@ packages=(
   cmake g++ make pkg-config zlib1g-dev libjsoncpp-dev libboost-dev libxml2-dev
   libsnmp-dev libcups2-dev libcairo2-dev libpango1.0-dev libcurl4-openssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
+  # the formatter, pinned so that everyone formats alike (tools/format.sh)
+  clang-format-14
   # test peers; poppler-utils is also what installed queues need for PDF jobs
   # with a watermark or tab sheets (the filter converts them with pdftops)
   cups cups-client cups-filters snmpd snmp libxml2-utils ghostscript

@@ -1,5 +1,4 @@
-#ifndef INEWCONSTRAINTHANDLER_H
-#define INEWCONSTRAINTHANDLER_H
+#pragma once
 
 #include <cstdint>
 #include <string>
@@ -77,5 +76,3 @@ public:
     // the caller owns the new handler and deletes it before pCapabilities.
     static INewConstraintHandler* GetConstraintHandler(ISystemCapabilities* pCapabilities);
 };
-
-#endif

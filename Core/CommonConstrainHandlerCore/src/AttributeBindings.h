@@ -1,8 +1,7 @@
 // How each declared attribute reads its item and writes it back: one binding
 // per kind of value class (a stored field, a status rule of its own, a
 // derived-value proxy, a document property).
-#ifndef ATTRIBUTEBINDINGS_H
-#define ATTRIBUTEBINDINGS_H
+#pragma once
 
 #include <memory>
 
@@ -100,5 +99,3 @@ TLQ550_CAttributeBinding<int> TrimAmountHeight();
 TLQ550_CAttributeBinding<int> MediaWidth();
 TLQ550_CAttributeBinding<int> MediaHeight();
 }  // namespace AttributeBindings
-
-#endif

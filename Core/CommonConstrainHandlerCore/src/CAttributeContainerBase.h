@@ -1,8 +1,7 @@
 // One catalog attribute bound to one item of the settings store: its value,
 // value status, initiator flag and resolve space, and the weights the
 // resolver pays for changing it.
-#ifndef CATTRIBUTECONTAINERBASE_H
-#define CATTRIBUTECONTAINERBASE_H
+#pragma once
 
 #include <cstdint>
 #include <memory>
@@ -131,5 +130,3 @@ protected:
     bool m_bFixedWhenReadOnly = false;
     bool m_bWriteRefused = false;
 };
-
-#endif

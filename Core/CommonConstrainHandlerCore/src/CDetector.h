@@ -3,8 +3,7 @@
 // into one rule store of the process-wide catalog. Each catalog blob is read
 // once into a recording, which later loads merge without reading it again;
 // catalogs that read only after others go through one write stream instead.
-#ifndef CDETECTOR_H
-#define CDETECTOR_H
+#pragma once
 
 #include <cstdint>
 #include <map>
@@ -70,5 +69,3 @@ private:
     // One of each predicate and declaration of the recordings.
     std::unique_ptr<vek::ctlrsvc::fcat::CatalogRecording::Pool> m_pPool;
 };
-
-#endif

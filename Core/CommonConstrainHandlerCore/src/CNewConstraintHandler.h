@@ -1,5 +1,4 @@
-#ifndef CNEWCONSTRAINTHANDLER_H
-#define CNEWCONSTRAINTHANDLER_H
+#pragma once
 
 #include <memory>
 #include <string>
@@ -63,5 +62,3 @@ private:
     std::vector<IConstraint*> m_vAdditionalConstraints;
     bool m_bSaveRefused = false;
 };
-
-#endif

@@ -3,8 +3,7 @@
 // "" or "0": appended to "dumpsettings.txt" in the user's cache folder
 // ("<cache>/vek/dumpsettings.txt"), a regular file of mode 0600 that is never
 // reached through a symbolic link and never grows beyond 1 MiB.
-#ifndef SETTINGSDUMP_H
-#define SETTINGSDUMP_H
+#pragma once
 
 #include <cstddef>
 #include <string>
@@ -22,5 +21,3 @@ std::string Path();
 // line; other failures are silent. The dump never affects a run.
 void Append(const std::string& text);
 }  // namespace SettingsDump
-
-#endif

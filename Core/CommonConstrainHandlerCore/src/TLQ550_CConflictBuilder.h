@@ -1,6 +1,5 @@
 // Collects every rule a detector reports as holding for the settings.
-#ifndef TLQ550_CCONFLICTBUILDER_H
-#define TLQ550_CCONFLICTBUILDER_H
+#pragma once
 
 #include <memory>
 #include <string>
@@ -51,5 +50,3 @@ private:
     std::vector<std::shared_ptr<vek::iface::fcat::TLQ550_IPredicate>> m_stack;
     std::vector<std::shared_ptr<TLQ550_CContradiction>> m_contradictions;
 };
-
-#endif

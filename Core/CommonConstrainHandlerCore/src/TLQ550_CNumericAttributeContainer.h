@@ -1,6 +1,5 @@
 // A catalog attribute whose value is an integer.
-#ifndef TLQ550_CNUMERICATTRIBUTECONTAINER_H
-#define TLQ550_CNUMERICATTRIBUTECONTAINER_H
+#pragma once
 
 #include "TLQ550_CSymbolicAttributeContainer.h"
 
@@ -80,5 +79,3 @@ private:
     std::vector<std::string> m_symbols;
     TLQ550_CAttributeBinding<int> m_binding;
 };
-
-#endif

@@ -1,8 +1,7 @@
 // Turns the contradictions of one pass into a result: which attributes may
 // change and to what, the catalog's search for the cheapest changes, and the
 // writing of the chosen values into the attribute containers.
-#ifndef TLQ550_CRESOLVER_H
-#define TLQ550_CRESOLVER_H
+#pragma once
 
 #include <memory>
 #include <string>
@@ -73,5 +72,3 @@ private:
     std::shared_ptr<vek::iface::fcat::TLQ550_IResolver> m_resolver;
     std::vector<std::shared_ptr<TLQ550_ResolvablePredicate>> m_order;
 };
-
-#endif

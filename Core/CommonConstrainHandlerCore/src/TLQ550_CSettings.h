@@ -1,8 +1,7 @@
 // The constraint engine's view of the settings: one attribute container per
 // constrained attribute, keyed by its catalog name, read by the detector and
 // the resolver and loaded from and saved to the settings store.
-#ifndef TLQ550_CSETTINGS_H
-#define TLQ550_CSETTINGS_H
+#pragma once
 
 #include <map>
 #include <memory>
@@ -70,5 +69,3 @@ private:
     // The store of the last load; the media rule reads the default paper size from it.
     TLQ550_DataStorage* m_pStore = nullptr;
 };
-
-#endif

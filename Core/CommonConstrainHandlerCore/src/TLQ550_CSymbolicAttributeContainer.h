@@ -1,7 +1,6 @@
 // A catalog attribute whose values are symbols, over a value E of its item:
 // a 32-bit enumerator, or the output identifier text.
-#ifndef TLQ550_CSYMBOLICATTRIBUTECONTAINER_H
-#define TLQ550_CSYMBOLICATTRIBUTECONTAINER_H
+#pragma once
 
 #include <functional>
 #include <map>
@@ -139,5 +138,3 @@ private:
     std::vector<std::string> m_include;
     TLQ550_CAttributeBinding<E> m_binding;
 };
-
-#endif

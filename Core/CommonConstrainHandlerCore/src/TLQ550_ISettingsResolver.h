@@ -1,8 +1,7 @@
 // What the resolution driver and the search ask of the settings: weights,
 // whether an attribute may change, the values it may take, and the writing
 // of the chosen value.
-#ifndef TLQ550_ISETTINGSRESOLVER_H
-#define TLQ550_ISETTINGSRESOLVER_H
+#pragma once
 
 #include <memory>
 #include <string>
@@ -26,5 +25,3 @@ public:
     virtual std::shared_ptr<vek::iface::fcat::TLQ550_INumericPredicate> GetResolveOptionsPredicate(
         std::shared_ptr<vek::iface::fcat::TLQ550_INumericAttribute> attribute) = 0;
 };
-
-#endif

@@ -1,12 +1,11 @@
 #include "InjectorWatermark.h"
 
-#include <cerrno>
-#include <climits>
+#include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <list>
 
 #include "LogToConsole.h"
+#include "NumberReader.h"
 #include "StringServices.h"
 
 namespace
@@ -24,17 +23,19 @@ std::string Value(const DataModelValues& values, const char* key)
     return it == values.end() ? std::string() : stringFromWString(it->second);
 }
 
-// A whole decimal number, optionally signed, nothing else.
-bool IsWholeNumber(const std::string& text, long minimum)
+// A whole decimal number within int, optionally signed, nothing else but
+// leading blanks other than a space ("\t5" and "\t+5" pass; " 5" and "+5"
+// do not), as the PostScript has always taken it.
+bool IsWholeNumber(const std::string& text, int32_t minimum)
 {
-    if (text.empty())
+    if (text.empty() || text[0] == ' ' || text[0] == '+')
         return false;
-    errno = 0;
-    char* end = nullptr;
-    const long number = std::strtol(text.c_str(), &end, 10);
-    if (errno != 0 || *end != '\0' || text[0] == ' ' || text[0] == '+')
-        return false;
-    return number >= minimum && number <= INT_MAX && number >= INT_MIN;
+    std::wstring wide;
+    for (const char c : text)
+        wide.push_back(static_cast<unsigned char>(c));
+    std::size_t at = 0;
+    int32_t number = 0;
+    return NumberReader::TryReadWholeNumberAt(wide, at, number) && at == wide.size() && number >= minimum;
 }
 }  // namespace
 
@@ -195,7 +196,7 @@ std::string InjectorWatermark::prologCodePS() const
     const std::string type = Value(values, "Watermark type");
     // Both go into the procedure as PostScript numbers; a font size of 0
     // would also make the tiling loop below endless.
-    if (!IsWholeNumber(fontSize, 1) || !IsWholeNumber(angle, LONG_MIN))
+    if (!IsWholeNumber(fontSize, 1) || !IsWholeNumber(angle, INT32_MIN))
     {
         TLQ550_LogToConsole("cupsfilter")
             .error("watermark not drawn: font size \"%s\" or angle \"%s\" is no usable whole number",

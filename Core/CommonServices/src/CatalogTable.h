@@ -1,5 +1,4 @@
-#ifndef CATALOGTABLE_H
-#define CATALOGTABLE_H
+#pragma once
 
 #include <cstddef>
 #include <functional>
@@ -46,5 +45,3 @@ private:
     std::map<std::string, const unsigned char*> m_configLUT;
     std::map<std::string, int> m_bufferSizeLUT;
 };
-
-#endif

@@ -1,5 +1,4 @@
-#ifndef FAMILYCAPABILITIES_H
-#define FAMILYCAPABILITIES_H
+#pragma once
 
 #include <cstdint>
 #include <initializer_list>
@@ -147,5 +146,3 @@ private:
     std::vector<Option> Offered(const std::vector<CFamilyTables::Offer<Option>>& offers,
                                 const std::string& configuration) const;
 };
-
-#endif

@@ -1,5 +1,4 @@
-#ifndef FAMILYCONFIGURATION_H
-#define FAMILYCONFIGURATION_H
+#pragma once
 
 #include <cstdint>
 #include <string_view>
@@ -13,5 +12,3 @@ struct FamilyConfiguration
     std::string_view identifier;
     uint32_t modules;
 };
-
-#endif

@@ -1,5 +1,4 @@
-#ifndef ISYSTEMCAPABILITIES_H
-#define ISYSTEMCAPABILITIES_H
+#pragma once
 
 #include <cstdint>
 #include <string>
@@ -146,5 +145,3 @@ public:
     // True exactly when the location belongs to a module of type "OEM".
     virtual bool IsOEMFinisher(std::string locationName) = 0;
 };
-
-#endif

@@ -1,5 +1,4 @@
-#ifndef MODELCAPABILITIES_H
-#define MODELCAPABILITIES_H
+#pragma once
 
 #include <cstdint>
 #include <vector>
@@ -40,5 +39,3 @@ public:
 private:
     std::vector<ResolutionOptions::ResolutionOptionsEnum> m_vResolutionOptions;
 };
-
-#endif

@@ -1,5 +1,4 @@
-#ifndef PAPERSIZESERVICES_H
-#define PAPERSIZESERVICES_H
+#pragma once
 
 #include <cstdint>
 #include <string>
@@ -176,5 +175,3 @@ public:
     // The table, ended by a row whose nominal height is 0.
     static const PaperSizeSpec* GetSizesTable();
 };
-
-#endif

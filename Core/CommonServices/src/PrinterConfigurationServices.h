@@ -1,5 +1,4 @@
-#ifndef PRINTERCONFIGURATIONSERVICES_H
-#define PRINTERCONFIGURATIONSERVICES_H
+#pragma once
 
 #include <list>
 #include <string>
@@ -34,5 +33,3 @@ public:
     // A piece counts once per stacker name part it contains.
     static int CountNumberOfStackerModules(std::string identifier);
 };
-
-#endif

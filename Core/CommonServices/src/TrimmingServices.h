@@ -1,5 +1,4 @@
-#ifndef TRIMMINGSERVICES_H
-#define TRIMMINGSERVICES_H
+#pragma once
 
 #include <string>
 #include <vector>
@@ -38,5 +37,3 @@ public:
     static TrimmingCapabilities BinderTrimming();
     static PaperSizeLimits MillimetreLimits(double minWidth, double maxWidth, double minHeight, double maxHeight);
 };
-
-#endif

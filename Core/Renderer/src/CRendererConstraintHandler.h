@@ -1,5 +1,4 @@
-#ifndef CRENDERERCONSTRAINTHANDLER_H
-#define CRENDERERCONSTRAINTHANDLER_H
+#pragma once
 
 #include <string>
 
@@ -42,5 +41,3 @@ public:
 private:
     bool m_bEnabled;
 };
-
-#endif

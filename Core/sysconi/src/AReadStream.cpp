@@ -3,6 +3,8 @@
 #include <cstring>
 #include <set>
 
+using namespace vek::iface::fcat;
+
 namespace vek {
 namespace ctlrsvc {
 namespace fcat {

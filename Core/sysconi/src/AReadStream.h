@@ -13,8 +13,6 @@ namespace vek {
 namespace ctlrsvc {
 namespace fcat {
 
-using namespace vek::iface::fcat;
-
 class IReadState {
  public:
   virtual ~IReadState() {}
@@ -32,21 +30,21 @@ struct ReadPartsState : IReadState {
 struct ContradictionInfo {
   int pop;
   int push;
-  ContradictionType type;
+  iface::fcat::ContradictionType type;
   std::string label;
   std::string description;
 };
 
 // Enumerates every rule of a detector (by answering "automatic" for every
 // attribute) and writes them out.
-class ReadContradictionsState : public IReadState, public TLQ550_ISettings, public TLQ550_IConflictBuilder {
+class ReadContradictionsState : public IReadState, public iface::fcat::TLQ550_ISettings, public iface::fcat::TLQ550_IConflictBuilder {
  public:
   explicit ReadContradictionsState(bool withDescriptions) : m_withDescriptions(withDescriptions) {}
 
   int getSymbolicValue(const std::string&, const std::string*&) override { return 2; }
   int getNumericValue(const std::string&, int&) override { return 2; }
-  void pushPredicate(const std::shared_ptr<TLQ550_IPredicate>& predicate) override;
-  void setContradiction(ContradictionType type, const std::string& label,
+  void pushPredicate(const std::shared_ptr<iface::fcat::TLQ550_IPredicate>& predicate) override;
+  void setContradiction(iface::fcat::ContradictionType type, const std::string& label,
                         const std::string& description) override;
   void popPredicates(int count) override { m_popped += count; }
 
@@ -61,13 +59,13 @@ class ReadContradictionsState : public IReadState, public TLQ550_ISettings, publ
 };
 
 // The "FCAT 2.1" serializer of a committed rule store, in chunks of at most 4096 bytes.
-class AReadStream : public TLQ550_IReadStream {
+class AReadStream : public iface::fcat::TLQ550_IReadStream {
  public:
   static const std::string smVersion;
   static const int kBufferSize = 4096;
 
   // An empty detector writes nothing.
-  AReadStream(const std::shared_ptr<TLQ550_IDetector>& detector, bool withDescriptions);
+  AReadStream(const std::shared_ptr<iface::fcat::TLQ550_IDetector>& detector, bool withDescriptions);
   ~AReadStream() override;
 
   bool getChunk(const void*& data, int& length) override;
@@ -97,7 +95,7 @@ class AReadStream : public TLQ550_IReadStream {
   std::string m_pending;
   std::map<std::string, int> m_ids;
   int m_lastId = 0;
-  std::shared_ptr<TLQ550_IDetector> m_detector;
+  std::shared_ptr<iface::fcat::TLQ550_IDetector> m_detector;
   bool m_withDescriptions;
   std::unique_ptr<ReadPartsState> m_parts;
   // Rules are recorded before section 5, which lists strings they name that

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+using namespace vek::iface::fcat;
+
 namespace vek {
 namespace ctlrsvc {
 namespace fcat {

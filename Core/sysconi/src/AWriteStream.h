@@ -14,8 +14,6 @@ namespace vek {
 namespace ctlrsvc {
 namespace fcat {
 
-using namespace vek::iface::fcat;
-
 class IWriteState {
  public:
   virtual ~IWriteState() {}
@@ -32,11 +30,11 @@ struct WritePartsState : IWriteState {
 
 // The "FCAT 2.1" parser. Accepts a catalog in chunks cut anywhere and feeds the
 // rule store it was opened over; several catalogs merge into one store.
-class AWriteStream : public TLQ550_IWriteStream {
+class AWriteStream : public iface::fcat::TLQ550_IWriteStream {
  public:
   static const std::string smVersion;
 
-  explicit AWriteStream(const std::shared_ptr<TLQ550_IBuilder>& builder);
+  explicit AWriteStream(const std::shared_ptr<iface::fcat::TLQ550_IBuilder>& builder);
   ~AWriteStream() override;
 
   bool addChunk(const void* data, int length, int& consumed) override;
@@ -52,7 +50,7 @@ class AWriteStream : public TLQ550_IWriteStream {
   // Every name and value read so far; inTable marks the entries of the
   // current catalog's string table.
   struct SymbolEntry {
-    std::shared_ptr<TLQ550_IAttribute> attribute;
+    std::shared_ptr<iface::fcat::TLQ550_IAttribute> attribute;
     bool inTable = false;
   };
   using SymbolMap = std::map<std::string, SymbolEntry>;
@@ -61,9 +59,9 @@ class AWriteStream : public TLQ550_IWriteStream {
   bool readBufferString(std::string& text);
   bool readBufferInteger(int& value);
   void addSymbol(const std::string& text);
-  void addAttribute(const std::string& name, const std::shared_ptr<TLQ550_IAttribute>& attribute);
+  void addAttribute(const std::string& name, const std::shared_ptr<iface::fcat::TLQ550_IAttribute>& attribute);
   // Empty for ids outside the table and strings that name no attribute.
-  std::shared_ptr<TLQ550_IAttribute> getAttribute(int id) const;
+  std::shared_ptr<iface::fcat::TLQ550_IAttribute> getAttribute(int id) const;
   const std::string* getSymbol(int id) const;
   void setError(const std::string& text);
   void enterTable(SymbolMap::iterator entry);
@@ -87,7 +85,7 @@ class AWriteStream : public TLQ550_IWriteStream {
   int m_pendingBytes = 0;
   SymbolMap m_symbols;
   std::vector<SymbolMap::iterator> m_table;
-  std::shared_ptr<TLQ550_IBuilder> m_builder;
+  std::shared_ptr<iface::fcat::TLQ550_IBuilder> m_builder;
   // The builder when it is this library's rule store: rules reach it without casts.
   TLQ550_ADetector* m_store = nullptr;
   std::unique_ptr<WritePartsState> m_parts;

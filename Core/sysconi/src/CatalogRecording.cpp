@@ -5,6 +5,8 @@
 
 #include "AWriteStream.h"
 
+using namespace vek::iface::fcat;
+
 namespace vek {
 namespace ctlrsvc {
 namespace fcat {

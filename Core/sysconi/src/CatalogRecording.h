@@ -33,7 +33,7 @@ class CatalogRecording {
   struct Rule {
     // Its predicate set: sorted, no two equivalent (the first one given kept).
     PredicateSet predicates;
-    ContradictionType type = NotAvailable;
+    iface::fcat::ContradictionType type = iface::fcat::NotAvailable;
     std::string label;
     std::string description;
   };

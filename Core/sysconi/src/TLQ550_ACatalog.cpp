@@ -3,6 +3,8 @@
 #include "AReadStream.h"
 #include "AWriteStream.h"
 
+using namespace vek::iface::fcat;
+
 namespace vek {
 namespace iface {
 namespace fcat {

@@ -9,18 +9,16 @@ namespace vek {
 namespace ctlrsvc {
 namespace fcat {
 
-using namespace vek::iface::fcat;
-
 // The process-wide catalog; used from one thread at a time.
-class TLQ550_ACatalog : public TLQ550_ICatalog {
+class TLQ550_ACatalog : public iface::fcat::TLQ550_ICatalog {
  public:
-  static std::shared_ptr<TLQ550_ICatalog> CreateOnce();
+  static std::shared_ptr<iface::fcat::TLQ550_ICatalog> CreateOnce();
 
   // Before any commit the stream writes nothing.
-  std::shared_ptr<TLQ550_IReadStream> openReadStream(bool withDescriptions) override;
-  std::shared_ptr<TLQ550_IWriteStream> openWriteStream() override;
-  std::shared_ptr<TLQ550_IBuilder> openBuilder() override;
-  std::shared_ptr<TLQ550_IDetector> getDetector() override { return m_detector; }
+  std::shared_ptr<iface::fcat::TLQ550_IReadStream> openReadStream(bool withDescriptions) override;
+  std::shared_ptr<iface::fcat::TLQ550_IWriteStream> openWriteStream() override;
+  std::shared_ptr<iface::fcat::TLQ550_IBuilder> openBuilder() override;
+  std::shared_ptr<iface::fcat::TLQ550_IDetector> getDetector() override { return m_detector; }
 
   // Called by a rule store's commit: the most recent commit wins.
   void setDetector(const std::shared_ptr<TLQ550_ADetector>& detector) { m_detector = detector; }

@@ -5,6 +5,8 @@
 #include "TLQ550_ACatalog.h"
 #include "TLQ550_AResolver.h"
 
+using namespace vek::iface::fcat;
+
 namespace vek {
 namespace ctlrsvc {
 namespace fcat {

@@ -17,8 +17,6 @@ namespace vek {
 namespace ctlrsvc {
 namespace fcat {
 
-using namespace vek::iface::fcat;
-
 class TLQ550_ACatalog;
 
 // Orders predicates for sets and maps by the predicate order; two of one
@@ -37,7 +35,7 @@ class IRuleVisitor : public vek::iface::IReference {
   virtual void openRule() = 0;
   // False stops the walk along this edge and skips the subtree.
   virtual bool addPredicate(const std::shared_ptr<TLQ550_APredicate>& predicate) = 0;
-  virtual void setDescription(ContradictionType type, const std::string& label,
+  virtual void setDescription(iface::fcat::ContradictionType type, const std::string& label,
                               const std::string& description) = 0;
   // count: how many predicates of this node's edge were accepted.
   virtual void closeRule(int count) = 0;
@@ -65,7 +63,7 @@ class RuleBuilder {
 };
 
 struct RuleLeaf {
-  ContradictionType type;
+  iface::fcat::ContradictionType type;
   std::string label;
   std::string description;
 };
@@ -88,7 +86,7 @@ class RuleTrie {
 
   explicit RuleTrie(std::pmr::memory_resource* memory) : m_edge(memory), m_children(memory) {}
 
-  void insert(const Rule& rule, ContradictionType type, const std::string& label,
+  void insert(const Rule& rule, iface::fcat::ContradictionType type, const std::string& label,
               const std::string& description);
   void visitRules(IRuleVisitor& visitor) const;
 
@@ -111,33 +109,33 @@ class RuleTrie {
 };
 
 // The rule store: a builder until commit, a detector afterwards.
-class TLQ550_ADetector : public TLQ550_IBuilder, public TLQ550_IDetector {
+class TLQ550_ADetector : public iface::fcat::TLQ550_IBuilder, public iface::fcat::TLQ550_IDetector {
  public:
   static std::shared_ptr<TLQ550_ADetector> Create(const std::shared_ptr<TLQ550_ACatalog>& catalog);
 
   // TLQ550_IBuilder
-  std::shared_ptr<TLQ550_ISymbolicAttribute> createSymbolicAttribute(const std::string& name) override;
-  std::shared_ptr<TLQ550_INumericAttribute> createNumericAttribute(const std::string& name) override;
+  std::shared_ptr<iface::fcat::TLQ550_ISymbolicAttribute> createSymbolicAttribute(const std::string& name) override;
+  std::shared_ptr<iface::fcat::TLQ550_INumericAttribute> createNumericAttribute(const std::string& name) override;
   void openRule() override;
-  void addPredicate(const std::shared_ptr<TLQ550_IPredicate>& predicate) override;
+  void addPredicate(const std::shared_ptr<iface::fcat::TLQ550_IPredicate>& predicate) override;
   // The same for a predicate of this library, without the cast.
   void addOwnPredicate(const std::shared_ptr<TLQ550_APredicate>& predicate);
-  void closeRuleAsContradiction(ContradictionType type, const std::string& label,
+  void closeRuleAsContradiction(iface::fcat::ContradictionType type, const std::string& label,
                                 const std::string& description) override;
   void closeRule() override;
   void commit() override;
 
   // TLQ550_IDetector
   int numberOfAttributes() const override { return static_cast<int>(m_attributeOrder.size()); }
-  std::shared_ptr<TLQ550_IAttribute> getAttribute(int index) const override;
-  std::shared_ptr<TLQ550_IAttribute> getNamedAttribute(const std::string& name) const override;
+  std::shared_ptr<iface::fcat::TLQ550_IAttribute> getAttribute(int index) const override;
+  std::shared_ptr<iface::fcat::TLQ550_IAttribute> getNamedAttribute(const std::string& name) const override;
   int numberOfLabels() const override { return static_cast<int>(m_labelOrder.size()); }
   const std::string& getLabel(int index) const override;
   int numberOfDescriptions() const override { return static_cast<int>(m_descriptionOrder.size()); }
   const std::string& getDescription(int index) const override;
-  void checkSettings(const std::shared_ptr<TLQ550_ISettings>& settings,
-                     const std::shared_ptr<TLQ550_IConflictBuilder>& builder) override;
-  std::shared_ptr<TLQ550_IResolver> createResolver() override;
+  void checkSettings(const std::shared_ptr<iface::fcat::TLQ550_ISettings>& settings,
+                     const std::shared_ptr<iface::fcat::TLQ550_IConflictBuilder>& builder) override;
+  std::shared_ptr<iface::fcat::TLQ550_IResolver> createResolver() override;
 
   const RuleTrie& getRuleTrie() const { return *m_trie; }
   // Still taking builder calls: not committed yet.
@@ -148,7 +146,7 @@ class TLQ550_ADetector : public TLQ550_IBuilder, public TLQ550_IDetector {
   // in any order as long as a rule comes after the earlier ones on the same set.
   void noteLabel(const std::string& label);
   void noteDescription(const std::string& description);
-  void insertRule(const PredicateSet& predicates, ContradictionType type, const std::string& label,
+  void insertRule(const PredicateSet& predicates, iface::fcat::ContradictionType type, const std::string& label,
                   const std::string& description);
 
  private:
@@ -171,19 +169,19 @@ class TLQ550_ADetector : public TLQ550_IBuilder, public TLQ550_IDetector {
 // Reports the rules whose predicates hold for the settings.
 class RuleChecker : public IRuleVisitor {
  public:
-  RuleChecker(const std::shared_ptr<TLQ550_ISettings>& settings,
-              const std::shared_ptr<TLQ550_IConflictBuilder>& builder)
+  RuleChecker(const std::shared_ptr<iface::fcat::TLQ550_ISettings>& settings,
+              const std::shared_ptr<iface::fcat::TLQ550_IConflictBuilder>& builder)
       : m_settings(settings), m_builder(builder) {}
 
   void openRule() override {}
   bool addPredicate(const std::shared_ptr<TLQ550_APredicate>& predicate) override;
-  void setDescription(ContradictionType type, const std::string& label,
+  void setDescription(iface::fcat::ContradictionType type, const std::string& label,
                       const std::string& description) override;
   void closeRule(int count) override;
 
  private:
-  std::shared_ptr<TLQ550_ISettings> m_settings;
-  std::shared_ptr<TLQ550_IConflictBuilder> m_builder;
+  std::shared_ptr<iface::fcat::TLQ550_ISettings> m_settings;
+  std::shared_ptr<iface::fcat::TLQ550_IConflictBuilder> m_builder;
   std::vector<std::shared_ptr<TLQ550_APredicate>> m_pending;
 };
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 
+using namespace vek::iface::fcat;
+
 namespace vek {
 namespace ctlrsvc {
 namespace fcat {

@@ -13,11 +13,9 @@ namespace vek {
 namespace ctlrsvc {
 namespace fcat {
 
-using namespace vek::iface::fcat;
-
 // The set algebra shared by symbolic and numeric predicates. Operations taking
 // another predicate compare names only where stated; mixing kinds answers false.
-class TLQ550_APredicate : public virtual TLQ550_IPredicate {
+class TLQ550_APredicate : public virtual iface::fcat::TLQ550_IPredicate {
  public:
   // Set union; other must be on the same attribute and of the same kind.
   virtual void disjunct(const std::shared_ptr<TLQ550_APredicate>& other) = 0;
@@ -30,7 +28,7 @@ class TLQ550_APredicate : public virtual TLQ550_IPredicate {
   // Name in byte order, then contents lexicographically.
   virtual bool isLessThan(const std::shared_ptr<TLQ550_APredicate>& other) const = 0;
   virtual bool isEquivalentTo(const std::shared_ptr<TLQ550_APredicate>& other) const = 0;
-  virtual bool checkSetting(const std::shared_ptr<TLQ550_ISettings>& settings) const = 0;
+  virtual bool checkSetting(const std::shared_ptr<iface::fcat::TLQ550_ISettings>& settings) const = 0;
   // Values held; for numeric predicates the integers covered, counted modulo 2^32.
   virtual int size() const = 0;
 
@@ -66,15 +64,15 @@ class TLQ550_APredicate : public virtual TLQ550_IPredicate {
   uint64_t m_pool = 0;
 };
 
-class TLQ550_ASymbolicPredicate : public TLQ550_APredicate, public virtual TLQ550_ISymbolicPredicate {
+class TLQ550_ASymbolicPredicate : public TLQ550_APredicate, public virtual iface::fcat::TLQ550_ISymbolicPredicate {
  public:
   static std::shared_ptr<TLQ550_ASymbolicPredicate> Create(const std::string& name);
 
   const std::string& getName() const override { return m_name; }
   bool isSymbolicPredicate() const override { return true; }
   bool isNumericPredicate() const override { return false; }
-  std::shared_ptr<TLQ550_ISymbolicPredicate> toSymbolicPredicate() override;
-  std::shared_ptr<TLQ550_INumericPredicate> toNumericPredicate() override { return {}; }
+  std::shared_ptr<iface::fcat::TLQ550_ISymbolicPredicate> toSymbolicPredicate() override;
+  std::shared_ptr<iface::fcat::TLQ550_INumericPredicate> toNumericPredicate() override { return {}; }
 
   void addSymbol(const std::string& value) override { m_symbols.insert(value); }
   void removeSymbol(const std::string& value) override { m_symbols.erase(value); }
@@ -92,7 +90,7 @@ class TLQ550_ASymbolicPredicate : public TLQ550_APredicate, public virtual TLQ55
   bool excludes(const std::shared_ptr<TLQ550_APredicate>& other) const override;
   bool isLessThan(const std::shared_ptr<TLQ550_APredicate>& other) const override;
   bool isEquivalentTo(const std::shared_ptr<TLQ550_APredicate>& other) const override;
-  bool checkSetting(const std::shared_ptr<TLQ550_ISettings>& settings) const override;
+  bool checkSetting(const std::shared_ptr<iface::fcat::TLQ550_ISettings>& settings) const override;
   int size() const override { return static_cast<int>(m_symbols.size()); }
 
   const std::set<std::string>& getSymbols() const { return m_symbols; }
@@ -105,7 +103,7 @@ class TLQ550_ASymbolicPredicate : public TLQ550_APredicate, public virtual TLQ55
   std::set<std::string> m_symbols;
 };
 
-class TLQ550_ANumericPredicate : public TLQ550_APredicate, public virtual TLQ550_INumericPredicate {
+class TLQ550_ANumericPredicate : public TLQ550_APredicate, public virtual iface::fcat::TLQ550_INumericPredicate {
  public:
   using Range = std::pair<int, int>;
 
@@ -114,8 +112,8 @@ class TLQ550_ANumericPredicate : public TLQ550_APredicate, public virtual TLQ550
   const std::string& getName() const override { return m_name; }
   bool isSymbolicPredicate() const override { return false; }
   bool isNumericPredicate() const override { return true; }
-  std::shared_ptr<TLQ550_ISymbolicPredicate> toSymbolicPredicate() override { return {}; }
-  std::shared_ptr<TLQ550_INumericPredicate> toNumericPredicate() override;
+  std::shared_ptr<iface::fcat::TLQ550_ISymbolicPredicate> toSymbolicPredicate() override { return {}; }
+  std::shared_ptr<iface::fcat::TLQ550_INumericPredicate> toNumericPredicate() override;
 
   // A reversed range (lwb > upb) is ignored.
   void addRange(int lwb, int upb) override;
@@ -132,7 +130,7 @@ class TLQ550_ANumericPredicate : public TLQ550_APredicate, public virtual TLQ550
   bool excludes(const std::shared_ptr<TLQ550_APredicate>& other) const override;
   bool isLessThan(const std::shared_ptr<TLQ550_APredicate>& other) const override;
   bool isEquivalentTo(const std::shared_ptr<TLQ550_APredicate>& other) const override;
-  bool checkSetting(const std::shared_ptr<TLQ550_ISettings>& settings) const override;
+  bool checkSetting(const std::shared_ptr<iface::fcat::TLQ550_ISettings>& settings) const override;
   int size() const override;
 
   const std::vector<Range>& getRanges() const { return m_ranges; }
@@ -147,11 +145,11 @@ class TLQ550_ANumericPredicate : public TLQ550_APredicate, public virtual TLQ550
   std::vector<Range> m_ranges;
 };
 
-std::shared_ptr<TLQ550_APredicate> predicate_cast(const std::shared_ptr<TLQ550_IPredicate>& predicate);
+std::shared_ptr<TLQ550_APredicate> predicate_cast(const std::shared_ptr<iface::fcat::TLQ550_IPredicate>& predicate);
 std::shared_ptr<TLQ550_ASymbolicPredicate> predicate_cast(
-    const std::shared_ptr<TLQ550_ISymbolicPredicate>& predicate);
+    const std::shared_ptr<iface::fcat::TLQ550_ISymbolicPredicate>& predicate);
 std::shared_ptr<TLQ550_ANumericPredicate> predicate_cast(
-    const std::shared_ptr<TLQ550_INumericPredicate>& predicate);
+    const std::shared_ptr<iface::fcat::TLQ550_INumericPredicate>& predicate);
 
 }  // namespace fcat
 }  // namespace ctlrsvc

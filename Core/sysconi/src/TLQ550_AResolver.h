@@ -13,11 +13,9 @@ namespace vek {
 namespace ctlrsvc {
 namespace fcat {
 
-using namespace vek::iface::fcat;
-
 // Branch-and-bound search for the cheapest changes of the registered attributes
 // that break every rule holding for the settings.
-class TLQ550_AResolver : public TLQ550_IResolver {
+class TLQ550_AResolver : public iface::fcat::TLQ550_IResolver {
  public:
   // Search steps after which resolve stops: it reports the best complete
   // assignment found so far, or no solution when it found none.
@@ -37,13 +35,13 @@ class TLQ550_AResolver : public TLQ550_IResolver {
     }
   };
 
-  explicit TLQ550_AResolver(const std::shared_ptr<TLQ550_IDetector>& detector) : m_detector(detector) {}
+  explicit TLQ550_AResolver(const std::shared_ptr<iface::fcat::TLQ550_IDetector>& detector) : m_detector(detector) {}
 
-  std::shared_ptr<TLQ550_IDetector> getDetector() override { return m_detector; }
+  std::shared_ptr<iface::fcat::TLQ550_IDetector> getDetector() override { return m_detector; }
   // Registering a name again replaces its values and moves it to the end of the order.
-  void addPredicate(const std::shared_ptr<TLQ550_IPredicate>& predicate) override;
-  bool resolve(const std::shared_ptr<TLQ550_ISettings>& settings,
-               const std::shared_ptr<TLQ550_IResolveSet>& resolveSet) override;
+  void addPredicate(const std::shared_ptr<iface::fcat::TLQ550_IPredicate>& predicate) override;
+  bool resolve(const std::shared_ptr<iface::fcat::TLQ550_ISettings>& settings,
+               const std::shared_ptr<iface::fcat::TLQ550_IResolveSet>& resolveSet) override;
 
   bool isResolvable(const std::string& name) const { return m_attributes.count(name) != 0; }
   // Only for registered attributes; empty otherwise.
@@ -56,7 +54,7 @@ class TLQ550_AResolver : public TLQ550_IResolver {
  private:
   int orderOf(const std::string& name) const;
 
-  std::shared_ptr<TLQ550_IDetector> m_detector;
+  std::shared_ptr<iface::fcat::TLQ550_IDetector> m_detector;
   std::map<std::string, OrderEntry> m_attributes;
   int m_lastOrder = 0;
   long m_stepBudget = kDefaultStepBudget;
@@ -64,7 +62,7 @@ class TLQ550_AResolver : public TLQ550_IResolver {
 
 // The working state of one resolve call: the settings the detector checks (every
 // changeable attribute counts as automatic) and the receiver of what it reports.
-class ResolveState : public TLQ550_ISettings, public TLQ550_IConflictBuilder {
+class ResolveState : public iface::fcat::TLQ550_ISettings, public iface::fcat::TLQ550_IConflictBuilder {
  public:
   enum PredicateType {
     // False now, attribute keeps its value; removing its values costs nothing.
@@ -93,19 +91,19 @@ class ResolveState : public TLQ550_ISettings, public TLQ550_IConflictBuilder {
     bool mustChange;
   };
 
-  ResolveState(TLQ550_AResolver* resolver, const std::shared_ptr<TLQ550_ISettings>& settings);
+  ResolveState(TLQ550_AResolver* resolver, const std::shared_ptr<iface::fcat::TLQ550_ISettings>& settings);
 
   int getSymbolicValue(const std::string& name, const std::string*& value) override;
   int getNumericValue(const std::string& name, int& value) override;
-  void pushPredicate(const std::shared_ptr<TLQ550_IPredicate>& predicate) override;
-  void setContradiction(ContradictionType type, const std::string& label,
+  void pushPredicate(const std::shared_ptr<iface::fcat::TLQ550_IPredicate>& predicate) override;
+  void setContradiction(iface::fcat::ContradictionType type, const std::string& label,
                         const std::string& description) override;
   void popPredicates(int count) override;
 
   bool isOk() const { return m_ok; }
   void pruneConflicts();
   // Reports to the resolve set and answers whether a solution was found.
-  bool extensiveSearch(const std::shared_ptr<TLQ550_IResolveSet>& resolveSet);
+  bool extensiveSearch(const std::shared_ptr<iface::fcat::TLQ550_IResolveSet>& resolveSet);
 
   const std::vector<Conflict>& getConflicts() const { return m_conflicts; }
   const std::map<std::string, Values>& getAssignments() const { return m_assignments; }
@@ -117,7 +115,7 @@ class ResolveState : public TLQ550_ISettings, public TLQ550_IConflictBuilder {
   void removeConflict(size_t index);
 
   TLQ550_AResolver* m_resolver;
-  std::shared_ptr<TLQ550_ISettings> m_settings;
+  std::shared_ptr<iface::fcat::TLQ550_ISettings> m_settings;
   int m_lastDescend = 0;
   bool m_ok = true;
   std::set<std::shared_ptr<TLQ550_APredicate>, TLQ550_AResolver::less> m_currentRule;

@@ -2,6 +2,8 @@
 
 #include "TLQ550_APredicate.h"
 
+using namespace vek::iface::fcat;
+
 namespace vek {
 namespace ctlrsvc {
 namespace fcat {

@@ -1,5 +1,4 @@
-#ifndef PRINTERDRIVERSPECS_H
-#define PRINTERDRIVERSPECS_H
+#pragma once
 
 #include <cstdint>
 #include <string>
@@ -92,5 +91,3 @@ private:
 
     static CPrinterDriverSpecs* s_printerDriverSpec;
 };
-
-#endif

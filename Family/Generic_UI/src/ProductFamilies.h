@@ -1,5 +1,4 @@
-#ifndef PRODUCTFAMILIES_H
-#define PRODUCTFAMILIES_H
+#pragma once
 
 #include <cstdint>
 #include <vector>
@@ -30,5 +29,3 @@ struct QueueModelName
 const std::vector<ProductFamily>& ProductFamilies();
 // In search order: the first text found in a queue's model name decides.
 const std::vector<QueueModelName>& QueueModelNames();
-
-#endif

@@ -1,5 +1,4 @@
-#ifndef QUARNCAPABILITIES_H
-#define QUARNCAPABILITIES_H
+#pragma once
 
 #include "FamilyCapabilities.h"
 
@@ -16,5 +15,3 @@ public:
 protected:
     const CFamilyTables& Tables() const override;
 };
-
-#endif

@@ -1,5 +1,4 @@
-#ifndef X7Q3CAPABILITIES_H
-#define X7Q3CAPABILITIES_H
+#pragma once
 
 #include "FamilyCapabilities.h"
 
@@ -15,5 +14,3 @@ public:
 protected:
     const CFamilyTables& Tables() const override;
 };
-
-#endif

@@ -22,9 +22,6 @@
 
 namespace familybench {
 
-using namespace vek::iface::fcat;
-using namespace vek::ctlrsvc::fcat;
-
 template <class Caps>
 Caps& Capabilities()
 {
@@ -70,9 +67,9 @@ const std::string& Heaviest()
 
 // Parses the catalogs as the dialog does when the configuration changes.
 template <class Caps>
-std::shared_ptr<TLQ550_IDetector> Load(const std::string& configuration, long* bytes = nullptr)
+std::shared_ptr<vek::iface::fcat::TLQ550_IDetector> Load(const std::string& configuration, long* bytes = nullptr)
 {
-    auto catalog = TLQ550_ICatalog::GetCatalog();
+    auto catalog = vek::iface::fcat::TLQ550_ICatalog::GetCatalog();
     auto stream = catalog->openWriteStream();
     bool first = true;
     for (const std::string& key : KeysToMerge(configuration))
@@ -95,7 +92,7 @@ std::shared_ptr<TLQ550_IDetector> Load(const std::string& configuration, long* b
     return catalog->getDetector();
 }
 
-class Job : public TLQ550_ISettings
+class Job : public vek::iface::fcat::TLQ550_ISettings
 {
 public:
     explicit Job(const char* outputLocation) { symbolic["output_location"] = outputLocation; }
@@ -128,21 +125,21 @@ public:
     std::map<std::string, int> numeric = {{"media_width", 2100}, {"media_height", 2970}, {"drv_copy_count", 1}};
 };
 
-class NoConflicts : public TLQ550_IConflictBuilder
+class NoConflicts : public vek::iface::fcat::TLQ550_IConflictBuilder
 {
 public:
-    void pushPredicate(const std::shared_ptr<TLQ550_IPredicate>&) override {}
-    void setContradiction(ContradictionType, const std::string&, const std::string&) override { ++rules; }
+    void pushPredicate(const std::shared_ptr<vek::iface::fcat::TLQ550_IPredicate>&) override {}
+    void setContradiction(vek::iface::fcat::ContradictionType, const std::string&, const std::string&) override { ++rules; }
     void popPredicates(int) override {}
     int rules = 0;
 };
 
 // Every change costs the same, so the cheapest correction changes the fewest attributes.
-class EqualWeights : public TLQ550_IResolveSet
+class EqualWeights : public vek::iface::fcat::TLQ550_IResolveSet
 {
 public:
-    void addPredicate(const std::shared_ptr<TLQ550_IPredicate>&) override { finished ? ++changes : ++total; }
-    void removePredicate(const std::shared_ptr<TLQ550_IPredicate>&) override { --total; }
+    void addPredicate(const std::shared_ptr<vek::iface::fcat::TLQ550_IPredicate>&) override { finished ? ++changes : ++total; }
+    void removePredicate(const std::shared_ptr<vek::iface::fcat::TLQ550_IPredicate>&) override { --total; }
     bool getWeight(int& weight) override
     {
         weight = total;

@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "DataTypesPageProgramme.h"
-#include "FakeDataModel.h"
+#include "MapDataModel.h"
 #include "GhostscriptRender.h"
 #include "InjectorImageShift.h"
 #include "InjectorTabCaption.h"
@@ -32,10 +32,10 @@ struct Step
 };
 
 // Watermark settings (off unless given) and a page programme (unused unless given).
-FakeDataModel Settings(std::vector<std::pair<std::string, std::wstring>> watermark, const std::vector<Step>& steps,
+MapDataModel Settings(std::vector<std::pair<std::string, std::wstring>> watermark, const std::vector<Step>& steps,
                        const std::vector<std::wstring>& captions)
 {
-    FakeDataModel model;
+    MapDataModel model;
     model.values = {{"Watermark enabled", L"Disabled"},     {"Watermark position", L"Print on background"},
                     {"Watermark first page only", L"No"},   {"Watermark text string", L"DRAFT"},
                     {"Watermark font size", L"60"},         {"Watermark angle", L"0"},
@@ -86,7 +86,7 @@ std::string Document(int pages, bool paintWhite, bool headerComments = true)
     return ps;
 }
 
-GhostscriptResult Render(FakeDataModel& model, const std::string& document, const std::string& folder,
+GhostscriptResult Render(MapDataModel& model, const std::string& document, const std::string& folder,
                          const std::string& prefix)
 {
     ppd_size_t a4{};
@@ -148,7 +148,7 @@ TEST(InjectorRenderingTest, WatermarkInkWhereItBelongs)
     TempFolder folder;
     for (const Case& c : kCases)
     {
-        FakeDataModel model = Settings(c.settings, {}, {});
+        MapDataModel model = Settings(c.settings, {}, {});
         const GhostscriptResult r =
             Render(model, Document(static_cast<int>(c.marked.size()), c.paintWhite, c.headerComments), folder.path(), "wm");
         ExpectClean(r, c.name);
@@ -163,7 +163,7 @@ TEST(InjectorRenderingTest, WatermarkInkWhereItBelongs)
 
 TEST(InjectorRenderingTest, KeepsAWatermarkedPage)
 {
-    FakeDataModel model = Settings({{"Watermark enabled", L"Enabled"}, {"Watermark angle", L"45"}}, {}, {});
+    MapDataModel model = Settings({{"Watermark enabled", L"Enabled"}, {"Watermark angle", L"45"}}, {}, {});
     const GhostscriptResult r = Render(model, Document(1, false), KeptFolder(), "watermarked-page");
     ExpectClean(r, "kept");
     ASSERT_EQ(r.pages.size(), 1u);
@@ -182,7 +182,7 @@ TEST(InjectorRenderingTest, TabSheetsAtTheTabSizeWithTheirCaptions)
 {
     TempFolder folder;
     {
-        FakeDataModel model = Settings({}, {{0, 1, 3, kTab}}, {L"Intro", L"", L"Index"});
+        MapDataModel model = Settings({}, {{0, 1, 3, kTab}}, {L"Intro", L"", L"Index"});
         const GhostscriptResult r = Render(model, Document(3, false), KeptFolder(), "tab-page");
         ExpectClean(r, "simplex tabs");
         ASSERT_EQ(r.pages.size(), 3u);
@@ -200,7 +200,7 @@ TEST(InjectorRenderingTest, TabSheetsAtTheTabSizeWithTheirCaptions)
     }
     {
         // A tab sheet inserted before page 2: four pages out of three.
-        FakeDataModel model =
+        MapDataModel model =
             Settings({}, {{0, 1, 1, kPlain}, {4, 2, 2, kTab}, {0, 2, 3, kPlain}}, {L"Section 2"});
         const GhostscriptResult r = Render(model, Document(3, false), folder.path(), "inserted");
         ExpectClean(r, "inserted tab sheet");
@@ -213,7 +213,7 @@ TEST(InjectorRenderingTest, TabSheetsAtTheTabSizeWithTheirCaptions)
     }
     {
         // Watermark and tabs together.
-        FakeDataModel model = Settings({{"Watermark enabled", L"Enabled"}}, {{0, 1, 2, kTab}}, {L"A", L"B"});
+        MapDataModel model = Settings({{"Watermark enabled", L"Enabled"}}, {{0, 1, 2, kTab}}, {L"A", L"B"});
         const GhostscriptResult r = Render(model, Document(2, false), folder.path(), "both");
         ExpectClean(r, "watermark and tabs");
         ASSERT_EQ(r.pages.size(), 2u);

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "DataTypesPageProgramme.h"
-#include "FakeDataModel.h"
+#include "MapDataModel.h"
 #include "ParserHarness.h"
 #include "StringServices.h"
 #include "TabCaptionDrawing.h"
@@ -27,7 +27,7 @@ struct Step
     int repeat = 0;
 };
 
-FakeDataModel Programme(const std::vector<Step>& steps, const std::vector<std::wstring>& captions,
+MapDataModel Programme(const std::vector<Step>& steps, const std::vector<std::wstring>& captions,
                         const wchar_t* used = L"Yes")
 {
     auto programme = std::make_unique<CDataTypePageProgrammer>();
@@ -43,7 +43,7 @@ FakeDataModel Programme(const std::vector<Step>& steps, const std::vector<std::w
     auto value = std::make_unique<CDataTypeTabCaption>();
     value->setCaptionsFormSerialization(captions);
     TLQ550_CMedia jobMedia = kPlain;
-    FakeDataModel model;
+    MapDataModel model;
     model.values = {{"PageProgrammerDataTypeJSONString", stringToWString(programme->SerializedString())},
                     {"SerializedTabCaptionDataType", stringToWString(value->SerializedString())},
                     {"Page programmer used", used},
@@ -127,7 +127,7 @@ const char kSheetOfItsOwn[] = "%%Process Sheet Frontside needed for Tabcaption.\
 
 TEST(InjectorTabCaptionTest, NothingWithoutThePageProgramme)
 {
-    FakeDataModel model = Programme({{0, 1, 3, kTab}}, {L"A", L"B", L"C"}, L"No");
+    MapDataModel model = Programme({{0, 1, 3, kTab}}, {L"A", L"B", L"C"}, L"No");
     InjectorTabCaption injector(model, A4(), 1380, RenderTabCaptionPostScript);
     const JobAnswers run = Document(injector, 3);
     for (const std::string& page : run.pages)
@@ -156,7 +156,7 @@ TEST(InjectorTabCaptionTest, SheetListOfTheProgramme)
     };
     for (const Case& c : kCases)
     {
-        FakeDataModel model = Programme(c.steps, {L"A", L"B", L"C", L"D", L"E"});
+        MapDataModel model = Programme(c.steps, {L"A", L"B", L"C", L"D", L"E"});
         InjectorTabCaption injector(model, A4(), 1380, RenderTabCaptionPostScript);
         injector.GetInjectString(PSINJECTIONPOINT_ENDCOMMENTS, 0);
         EXPECT_TRUE(injector.Active()) << c.name;
@@ -166,7 +166,7 @@ TEST(InjectorTabCaptionTest, SheetListOfTheProgramme)
 
 TEST(InjectorTabCaptionTest, SimplexTabsGetTheirPageSizeAndCaption)
 {
-    FakeDataModel model = Programme({{0, 1, 3, kTab}}, {L"One", L"Two", L"Three"});
+    MapDataModel model = Programme({{0, 1, 3, kTab}}, {L"One", L"Two", L"Three"});
     InjectorTabCaption injector(model, A4(), 1380, RenderTabCaptionPostScript);
     const JobAnswers run = Document(injector, 3);
     // The procedures that keep the tab size against the document's own requests.
@@ -189,7 +189,7 @@ TEST(InjectorTabCaptionTest, SimplexTabsGetTheirPageSizeAndCaption)
 
 TEST(InjectorTabCaptionTest, InsertedTabSheetIsAPageOfItsOwn)
 {
-    FakeDataModel model = Programme({{0, 1, 4, kPlain}, {4, 5, 5, kTab}, {0, 5, 6, kPlain}}, {L"Section 2"});
+    MapDataModel model = Programme({{0, 1, 4, kPlain}, {4, 5, 5, kTab}, {0, 5, 6, kPlain}}, {L"Section 2"});
     InjectorTabCaption injector(model, A4(), 1380, RenderTabCaptionPostScript);
     const JobAnswers run = Document(injector, 6);
     EXPECT_NE(run.setup.find("/setmedia systemdict /setpagedevice get def\r\n"), std::string::npos);
@@ -204,7 +204,7 @@ TEST(InjectorTabCaptionTest, InsertedTabSheetIsAPageOfItsOwn)
 
 TEST(InjectorTabCaptionTest, PagesBeyondTheProgrammeArePlain)
 {
-    FakeDataModel model = Programme({{0, 1, 2, kTab}}, {L"A", L"B"});
+    MapDataModel model = Programme({{0, 1, 2, kTab}}, {L"A", L"B"});
     InjectorTabCaption injector(model, A4(), 1380, RenderTabCaptionPostScript);
     const JobAnswers run = Document(injector, 4);
     EXPECT_EQ(Count(run.pages[1], kCaptionStart), 1);
@@ -228,7 +228,7 @@ TEST(InjectorTabCaptionTest, ProgrammesThatRepeatOrHaveNoSetSizeEnd)
     };
     for (const Case& c : kCases)
     {
-        FakeDataModel model = Programme(c.steps, {L"A", L"B", L"C"});
+        MapDataModel model = Programme(c.steps, {L"A", L"B", L"C"});
         InjectorTabCaption injector(model, A4(), 1380, RenderTabCaptionPostScript);
         const JobAnswers run = Document(injector, 7);
         int captions = 0;
@@ -243,7 +243,7 @@ TEST(InjectorTabCaptionTest, ACaptionThatCannotBeDrawnLeavesTheTabBlank)
 {
     TLQ550_CMedia stub = kTab;
     stub.m_iLength = 300;  // 85 points: five tabs leave no text area
-    FakeDataModel model = Programme({{0, 1, 1, stub}}, {L"A"});
+    MapDataModel model = Programme({{0, 1, 1, stub}}, {L"A"});
     InjectorTabCaption injector(model, A4(), 1380, RenderTabCaptionPostScript);
     testing::internal::CaptureStderr();
     const JobAnswers run = Document(injector, 1);
@@ -257,7 +257,7 @@ TEST(InjectorTabCaptionTest, ACaptionThatCannotBeDrawnLeavesTheTabBlank)
 
 TEST(InjectorTabCaptionTest, ASheetLongerThanTheEngineIsDescribedTurned)
 {
-    FakeDataModel model = Programme({{0, 1, 1, kTab}}, {L"A"});
+    MapDataModel model = Programme({{0, 1, 1, kTab}}, {L"A"});
     InjectorTabCaption injector(model, A4(), 700, RenderTabCaptionPostScript);
     const JobAnswers run = Document(injector, 1);
     EXPECT_NE(run.pages[0].find("<</PageSize [841 632]>>"), std::string::npos);
@@ -353,7 +353,7 @@ TEST(InjectorTabCaptionTest, ProceduresComeOnceBeforeTheirFirstUse)
     };
     for (const Case& c : kCases)
     {
-        FakeDataModel model = Programme(c.steps, {L"A", L"B"});
+        MapDataModel model = Programme(c.steps, {L"A", L"B"});
         InjectorTabCaption injector(model, A4(), 1380, RenderTabCaptionPostScript);
         std::string all;
         LaidOut(injector, c.pages, c.layout, all);
@@ -368,7 +368,7 @@ TEST(InjectorTabCaptionTest, ProceduresComeOnceBeforeTheirFirstUse)
 
 TEST(InjectorTabCaptionTest, APageWithoutPageSetupHasItsSheetsAheadOfItAndItsCaptionBehind)
 {
-    FakeDataModel model = Programme({{0, 1, 1, kTab}, {4, 2, 2, kTab}, {0, 2, 3, kPlain}}, {L"One", L"Two"});
+    MapDataModel model = Programme({{0, 1, 1, kTab}, {4, 2, 2, kTab}, {0, 2, 3, kPlain}}, {L"One", L"Two"});
     InjectorTabCaption injector(model, A4(), 1380, RenderTabCaptionPostScript);
     std::string all;
     const JobAnswers run = LaidOut(injector, 3, {true, false, true}, all);
@@ -412,7 +412,7 @@ TEST(InjectorTabCaptionTest, SheetsBehindTheLastPageAreWrittenAtTheEnd)
     };
     for (const Case& c : kCases)
     {
-        FakeDataModel model = Programme(c.steps, {L"A", L"B", L"C", L"D"});
+        MapDataModel model = Programme(c.steps, {L"A", L"B", L"C", L"D"});
         InjectorTabCaption injector(model, A4(), 1380, RenderTabCaptionPostScript);
         std::string all;
         testing::internal::CaptureStderr();
@@ -430,7 +430,7 @@ TEST(InjectorTabCaptionTest, SheetsBehindTheLastPageAreWrittenAtTheEnd)
 
 TEST(InjectorTabCaptionTest, AnOpenEndedTabStepTakesTheTabsInTurn)
 {
-    FakeDataModel model = Programme({{0, 1, 1, kPlain}, {0, 2, -1, kTab}}, {L"Appendix"});
+    MapDataModel model = Programme({{0, 1, 1, kPlain}, {0, 2, -1, kTab}}, {L"Appendix"});
     InjectorTabCaption injector(model, A4(), 1380, RenderTabCaptionPostScript);
     const JobAnswers run = Document(injector, 5);
     EXPECT_EQ(Count(run.pages[0], kCaptionStart), 0);
@@ -459,7 +459,7 @@ TEST(InjectorTabCaptionTest, WhatCouldNotBePlacedIsWarnedAbout)
     };
     for (const Case& c : kCases)
     {
-        FakeDataModel model = Programme(c.steps, {L"A", L"B", L"C", L"D", L"E"});
+        MapDataModel model = Programme(c.steps, {L"A", L"B", L"C", L"D", L"E"});
         InjectorTabCaption injector(model, A4(), 1380, RenderTabCaptionPostScript);
         testing::internal::CaptureStderr();
         Document(injector, c.pages);

@@ -5,8 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include "FakeDataModel.h"
+#include "MapDataModel.h"
 #include "ParserHarness.h"
+#include "StringServices.h"
 #include "LogToConsole.h"
 
 namespace
@@ -18,11 +19,11 @@ const std::string kShowpage =
     "grestore\r\nsystemdict /showpage get exec\r\n} bind def\r\n";
 const char kProcedureStart[] = "userdict /DrawWaterMark {\n";
 
-FakeDataModel Watermark(const wchar_t* enabled, const wchar_t* position, const wchar_t* firstPageOnly,
+MapDataModel Watermark(const wchar_t* enabled, const wchar_t* position, const wchar_t* firstPageOnly,
                         const wchar_t* type = L"Multiple", const wchar_t* text = L"DRAFT",
                         const wchar_t* fontSize = L"40", const wchar_t* angle = L"45")
 {
-    FakeDataModel model;
+    MapDataModel model;
     model.values = {{"Watermark enabled", enabled},   {"Watermark position", position},
                     {"Watermark first page only", firstPageOnly}, {"Watermark text string", text},
                     {"Watermark font size", fontSize}, {"Watermark angle", angle},
@@ -38,7 +39,7 @@ struct Answer
 };
 
 // Runs the points in order and compares each answer.
-void Expect(FakeDataModel model, const std::vector<Answer>& answers, const char* name)
+void Expect(MapDataModel model, const std::vector<Answer>& answers, const char* name)
 {
     InjectorWatermark injector(model);
     int page = 0;
@@ -99,14 +100,14 @@ TEST(InjectorWatermarkTest, AnswersByPositionAndFirstPageOnly)
 
 TEST(InjectorWatermarkTest, DecidesOnceAndThenFollowsTheSettings)
 {
-    FakeDataModel model = Watermark(L"Disabled", L"Print on background", L"No");
+    MapDataModel model = Watermark(L"Disabled", L"Print on background", L"No");
     InjectorWatermark injector(model);
     injector.GetInjectString(EC, 0);
     model.values["Watermark enabled"] = L"Enabled";
     EXPECT_EQ(injector.GetInjectString(BP, 0).m_strBefore, "");
     EXPECT_EQ(injector.GetInjectString(PG, 1).m_strAfter, "");
 
-    FakeDataModel on = Watermark(L"Enabled", L"Print on background", L"No");
+    MapDataModel on = Watermark(L"Enabled", L"Print on background", L"No");
     InjectorWatermark second(on);
     second.GetInjectString(EC, 0);
     second.GetInjectString(BP, 0);
@@ -125,7 +126,7 @@ TEST(InjectorWatermarkTest, ProcedureSingleOrTiled)
     };
     for (const Case& c : kCases)
     {
-        FakeDataModel model = Watermark(L"Enabled", L"Print on background", L"No", c.type);
+        MapDataModel model = Watermark(L"Enabled", L"Print on background", L"No", c.type);
         const std::string ps = InjectorWatermark(model).prologCodePS();
         EXPECT_NE(ps.find(c.present), std::string::npos) << ps;
         EXPECT_EQ(ps.find(c.absent), std::string::npos) << ps;
@@ -150,7 +151,7 @@ TEST(InjectorWatermarkTest, TextStaysOnePostscriptString)
     };
     for (const Case& c : kCases)
     {
-        FakeDataModel model = Watermark(L"Enabled", L"Print on background", L"No", L"Single", c.text);
+        MapDataModel model = Watermark(L"Enabled", L"Print on background", L"No", L"Single", c.text);
         EXPECT_NE(InjectorWatermark(model).prologCodePS().find(c.line), std::string::npos) << c.line;
     }
 }
@@ -164,7 +165,7 @@ TEST(InjectorWatermarkTest, NumbersThatCannotGoIntoThePostscriptMeanNoProcedure)
     };
     for (const Case& c : kCases)
     {
-        FakeDataModel model =
+        MapDataModel model =
             Watermark(L"Enabled", L"Print on background", L"No", L"Multiple", L"DRAFT", c.fontSize, c.angle);
         testing::internal::CaptureStderr();
         InjectorWatermark injector(model);
@@ -178,6 +179,65 @@ TEST(InjectorWatermarkTest, NumbersThatCannotGoIntoThePostscriptMeanNoProcedure)
     }
 }
 
+// The numbers go into the PostScript as written, so the accepted set is kept
+// exactly: leading blanks other than a space pass, with a sign behind them.
+TEST(InjectorWatermarkTest, TheAcceptedNumberTextsAreExactlyTheKnownSet)
+{
+    struct Case { const wchar_t* text; bool sizeDrawn; bool angleDrawn; };
+    const Case kCases[] = {
+        {L"7", true, true},
+        {L"007", true, true},
+        {L"\t7", true, true},
+        {L"\n7", true, true},
+        {L"\v7", true, true},
+        {L"\f7", true, true},
+        {L"\r7", true, true},
+        {L"\t \t7", true, true},
+        {L"\t+7", true, true},
+        {L"\t-7", false, true},
+        {L"-0", false, true},
+        {L" 7", false, false},
+        {L"+7", false, false},
+        {L"7\t", false, false},
+        {L"7 ", false, false},
+        {L"\t", false, false},
+        {L"-", false, false},
+        {L"\t-", false, false},
+        {L"--7", false, false},
+        {L"7.0", false, false},
+        {L"1e2", false, false},
+        {L"0x10", false, false},
+        {L"\x0663", false, false},  // a digit, but not an ASCII one
+        {L"2147483647", true, true},
+        {L"2147483648", false, false},
+        {L"-2147483648", false, true},
+        {L"-2147483649", false, false},
+        {L"99999999999999999999", false, false},
+    };
+    for (const Case& c : kCases)
+    {
+        for (const bool asSize : {true, false})
+        {
+            MapDataModel model = Watermark(L"Enabled", L"Print on background", L"No", L"Single", L"DRAFT",
+                                           asSize ? c.text : L"40", asSize ? L"45" : c.text);
+            testing::internal::CaptureStderr();
+            InjectorWatermark injector(model);
+            const InjectData prolog = injector.GetInjectString(BP, 0);
+            testing::internal::GetCapturedStderr();
+            const bool want = asSize ? c.sizeDrawn : c.angleDrawn;
+            EXPECT_EQ(!prolog.m_strBefore.empty(), want)
+                << (asSize ? "font size " : "angle ") << testing::PrintToString(std::wstring(c.text));
+            if (want)
+            {
+                const std::string number = stringFromWString(c.text);
+                EXPECT_NE(prolog.m_strBefore.find(asSize ? "/FontSize " + number + " def \n"
+                                                         : "/Angle " + number + " def\n"),
+                          std::string::npos);
+            }
+        }
+    }
+}
+
 TEST(InjectorWatermarkTest, AMarkThatWasNeverPlacedIsWarnedAbout)
 {
     const char kNoPage[] = "the watermark was not placed: the document has no page comment (\"%%Page:\") of its own";
@@ -185,7 +245,7 @@ TEST(InjectorWatermarkTest, AMarkThatWasNeverPlacedIsWarnedAbout)
     struct Case
     {
         const char* name;
-        FakeDataModel model;
+        MapDataModel model;
         std::vector<PSInjectionPointEnum> points;
         bool endOfInput;  // the input ends without "%%EOF"
         const char* warning;  // null: none

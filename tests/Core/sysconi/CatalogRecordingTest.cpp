@@ -10,6 +10,9 @@
 #include "CatalogRecording.h"
 #include "FcatTestSupport.h"
 
+using namespace vek::iface::fcat;
+using namespace vek::ctlrsvc::fcat;
+
 using namespace fcattest;
 
 namespace {

@@ -2,6 +2,9 @@
 
 #include "FcatTestSupport.h"
 
+using namespace vek::iface::fcat;
+using namespace vek::ctlrsvc::fcat;
+
 using namespace fcattest;
 
 namespace {

@@ -4,6 +4,8 @@
 
 #include "FcatTestSupport.h"
 
+using namespace vek::iface::fcat;
+
 using namespace fcattest;
 
 namespace {

@@ -4,6 +4,8 @@
 
 #include "FcatTestSupport.h"
 
+using namespace vek::ctlrsvc::fcat;
+
 using namespace fcattest;
 
 namespace {

@@ -8,6 +8,9 @@
 #include "FcatTestSupport.h"
 #include "TLQ550_AResolver.h"
 
+using namespace vek::iface::fcat;
+using namespace vek::ctlrsvc::fcat;
+
 using namespace fcattest;
 
 namespace {

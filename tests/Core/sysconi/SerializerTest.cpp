@@ -3,6 +3,9 @@
 #include "FcatTestSupport.h"
 #include "tests_Core_sysconi_Catalogs.h"
 
+using namespace vek::iface::fcat;
+using namespace vek::ctlrsvc::fcat;
+
 using namespace fcattest;
 
 namespace {

@@ -1,5 +1,4 @@
-#ifndef RECORDINGCONSTRAINTHANDLER_H
-#define RECORDINGCONSTRAINTHANDLER_H
+#pragma once
 
 #include "INewConstraintHandler.h"
 
@@ -20,5 +19,3 @@ FactoryRecord& Factory();
 // Watches one heap block; true once operator delete has freed it.
 void WatchDeletion(const void* block);
 bool WatchedBlockFreed();
-
-#endif

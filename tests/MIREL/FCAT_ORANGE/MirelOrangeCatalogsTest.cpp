@@ -11,6 +11,8 @@
 #include "MirelOrangeCapabilities.h"
 #include "MirelOrangeTestConfigurations.h"
 
+using namespace vek::iface::fcat;
+
 using namespace mireloranget;
 using namespace fcattest;
 

@@ -15,6 +15,8 @@
 #include "MirelBlueCapabilities.h"
 #include "MirelBlueConfigurations.h"
 
+using namespace vek::iface::fcat;
+
 using namespace fcattest;
 
 namespace {

@@ -35,7 +35,7 @@ std::string BlobOf(const std::string& key) {
 }
 
 // Feeds one catalog whole into a stream; true when it was read to its end.
-inline bool FeedWhole(const std::shared_ptr<TLQ550_IWriteStream>& stream, const std::string& bytes) {
+inline bool FeedWhole(const std::shared_ptr<vek::iface::fcat::TLQ550_IWriteStream>& stream, const std::string& bytes) {
   int consumed = -1;
   return stream->addChunk(bytes.data(), static_cast<int>(bytes.size()), consumed) &&
          consumed == static_cast<int>(bytes.size());
@@ -49,9 +49,9 @@ enum class MissingCatalog { Fail, Skip };
 // "DRIVER_GENERAL" and "DRIVER_FAMILY". Empty, with the failing key and the
 // reader's error in error, when one does not read or the merge does not commit.
 template <class Caps>
-std::shared_ptr<TLQ550_IDetector> Merged(const std::string& configuration, std::string& error,
+std::shared_ptr<vek::iface::fcat::TLQ550_IDetector> Merged(const std::string& configuration, std::string& error,
                                          MissingCatalog missing = MissingCatalog::Fail) {
-  auto catalog = TLQ550_ICatalog::GetCatalog();
+  auto catalog = vek::iface::fcat::TLQ550_ICatalog::GetCatalog();
   auto stream = catalog->openWriteStream();
   if (!FeedWhole(stream, BlobOf<Caps>(configuration))) {
     error = configuration + ": " + stream->getError();
@@ -76,7 +76,7 @@ std::shared_ptr<TLQ550_IDetector> Merged(const std::string& configuration, std::
 }
 
 // Available values of a symbolic attribute, in the catalog's order.
-inline std::vector<std::string> AvailableValues(const std::shared_ptr<TLQ550_IDetector>& detector,
+inline std::vector<std::string> AvailableValues(const std::shared_ptr<vek::iface::fcat::TLQ550_IDetector>& detector,
                                                 const std::string& name) {
   std::vector<std::string> values;
   auto attribute = detector->getNamedAttribute(name)->toSymbolicAtrribute();
@@ -88,7 +88,7 @@ inline std::vector<std::string> AvailableValues(const std::shared_ptr<TLQ550_IDe
   return values;
 }
 
-inline std::set<std::string> AvailableValueSet(const std::shared_ptr<TLQ550_IDetector>& detector,
+inline std::set<std::string> AvailableValueSet(const std::shared_ptr<vek::iface::fcat::TLQ550_IDetector>& detector,
                                                const std::string& name) {
   const std::vector<std::string> values = AvailableValues(detector, name);
   return std::set<std::string>(values.begin(), values.end());

@@ -17,9 +17,6 @@
 
 namespace fcattest {
 
-using namespace vek::iface::fcat;
-using namespace vek::ctlrsvc::fcat;
-
 // Hand-made catalog bytes.
 struct Bytes {
   std::string data;
@@ -50,7 +47,7 @@ inline std::vector<int> IntsFrom(const std::string& bytes, size_t offset) {
 }
 
 // Settings from a table: a symbolic or numeric value, "*" for automatic; absent names answer 0.
-class MapSettings : public TLQ550_ISettings {
+class MapSettings : public vek::iface::fcat::TLQ550_ISettings {
  public:
   std::map<std::string, std::string> symbolic;
   std::map<std::string, int> numeric;
@@ -72,16 +69,16 @@ class MapSettings : public TLQ550_ISettings {
   }
 };
 
-inline std::string Describe(const std::shared_ptr<TLQ550_IPredicate>& predicate) {
+inline std::string Describe(const std::shared_ptr<vek::iface::fcat::TLQ550_IPredicate>& predicate) {
   std::string out = predicate->getName() + "{";
-  auto own = predicate_cast(predicate);
-  if (auto s = std::dynamic_pointer_cast<TLQ550_ASymbolicPredicate>(own)) {
+  auto own = vek::ctlrsvc::fcat::predicate_cast(predicate);
+  if (auto s = std::dynamic_pointer_cast<vek::ctlrsvc::fcat::TLQ550_ASymbolicPredicate>(own)) {
     bool first = true;
     for (const auto& v : s->getSymbols()) {
       out += (first ? "" : ",") + v;
       first = false;
     }
-  } else if (auto n = std::dynamic_pointer_cast<TLQ550_ANumericPredicate>(own)) {
+  } else if (auto n = std::dynamic_pointer_cast<vek::ctlrsvc::fcat::TLQ550_ANumericPredicate>(own)) {
     bool first = true;
     for (const auto& r : n->getRanges()) {
       out += (first ? "" : ",") + std::to_string(r.first) + ".." + std::to_string(r.second);
@@ -92,17 +89,17 @@ inline std::string Describe(const std::shared_ptr<TLQ550_IPredicate>& predicate)
 }
 
 // Records the conflict builder protocol as text.
-class RecordingConflictBuilder : public TLQ550_IConflictBuilder {
+class RecordingConflictBuilder : public vek::iface::fcat::TLQ550_IConflictBuilder {
  public:
   std::vector<std::string> events;
   std::vector<std::string> stack;
   std::vector<std::string> rules;  // label: predicates of the stack
 
-  void pushPredicate(const std::shared_ptr<TLQ550_IPredicate>& predicate) override {
+  void pushPredicate(const std::shared_ptr<vek::iface::fcat::TLQ550_IPredicate>& predicate) override {
     events.push_back("push " + Describe(predicate));
     stack.push_back(Describe(predicate));
   }
-  void setContradiction(ContradictionType type, const std::string& label, const std::string&) override {
+  void setContradiction(vek::iface::fcat::ContradictionType type, const std::string& label, const std::string&) override {
     events.push_back("rule " + label + " " + std::to_string(static_cast<int>(type)));
     std::string rule = label + ":";
     for (const auto& p : stack) rule += " " + p;
@@ -114,14 +111,14 @@ class RecordingConflictBuilder : public TLQ550_IConflictBuilder {
   }
 };
 
-inline std::vector<std::string> RulesHolding(const std::shared_ptr<TLQ550_IDetector>& detector,
-                                             const std::shared_ptr<TLQ550_ISettings>& settings) {
+inline std::vector<std::string> RulesHolding(const std::shared_ptr<vek::iface::fcat::TLQ550_IDetector>& detector,
+                                             const std::shared_ptr<vek::iface::fcat::TLQ550_ISettings>& settings) {
   auto recorder = std::make_shared<RecordingConflictBuilder>();
   detector->checkSettings(settings, recorder);
   return recorder->rules;
 }
 
-inline std::vector<std::string> AllRules(const std::shared_ptr<TLQ550_IDetector>& detector) {
+inline std::vector<std::string> AllRules(const std::shared_ptr<vek::iface::fcat::TLQ550_IDetector>& detector) {
   auto everything = std::make_shared<MapSettings>();
   for (int i = 0; i < detector->numberOfAttributes(); ++i) {
     everything->automatic.insert(detector->getAttribute(i)->getName());
@@ -131,9 +128,9 @@ inline std::vector<std::string> AllRules(const std::shared_ptr<TLQ550_IDetector>
 
 // Parses catalogs into one new rule store, chunk bytes at a time (0: whole).
 // Returns the committed store, or empty with the parser's error in error.
-inline std::shared_ptr<TLQ550_IDetector> Load(const std::vector<std::string>& catalogs, size_t chunk,
+inline std::shared_ptr<vek::iface::fcat::TLQ550_IDetector> Load(const std::vector<std::string>& catalogs, size_t chunk,
                                               std::string* error = nullptr) {
-  auto catalog = TLQ550_ICatalog::GetCatalog();
+  auto catalog = vek::iface::fcat::TLQ550_ICatalog::GetCatalog();
   auto stream = catalog->openWriteStream();
   bool first = true;
   for (const auto& bytes : catalogs) {
@@ -156,14 +153,14 @@ inline std::shared_ptr<TLQ550_IDetector> Load(const std::vector<std::string>& ca
   return catalog->getDetector();
 }
 
-inline std::shared_ptr<TLQ550_IDetector> Load(const std::string& bytes, size_t chunk = 0,
+inline std::shared_ptr<vek::iface::fcat::TLQ550_IDetector> Load(const std::string& bytes, size_t chunk = 0,
                                               std::string* error = nullptr) {
   return Load(std::vector<std::string>{bytes}, chunk, error);
 }
 
-inline std::string Serialize(const std::shared_ptr<TLQ550_IDetector>& detector, bool descriptions = false,
+inline std::string Serialize(const std::shared_ptr<vek::iface::fcat::TLQ550_IDetector>& detector, bool descriptions = false,
                              std::vector<int>* chunkSizes = nullptr) {
-  AReadStream stream(detector, descriptions);
+  vek::ctlrsvc::fcat::AReadStream stream(detector, descriptions);
   std::string out;
   const void* data = nullptr;
   int length = 0;
@@ -175,15 +172,15 @@ inline std::string Serialize(const std::shared_ptr<TLQ550_IDetector>& detector, 
 }
 
 // A committed rule store from a readable catalog source; fails the test on errors.
-inline std::shared_ptr<TLQ550_IDetector> FromSource(const std::string& text, std::string* error = nullptr) {
+inline std::shared_ptr<vek::iface::fcat::TLQ550_IDetector> FromSource(const std::string& text, std::string* error = nullptr) {
   CatalogSource source;
-  auto builder = TLQ550_ICatalog::GetCatalog()->openBuilder();
+  auto builder = vek::iface::fcat::TLQ550_ICatalog::GetCatalog()->openBuilder();
   if (!source.TryParse(text, "case") || !source.TryBuild(builder)) {
     if (error) *error = source.error();
     return {};
   }
   builder->commit();
-  return std::dynamic_pointer_cast<TLQ550_IDetector>(builder);
+  return std::dynamic_pointer_cast<vek::iface::fcat::TLQ550_IDetector>(builder);
 }
 
 }  // namespace fcattest

@@ -1,7 +1,11 @@
 // A settings model over a plain map, for logic objects tested without a store:
-// it records every change set and can be told to refuse them.
+// keys it lacks fail and read as empty, as the model's do; it records every
+// change set (and can be told to refuse them) and keeps each dynamic list's
+// rows by group key.
 #pragma once
 
+#include <list>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -10,8 +14,11 @@
 class MapDataModel : public IDataModel
 {
 public:
+    typedef std::vector<std::map<std::string, std::wstring>> Rows;
+
     DataModelValues values;
     std::vector<DataModelValues> writes;
+    std::map<std::string, Rows> lists;
     bool refuse = false;
 
     bool TryGetDataItems(const std::list<std::string>& keys, DataModelValues& out) const override
@@ -36,7 +43,14 @@ public:
     }
     bool TryUndoSetDataItems() override { return false; }
     bool TryGetDynamicItems(const std::string&, DynamicItemList&) const override { return false; }
-    bool TrySetDynamicItems(const std::string&, const std::list<DataModelDynamicItem>&) override { return false; }
+    bool TrySetDynamicItems(const std::string& groupKey, const std::list<DataModelDynamicItem>& items) override
+    {
+        Rows& rows = lists[groupKey];
+        rows.clear();
+        for (const DataModelDynamicItem& item : items)
+            rows.push_back(item.m_propertyBag);
+        return true;
+    }
     bool IsValidSetting(const DataModelValues&) const override { return true; }
     void Subscribe(IModelObserver*) override {}
     void Unsubscribe(IModelObserver*) override {}
@@ -45,4 +59,6 @@ public:
     void CommitSession() override {}
     void ResetToDefaults() override {}
     void GetFilename(std::wstring&) const override {}
+
+    bool HasList(const std::string& key) const { return lists.count(key) != 0; }
 };

@@ -12,6 +12,8 @@
 #include "FamilyCatalogTestSupport.h"
 #include "PrinterConfigurationServices.h"
 
+using namespace vek::iface::fcat;
+
 using namespace dovrintest;
 using namespace fcattest;
 

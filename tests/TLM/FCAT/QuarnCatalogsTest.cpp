@@ -20,6 +20,8 @@
 #include "QuarnCatalogData.h"
 #include "QuarnTestConfigurations.h"
 
+using namespace vek::iface::fcat;
+
 using namespace quarnt;
 using namespace fcattest;
 

@@ -14,6 +14,8 @@
 #include "X7Q3Capabilities.h"
 #include "X7Q3Configurations.h"
 
+using namespace vek::iface::fcat;
+
 using namespace fcattest;
 
 namespace {

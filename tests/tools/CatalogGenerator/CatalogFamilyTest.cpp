@@ -14,6 +14,8 @@
 #include "FcatTestSupport.h"
 #include "TempFolder.h"
 
+using namespace vek::iface::fcat;
+
 using namespace fcattest;
 
 namespace {

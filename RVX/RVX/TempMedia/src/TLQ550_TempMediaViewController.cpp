@@ -9,7 +9,9 @@
 #include "LogToConsole.h"
 #include "MacDataModelInterface.h"
 #include "MediaWrappper.h"
+#include "NumberReader.h"
 #include "PaperSize.h"
+#include "StringServices.h"
 #include "TranslateExtension.h"
 #include "Translation.h"
 
@@ -224,8 +226,10 @@ void TLQ550_TempMediaViewController::setValue(NumericField which, double value) 
 
 void TLQ550_TempMediaViewController::controlTextDidChange(NumericField which, ui::TextField& field) {
   const std::string& text = field.stringValue();
-  if (IsAcceptedNumber(text, kNumericControls[which].maxDigits))
-    setValue(which, text.empty() ? 0 : std::stoi(text));
+  int32_t value = 0;
+  if (IsAcceptedNumber(text, kNumericControls[which].maxDigits) &&
+      (text.empty() || NumberReader::TryReadPlainWholeNumber(stringToWString(text), value)))
+    setValue(which, value);
   // A refused character goes at once; the field shows the value in force.
   updateNumericControls();
 }

@@ -7,8 +7,10 @@
 #include "DisableSubviews.h"
 #include "LogToConsole.h"
 #include "MacDataModelInterface.h"
+#include "NumberReader.h"
 #include "PaperSize.h"
 #include "PaperSizeServices.h"
+#include "StringServices.h"
 #include "SystemUtils.h"
 #include "TranslateExtension.h"
 #include "Translation.h"
@@ -269,8 +271,8 @@ void TLQ550_TrimmingController::controlTextDidChange(ui::TextField& field) {
   const std::string& text = field.stringValue();
   bool digitsOnly = text.size() <= 4;
   for (char c : text) digitsOnly = digitsOnly && c >= '0' && c <= '9';
-  if (digitsOnly) {
-    const int value = text.empty() ? 0 : std::stoi(text);
+  int32_t value = 0;
+  if (digitsOnly && (text.empty() || NumberReader::TryReadPlainWholeNumber(stringToWString(text), value))) {
     if (&field == m_built.outlet<ui::TextField>("longEdgeTextField").get()) m_longEdgeValue = value;
     else m_shortEdgeValue = value;
   }

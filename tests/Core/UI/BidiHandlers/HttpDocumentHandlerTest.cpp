@@ -12,7 +12,7 @@
 
 #include "ColorPresetsHandler.h"
 #include "DestinationsHandler.h"
-#include "RecordingModel.h"
+#include "MapDataModel.h"
 #include "SystemUtils.h"
 #include "TempFolder.h"
 
@@ -112,7 +112,7 @@ protected:
     TempFolder folder;
     std::string savedCacheHome;
     bool hadCacheHome = false;
-    RecordingModel model;
+    MapDataModel model;
     RecordingFactory factory;
 };
 }  // namespace

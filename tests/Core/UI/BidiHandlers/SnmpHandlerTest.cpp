@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "PrinterHostName.h"
-#include "RecordingModel.h"
+#include "MapDataModel.h"
 #include "SnmpHandler.h"
 #include "SnmpOids.h"
 #include "StringServices.h"
@@ -55,7 +55,7 @@ protected:
         model.values = {{"HostName", L"printer.example.com"}, {"EnableSNMP", L"Yes"},
                         {"SNMPCommunityName", L"public"}, {"AutoDetect", L"No"}};
     }
-    RecordingModel model;
+    MapDataModel model;
     RecordingFactory factory;
 };
 }  // namespace

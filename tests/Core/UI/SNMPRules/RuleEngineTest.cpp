@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "BaseRule.h"
-#include "RecordingModel.h"
+#include "MapDataModel.h"
 #include "RuleEngine.h"
 #include "SnmpOids.h"
 
@@ -64,7 +64,7 @@ TEST(RuleEngineTest, RequestListHas21OidsWithAutoDetectYesAnd20Otherwise)
     const Case kCases[] = {{L"Yes", true}, {L"No", false}, {L"yes", false}, {nullptr, false}};
     for (const Case& c : kCases)
     {
-        RecordingModel model;
+        MapDataModel model;
         if (c.autoDetect)
             model.values["AutoDetect"] = c.autoDetect;
         RuleEngine engine(&model);
@@ -78,7 +78,7 @@ TEST(RuleEngineTest, RequestListHas21OidsWithAutoDetectYesAnd20Otherwise)
 
 TEST(BaseRuleTest, FilesRowsByRequestAndKeepsThemUntilCleared)
 {
-    RecordingModel model;
+    MapDataModel model;
     FilingRule rule(&model);
     EXPECT_FALSE(rule.TryParse({{"1.3.6.1.2.1.43.10.2.1.15.1.1", L"0"},
                                 {"1.3.6.1.2.1.43.10.2.1.15.1.2", L"8"},
@@ -107,7 +107,7 @@ TEST(BaseRuleTest, FilesRowsByRequestAndKeepsThemUntilCleared)
 
 TEST(RuleEngineTest, EveryRuleParsesEvenAfterOneHasWritten)
 {
-    RecordingModel model;
+    MapDataModel model;
     RuleEngine engine(&model);
     // The location rule (last) writes; the toner rules (first) have nothing.
     EXPECT_TRUE(engine.TryToParse({{"1.3.6.1.2.1.1.6.0", L"Room 4"}}));

@@ -4,7 +4,7 @@
 #include "DeviceStatusRule.h"
 #include "MediaRule.h"
 #include "PrinterLocationRule.h"
-#include "RecordingModel.h"
+#include "MapDataModel.h"
 #include "SnmpOids.h"
 #include "StapleRule.h"
 #include "StringServices.h"
@@ -36,9 +36,9 @@ SnmpAnswer TwoToners(const wchar_t* colour)
 }
 
 template <class Rule>
-RecordingModel::Rows Parse(const SnmpAnswer& answer, bool* wrote = nullptr)
+MapDataModel::Rows Parse(const SnmpAnswer& answer, bool* wrote = nullptr)
 {
-    RecordingModel model;
+    MapDataModel model;
     Rule rule(&model);
     const bool result = rule.TryParse(answer);
     if (wrote)
@@ -48,12 +48,12 @@ RecordingModel::Rows Parse(const SnmpAnswer& answer, bool* wrote = nullptr)
     return {{{"(nothing written)", L""}}};
 }
 
-const RecordingModel::Rows kNothing = {{{"(nothing written)", L""}}};
+const MapDataModel::Rows kNothing = {{{"(nothing written)", L""}}};
 }  // namespace
 
 TEST(TonerRuleTest, LevelsAndColoursOfTwoMarkers)
 {
-    const RecordingModel::Rows want = {
+    const MapDataModel::Rows want = {
         {{"TonerState", L"TonerStateFull"}, {"TonerLevel", L"80"}, {"TonerColor", L"TonerColorBlack"}},
         {{"TonerState", L"TonerStateLow"}, {"TonerLevel", L"10"}, {"TonerColor", L"TonerColorCyan"}}};
     EXPECT_EQ(Parse<TonerRuleLevel>(TwoToners(L"black")), want);
@@ -62,7 +62,7 @@ TEST(TonerRuleTest, LevelsAndColoursOfTwoMarkers)
 
 TEST(TonerRuleTest, CasesWhereOneRuleOrNeitherWrites)
 {
-    struct Case { const char* name; SnmpAnswer answer; RecordingModel::Rows level, status; };
+    struct Case { const char* name; SnmpAnswer answer; MapDataModel::Rows level, status; };
     SnmpAnswer unequal = TwoToners(L"black");
     unequal.erase(kTonerLevel + "2");
     SnmpAnswer printing = TwoToners(L"black");
@@ -87,7 +87,7 @@ TEST(TonerRuleTest, TwelveMarkersAreWrittenInTextOrder)
     SnmpAnswer answer;
     for (int i = 1; i <= 12; ++i)
         answer[kTonerState + std::to_string(i)] = i == 10 ? L"8" : L"0";
-    const RecordingModel::Rows rows = Parse<TonerRuleStatus>(answer);
+    const MapDataModel::Rows rows = Parse<TonerRuleStatus>(answer);
     ASSERT_EQ(rows.size(), 12u);
     EXPECT_EQ(rows[0].at("TonerState"), L"TonerStateFull");  // marker 1
     EXPECT_EQ(rows[1].at("TonerState"), L"TonerStateLow");   // marker 10
@@ -99,7 +99,7 @@ TEST(MediaRuleTest, TraysOfOneMediumAddUp)
     {
         const char* name;
         std::vector<const wchar_t*> names, levels, capacities;
-        RecordingModel::Rows want;
+        MapDataModel::Rows want;
     };
     const Case kCases[] = {
         {"three trays", {L"Plain", L"Plain", L"Glossy"}, {L"250", L"0", L"100"}, {L"500", L"500", L"200"},
@@ -153,7 +153,7 @@ TEST(MediaRuleTest, TrayListsAreWrittenInKeyOrder)
                                {kMediaName + "3", L"Z"},      {kTrayLevel + "1", L"1"},  {kTrayLevel + "2", L"1"},
                                {kTrayLevel + "3", L"1"},      {kTrayCapacity + "1", L"1"}, {kTrayCapacity + "2", L"1"},
                                {kTrayCapacity + "3", L"1"}};
-    const RecordingModel::Rows rows = Parse<MediaRule>(answer);
+    const MapDataModel::Rows rows = Parse<MediaRule>(answer);
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0].at("MediaDisplayName"), L"Z");
     EXPECT_EQ(rows[1].at("MediaDisplayName"), L"A");
@@ -167,7 +167,7 @@ TEST(StapleRuleTest, FirstAlertOfAStaplerWins)
                                {kAlertGroupIndex + "4", L"100"}, {kAlertCode + "4", L"13"},
                                {kAlertGroupIndex + "5", L"300"}, {kAlertCode + "5", L"13"},
                                {kAlertGroupIndex + "6", L"199"}};
-    const RecordingModel::Rows want = {
+    const MapDataModel::Rows want = {
         {{"StaplerID", L"101"}, {"StaplerStapleState", L"StaplerStapleStateLow"}},
         {{"StaplerID", L"199"}, {"StaplerStapleState", L""}},
         {{"StaplerID", L"250"}, {"StaplerStapleState", L""}}};
@@ -185,7 +185,7 @@ TEST(DeviceStatusRuleTest, AlertsOfThePrinterAsAWhole)
                                {kAlertGroup + "3", L"5"},  {kAlertGroupIndex + "3", L"2"}, {kAlertCode + "3", L"29"},
                                {kAlertGroup + "4", L"13"}, {kAlertGroupIndex + "4", L"1"}, {kAlertCode + "4", L"30"},
                                {kAlertGroup + "5", L"5"},  {kAlertGroupIndex + "5", L"1"}};
-    const RecordingModel::Rows want = {{{"DeviceFailureID", L"1"}, {"DeviceFailureLevel", L"Power down"}},
+    const MapDataModel::Rows want = {{{"DeviceFailureID", L"1"}, {"DeviceFailureLevel", L"Power down"}},
                                        {{"DeviceFailureID", L"2"}, {"DeviceFailureLevel", L"OK"}},
                                        {{"DeviceFailureID", L"5"}, {"DeviceFailureLevel", L"OK"}}};
     EXPECT_EQ(Parse<DeviceStatusRule>(answer), want);
@@ -198,9 +198,9 @@ TEST(DeviceStatusRuleTest, AlertsOfThePrinterAsAWhole)
 TEST(StatusRulesTest, AnAnswerWithoutAlertsEmptiesTheLists)
 {
     bool wrote = false;
-    EXPECT_EQ(Parse<StapleRule>({}, &wrote), RecordingModel::Rows());
+    EXPECT_EQ(Parse<StapleRule>({}, &wrote), MapDataModel::Rows());
     EXPECT_TRUE(wrote);
-    EXPECT_EQ(Parse<DeviceStatusRule>({}), RecordingModel::Rows());
+    EXPECT_EQ(Parse<DeviceStatusRule>({}), MapDataModel::Rows());
 }
 
 TEST(ConfigurationRuleTest, TheLastRowWithCommasTurnedIntoDollars)
@@ -214,7 +214,7 @@ TEST(ConfigurationRuleTest, TheLastRowWithCommasTurnedIntoDollars)
     };
     for (const Case& c : kCases)
     {
-        RecordingModel model;
+        MapDataModel model;
         ConfigurationRule rule(&model);
         EXPECT_EQ(rule.TryParse(c.answer), c.want != nullptr);
         if (c.want)
@@ -223,7 +223,7 @@ TEST(ConfigurationRuleTest, TheLastRowWithCommasTurnedIntoDollars)
         }
         else
         {
-            EXPECT_EQ(model.dataWrites, 0);
+            EXPECT_TRUE(model.writes.empty());
         }
     }
 }
@@ -238,7 +238,7 @@ TEST(PrinterLocationRuleTest, WrittenOnlyWhenThePrinterHasOne)
     };
     for (const Case& c : kCases)
     {
-        RecordingModel model;
+        MapDataModel model;
         PrinterLocationRule rule(&model);
         EXPECT_EQ(rule.TryParse(c.answer), c.want != nullptr);
         EXPECT_EQ(model.values.count("PrinterLocation"), c.want ? 1u : 0u);

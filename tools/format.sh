@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Formats every C and C++ file of ours (the files git tracks; build folders
+# are never tracked) with the pinned clang-format, in the style of the root
+# .clang-format.
+#   tools/format.sh            rewrite the files in place
+#   tools/format.sh --check    change nothing; list the files that drift and fail
+set -euo pipefail
+
+CLANG_FORMAT=${CLANG_FORMAT:-clang-format-14}
+cd "$(dirname "$0")/.."
+
+mode=fix
+case "${1:-}" in
+  "") ;;
+  --check) mode=check ;;
+  *) echo "usage: $0 [--check]" >&2; exit 2 ;;
+esac
+
+if ! command -v "$CLANG_FORMAT" >/dev/null; then
+  echo "error: $CLANG_FORMAT not found; run tools/install-deps.sh" >&2
+  exit 2
+fi
+
+mapfile -d '' files < <(git ls-files -z -- '*.c' '*.cc' '*.cpp' '*.cxx' '*.h' '*.hh' '*.hpp' \
+  ':!:third_party/**' ':!:build*/**')
+[ ${#files[@]} -eq 0 ] && exit 0
+
+if [ "$mode" = fix ]; then
+  printf '%s\0' "${files[@]}" | xargs -0 -n 50 -P "$(nproc)" "$CLANG_FORMAT" -i --style=file
+  exit 0
+fi
+
+mapfile -t drifting < <(printf '%s\0' "${files[@]}" | xargs -0 -n 1 -P "$(nproc)" \
+  sh -c '"$0" --style=file --dry-run -Werror "$1" >/dev/null 2>&1 || echo "$1"' "$CLANG_FORMAT" | sort)
+if [ ${#drifting[@]} -ne 0 ]; then
+  echo "These files are not formatted (run tools/format.sh):" >&2
+  printf '  %s\n' "${drifting[@]}" >&2
+  exit 1
+fi
