@@ -10,6 +10,11 @@
 // resident set); the in-turn run adds ratio (the filter's throughput over
 // cat's), cpu_ratio (the same by the processes' processor time) and cat_ms,
 // and the start-up run times a job of one header line.
+//
+// The filter's whole process on a one-page job against CUPS's pstops, in turn
+// (medians of repetitions):
+//
+//   build/bench/cupsfilter/bench_cupsfilter --benchmark_filter=OnePage
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -74,8 +79,15 @@ struct Outcome
     int status = -1;
 };
 
+// The environment the filter gets from these runs: the PPD alone.
+std::vector<std::string> PpdOnly()
+{
+    return {"PPD=" + kPpd};
+}
+
 // Runs argv with the job on standard input and drains its output pipe.
-Outcome Pipe(const std::vector<std::string>& argv, const std::string& program, const std::string& job)
+Outcome Pipe(const std::vector<std::string>& argv, const std::string& program, const std::string& job,
+             const std::vector<std::string>& environment = PpdOnly())
 {
     Outcome outcome;
     int fds[2];
@@ -95,9 +107,11 @@ Outcome Pipe(const std::vector<std::string>& argv, const std::string& program, c
         for (const std::string& a : argv)
             args.push_back(const_cast<char*>(a.c_str()));
         args.push_back(nullptr);
-        const std::string ppd = "PPD=" + kPpd;
-        char* env[] = {const_cast<char*>(ppd.c_str()), nullptr};
-        execve(program.c_str(), args.data(), env);
+        std::vector<char*> env;
+        for (const std::string& e : environment)
+            env.push_back(const_cast<char*>(e.c_str()));
+        env.push_back(nullptr);
+        execve(program.c_str(), args.data(), env.data());
         _exit(127);
     }
     close(fds[1]);
@@ -206,12 +220,111 @@ void BM_FilterStartUp(benchmark::State& state)
     std::remove(path.c_str());
 }
 
+std::string OnePageJobPath()
+{
+    const char* tmp = std::getenv("TMPDIR");
+    return std::string(tmp && *tmp ? tmp : "/tmp") + "/osprel-bench-one-page.ps";
+}
+
+// A one-page job as an application prints it.
+std::string OnePageJob()
+{
+    const std::string path = OnePageJobPath();
+    if (FILE* file = std::fopen(path.c_str(), "wb"))
+    {
+        std::fputs("%!PS-Adobe-3.0\n%%Creator: bench\n%%Title: one page\n%%Pages: 1\n"
+                   "%%BoundingBox: 0 0 595 842\n%%DocumentMedia: A4 595 842 0 () ()\n%%EndComments\n"
+                   "%%BeginProlog\n/F { findfont exch scalefont setfont } bind def\n%%EndProlog\n"
+                   "%%BeginSetup\n%%EndSetup\n%%Page: 1 1\n%%BeginPageSetup\n%%EndPageSetup\n"
+                   "10 /Helvetica F\n",
+                   file);
+        for (int line = 0; line < 60; ++line)
+            std::fprintf(file, "72 %d moveto (The quick brown fox jumps over the lazy dog 0123456789) show\n",
+                         780 - line * 12);
+        std::fputs("showpage\n%%PageTrailer\n%%Trailer\n%%EOF\n", file);
+        std::fclose(file);
+    }
+    return path;
+}
+
+// What CUPS's filter runner hands every filter of a job (cupsfilter's set,
+// without TMPDIR, as cupsfilter gives none).
+std::vector<std::string> CupsFilterEnvironment()
+{
+    return {"CHARSET=utf-8",
+            "CONTENT_TYPE=application/postscript",
+            "CUPS_DATADIR=/usr/share/cups",
+            "CUPS_FONTPATH=/usr/share/cups/fonts",
+            "CUPS_SERVERBIN=/usr/lib/cups",
+            "CUPS_SERVERROOT=/etc/cups",
+            "FINAL_CONTENT_TYPE=printer/bench",
+            "LANG=en_US.UTF-8",
+            "PATH=/usr/lib/cups/filter:/usr/bin:/usr/sbin:/bin:/usr/bin",
+            "PPD=" + kPpd,
+            "PRINTER=bench",
+            "PRINTER_INFO=bench",
+            "PRINTER_LOCATION=",
+            "RIP_MAX_CACHE=128m",
+            "SOFTWARE=CUPS/2.4",
+            "USER=root"};
+}
+
+// The whole filter process on a one-page job against CUPS's own pstops on the
+// same job, in turn, both started alike: the argument vector and environment
+// CUPS gives a first filter (the job named by file as argument 6), the same
+// PPD, output into a pipe this program drains. The iteration time is the
+// filter's; osprel_ms and pstops_ms are each process's wall time, ratio the
+// filter's over pstops's (below 1: the filter is faster). For steadier
+// figures on a busy machine run the program under taskset -c <core>: both
+// processes inherit the same core.
+void BM_OnePageAgainstPstops(benchmark::State& state)
+{
+    static const std::string job = OnePageJob();
+    const std::string pstops = "/usr/lib/cups/filter/pstops";
+    const std::vector<std::string> argv = {"bench", "1", "user", "one page", "1", "", job};
+    const std::vector<std::string> environment = CupsFilterEnvironment();
+    double osprelSeconds = 0;
+    double pstopsSeconds = 0;
+    double osprelCpu = 0;
+    double pstopsCpu = 0;
+    for (auto _ : state)
+    {
+        const Outcome theirs = Pipe(argv, pstops, "/dev/null", environment);
+        const Outcome ours = Pipe(argv, kFilter, "/dev/null", environment);
+        if (theirs.status != 0 || ours.status != 0 || ours.bytes == 0 || theirs.bytes == 0)
+        {
+            state.SkipWithError("a program failed");
+            break;
+        }
+        osprelSeconds += ours.seconds;
+        pstopsSeconds += theirs.seconds;
+        osprelCpu += ours.cpuSeconds;
+        pstopsCpu += theirs.cpuSeconds;
+        state.SetIterationTime(ours.seconds);
+    }
+    const double n = static_cast<double>(state.iterations());
+    if (n > 0 && pstopsSeconds > 0)
+    {
+        state.counters["osprel_ms"] = osprelSeconds * 1000 / n;
+        state.counters["pstops_ms"] = pstopsSeconds * 1000 / n;
+        state.counters["ratio"] = osprelSeconds / pstopsSeconds;
+        state.counters["osprel_cpu_ms"] = osprelCpu * 1000 / n;
+        state.counters["pstops_cpu_ms"] = pstopsCpu * 1000 / n;
+    }
+}
+
 BENCHMARK(BM_Cat)->Arg(256)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_Filter)->Arg(256)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_Filter)->Arg(16)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_FilterAgainstCatInTurn)->Arg(256)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_FilterStartUp)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_FilterWatermarkEveryPage)->Arg(256)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_OnePageAgainstPstops)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
 }  // namespace
 
 int main(int argc, char** argv)
@@ -221,5 +334,6 @@ int main(int argc, char** argv)
     benchmark::Shutdown();
     std::remove(JobPath(256).c_str());
     std::remove(JobPath(16).c_str());
+    std::remove(OnePageJobPath().c_str());
     return 0;
 }
