@@ -276,10 +276,13 @@ std::vector<std::string> CupsFilterEnvironment()
 // filter's; osprel_ms and pstops_ms are each process's wall time, ratio the
 // filter's over pstops's (below 1: the filter is faster). For steadier
 // figures on a busy machine run the program under taskset -c <core>: both
-// processes inherit the same core.
+// processes inherit the same core. OSPREL_BENCH_FILTER names another build's
+// filter (inside its bundle) to compare builds.
 void BM_OnePageAgainstPstops(benchmark::State& state)
 {
     static const std::string job = OnePageJob();
+    const char* other = std::getenv("OSPREL_BENCH_FILTER");
+    const std::string filter = other && *other ? other : kFilter;
     const std::string pstops = "/usr/lib/cups/filter/pstops";
     const std::vector<std::string> argv = {"bench", "1", "user", "one page", "1", "", job};
     const std::vector<std::string> environment = CupsFilterEnvironment();
@@ -290,7 +293,7 @@ void BM_OnePageAgainstPstops(benchmark::State& state)
     for (auto _ : state)
     {
         const Outcome theirs = Pipe(argv, pstops, "/dev/null", environment);
-        const Outcome ours = Pipe(argv, kFilter, "/dev/null", environment);
+        const Outcome ours = Pipe(argv, filter, "/dev/null", environment);
         if (theirs.status != 0 || ours.status != 0 || ours.bytes == 0 || theirs.bytes == 0)
         {
             state.SkipWithError("a program failed");
