@@ -22,6 +22,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
+#include <functional>
 #include <string>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -142,6 +143,42 @@ void Report(benchmark::State& state, const Outcome& outcome)
         state.SkipWithError("the program failed");
 }
 
+// Sums of the in-turn runs of another program and the filter.
+struct InTurn
+{
+    double otherSeconds = 0;
+    double filterSeconds = 0;
+    double otherCpu = 0;
+    double filterCpu = 0;
+    long peakKiB = 0;  // the filter's
+};
+
+// Runs the other program, then the filter, once per iteration, so that both
+// see the same load; the iteration time is the filter's. Stops with an error
+// when either fails or writes nothing.
+InTurn RunInTurn(benchmark::State& state, const std::function<Outcome()>& other,
+                 const std::function<Outcome()>& filter)
+{
+    InTurn totals;
+    for (auto _ : state)
+    {
+        const Outcome theirs = other();
+        const Outcome ours = filter();
+        if (theirs.status != 0 || ours.status != 0 || theirs.bytes == 0 || ours.bytes == 0)
+        {
+            state.SkipWithError("a program failed");
+            break;
+        }
+        totals.otherSeconds += theirs.seconds;
+        totals.filterSeconds += ours.seconds;
+        totals.otherCpu += theirs.cpuSeconds;
+        totals.filterCpu += ours.cpuSeconds;
+        totals.peakKiB = std::max(totals.peakKiB, ours.peakKiB);
+        state.SetIterationTime(ours.seconds);
+    }
+    return totals;
+}
+
 void BM_Cat(benchmark::State& state)
 {
     const std::string& job = Job(static_cast<std::size_t>(state.range(0)));
@@ -172,27 +209,14 @@ void BM_FilterWatermarkEveryPage(benchmark::State& state)
 void BM_FilterAgainstCatInTurn(benchmark::State& state)
 {
     const std::string& job = Job(static_cast<std::size_t>(state.range(0)));
-    double catSeconds = 0;
-    double filterSeconds = 0;
-    double catCpu = 0;
-    double filterCpu = 0;
-    long peakKiB = 0;
-    for (auto _ : state)
-    {
-        const Outcome cat = Pipe({"cat"}, "/bin/cat", job);
-        const Outcome filter = Pipe({"q", "1", "user", "bench", "1", ""}, kFilter, job);
-        if (cat.status != 0 || filter.status != 0)
-        {
-            state.SkipWithError("a program failed");
-            break;
-        }
-        catSeconds += cat.seconds;
-        filterSeconds += filter.seconds;
-        catCpu += cat.cpuSeconds;
-        filterCpu += filter.cpuSeconds;
-        peakKiB = std::max(peakKiB, filter.peakKiB);
-        state.SetIterationTime(filter.seconds);
-    }
+    const InTurn totals = RunInTurn(
+        state, [&job] { return Pipe({"cat"}, "/bin/cat", job); },
+        [&job] { return Pipe({"q", "1", "user", "bench", "1", ""}, kFilter, job); });
+    const double catSeconds = totals.otherSeconds;
+    const double filterSeconds = totals.filterSeconds;
+    const double catCpu = totals.otherCpu;
+    const double filterCpu = totals.filterCpu;
+    const long peakKiB = totals.peakKiB;
     if (filterSeconds > 0)
     {
         state.counters["ratio"] = catSeconds / filterSeconds;
@@ -286,25 +310,13 @@ void BM_OnePageAgainstPstops(benchmark::State& state)
     const std::string pstops = "/usr/lib/cups/filter/pstops";
     const std::vector<std::string> argv = {"bench", "1", "user", "one page", "1", "", job};
     const std::vector<std::string> environment = CupsFilterEnvironment();
-    double osprelSeconds = 0;
-    double pstopsSeconds = 0;
-    double osprelCpu = 0;
-    double pstopsCpu = 0;
-    for (auto _ : state)
-    {
-        const Outcome theirs = Pipe(argv, pstops, "/dev/null", environment);
-        const Outcome ours = Pipe(argv, filter, "/dev/null", environment);
-        if (theirs.status != 0 || ours.status != 0 || ours.bytes == 0 || theirs.bytes == 0)
-        {
-            state.SkipWithError("a program failed");
-            break;
-        }
-        osprelSeconds += ours.seconds;
-        pstopsSeconds += theirs.seconds;
-        osprelCpu += ours.cpuSeconds;
-        pstopsCpu += theirs.cpuSeconds;
-        state.SetIterationTime(ours.seconds);
-    }
+    const InTurn totals = RunInTurn(
+        state, [&] { return Pipe(argv, pstops, "/dev/null", environment); },
+        [&] { return Pipe(argv, filter, "/dev/null", environment); });
+    const double osprelSeconds = totals.filterSeconds;
+    const double pstopsSeconds = totals.otherSeconds;
+    const double osprelCpu = totals.filterCpu;
+    const double pstopsCpu = totals.otherCpu;
     const double n = static_cast<double>(state.iterations());
     if (n > 0 && pstopsSeconds > 0)
     {
