@@ -10,6 +10,11 @@
 // resident set); the in-turn run adds ratio (the filter's throughput over
 // cat's), cpu_ratio (the same by the processes' processor time) and cat_ms,
 // and the start-up run times a job of one header line.
+//
+// The filter's whole process on a one-page job against CUPS's pstops, in turn
+// (medians of repetitions):
+//
+//   build/bench/cupsfilter/bench_cupsfilter --benchmark_filter=OnePage
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -17,6 +22,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
+#include <functional>
 #include <string>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -74,8 +80,15 @@ struct Outcome
     int status = -1;
 };
 
+// The environment the filter gets from these runs: the PPD alone.
+std::vector<std::string> PpdOnly()
+{
+    return {"PPD=" + kPpd};
+}
+
 // Runs argv with the job on standard input and drains its output pipe.
-Outcome Pipe(const std::vector<std::string>& argv, const std::string& program, const std::string& job)
+Outcome Pipe(const std::vector<std::string>& argv, const std::string& program, const std::string& job,
+             const std::vector<std::string>& environment = PpdOnly())
 {
     Outcome outcome;
     int fds[2];
@@ -95,9 +108,11 @@ Outcome Pipe(const std::vector<std::string>& argv, const std::string& program, c
         for (const std::string& a : argv)
             args.push_back(const_cast<char*>(a.c_str()));
         args.push_back(nullptr);
-        const std::string ppd = "PPD=" + kPpd;
-        char* env[] = {const_cast<char*>(ppd.c_str()), nullptr};
-        execve(program.c_str(), args.data(), env);
+        std::vector<char*> env;
+        for (const std::string& e : environment)
+            env.push_back(const_cast<char*>(e.c_str()));
+        env.push_back(nullptr);
+        execve(program.c_str(), args.data(), env.data());
         _exit(127);
     }
     close(fds[1]);
@@ -126,6 +141,42 @@ void Report(benchmark::State& state, const Outcome& outcome)
         benchmark::Counter(static_cast<double>(outcome.bytes), benchmark::Counter::kIsRate);
     if (outcome.status != 0)
         state.SkipWithError("the program failed");
+}
+
+// Sums of the in-turn runs of another program and the filter.
+struct InTurn
+{
+    double otherSeconds = 0;
+    double filterSeconds = 0;
+    double otherCpu = 0;
+    double filterCpu = 0;
+    long peakKiB = 0;  // the filter's
+};
+
+// Runs the other program, then the filter, once per iteration, so that both
+// see the same load; the iteration time is the filter's. Stops with an error
+// when either fails or writes nothing.
+InTurn RunInTurn(benchmark::State& state, const std::function<Outcome()>& other,
+                 const std::function<Outcome()>& filter)
+{
+    InTurn totals;
+    for (auto _ : state)
+    {
+        const Outcome theirs = other();
+        const Outcome ours = filter();
+        if (theirs.status != 0 || ours.status != 0 || theirs.bytes == 0 || ours.bytes == 0)
+        {
+            state.SkipWithError("a program failed");
+            break;
+        }
+        totals.otherSeconds += theirs.seconds;
+        totals.filterSeconds += ours.seconds;
+        totals.otherCpu += theirs.cpuSeconds;
+        totals.filterCpu += ours.cpuSeconds;
+        totals.peakKiB = std::max(totals.peakKiB, ours.peakKiB);
+        state.SetIterationTime(ours.seconds);
+    }
+    return totals;
 }
 
 void BM_Cat(benchmark::State& state)
@@ -158,27 +209,14 @@ void BM_FilterWatermarkEveryPage(benchmark::State& state)
 void BM_FilterAgainstCatInTurn(benchmark::State& state)
 {
     const std::string& job = Job(static_cast<std::size_t>(state.range(0)));
-    double catSeconds = 0;
-    double filterSeconds = 0;
-    double catCpu = 0;
-    double filterCpu = 0;
-    long peakKiB = 0;
-    for (auto _ : state)
-    {
-        const Outcome cat = Pipe({"cat"}, "/bin/cat", job);
-        const Outcome filter = Pipe({"q", "1", "user", "bench", "1", ""}, kFilter, job);
-        if (cat.status != 0 || filter.status != 0)
-        {
-            state.SkipWithError("a program failed");
-            break;
-        }
-        catSeconds += cat.seconds;
-        filterSeconds += filter.seconds;
-        catCpu += cat.cpuSeconds;
-        filterCpu += filter.cpuSeconds;
-        peakKiB = std::max(peakKiB, filter.peakKiB);
-        state.SetIterationTime(filter.seconds);
-    }
+    const InTurn totals = RunInTurn(
+        state, [&job] { return Pipe({"cat"}, "/bin/cat", job); },
+        [&job] { return Pipe({"q", "1", "user", "bench", "1", ""}, kFilter, job); });
+    const double catSeconds = totals.otherSeconds;
+    const double filterSeconds = totals.filterSeconds;
+    const double catCpu = totals.otherCpu;
+    const double filterCpu = totals.filterCpu;
+    const long peakKiB = totals.peakKiB;
     if (filterSeconds > 0)
     {
         state.counters["ratio"] = catSeconds / filterSeconds;
@@ -206,12 +244,102 @@ void BM_FilterStartUp(benchmark::State& state)
     std::remove(path.c_str());
 }
 
+std::string OnePageJobPath()
+{
+    const char* tmp = std::getenv("TMPDIR");
+    return std::string(tmp && *tmp ? tmp : "/tmp") + "/osprel-bench-one-page.ps";
+}
+
+// A one-page job as an application prints it.
+std::string OnePageJob()
+{
+    const std::string path = OnePageJobPath();
+    if (FILE* file = std::fopen(path.c_str(), "wb"))
+    {
+        std::fputs("%!PS-Adobe-3.0\n%%Creator: bench\n%%Title: one page\n%%Pages: 1\n"
+                   "%%BoundingBox: 0 0 595 842\n%%DocumentMedia: A4 595 842 0 () ()\n%%EndComments\n"
+                   "%%BeginProlog\n/F { findfont exch scalefont setfont } bind def\n%%EndProlog\n"
+                   "%%BeginSetup\n%%EndSetup\n%%Page: 1 1\n%%BeginPageSetup\n%%EndPageSetup\n"
+                   "10 /Helvetica F\n",
+                   file);
+        for (int line = 0; line < 60; ++line)
+            std::fprintf(file, "72 %d moveto (The quick brown fox jumps over the lazy dog 0123456789) show\n",
+                         780 - line * 12);
+        std::fputs("showpage\n%%PageTrailer\n%%Trailer\n%%EOF\n", file);
+        std::fclose(file);
+    }
+    return path;
+}
+
+// What CUPS's filter runner hands every filter of a job (cupsfilter's set,
+// without TMPDIR, as cupsfilter gives none).
+std::vector<std::string> CupsFilterEnvironment()
+{
+    return {"CHARSET=utf-8",
+            "CONTENT_TYPE=application/postscript",
+            "CUPS_DATADIR=/usr/share/cups",
+            "CUPS_FONTPATH=/usr/share/cups/fonts",
+            "CUPS_SERVERBIN=/usr/lib/cups",
+            "CUPS_SERVERROOT=/etc/cups",
+            "FINAL_CONTENT_TYPE=printer/bench",
+            "LANG=en_US.UTF-8",
+            "PATH=/usr/lib/cups/filter:/usr/bin:/usr/sbin:/bin:/usr/bin",
+            "PPD=" + kPpd,
+            "PRINTER=bench",
+            "PRINTER_INFO=bench",
+            "PRINTER_LOCATION=",
+            "RIP_MAX_CACHE=128m",
+            "SOFTWARE=CUPS/2.4",
+            "USER=root"};
+}
+
+// The whole filter process on a one-page job against CUPS's own pstops on the
+// same job, in turn, both started alike: the argument vector and environment
+// CUPS gives a first filter (the job named by file as argument 6), the same
+// PPD, output into a pipe this program drains. The iteration time is the
+// filter's; osprel_ms and pstops_ms are each process's wall time, ratio the
+// filter's over pstops's (below 1: the filter is faster). For steadier
+// figures on a busy machine run the program under taskset -c <core>: both
+// processes inherit the same core. OSPREL_BENCH_FILTER names another build's
+// filter (inside its bundle) to compare builds.
+void BM_OnePageAgainstPstops(benchmark::State& state)
+{
+    static const std::string job = OnePageJob();
+    const char* other = std::getenv("OSPREL_BENCH_FILTER");
+    const std::string filter = other && *other ? other : kFilter;
+    const std::string pstops = "/usr/lib/cups/filter/pstops";
+    const std::vector<std::string> argv = {"bench", "1", "user", "one page", "1", "", job};
+    const std::vector<std::string> environment = CupsFilterEnvironment();
+    const InTurn totals = RunInTurn(
+        state, [&] { return Pipe(argv, pstops, "/dev/null", environment); },
+        [&] { return Pipe(argv, filter, "/dev/null", environment); });
+    const double osprelSeconds = totals.filterSeconds;
+    const double pstopsSeconds = totals.otherSeconds;
+    const double osprelCpu = totals.filterCpu;
+    const double pstopsCpu = totals.otherCpu;
+    const double n = static_cast<double>(state.iterations());
+    if (n > 0 && pstopsSeconds > 0)
+    {
+        state.counters["osprel_ms"] = osprelSeconds * 1000 / n;
+        state.counters["pstops_ms"] = pstopsSeconds * 1000 / n;
+        state.counters["ratio"] = osprelSeconds / pstopsSeconds;
+        state.counters["osprel_cpu_ms"] = osprelCpu * 1000 / n;
+        state.counters["pstops_cpu_ms"] = pstopsCpu * 1000 / n;
+    }
+}
+
 BENCHMARK(BM_Cat)->Arg(256)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_Filter)->Arg(256)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_Filter)->Arg(16)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_FilterAgainstCatInTurn)->Arg(256)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_FilterStartUp)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_FilterWatermarkEveryPage)->Arg(256)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_OnePageAgainstPstops)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
 }  // namespace
 
 int main(int argc, char** argv)
@@ -221,5 +349,6 @@ int main(int argc, char** argv)
     benchmark::Shutdown();
     std::remove(JobPath(256).c_str());
     std::remove(JobPath(16).c_str());
+    std::remove(OnePageJobPath().c_str());
     return 0;
 }

@@ -67,6 +67,18 @@ public:
         return true;
     }
 
+    // The item's current value in place, for reading a large record without a
+    // copy; null where getDataItem would fail. Valid until the item is next
+    // written; its valid word is the stored one.
+    template <class T>
+    const T* peekDataItem(DATATYPE eDataType) const
+    {
+        DataItem<T>* pItem = FindItem<T>(eDataType);
+        if (pItem == nullptr || pItem->m_current.m_eDataType != eDataType)
+            return nullptr;
+        return &pItem->m_current;
+    }
+
     // The item's default value; the record's header stays as it was.
     template <class T>
     bool getDataItemDefault(DATATYPE eDataType, T& record) const

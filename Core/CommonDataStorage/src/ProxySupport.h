@@ -34,6 +34,17 @@ T Read(DATATYPE eDataType)
     return record;
 }
 
+// The item's current value without a copy, for reading at once (before the
+// next write); a fresh record when the store has no such item.
+template <class T>
+const T& ReadInPlace(DATATYPE eDataType)
+{
+    if (const T* pRecord = Store()->peekDataItem<T>(eDataType))
+        return *pRecord;
+    static const T fresh;
+    return fresh;
+}
+
 // A correction of the constraint resolution; false when the store refused it.
 template <class T>
 bool WriteCorrection(DATATYPE eDataType, const T& record)

@@ -1,6 +1,7 @@
 // Facts about the job as a whole that the catalogs constrain: tab media,
 // covers, the page programme, equal set size after folding. Every operation
-// reads the items afresh; the large records live on the heap.
+// reads the items afresh, in place where it only reads; copies of the large
+// records live on the heap.
 #include <cstring>
 #include <memory>
 
@@ -13,6 +14,8 @@ typedef TLQ550_CDataTypeProxyDocumentProperties Properties;
 
 const int32_t kTrue = Properties::PROPERTY_TRUE;
 const int32_t kFalse = Properties::PROPERTY_FALSE;
+
+using ProxySupport::ReadInPlace;
 
 template <class T>
 std::unique_ptr<T> ReadHeap(DATATYPE eDataType)
@@ -119,7 +122,7 @@ bool TLQ550_CDataTypeProxyDocumentProperties::HasTabs(const CDataTypePageProgram
 
 int32_t TLQ550_CDataTypeProxyDocumentProperties::DetermineJobMediaHasTabs()
 {
-    return JobMediaIsTab(*ReadHeap<CDataTypeMediaCatalog>(DT_MEDIA_CATALOG)) ? kTrue : kFalse;
+    return JobMediaIsTab(ReadInPlace<CDataTypeMediaCatalog>(DT_MEDIA_CATALOG)) ? kTrue : kFalse;
 }
 
 int32_t TLQ550_CDataTypeProxyDocumentProperties::DetermineSheetIsTab()
@@ -129,12 +132,12 @@ int32_t TLQ550_CDataTypeProxyDocumentProperties::DetermineSheetIsTab()
 
 int32_t TLQ550_CDataTypeProxyDocumentProperties::DetermineCoverHasTabs(std::string which)
 {
-    return HasTabs(*ReadHeap<CDataTypeCovers>(DT_COVERS), which) ? kTrue : kFalse;
+    return HasTabs(ReadInPlace<CDataTypeCovers>(DT_COVERS), which) ? kTrue : kFalse;
 }
 
 int32_t TLQ550_CDataTypeProxyDocumentProperties::DeterminePageProgramHasTabs()
 {
-    return HasTabs(*ReadHeap<CDataTypePageProgrammer>(DT_PAGE_PROGRAMMER)) ? kTrue : kFalse;
+    return HasTabs(ReadInPlace<CDataTypePageProgrammer>(DT_PAGE_PROGRAMMER)) ? kTrue : kFalse;
 }
 
 int32_t TLQ550_CDataTypeProxyDocumentProperties::DetermineJobHasTabs()
@@ -147,14 +150,14 @@ int32_t TLQ550_CDataTypeProxyDocumentProperties::DetermineJobHasTabs()
 
 int32_t TLQ550_CDataTypeProxyDocumentProperties::DetermineJobHasPageProgram()
 {
-    auto program = ReadHeap<CDataTypePageProgrammer>(DT_PAGE_PROGRAMMER);
-    if (program->getNumberOfSteps() >= 2)
+    const auto& program = ReadInPlace<CDataTypePageProgrammer>(DT_PAGE_PROGRAMMER);
+    if (program.getNumberOfSteps() >= 2)
         return kTrue;
-    const SPageProgramStepDataTag& first = program->m_sPageProgram.aPageProgramStepDataVector[0];
+    const SPageProgramStepDataTag& first = program.m_sPageProgram.aPageProgramStepDataVector[0];
     if ((first.eProcess >= 2 && first.eProcess <= 5) || first.sRepeatEnabled != 0)
         return kTrue;
-    auto captions = ReadHeap<CDataTypeTabCaption>(DT_TAB_CAPTION);
-    if (captions->m_iCaptions > 0 && DetermineJobMediaHasTabs() == kTrue)
+    const auto& captions = ReadInPlace<CDataTypeTabCaption>(DT_TAB_CAPTION);
+    if (captions.m_iCaptions > 0 && DetermineJobMediaHasTabs() == kTrue)
         return kTrue;
     return kFalse;
 }
@@ -170,18 +173,18 @@ int32_t TLQ550_CDataTypeProxyDocumentProperties::DetermineJobHasEqualSetSizeAfte
     const auto scope = folding.m_bLargeSheetsOnly == 1 ? PaperSizeServices::FOLDSCOPE_LARGE_SHEETS_ONLY
                                                        : PaperSizeServices::FOLDSCOPE_ALL_SHEETS;
     const CDataTypeEnginePaperLimits limits = Read<CDataTypeEnginePaperLimits>(DT_ENGINE_PAPER_LIMITS);
-    auto catalog = ReadHeap<CDataTypeMediaCatalog>(DT_MEDIA_CATALOG);
+    const auto& catalog = ReadInPlace<CDataTypeMediaCatalog>(DT_MEDIA_CATALOG);
     int jobWidth = 0;
     int jobHeight = 0;
-    if (catalog->m_eMediaTypeUsed == 1)
+    if (catalog.m_eMediaTypeUsed == 1)
     {
-        jobWidth = catalog->m_jobMedia.m_iWidth;
-        jobHeight = catalog->m_jobMedia.m_iLength;
+        jobWidth = catalog.m_jobMedia.m_iWidth;
+        jobHeight = catalog.m_jobMedia.m_iLength;
     }
-    else if (catalog->m_eMediaTypeUsed == 2)
+    else if (catalog.m_eMediaTypeUsed == 2)
     {
-        jobWidth = catalog->m_customMedia.m_iWidth;
-        jobHeight = catalog->m_customMedia.m_iLength;
+        jobWidth = catalog.m_customMedia.m_iWidth;
+        jobHeight = catalog.m_customMedia.m_iLength;
     }
 
     auto folded = [&](int width, int height, int& outWidth, int& outHeight) {
@@ -209,16 +212,16 @@ int32_t TLQ550_CDataTypeProxyDocumentProperties::DetermineJobHasEqualSetSizeAfte
         return differs;
     };
 
-    auto covers = ReadHeap<CDataTypeCovers>(DT_COVERS);
+    const auto& covers = ReadInPlace<CDataTypeCovers>(DT_COVERS);
     bool found = false;
-    if (covers->m_eFrontCoverUsed == 1)
-        found = mismatch(covers->m_frontCoverMedia.m_iWidth, covers->m_frontCoverMedia.m_iLength);
-    if (!found && covers->m_eBackCoverUsed == 1)
-        found = mismatch(covers->m_backCoverMedia.m_iWidth, covers->m_backCoverMedia.m_iLength);
+    if (covers.m_eFrontCoverUsed == 1)
+        found = mismatch(covers.m_frontCoverMedia.m_iWidth, covers.m_frontCoverMedia.m_iLength);
+    if (!found && covers.m_eBackCoverUsed == 1)
+        found = mismatch(covers.m_backCoverMedia.m_iWidth, covers.m_backCoverMedia.m_iLength);
     if (!found)
     {
-        auto programme = ReadHeap<CDataTypePageProgrammer>(DT_PAGE_PROGRAMMER);
-        found = AnyStep(*programme, [&](const SPageProgramStepDataTag& step) {
+        const auto& programme = ReadInPlace<CDataTypePageProgrammer>(DT_PAGE_PROGRAMMER);
+        found = AnyStep(programme, [&](const SPageProgramStepDataTag& step) {
             TLQ550_CMedia media;
             std::memset(static_cast<void*>(&media), 0, sizeof(media));
             return TLQ550_CDataTypeProxyMediaCollection::TryGetMedia(step.m_iMediaId, media) &&
@@ -233,7 +236,7 @@ bool TLQ550_CDataTypeProxyDocumentProperties::DetermineJobMediaHasTabsIsInitiato
     auto backup = ReadNewestBackup<CDataTypeMediaCatalog>(DT_MEDIA_CATALOG);
     if (!backup)
         return false;
-    return JobMediaIsTab(*ReadHeap<CDataTypeMediaCatalog>(DT_MEDIA_CATALOG)) != JobMediaIsTab(*backup);
+    return JobMediaIsTab(ReadInPlace<CDataTypeMediaCatalog>(DT_MEDIA_CATALOG)) != JobMediaIsTab(*backup);
 }
 
 bool TLQ550_CDataTypeProxyDocumentProperties::DetermineSheetIsTabIsInitiator()
@@ -246,7 +249,7 @@ bool TLQ550_CDataTypeProxyDocumentProperties::DetermineCoverHasTabsIsInitiator(s
     auto backup = ReadNewestBackup<CDataTypeCovers>(DT_COVERS);
     if (!backup)
         return false;
-    return HasTabs(*ReadHeap<CDataTypeCovers>(DT_COVERS), which) != HasTabs(*backup, which);
+    return HasTabs(ReadInPlace<CDataTypeCovers>(DT_COVERS), which) != HasTabs(*backup, which);
 }
 
 bool TLQ550_CDataTypeProxyDocumentProperties::DeterminePageProgramHasTabsIsInitiator()
@@ -255,8 +258,8 @@ bool TLQ550_CDataTypeProxyDocumentProperties::DeterminePageProgramHasTabsIsIniti
     auto programmeBackup = ReadNewestBackup<CDataTypePageProgrammer>(DT_PAGE_PROGRAMMER);
     if (!catalogBackup || !programmeBackup)
         return false;
-    const bool now = HasTabs(*ReadHeap<CDataTypePageProgrammer>(DT_PAGE_PROGRAMMER),
-                             *ReadHeap<CDataTypeMediaCatalog>(DT_MEDIA_CATALOG));
+    const bool now = HasTabs(ReadInPlace<CDataTypePageProgrammer>(DT_PAGE_PROGRAMMER),
+                             ReadInPlace<CDataTypeMediaCatalog>(DT_MEDIA_CATALOG));
     return now != HasTabs(*programmeBackup, *catalogBackup);
 }
 
@@ -268,7 +271,7 @@ bool TLQ550_CDataTypeProxyDocumentProperties::DetermineJobHasTabsIsInitiator()
 
 bool TLQ550_CDataTypeProxyDocumentProperties::RemoveJobMediaTabsIfNotAllowed(int32_t value)
 {
-    if (value == kTrue || !JobMediaIsTab(*ReadHeap<CDataTypeMediaCatalog>(DT_MEDIA_CATALOG)))
+    if (value == kTrue || !JobMediaIsTab(ReadInPlace<CDataTypeMediaCatalog>(DT_MEDIA_CATALOG)))
         return true;
     return ResetToDefault(DT_MEDIA_CATALOG);
 }
@@ -280,14 +283,14 @@ bool TLQ550_CDataTypeProxyDocumentProperties::RemoveSheetIsTabIfNotAllowed(int32
 
 bool TLQ550_CDataTypeProxyDocumentProperties::RemoveCoverTabsIfNotAllowed(int32_t value, std::string which)
 {
-    if (value == kTrue || !HasTabs(*ReadHeap<CDataTypeCovers>(DT_COVERS), which))
+    if (value == kTrue || !HasTabs(ReadInPlace<CDataTypeCovers>(DT_COVERS), which))
         return true;
     return ResetToDefault(DT_COVERS);
 }
 
 bool TLQ550_CDataTypeProxyDocumentProperties::RemovePageProgramTabsIfNotAllowed(int32_t value)
 {
-    if (value == kTrue || !HasTabs(*ReadHeap<CDataTypePageProgrammer>(DT_PAGE_PROGRAMMER)))
+    if (value == kTrue || !HasTabs(ReadInPlace<CDataTypePageProgrammer>(DT_PAGE_PROGRAMMER)))
         return true;
     return ResetPageProgramAndCaptions();
 }

@@ -5,6 +5,7 @@
 
 #include "DataStorage.h"
 #include "PaperSizeServices.h"
+#include "ProxySupport.h"
 #include "SystemUtils.h"
 
 namespace
@@ -120,11 +121,8 @@ bool TLQ550_CDataTypeProxyMediaCollection::ReplaceMedia(int32_t oldId, int32_t n
 
 bool TLQ550_CDataTypeProxyMediaCollection::TryGetMedia(int32_t id, TLQ550_CMedia& media)
 {
-    auto catalog = std::make_unique<CDataTypeMediaCatalog>();
-    auto covers = std::make_unique<CDataTypeCovers>();
-    Store()->getDataItem(DT_MEDIA_CATALOG, *catalog);
-    Store()->getDataItem(DT_COVERS, *covers);
-    return TryGetMedia(id, media, *catalog, *covers);
+    return TryGetMedia(id, media, ProxySupport::ReadInPlace<CDataTypeMediaCatalog>(DT_MEDIA_CATALOG),
+                       ProxySupport::ReadInPlace<CDataTypeCovers>(DT_COVERS));
 }
 
 bool TLQ550_CDataTypeProxyMediaCollection::TryGetMedia(int32_t id, TLQ550_CMedia& media,
@@ -133,10 +131,9 @@ bool TLQ550_CDataTypeProxyMediaCollection::TryGetMedia(int32_t id, TLQ550_CMedia
 {
     if (id == kNoMediaId)
         return false;
-    auto collection = std::make_unique<CDataTypeMediaCollection>();
-    Store()->getDataItem(DT_MEDIA_COLLECTION, *collection);
-    auto it = collection->m_mapMedia.find(id);
-    if (it != collection->m_mapMedia.end())
+    const auto& collection = ProxySupport::ReadInPlace<CDataTypeMediaCollection>(DT_MEDIA_COLLECTION);
+    auto it = collection.m_mapMedia.find(id);
+    if (it != collection.m_mapMedia.end())
     {
         media = it->second;
         return true;

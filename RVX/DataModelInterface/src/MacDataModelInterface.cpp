@@ -94,10 +94,10 @@ void MacDataModelInterface::Initialise(const std::string& modelName)
 
     m_validFeatureList = ReadFeatureList();
     InitializeDataKeys();
-    m_currentSettings = RetrieveAllSettings();
-    // The description costs more than the rest of the start-up; build it only for a debug log.
+    // Reading every setting back as text (the page programme as JSON among
+    // them) costs more than the rest of the start-up; only a debug log wants it.
     if (m_logger.debugEnabled())
-        m_logger.debug("Settings Loaded at startup:\n%s", DescribeSettings(m_currentSettings).c_str());
+        m_logger.debug("Settings Loaded at startup:\n%s", DescribeSettings(RetrieveAllSettings()).c_str());
 }
 
 MacDataModelInterface::~MacDataModelInterface()

@@ -130,8 +130,6 @@ public:
     // One diagnostic line naming the printer type.
     void quicky() const;
 
-    // The settings as read at the end of initialisation.
-    const PlatformDictionary& CurrentSettings() const { return m_currentSettings; }
     // Handlers that exist now, for tests: SNMP, media catalog, media usage,
     // destinations, colour presets (null where none).
     std::vector<IConfigureDataModel*> Handlers() const;
@@ -150,7 +148,6 @@ private:
     IConstraint* m_pColorSetInputValidator = nullptr;
     std::vector<UpdateSubscriber> m_updateClients;
     DataModelKeyTable m_dataKeys;
-    PlatformDictionary m_currentSettings;
     PlatformDictionary m_validFeatureList;
     mutable TLQ550_LogToConsole m_logger;
 };

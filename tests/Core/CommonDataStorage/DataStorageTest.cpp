@@ -68,6 +68,22 @@ TEST_F(DataStorageTest, TypedAccessRefusesAForeignRecord)
     EXPECT_TRUE(store->m_transaction.IsCompleted());
 }
 
+TEST_F(DataStorageTest, InPlaceReadIsTheCurrentValueWhereACopyWouldBeRead)
+{
+    EXPECT_EQ(store->peekDataItem<CDataTypeCopy>(DT_DUPLEX), nullptr);
+    EXPECT_EQ(store->peekDataItem<TLQ550_CDataTypeProxySaddlePress>(DT_PROXY_SADDLE_PRESS), nullptr);
+
+    CDataTypeCopy copy = Read<CDataTypeCopy>(store, DT_COPY);
+    CDataTypeCopy defaults;
+    ASSERT_TRUE(store->getDataItemDefault(DT_COPY, defaults));
+    copy.m_iCopies = defaults.m_iCopies + 6;
+    ASSERT_TRUE(store->setDataItem(DS_DIALOG, DT_COPY, copy));
+    const CDataTypeCopy* inPlace = store->peekDataItem<CDataTypeCopy>(DT_COPY);
+    ASSERT_NE(inPlace, nullptr);
+    EXPECT_EQ(inPlace->m_iCopies, CurrentCopies(store));
+    EXPECT_EQ(inPlace->m_iCopies, defaults.m_iCopies + 6);
+}
+
 TEST_F(DataStorageTest, AWriteIsAChangeByValueAndHeader)
 {
     const size_t before = handler->calls.size();
