@@ -459,7 +459,7 @@ std::string InjectorTabCaption::InsertTabCaptionInPage()
         return std::string();
     m_iLastCaptionSheet = m_iCurrentDocumentSheet;
     MarkCurrentSheetPlaced();
-    const std::string caption = GetTabCaptionInsert();
+    const std::string& caption = GetTabCaptionInsert();
     if (caption.empty())
         return std::string();
 
@@ -484,16 +484,17 @@ std::string InjectorTabCaption::InsertTabCaptionInPage()
         tabNumber += m_iCurrentDocumentSheet - m_iCurrentSheet;
     const int y = TabCaptionServices::GetTranslateYInPSPoints(length, tabNumber, sheet->media.m_iCycleLength,
                                                               m_TabCaption->m_iTopBottom);
-    text = ReplaceString(text, "%%BeginPageSetup", Format("%d %d translate\r\n%%%%BeginPageSetup", x, y));
+    text = ReplaceString(std::move(text), "%%BeginPageSetup", Format("%d %d translate\r\n%%%%BeginPageSetup", x, y));
     text += "\nBeforeTabCaption restore end\r\n";
     return text;
 }
 
-std::string InjectorTabCaption::GetTabCaptionInsert()
+const std::string& InjectorTabCaption::GetTabCaptionInsert()
 {
+    static const std::string none;
     const sheetInfo* sheet = CurrentSheet();
     if (!sheet)
-        return std::string();
+        return none;
     int h = Points(sheet->media.m_iLength);
     if (h > m_iEngineMaxHeight)
         h = Points(sheet->media.m_iWidth);
@@ -522,7 +523,7 @@ std::string InjectorTabCaption::GetTabCaptionInsert()
     {
         Log(Format("ERROR: tab caption %d of sheet %d could not be rendered (text area %d points); the tab stays blank",
                    index, m_iCurrentSheet, height));
-        return std::string();
+        return none;
     }
     return drawn->second;
 }
@@ -545,8 +546,12 @@ std::string InjectorTabCaption::InsertedSheetTexts()
     return text;
 }
 
-void InjectorTabCaption::SheetWritten(std::string& text)
+void InjectorTabCaption::SheetWritten(std::string& text, std::string sheet)
 {
+    if (text.empty())
+        text = std::move(sheet);
+    else
+        text += sheet;
     if (m_pBeforeWriter && !text.empty())
     {
         (*m_pBeforeWriter)(text);
@@ -564,8 +569,7 @@ void InjectorTabCaption::InsertSheetsBefore(std::string& text)
         if (!sheet || sheet->iPageNr != -1)
             break;
         const int before = m_iInsertedSheets;
-        text += InsertedSheetTexts();
-        SheetWritten(text);
+        SheetWritten(text, InsertedSheetTexts());
         if (m_iInsertedSheets == before)
             ++m_iInsertedSheets;  // never stand still on one inserted sheet
         UpdateIndexes();
@@ -621,8 +625,7 @@ void InjectorTabCaption::InsertLastSheets(std::string& text)
         }
         m_iCurrentSheet = s;
         m_iCurrentDocumentSheet = m_iPageNr + m_iInsertedSheets;
-        text += InsertedSheetTexts();
-        SheetWritten(text);
+        SheetWritten(text, InsertedSheetTexts());
     }
 }
 

@@ -100,10 +100,12 @@ private:
     void InsertSheetsBefore(std::string& text);
     void InsertLastSheets(std::string& text);
     void EndOfDocument(std::string& text);
-    void SheetWritten(std::string& text);
+    // Appends a sheet's texts; passes text on when there is a writer.
+    void SheetWritten(std::string& text, std::string sheet);
     // A sheet whose caption or inserted sheet was not written, for the warning.
     void NoteNotPlaced(const sheetInfo& sheet);
-    std::string GetTabCaptionInsert();
+    // Empty when the caption could not be drawn.
+    const std::string& GetTabCaptionInsert();
     std::string InsertedSheetTexts();
 
     // The current sheet, or null when the list does not hold it (a page
