@@ -223,7 +223,7 @@ TEST(InjectorTabCaptionTest, ManyInsertedTabSheetsDrawEachCaptionOnceAndGoOutOne
                                             PSINJECTIONPOINT_TRAILER,     PSINJECTIONPOINT_EOF};
     for (const Case& c : kCases)
     {
-        FakeDataModel model = Programme(c.steps, {L"A", L"B", L"A"});
+        auto model = Programme(c.steps, {L"A", L"B", L"A"});
         // Every point's texts, a before text as written: what went to the
         // writer, then what the call returned.
         auto run = [&](bool streamed, int& drawings, std::vector<std::string>& pieces) {
