@@ -3,6 +3,7 @@
 // and behind that line.
 #pragma once
 
+#include <functional>
 #include <string>
 
 // The structuring comment a line was recognised as; 3 is not used.
@@ -30,6 +31,9 @@ struct InjectData
     std::string m_strAfter;
 };
 
+// Takes the leading part of a before text while the rest is still being made.
+using InjectTextWriter = std::function<void(const std::string&)>;
+
 class IPostscriptInject
 {
 public:
@@ -44,4 +48,10 @@ public:
     // The input ended without a "%%EOF" line of the document's own: the text
     // that would have gone ahead of it, written at the very end.
     virtual std::string InjectAtEndOfInput(int /*iPage*/) { return std::string(); }
+    // Set only while the parser asks this injector for a point: the leading
+    // parts of the before text may go to writer as they are made, and are
+    // written at once, in order, ahead of the returned text and in the same
+    // frame, so that a text of thousands of sheets is never held whole. Null
+    // otherwise: the whole text is returned.
+    virtual void SetBeforeWriter(const InjectTextWriter* /*writer*/) {}
 };

@@ -3,6 +3,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <list>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -20,6 +21,9 @@ const std::size_t kMaxSheets = 1 << 16;
 
 // The width of the caption page, across the tab.
 const double kCaptionWidth = 37.0;
+
+// Drawn captions kept for reuse; more are dropped and drawn again.
+const std::size_t kMaxDrawnCaptions = 256;
 
 std::string Format(const char* format, ...) TLQ550_PRINTF_FORMAT(1, 2);
 std::string Format(const char* format, ...)
@@ -135,7 +139,7 @@ InjectData InjectorTabCaption::GetInjectString(PSInjectionPointEnum ePoint, int 
             // whatever is drawn behind the line stays; its caption behind it.
             // Each call moves the injector on: they run in this order.
             data.m_strBefore = InsertSheetInsertPart0();
-            data.m_strBefore += InsertSheetsBefore();
+            InsertSheetsBefore(data.m_strBefore);
             data.m_strBefore += InsertAfterPage();
             data.m_strAfter = InsertTabCaptionInPage();
         }
@@ -143,11 +147,11 @@ InjectData InjectorTabCaption::GetInjectString(PSInjectionPointEnum ePoint, int 
     case PSINJECTIONPOINT_ENDSETUP: data.m_strBefore = InsertSheetInsertPart0(); break;
     case PSINJECTIONPOINT_BEGINPAGESETUP:
         data.m_strBefore = InsertSheetInsertPart0();
-        data.m_strBefore += InsertInBetweenSheets();
+        InsertInBetweenSheets(data.m_strBefore);
         data.m_strAfter = InsertTabCaptionInPage();
         break;
     case PSINJECTIONPOINT_TRAILER: data.m_strAfter = InsertTrailer(); break;
-    case PSINJECTIONPOINT_EOF: data.m_strBefore = EndOfDocument(); break;
+    case PSINJECTIONPOINT_EOF: EndOfDocument(data.m_strBefore); break;
     default: break;
     }
     return data;
@@ -455,7 +459,7 @@ std::string InjectorTabCaption::InsertTabCaptionInPage()
         return std::string();
     m_iLastCaptionSheet = m_iCurrentDocumentSheet;
     MarkCurrentSheetPlaced();
-    const std::string caption = GetTabCaptionInsert();
+    const std::string& caption = GetTabCaptionInsert();
     if (caption.empty())
         return std::string();
 
@@ -480,32 +484,48 @@ std::string InjectorTabCaption::InsertTabCaptionInPage()
         tabNumber += m_iCurrentDocumentSheet - m_iCurrentSheet;
     const int y = TabCaptionServices::GetTranslateYInPSPoints(length, tabNumber, sheet->media.m_iCycleLength,
                                                               m_TabCaption->m_iTopBottom);
-    text = ReplaceString(text, "%%BeginPageSetup", Format("%d %d translate\r\n%%%%BeginPageSetup", x, y));
+    text = ReplaceString(std::move(text), "%%BeginPageSetup", Format("%d %d translate\r\n%%%%BeginPageSetup", x, y));
     text += "\nBeforeTabCaption restore end\r\n";
     return text;
 }
 
-std::string InjectorTabCaption::GetTabCaptionInsert()
+const std::string& InjectorTabCaption::GetTabCaptionInsert()
 {
+    static const std::string none;
     const sheetInfo* sheet = CurrentSheet();
     if (!sheet)
-        return std::string();
+        return none;
     int h = Points(sheet->media.m_iLength);
     if (h > m_iEngineMaxHeight)
         h = Points(sheet->media.m_iWidth);
     const int height =
         TabCaptionServices::GetTabTextAreaHeightInPSPoints(h, sheet->media.m_iCycleLength, m_TabCaption->m_iTopBottom);
-    std::string ps;
-    if (!m_Renderer || !m_Renderer(*m_TabCaption, sheet->iCaptionIndex, kCaptionWidth, height, ps))
+    // A caption is its text drawn in the text area: a programme of many
+    // tab sheets has few distinct ones (sheets past the last caption have
+    // none), and each is drawn once.
+    const int index = sheet->iCaptionIndex;
+    const bool named = index >= 0 && index < CDataTypeTabCaption::kMaxCaptions;
+    const auto key = std::make_tuple(named, named ? GetFixedText(m_TabCaption->m_pstrCaptions[index]) : std::wstring(),
+                                     height);
+    auto drawn = m_DrawnCaptions.find(key);
+    if (drawn == m_DrawnCaptions.end())
+    {
+        if (m_DrawnCaptions.size() >= kMaxDrawnCaptions)
+            m_DrawnCaptions.clear();
+        std::string ps;
+        const bool ok = m_Renderer && m_Renderer(*m_TabCaption, index, kCaptionWidth, height, ps);
+        const std::string::size_type eof = ps.find("%%EOF");
+        if (ok && eof != std::string::npos)
+            ps.erase(eof + 5);
+        drawn = m_DrawnCaptions.emplace(key, ok ? std::move(ps) : std::string()).first;
+    }
+    if (drawn->second.empty())
     {
         Log(Format("ERROR: tab caption %d of sheet %d could not be rendered (text area %d points); the tab stays blank",
-                   sheet->iCaptionIndex, m_iCurrentSheet, height));
-        return std::string();
+                   index, m_iCurrentSheet, height));
+        return none;
     }
-    const std::string::size_type eof = ps.find("%%EOF");
-    if (eof != std::string::npos)
-        ps.erase(eof + 5);
-    return ps;
+    return drawn->second;
 }
 
 std::string InjectorTabCaption::InsertedSheetTexts()
@@ -526,9 +546,21 @@ std::string InjectorTabCaption::InsertedSheetTexts()
     return text;
 }
 
-std::string InjectorTabCaption::InsertSheetsBefore()
+void InjectorTabCaption::SheetWritten(std::string& text, std::string sheet)
 {
-    std::string text;
+    if (text.empty())
+        text = std::move(sheet);
+    else
+        text += sheet;
+    if (m_pBeforeWriter && !text.empty())
+    {
+        (*m_pBeforeWriter)(text);
+        text.clear();
+    }
+}
+
+void InjectorTabCaption::InsertSheetsBefore(std::string& text)
+{
     // At most one pass over the list per document page, whatever the
     // programme repeats.
     for (std::size_t guard = 0; guard < m_SheetList.size(); ++guard)
@@ -537,29 +569,27 @@ std::string InjectorTabCaption::InsertSheetsBefore()
         if (!sheet || sheet->iPageNr != -1)
             break;
         const int before = m_iInsertedSheets;
-        text += InsertedSheetTexts();
+        SheetWritten(text, InsertedSheetTexts());
         if (m_iInsertedSheets == before)
             ++m_iInsertedSheets;  // never stand still on one inserted sheet
         UpdateIndexes();
     }
-    return text;
 }
 
-std::string InjectorTabCaption::InsertInBetweenSheets()
+void InjectorTabCaption::InsertInBetweenSheets(std::string& text)
 {
     const sheetInfo* sheet = CurrentSheet();
     const int rememberedPage = sheet ? sheet->iPageNr : 0;
-    std::string text = InsertSheetsBefore();
+    InsertSheetsBefore(text);
     if (rememberedPage == -1)
         text += InsertAfterPage();
-    return text;
 }
 
-std::string InjectorTabCaption::InsertLastSheets()
+void InjectorTabCaption::InsertLastSheets(std::string& text)
 {
     LogDebug("InsertLastSheets: --- %d", m_iCurrentSheet);
     if (m_bRepeatStarted)
-        return std::string();
+        return;
     // The sheet of the document's last page; the first open-ended sheet from
     // there on, if any: the sheets behind it close the document wherever it
     // ends, and the sheets up to it belong to pages the document does not have.
@@ -583,7 +613,6 @@ std::string InjectorTabCaption::InsertLastSheets()
     // Each sheet below gets a document sheet number of its own.
     m_iLastCaptionSheet = -1;
     m_iLastReenableSheet = -1;
-    std::string text;
     for (int s = last + 1; m_SheetList.count(s) != 0; ++s)
     {
         // Without an open-ended step the sheets behind the last page end at
@@ -596,9 +625,8 @@ std::string InjectorTabCaption::InsertLastSheets()
         }
         m_iCurrentSheet = s;
         m_iCurrentDocumentSheet = m_iPageNr + m_iInsertedSheets;
-        text += InsertedSheetTexts();
+        SheetWritten(text, InsertedSheetTexts());
     }
-    return text;
 }
 
 void InjectorTabCaption::NoteNotPlaced(const sheetInfo& sheet)
@@ -612,12 +640,12 @@ void InjectorTabCaption::NoteNotPlaced(const sheetInfo& sheet)
                        (inserted ? std::string("an inserted tab sheet") : "the tab of page " + std::to_string(sheet.iPageNr));
 }
 
-std::string InjectorTabCaption::EndOfDocument()
+void InjectorTabCaption::EndOfDocument(std::string& text)
 {
     if (m_bEndOfDocument)
-        return std::string();
+        return;
     m_bEndOfDocument = true;
-    const std::string text = InsertLastSheets();
+    InsertLastSheets(text);
     for (const auto& entry : m_SheetList)
         NoteNotPlaced(entry.second);
     if (m_iNotPlaced > 0)
@@ -628,7 +656,6 @@ std::string InjectorTabCaption::EndOfDocument()
             .warning("the page programme's tab sheets were not all placed, the document ends at page %d: %s",
                      m_iPageNr, m_NotPlaced.c_str());
     }
-    return text;
 }
 
 void InjectorTabCaption::UpdateSheetList(int a)

@@ -23,6 +23,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <tuple>
 
 #include <cups/ppd.h>
 
@@ -66,6 +67,7 @@ public:
     void SetPageHasPageSetup(bool bHasPageSetup) override { m_bPageHasPageSetup = bHasPageSetup; }
     // As at "%%EOF": the sheets behind the last page.
     std::string InjectAtEndOfInput(int iPage) override;
+    void SetBeforeWriter(const InjectTextWriter* writer) override { m_pBeforeWriter = writer; }
 
     // The sheet list after the first call; for tests and logs.
     const std::map<int, sheetInfo>& SheetList() const { return m_SheetList; }
@@ -91,14 +93,19 @@ private:
     std::string InsertSheetInsertPart2();
     std::string InsertTrailer();
     std::string InsertTabCaptionInPage();
-    std::string InsertInBetweenSheets();
+    // These append to text; with a before writer set, each sheet's text goes
+    // to it as soon as it is made, with what text held before it.
+    void InsertInBetweenSheets(std::string& text);
     // The sheets inserted ahead of the current document page.
-    std::string InsertSheetsBefore();
-    std::string InsertLastSheets();
-    std::string EndOfDocument();
+    void InsertSheetsBefore(std::string& text);
+    void InsertLastSheets(std::string& text);
+    void EndOfDocument(std::string& text);
+    // Appends a sheet's texts; passes text on when there is a writer.
+    void SheetWritten(std::string& text, std::string sheet);
     // A sheet whose caption or inserted sheet was not written, for the warning.
     void NoteNotPlaced(const sheetInfo& sheet);
-    std::string GetTabCaptionInsert();
+    // Empty when the caption could not be drawn.
+    const std::string& GetTabCaptionInsert();
     std::string InsertedSheetTexts();
 
     // The current sheet, or null when the list does not hold it (a page
@@ -131,6 +138,11 @@ private:
     int m_iEngineMaxHeight;
     ppd_size_t m_PageSize;
     TabCaptionRenderer m_Renderer;
+    const InjectTextWriter* m_pBeforeWriter = nullptr;
+    // Each caption's PostScript by whether the index names one of the
+    // captions, its text and the height of its text area; empty when it
+    // could not be drawn.
+    std::map<std::tuple<bool, std::wstring, int>, std::string> m_DrawnCaptions;
     int m_iNotPlaced = 0;
     std::string m_NotPlaced;  // the first few of them
 };

@@ -42,6 +42,48 @@ const char kAfterStart[] =
 const char kAfterEnd[] =
     "%%----------------------------------------------------------------------- AFTER end\r\n";
 
+// One injector's text between its frame lines, written as it comes: the
+// frame opens with the first text that is not empty, and the text ends at
+// its first NUL.
+class Frame
+{
+public:
+    Frame(PostscriptOutput& output, bool before) : m_output(output), m_before(before) {}
+    void Add(const std::string& text)
+    {
+        if (text.empty())
+            return;
+        if (!m_open)
+        {
+            m_open = true;
+            if (m_before)
+                m_output.Write(kBeforeStart, sizeof(kBeforeStart) - 1);
+            else
+                m_output.Write(kAfterStart, sizeof(kAfterStart) - 1);
+        }
+        if (m_cut)
+            return;
+        const std::size_t length = std::strlen(text.c_str());
+        m_output.Write(text.c_str(), length);
+        m_cut = length < text.size();
+    }
+    void Close()
+    {
+        if (!m_open)
+            return;
+        if (m_before)
+            m_output.Write(kBeforeEnd, sizeof(kBeforeEnd) - 1);
+        else
+            m_output.Write(kAfterEnd, sizeof(kAfterEnd) - 1);
+    }
+
+private:
+    PostscriptOutput& m_output;
+    const bool m_before;
+    bool m_open = false;
+    bool m_cut = false;
+};
+
 // A page's leading comment lines held back beyond this are let go, and the
 // page counts as one without a page-setup section.
 const std::size_t kMaxHeldComments = 64 * 1024;
@@ -264,28 +306,26 @@ void PostscriptParser::WriteFramed(PostscriptOutput& output, const std::vector<s
 {
     for (const std::string& text : texts)
     {
-        if (before)
-            output.Write(kBeforeStart, sizeof(kBeforeStart) - 1);
-        else
-            output.Write(kAfterStart, sizeof(kAfterStart) - 1);
-        output.Write(text.c_str(), std::strlen(text.c_str()));
-        if (before)
-            output.Write(kBeforeEnd, sizeof(kBeforeEnd) - 1);
-        else
-            output.Write(kAfterEnd, sizeof(kAfterEnd) - 1);
+        Frame frame(output, before);
+        frame.Add(text);
+        frame.Close();
     }
 }
 
-void PostscriptParser::Ask(PSInjectionPointEnum point, std::vector<std::string>& before,
-                           std::vector<std::string>& after)
+void PostscriptParser::Ask(PostscriptOutput& output, PSInjectionPointEnum point, std::vector<std::string>& after)
 {
-    before.clear();
     after.clear();
     for (IPostscriptInject* injector : m_injectors)
     {
+        // An injector's before text is written as soon as it comes, in
+        // injector order, as the texts ahead of a line always are.
+        Frame frame(output, true);
+        const InjectTextWriter writer = [&frame](const std::string& text) { frame.Add(text); };
+        injector->SetBeforeWriter(&writer);
         InjectData inject = injector->GetInjectString(point, m_iPageCount);
-        if (!inject.m_strBefore.empty())
-            before.push_back(std::move(inject.m_strBefore));
+        injector->SetBeforeWriter(nullptr);
+        frame.Add(inject.m_strBefore);
+        frame.Close();
         if (!inject.m_strAfter.empty())
             after.push_back(std::move(inject.m_strAfter));
     }
@@ -297,8 +337,7 @@ void PostscriptParser::ReleasePage(PostscriptOutput& output, bool bHasPageSetup)
     s.holdingPage = false;
     for (IPostscriptInject* injector : m_injectors)
         injector->SetPageHasPageSetup(bHasPageSetup);
-    Ask(PSINJECTIONPOINT_PAGE, m_before, m_after);
-    WriteFramed(output, m_before, true);
+    Ask(output, PSINJECTIONPOINT_PAGE, m_after);
     output.Write(s.heldPage.data(), s.heldPage.size());
     WriteFramed(output, m_after, false);
     output.Write(s.heldComments.data(), s.heldComments.size());
@@ -440,8 +479,7 @@ void PostscriptParser::CopyLine(PostscriptInput& input, PostscriptOutput& output
     }
     if (point == PSINJECTIONPOINT_EOF)
         s.endOfFileSeen = true;
-    Ask(point, m_before, m_after);
-    WriteFramed(output, m_before, true);
+    Ask(output, point, m_after);
     output.WriteView(data, length);
     WriteFramed(output, m_after, false);
 }
@@ -455,14 +493,16 @@ void PostscriptParser::FinishDocument(PostscriptInput& input, PostscriptOutput& 
         return;
     if (!s.endOfFileSeen)
     {
-        m_before.clear();
         for (IPostscriptInject* injector : m_injectors)
         {
-            std::string text = injector->InjectAtEndOfInput(m_iPageCount);
-            if (!text.empty())
-                m_before.push_back(std::move(text));
+            Frame frame(output, true);
+            const InjectTextWriter writer = [&frame](const std::string& text) { frame.Add(text); };
+            injector->SetBeforeWriter(&writer);
+            const std::string text = injector->InjectAtEndOfInput(m_iPageCount);
+            injector->SetBeforeWriter(nullptr);
+            frame.Add(text);
+            frame.Close();
         }
-        WriteFramed(output, m_before, true);
     }
     if (s.documentDepth > 0)
         Warnings().warning("the document ends inside %d included document(s) (\"%%%%BeginDocument\" without "

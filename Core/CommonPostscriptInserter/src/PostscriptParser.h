@@ -116,7 +116,9 @@ private:
     void StartSection(PostscriptInput& input, PostscriptOutput& output, const char* data, std::size_t length,
                       bool bBinary);
     void ReleasePage(PostscriptOutput& output, bool bHasPageSetup);
-    void Ask(PSInjectionPointEnum point, std::vector<std::string>& before, std::vector<std::string>& after);
+    // Writes the injectors' texts ahead of the point's line and gathers those
+    // behind it.
+    void Ask(PostscriptOutput& output, PSInjectionPointEnum point, std::vector<std::string>& after);
     void FinishDocument(PostscriptInput& input, PostscriptOutput& output);
     void WriteFramed(PostscriptOutput& output, const std::vector<std::string>& texts, bool before);
 
@@ -126,6 +128,5 @@ private:
     int m_iPageCount = 0;
     int m_standardOutput = 1;
     Structure m_structure;
-    std::vector<std::string> m_before;
     std::vector<std::string> m_after;
 };

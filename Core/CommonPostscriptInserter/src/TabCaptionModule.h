@@ -13,7 +13,9 @@ class CDataTypeTabCaption;
 
 // Caption captionIndex of the value as a one-page encapsulated PostScript
 // document of width x height points. False, with text untouched, when it
-// cannot be drawn.
+// cannot be drawn. What is drawn depends on the caption's text (none for an
+// index past the captions), not on its index: the injector draws each
+// distinct caption of a job once.
 using TabCaptionRenderer = std::function<bool(const CDataTypeTabCaption& value, int captionIndex, double width,
                                               double height, std::string& text)>;
 

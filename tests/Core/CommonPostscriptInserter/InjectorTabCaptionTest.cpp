@@ -202,6 +202,79 @@ TEST(InjectorTabCaptionTest, InsertedTabSheetIsAPageOfItsOwn)
     EXPECT_EQ(injector.InsertedSheets(), 1);
 }
 
+TEST(InjectorTabCaptionTest, ManyInsertedTabSheetsDrawEachCaptionOnceAndGoOutOneByOne)
+{
+    // Hundreds of tab sheets from one step, ahead of the only page or behind
+    // it: captions A, B, A, then the captions' empty rest, then sheets past
+    // the last caption. Four distinct drawings; with a writer each sheet goes
+    // out on its own, and the bytes are those of the whole text.
+    struct Case
+    {
+        const char* name;
+        std::vector<Step> steps;
+        PSInjectionPointEnum point;
+    };
+    const Case kCases[] = {
+        {"ahead of the page", {{5, 1, 300, kTab}}, PSINJECTIONPOINT_BEGINPAGESETUP},
+        {"behind the last page", {{0, 1, 1, kPlain}, {5, 2, 301, kTab}}, PSINJECTIONPOINT_EOF},
+    };
+    const PSInjectionPointEnum kPoints[] = {PSINJECTIONPOINT_ENDCOMMENTS, PSINJECTIONPOINT_ENDSETUP,
+                                            PSINJECTIONPOINT_PAGE,        PSINJECTIONPOINT_BEGINPAGESETUP,
+                                            PSINJECTIONPOINT_TRAILER,     PSINJECTIONPOINT_EOF};
+    for (const Case& c : kCases)
+    {
+        auto model = Programme(c.steps, {L"A", L"B", L"A"});
+        // Every point's texts, a before text as written: what went to the
+        // writer, then what the call returned.
+        auto run = [&](bool streamed, int& drawings, std::vector<std::string>& pieces) {
+            drawings = 0;
+            InjectorTabCaption injector(model, A4(), 1380,
+                                        [&drawings](const CDataTypeTabCaption& value, int index, double width,
+                                                    double height, std::string& text) {
+                                            ++drawings;
+                                            return RenderTabCaptionPostScript(value, index, width, height, text);
+                                        });
+            std::vector<std::string> got;
+            const InjectTextWriter writer = [&got](const std::string& text) { got.push_back(text); };
+            std::string all;
+            for (const PSInjectionPointEnum point : kPoints)
+            {
+                const int page = point == PSINJECTIONPOINT_ENDCOMMENTS || point == PSINJECTIONPOINT_ENDSETUP ? 0 : 1;
+                got.clear();
+                injector.SetBeforeWriter(streamed ? &writer : nullptr);
+                const InjectData data = injector.GetInjectString(point, page);
+                injector.SetBeforeWriter(nullptr);
+                for (const std::string& piece : got)
+                    all += piece;
+                all += data.m_strBefore + "|" + data.m_strAfter + "#";
+                if (point == c.point)
+                {
+                    pieces = got;
+                    EXPECT_EQ(Count(data.m_strBefore, kSheetOfItsOwn), streamed ? 0 : 300) << c.name;
+                }
+                else
+                {
+                    EXPECT_TRUE(got.empty()) << c.name << " point " << point;
+                }
+            }
+            EXPECT_EQ(injector.InsertedSheets(), 300) << c.name;
+            return all;
+        };
+        int wholeDrawings = 0, streamedDrawings = 0;
+        std::vector<std::string> none, pieces;
+        const std::string whole = run(false, wholeDrawings, none);
+        const std::string streamed = run(true, streamedDrawings, pieces);
+        EXPECT_EQ(wholeDrawings, 4) << c.name;
+        EXPECT_EQ(streamedDrawings, 4) << c.name;
+        EXPECT_EQ(Count(whole, kSheetOfItsOwn), 300) << c.name;
+        EXPECT_EQ(Count(whole, kCaptionStart), 300) << c.name;
+        EXPECT_TRUE(streamed == whole) << c.name;
+        ASSERT_EQ(pieces.size(), 300u) << c.name;
+        for (std::size_t i = 0; i < pieces.size(); ++i)
+            EXPECT_EQ(Count(pieces[i], kSheetOfItsOwn), 1) << c.name << " piece " << i;
+    }
+}
+
 TEST(InjectorTabCaptionTest, PagesBeyondTheProgrammeArePlain)
 {
     MapDataModel model = Programme({{0, 1, 2, kTab}}, {L"A", L"B"});

@@ -32,17 +32,35 @@ public:
         InjectData data;
         if (point == m_point)
         {
+            Write(parts);
             data.m_strBefore = m_before;
             data.m_strAfter = m_after;
         }
         return data;
     }
     void SetPageHasPageSetup(bool bHasPageSetup) override { m_pageSetup = bHasPageSetup ? 1 : 0; }
-    std::string InjectAtEndOfInput(int) override { return endText; }
+    std::string InjectAtEndOfInput(int) override
+    {
+        Write(endParts);
+        return endText;
+    }
+    void SetBeforeWriter(const InjectTextWriter* writer) override { m_writer = writer; }
 
     std::string endText;  // answered when the input ends without a "%%EOF"
+    // Handed to the parser's before writer, one by one, ahead of the before
+    // text of the point, and of the end text.
+    std::vector<std::string> parts;
+    std::vector<std::string> endParts;
 
 private:
+    void Write(const std::vector<std::string>& texts)
+    {
+        for (const std::string& text : texts)
+            if (m_writer)
+                (*m_writer)(text);
+    }
+
+    const InjectTextWriter* m_writer = nullptr;
     int m_pageSetup = -1;
     std::vector<Call>* m_calls;
     PSInjectionPointEnum m_point;

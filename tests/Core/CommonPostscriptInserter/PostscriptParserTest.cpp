@@ -192,6 +192,30 @@ TEST(PostscriptParserTest, InjectedTextsAreFramedInChainOrderAroundTheLine)
     EXPECT_EQ(run.output, want);
 }
 
+TEST(PostscriptParserTest, TextsWrittenAsTheyAreMadeKeepTheirFrameAndOrder)
+{
+    auto streaming = [](PSInjectionPointEnum point, std::vector<std::string> parts, std::string before,
+                        std::string after) {
+        RecordingInjector* injector = new RecordingInjector(nullptr, point, std::move(before), std::move(after));
+        injector->parts = std::move(parts);
+        return injector;
+    };
+    RecordingInjector* atEnd = streaming(PSINJECTIONPOINT_NONE, {}, "", "");
+    atEnd->endParts = {"e1\n", "e2\n"};
+    atEnd->endText = "end\n";
+    const ParserRun run = RunParser(
+        "%!PS\n%%BeginSetup\n%%EndSetup\nshowpage\n",
+        {new RecordingInjector(nullptr, PSINJECTIONPOINT_BEGINSETUP, "one\n", ""),
+         streaming(PSINJECTIONPOINT_BEGINSETUP, {"a\n", "", "b\n"}, "c\n", "three\n"),
+         streaming(PSINJECTIONPOINT_ENDSETUP, {"", Bytes("x\n\0gone", 7), "lost\n"}, "lost too\n", ""),
+         streaming(PSINJECTIONPOINT_ENDSETUP, {"p\n"}, "", ""), atEnd});
+    const std::string want = std::string(kTestTicket) + "%!PS\n" + kBefore + "one\n" + kBeforeEnd + kBefore +
+                             "a\nb\nc\n" + kBeforeEnd + "%%BeginSetup\n" + kAfter + "three\n" + kAfterEnd + kBefore +
+                             "x\n" + kBeforeEnd + kBefore + "p\n" + kBeforeEnd + "%%EndSetup\nshowpage\n" + kBefore +
+                             "e1\ne2\nend\n" + kBeforeEnd;
+    EXPECT_EQ(run.output, want);
+}
+
 TEST(PostscriptParserTest, PdfIsCopiedWithoutAskingTheInjectors)
 {
     std::vector<RecordingInjector::Call> calls;
