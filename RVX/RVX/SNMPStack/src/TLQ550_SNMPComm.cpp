@@ -35,15 +35,14 @@ void InitialiseLibrary()
         netsnmp_ds_set_int(NETSNMP_DS_LIBRARY_ID, NETSNMP_DS_LIB_MIB_WARNINGS, 0);
         netsnmp_ds_set_boolean(NETSNMP_DS_LIBRARY_ID, NETSNMP_DS_LIB_MIB_ERRORS, 0);
         netsnmp_ds_set_string(NETSNMP_DS_LIBRARY_ID, NETSNMP_DS_LIB_MIBDIRS, "");
-        // The library loads the modules that MIBS names, or a default list
-        // when it is unset; an empty list for the moment of the start, and
-        // the environment as it was afterwards.
-        const bool mibsUnset = std::getenv("MIBS") == nullptr;
-        if (mibsUnset)
-            setenv("MIBS", "", 1);
+        // Without MIBS in the environment the library loads a default list
+        // of modules, complaining on stderr for each one it cannot find. An
+        // empty list from a remembered configuration line instead of a
+        // setenv: the first request can start while another thread (the
+        // HTTP client) reads the environment.
+        char noModules[] = "mibs :";  // the library keeps a copy
+        netsnmp_config_remember(noModules);
         init_snmp("snmpapp");
-        if (mibsUnset)
-            unsetenv("MIBS");
     });
 }
 
