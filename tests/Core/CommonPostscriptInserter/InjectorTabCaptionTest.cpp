@@ -202,6 +202,17 @@ TEST(InjectorTabCaptionTest, InsertedTabSheetIsAPageOfItsOwn)
     EXPECT_EQ(injector.InsertedSheets(), 1);
 }
 
+// The drawing library stamps each drawing with the time.
+void BlankCreationDates(std::string& text)
+{
+    const std::string kDate = "%%CreationDate:";
+    for (std::size_t at = text.find(kDate); at != std::string::npos; at = text.find(kDate, at + kDate.size()))
+    {
+        const std::size_t end = text.find_first_of("\r\n", at);
+        text.replace(at + kDate.size(), (end == std::string::npos ? text.size() : end) - at - kDate.size(), " -");
+    }
+}
+
 TEST(InjectorTabCaptionTest, ManyInsertedTabSheetsDrawEachCaptionOnceAndGoOutOneByOne)
 {
     // Hundreds of tab sheets from one step, ahead of the only page or behind
@@ -232,7 +243,11 @@ TEST(InjectorTabCaptionTest, ManyInsertedTabSheetsDrawEachCaptionOnceAndGoOutOne
                                         [&drawings](const CDataTypeTabCaption& value, int index, double width,
                                                     double height, std::string& text) {
                                             ++drawings;
-                                            return RenderTabCaptionPostScript(value, index, width, height, text);
+                                            const bool drawn =
+                                                RenderTabCaptionPostScript(value, index, width, height, text);
+                                            // The two runs may fall in different seconds.
+                                            BlankCreationDates(text);
+                                            return drawn;
                                         });
             std::vector<std::string> got;
             const InjectTextWriter writer = [&got](const std::string& text) { got.push_back(text); };
