@@ -4,6 +4,7 @@
 
 #include "DataModelKey.h"
 #include "DataTypesPageProgramme.h"
+#include "ProgrammeRecord.h"
 #include "SystemUtils.h"
 
 std::string SettingOption(const std::string& key, const std::string& value)
@@ -15,16 +16,10 @@ std::string ProgrammeOptions(const std::vector<ProgrammeStep>& steps, const std:
 {
     const TLQ550_CMedia tab(L"Tab", L"Tabs", L"White", 2230, 2970, 160, 0, 5, true, false);
     const TLQ550_CMedia plain(L"Plain", L"Plain", L"White", 2100, 2970, 80, 0, 1, false, false);
-    auto programme = std::make_unique<CDataTypePageProgrammer>();
-    for (std::size_t i = 0; i < steps.size(); ++i)
-    {
-        SPageProgramStepDataTag& s = programme->m_sPageProgram.aPageProgramStepDataVector[i];
-        s.eProcess = static_cast<SPageProgramStepDataTag::EProcessTag>(steps[i].process);
-        s.sRangeMin = static_cast<int16_t>(steps[i].first);
-        s.sRangeMax = static_cast<int16_t>(steps[i].last);
-        s.mediaId = steps[i].tab ? tab : plain;
-        s.sRepeatEnabled = static_cast<int16_t>(steps[i].repeat);
-    }
+    std::vector<ProgrammeRecordStep> record;
+    for (const ProgrammeStep& step : steps)
+        record.push_back({step.process, step.first, step.last, step.tab ? tab : plain, step.repeat});
+    const auto programme = ProgrammeRecord(record);
     auto value = std::make_unique<CDataTypeTabCaption>();
     value->setCaptionsFormSerialization(captions);
     value->m_iCaptions = static_cast<int32_t>(captions.size());

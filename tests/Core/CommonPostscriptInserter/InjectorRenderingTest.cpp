@@ -9,6 +9,7 @@
 
 #include "DataTypesPageProgramme.h"
 #include "MapDataModel.h"
+#include "ProgrammeRecord.h"
 #include "GhostscriptRender.h"
 #include "InjectorImageShift.h"
 #include "InjectorTabCaption.h"
@@ -23,13 +24,7 @@ namespace
 const TLQ550_CMedia kTab(L"Tab", L"Tabs", L"White", 2230, 2970, 160, 0, 5, true, false);
 const TLQ550_CMedia kPlain(L"Plain", L"Plain", L"White", 2100, 2970, 80, 0, 1, false, false);
 
-struct Step
-{
-    int process;
-    int first, last;
-    TLQ550_CMedia media;
-    int repeat = 0;
-};
+using Step = ProgrammeRecordStep;
 
 // Watermark settings (off unless given) and a page programme (unused unless given).
 MapDataModel Settings(std::vector<std::pair<std::string, std::wstring>> watermark, const std::vector<Step>& steps,
@@ -43,16 +38,7 @@ MapDataModel Settings(std::vector<std::pair<std::string, std::wstring>> watermar
                     {"Page programmer used", steps.empty() ? L"No" : L"Yes"}};
     for (const auto& kv : watermark)
         model.values[kv.first] = kv.second;
-    auto programme = std::make_unique<CDataTypePageProgrammer>();
-    for (std::size_t i = 0; i < steps.size(); ++i)
-    {
-        SPageProgramStepDataTag& s = programme->m_sPageProgram.aPageProgramStepDataVector[i];
-        s.eProcess = static_cast<SPageProgramStepDataTag::EProcessTag>(steps[i].process);
-        s.sRangeMin = static_cast<int16_t>(steps[i].first);
-        s.sRangeMax = static_cast<int16_t>(steps[i].last);
-        s.mediaId = steps[i].media;
-        s.sRepeatEnabled = static_cast<int16_t>(steps[i].repeat);
-    }
+    const auto programme = ProgrammeRecord(steps);
     auto value = std::make_unique<CDataTypeTabCaption>();
     value->setCaptionsFormSerialization(captions);
     value->m_iFontSize = 18;

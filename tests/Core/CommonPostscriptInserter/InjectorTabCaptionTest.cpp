@@ -8,6 +8,7 @@
 
 #include "DataTypesPageProgramme.h"
 #include "MapDataModel.h"
+#include "ProgrammeRecord.h"
 #include "ParserHarness.h"
 #include "StringServices.h"
 #include "TabCaptionDrawing.h"
@@ -19,27 +20,12 @@ namespace
 const TLQ550_CMedia kTab(L"Tab", L"Tabs", L"White", 2230, 2970, 160, 0, 5, true, false);
 const TLQ550_CMedia kPlain(L"Plain", L"Plain", L"White", 2100, 2970, 80, 0, 1, false, false);
 
-struct Step
-{
-    int process;
-    int first, last;
-    TLQ550_CMedia media;
-    int repeat = 0;
-};
+using Step = ProgrammeRecordStep;
 
 MapDataModel Programme(const std::vector<Step>& steps, const std::vector<std::wstring>& captions,
                         const wchar_t* used = L"Yes")
 {
-    auto programme = std::make_unique<CDataTypePageProgrammer>();
-    for (std::size_t i = 0; i < steps.size(); ++i)
-    {
-        SPageProgramStepDataTag& s = programme->m_sPageProgram.aPageProgramStepDataVector[i];
-        s.eProcess = static_cast<SPageProgramStepDataTag::EProcessTag>(steps[i].process);
-        s.sRangeMin = static_cast<int16_t>(steps[i].first);
-        s.sRangeMax = static_cast<int16_t>(steps[i].last);
-        s.mediaId = steps[i].media;
-        s.sRepeatEnabled = static_cast<int16_t>(steps[i].repeat);
-    }
+    const auto programme = ProgrammeRecord(steps);
     auto value = std::make_unique<CDataTypeTabCaption>();
     value->setCaptionsFormSerialization(captions);
     TLQ550_CMedia jobMedia = kPlain;

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "ProgrammeRecord.h"
 #include "StringServices.h"
 
 TLQ550_CMedia MediaNamed(const std::string& name)
@@ -14,14 +15,9 @@ TLQ550_CMedia MediaNamed(const std::string& name)
 
 std::wstring ProgrammeJson(const std::vector<ProgrammeStep>& steps)
 {
-    auto programme = std::make_unique<CDataTypePageProgrammer>();
-    for (std::size_t i = 0; i < steps.size(); ++i)
-    {
-        SPageProgramStepDataTag& s = programme->m_sPageProgram.aPageProgramStepDataVector[i];
-        s.eProcess = static_cast<SPageProgramStepDataTag::EProcessTag>(steps[i].process);
-        s.sRangeMin = static_cast<int16_t>(steps[i].first);
-        s.sRangeMax = static_cast<int16_t>(steps[i].last);
-        s.mediaId = MediaNamed(steps[i].media);
-    }
+    std::vector<ProgrammeRecordStep> record;
+    for (const ProgrammeStep& step : steps)
+        record.push_back({step.process, step.first, step.last, MediaNamed(step.media)});
+    const auto programme = ProgrammeRecord(record);
     return stringToWString(programme->SerializedString());
 }

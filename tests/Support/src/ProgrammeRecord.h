@@ -1,0 +1,32 @@
+// A page-programme record from a test's list of steps, step i of the list
+// in step i of the record, as the page programmer fills it.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "DataTypesPageProgramme.h"
+
+struct ProgrammeRecordStep
+{
+    int process;
+    int first, last;
+    TLQ550_CMedia media;
+    int repeat = 0;
+};
+
+inline std::unique_ptr<CDataTypePageProgrammer> ProgrammeRecord(const std::vector<ProgrammeRecordStep>& steps)
+{
+    auto programme = std::make_unique<CDataTypePageProgrammer>();
+    for (std::size_t i = 0; i < steps.size(); ++i)
+    {
+        SPageProgramStepDataTag& s = programme->m_sPageProgram.aPageProgramStepDataVector[i];
+        s.eProcess = static_cast<SPageProgramStepDataTag::EProcessTag>(steps[i].process);
+        s.sRangeMin = static_cast<int16_t>(steps[i].first);
+        s.sRangeMax = static_cast<int16_t>(steps[i].last);
+        s.mediaId = steps[i].media;
+        s.sRepeatEnabled = static_cast<int16_t>(steps[i].repeat);
+    }
+    return programme;
+}
