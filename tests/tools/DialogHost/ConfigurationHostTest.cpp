@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <regex>
 #include <set>
 #include <thread>
@@ -306,12 +307,23 @@ TEST(ConfigurationHostTest, DetectionOffStopsEveryRequest) {
     ASSERT_TRUE(printer.Start(kCommunity, kDetected));
     printer.http.AddFile(kBoxesPath, BoxesDocument({"Archive"}));
     HostRun host;
+    // The configuration can arrive before the first document request: the
+    // host goes on once the boxes have been asked for.
+    const std::string fetched = host.Path("boxes-fetched");
+    std::thread watcher([&] {
+      const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+      while (printer.HttpGets(kBoxesPath) == 0 && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      WriteFile(fetched, "");
+    });
     std::vector<Seen> seen;
     const ChildResult run = PlayWithMarks(
         host, printer,
         Connected(printer.host(), "Yes") + kShow + "wait CurrentPrinterConfiguration \"OEM$HCS_1$PF$PFKU\" 30\n" +
-            (off ? "check autoDetectButton off\n" : "") + Mark(host, 1) + pause + Mark(host, 2) + "dump model\n",
+            "wait-file " + fetched + " 60\n" + (off ? "check autoDetectButton off\n" : "") + Mark(host, 1) + pause +
+            Mark(host, 2) + "dump model\n",
         2, seen);
+    watcher.join();
     ASSERT_EQ(run.exitStatus, 0) << run.out << run.err;
     EXPECT_TRUE(Has(run.out, off ? "model: AutoDetect = No\n" : "model: AutoDetect = Yes\n")) << run.out;
     EXPECT_GT(printer.HttpGets(kBoxesPath), 0) << printer.http.log();
