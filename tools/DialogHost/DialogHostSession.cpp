@@ -4,7 +4,6 @@
 
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <ostream>
@@ -12,6 +11,7 @@
 #include <sstream>
 
 #include "Controls.h"
+#include "HostNumberReader.h"
 #include "Image.h"
 #include "JobOptions.h"
 #include "PrintDialogCups.h"
@@ -88,9 +88,7 @@ void DumpView(std::ostream& out, const ui::View& view, int depth) {
 bool ParseSeconds(const std::vector<std::string>& args, size_t index, double& seconds) {
   seconds = 10;
   if (args.size() <= index) return true;
-  char* end = nullptr;
-  seconds = std::strtod(args[index].c_str(), &end);
-  return *end == '\0' && seconds >= 0 && seconds <= 600;
+  return TryReadDecimalNumber(args[index], seconds) && seconds >= 0 && seconds <= 600;
 }
 
 ui::IMainQueue::Clock::time_point DeadlineAfter(double seconds) {
@@ -298,9 +296,8 @@ bool DialogHostSession::CheckModalRun(const ScriptCommand& c) {
 }
 
 IPDEPane* DialogHostSession::FindPane(const std::string& which) {
-  char* end = nullptr;
-  const long number = std::strtol(which.c_str(), &end, 10);
-  if (!which.empty() && *end == '\0') {
+  int number = 0;
+  if (TryReadWholeNumber(which, number)) {
     return number >= 1 && static_cast<size_t>(number) <= m_panes.size() ? m_panes[static_cast<size_t>(number) - 1].get()
                                                                           : nullptr;
   }
@@ -466,9 +463,8 @@ bool DialogHostSession::Setting(const ScriptCommand& c) {
   if (c.name == "setting") {
     m_callback.settings()[key] = HostCallback::Text(value);
   } else if (c.name == "setting-number") {
-    char* end = nullptr;
-    const double number = std::strtod(value.c_str(), &end);
-    if (value.empty() || *end != '\0') return Fail(c, "not a number");
+    double number = 0;
+    if (!TryReadDecimalNumber(value, number)) return Fail(c, "not a number");
     m_callback.settings()[key] = HostCallback::Number(number);
   } else {
     if (value != "true" && value != "false") return Fail(c, "not true or false");
@@ -483,9 +479,8 @@ bool DialogHostSession::Unset(const ScriptCommand& c) {
 }
 
 bool DialogHostSession::Copies(const ScriptCommand& c) {
-  char* end = nullptr;
-  const long copies = std::strtol(c.args[0].c_str(), &end, 10);
-  if (c.args[0].empty() || *end != '\0' || copies < 1 || copies > 9999) return Fail(c, "copies must be 1 to 9999");
+  int copies = 0;
+  if (!TryReadWholeNumber(c.args[0], copies) || copies < 1 || copies > 9999) return Fail(c, "copies must be 1 to 9999");
   m_callback.settings()[kCopiesSetting] = HostCallback::Number(static_cast<double>(copies));
   return true;
 }
@@ -619,10 +614,10 @@ bool DialogHostSession::Wait(const ScriptCommand& c) {
 bool DialogHostSession::InspectView(const ScriptCommand& c) {
   ui::View* root = m_shown ? m_shownRoot : nullptr;
   if (!root) return Fail(c, "no pane is shown");
-  char* end = nullptr;
-  const long which = c.args.size() > 1 ? std::strtol(c.args[1].c_str(), &end, 10) : 1;
-  if ((end && *end != '\0') || which < 1 || which > 1000) return Fail(c, "bad view number");
-  int n = static_cast<int>(which);
+  int which = 1;
+  if ((c.args.size() > 1 && !TryReadWholeNumber(c.args[1], which)) || which < 1 || which > 1000)
+    return Fail(c, "bad view number");
+  int n = which;
   const ui::View* view = FindNthView(*root, c.args[0], n);
   if (!view) return Fail(c, "no view \"" + c.args[0] + "\"");
   m_out << "inspect-view: " << c.args[0] << " class=" << view->className();
@@ -820,10 +815,9 @@ bool DialogHostSession::DoubleClick(const ScriptCommand& c) {
   ui::View* root = ActiveRoot();
   ui::View* view = root ? root->findViewWithIdentifier(c.args[0]) : nullptr;
   if (!view || view->kind() != ui::ViewKind::TableView) return Fail(c, "no table \"" + c.args[0] + "\"");
-  char* end = nullptr;
-  const long row = std::strtol(c.args[1].c_str(), &end, 10);
-  if (c.args[1].empty() || *end != '\0' || row < 0 || row >= 1000000 ||
-      !static_cast<ui::TableView*>(view)->doubleClickRow(static_cast<int>(row)))
+  int row = 0;
+  if (!TryReadWholeNumber(c.args[1], row) || row < 0 || row >= 1000000 ||
+      !static_cast<ui::TableView*>(view)->doubleClickRow(row))
     return Fail(c, "cannot double-click row " + c.args[1]);
   return CheckModalRun(c);
 }

@@ -12,6 +12,7 @@
 #include <sstream>
 #include <thread>
 
+#include "HostNumberReader.h"
 #include "SessionSettings.h"
 
 extern char** environ;
@@ -25,10 +26,8 @@ int WholeNumber(const PDEPluginCallback::SettingValue& value, int fallback) {
       std::fabs(value.number) < 1e9)
     return static_cast<int>(value.number);
   if (value.type == PDEPluginCallback::SettingValue::Text) {
-    char* end = nullptr;
-    const long parsed = std::strtol(value.text.c_str(), &end, 10);
-    if (!value.text.empty() && *end == '\0' && parsed > -1000000000L && parsed < 1000000000L)
-      return static_cast<int>(parsed);
+    int parsed = 0;
+    if (TryReadWholeNumber(value.text, parsed) && parsed > -1000000000 && parsed < 1000000000) return parsed;
   }
   return fallback;
 }

@@ -1,10 +1,10 @@
 #include "SessionSettings.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
+#include "HostNumberReader.h"
 #include "PlatformFiles.h"
 
 namespace {
@@ -74,9 +74,8 @@ bool TryReadSessionFile(const std::string& path, HostCallback::Settings& setting
     if (type == "text") {
       read[key] = HostCallback::Text(value);
     } else if (type == "number") {
-      char* end = nullptr;
-      const double parsed = std::strtod(value.c_str(), &end);
-      if (value.empty() || *end != '\0') {
+      double parsed = 0;
+      if (!TryReadDecimalNumber(value, parsed)) {
         error = path + ":" + std::to_string(number) + ": not a number";
         return false;
       }

@@ -193,6 +193,30 @@ TEST(DialogHostTest, AFailedStepSaysWhichLineFailedAndWhy) {
   }
 }
 
+// Numbers in a script are decimal text and nothing else: a hex, infinite or
+// blank-led number is refused with the step's own message.
+TEST(DialogHostTest, ScriptNumbersAreDecimalOnly) {
+  const struct {
+    const char* script;
+    const char* error;  // empty: the script runs
+  } kCases[] = {
+      {"pump 0.01\nsetting-number k -2.5e1\ncopies +3\n", ""},
+      {"pump 0x1\n", "error: line 1: pump: bad time limit\n"},
+      {"setting-number k inf\n", "error: line 1: setting-number: not a number\n"},
+      {"setting-number k 1e999\n", "error: line 1: setting-number: not a number\n"},
+      {"copies \" 2\"\n", "error: line 1: copies: copies must be 1 to 9999\n"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.script);
+    HostRun host;
+    const ChildResult run = host.Run(c.script);
+    EXPECT_EQ(run.exitStatus, *c.error ? 1 : 0) << run.out << run.err;
+    if (*c.error) {
+      EXPECT_TRUE(Has(run.err, c.error)) << run.err;
+    }
+  }
+}
+
 TEST(DialogHostTest, AMissingModuleIsNamedByItsFullPath) {
   TempFolder folder;
   const std::string bundle = folder.path() + "/Empty.bundle";

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "HostNumberReader.h"
 #include "HostScript.h"
 #include "JobOptions.h"
 #include "SessionSettings.h"
@@ -53,6 +54,60 @@ TEST(HostScriptTest, CommentsAndBlankLinesAreLeftOutAndLinesCounted) {
   EXPECT_NE(error.find("line 2"), std::string::npos);
 }
 
+TEST(HostNumberReaderTest, DecimalTextsOnlyAndTheWholeText) {
+  struct Case {
+    const char* text;
+    bool whole;  // read by TryReadWholeNumber, and its value
+    int wholeValue;
+    bool decimal;  // read by TryReadDecimalNumber, and its value
+    double decimalValue;
+  };
+  const Case kCases[] = {
+      {"0", true, 0, true, 0},
+      {"42", true, 42, true, 42},
+      {"+7", true, 7, true, 7},
+      {"-12", true, -12, true, -12},
+      {"2147483647", true, 2147483647, true, 2147483647.0},
+      {"-2147483648", true, -2147483647 - 1, true, -2147483648.0},
+      {"2147483648", false, 0, true, 2147483648.0},
+      {"2.5", false, 0, true, 2.5},
+      {"-0.25", false, 0, true, -0.25},
+      {".5", false, 0, true, 0.5},
+      {"3.", false, 0, true, 3},
+      {"+.5", false, 0, true, 0.5},
+      {"1e+20", false, 0, true, 1e20},
+      {"-1.25e-07", false, 0, true, -1.25e-7},
+      {"", false, 0, false, 0},
+      {"+", false, 0, false, 0},
+      {"-", false, 0, false, 0},
+      {".", false, 0, false, 0},
+      {"+-5", false, 0, false, 0},
+      {"--5", false, 0, false, 0},
+      {"++5", false, 0, false, 0},
+      {" 5", false, 0, false, 0},
+      {"5 ", false, 0, false, 0},
+      {"\t5", false, 0, false, 0},
+      {"5x", false, 0, false, 0},
+      {"1e", false, 0, false, 0},
+      {"1,5", false, 0, false, 0},
+      {"0x10", false, 0, false, 0},
+      {"0x1p3", false, 0, false, 0},
+      {"inf", false, 0, false, 0},
+      {"-infinity", false, 0, false, 0},
+      {"nan", false, 0, false, 0},
+      {"NAN(1)", false, 0, false, 0},
+      {"1e999", false, 0, false, 0},
+  };
+  for (const Case& c : kCases) {
+    int whole = -99;
+    EXPECT_EQ(TryReadWholeNumber(c.text, whole), c.whole) << c.text;
+    EXPECT_EQ(whole, c.whole ? c.wholeValue : -99) << c.text;
+    double decimal = -99;
+    EXPECT_EQ(TryReadDecimalNumber(c.text, decimal), c.decimal) << c.text;
+    EXPECT_EQ(decimal, c.decimal ? c.decimalValue : -99) << c.text;
+  }
+}
+
 TEST(SessionSettingsTest, EveryTypeAndAwkwardTextsSurviveTheFile) {
   TempFolder folder;
   const std::string path = folder.path() + "/session";
@@ -61,6 +116,8 @@ TEST(SessionSettingsTest, EveryTypeAndAwkwardTextsSurviveTheFile) {
       {"awkward\tkey", HostCallback::Text("line one\nline two\t\\ \r end")},
       {"empty", HostCallback::Text("")},
       {"number", HostCallback::Number(2.5)},
+      {"large", HostCallback::Number(1e20)},
+      {"small", HostCallback::Number(-1.25e-7)},
       {"flag", HostCallback::Bool(true)},
   };
   std::string error;
@@ -81,7 +138,8 @@ TEST(SessionSettingsTest, AMalformedFileIsRefusedAndLeavesTheSettings) {
   TempFolder folder;
   const std::string path = folder.path() + "/session";
   HostCallback::Settings settings = {{"kept", HostCallback::Text("x")}};
-  for (const char* text : {"text\tonly-key\n", "number\tk\tabc\n", "colour\tk\tv\n", "text\tk\tbad\\q\n"}) {
+  for (const char* text : {"text\tonly-key\n", "number\tk\tabc\n", "number\tk\tnan\n", "number\tk\t0x10\n",
+                           "colour\tk\tv\n", "text\tk\tbad\\q\n"}) {
     FILE* file = std::fopen(path.c_str(), "w");
     std::fputs(text, file);
     std::fclose(file);
