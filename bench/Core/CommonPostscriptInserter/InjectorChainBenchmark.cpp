@@ -4,52 +4,21 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
-#include <list>
-#include <map>
 #include <string>
 #include <vector>
 
 #include <benchmark/benchmark.h>
 
-#include "IDataModel.h"
 #include "InjectorImageShift.h"
 #include "InjectorTabCaption.h"
 #include "InjectorWatermark.h"
 #include "LogToConsole.h"
+#include "MapDataModel.h"
 #include "PostscriptParser.h"
 #include "TabCaptionDrawing.h"
 
 namespace
 {
-class TableModel : public IDataModel
-{
-public:
-    std::map<std::string, std::wstring> values;
-    bool TryGetDataItems(const std::list<std::string>& keys, DataModelValues& out) const override
-    {
-        bool all = true;
-        for (const std::string& key : keys)
-        {
-            const auto it = values.find(key);
-            out[key] = it == values.end() ? std::wstring() : it->second;
-            all = all && it != values.end();
-        }
-        return all;
-    }
-    bool TrySetDataItems(const DataModelValues&) override { return false; }
-    bool TryUndoSetDataItems() override { return false; }
-    bool TryGetDynamicItems(const std::string&, DynamicItemList&) const override { return false; }
-    bool TrySetDynamicItems(const std::string&, const std::list<DataModelDynamicItem>&) override { return false; }
-    bool IsValidSetting(const DataModelValues&) const override { return false; }
-    void Subscribe(IModelObserver*) override {}
-    void Unsubscribe(IModelObserver*) override {}
-    void CreateSession() override {}
-    void RollbackSession() override {}
-    void CommitSession() override {}
-    void ResetToDefaults() override {}
-    void GetFilename(std::wstring&) const override {}
-};
-
 std::string Document(int pages)
 {
     std::string ps = "%!PS-Adobe-3.0\n%%Pages: " + std::to_string(pages) +
@@ -67,7 +36,7 @@ std::string Document(int pages)
 void RunChain(benchmark::State& state, bool watermark)
 {
     TLQ550_LogToConsole::setDefaultLoggingLevel(TLQ550_LogToConsole::LEVEL_ERROR);
-    TableModel model;
+    RefusingMapDataModel model;
     model.values = {{"Watermark enabled", watermark ? L"Enabled" : L"Disabled"},
                     {"Watermark position", L"Print on background"}, {"Watermark first page only", L"No"},
                     {"Watermark text string", L"DRAFT"}, {"Watermark font size", L"40"},

@@ -10,7 +10,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
-#include <list>
 #include <map>
 #include <sstream>
 #include <string>
@@ -20,46 +19,17 @@
 #include <vector>
 
 #include "DataTypesPageProgramme.h"
-#include "IDataModel.h"
 #include "InjectorImageShift.h"
 #include "InjectorTabCaption.h"
 #include "InjectorWatermark.h"
 #include "LogToConsole.h"
+#include "MapDataModel.h"
 #include "PostscriptParser.h"
 #include "StringServices.h"
 #include "TabCaptionDrawing.h"
 
 namespace
 {
-class TableModel : public IDataModel
-{
-public:
-    std::map<std::string, std::wstring> values;
-    bool TryGetDataItems(const std::list<std::string>& keys, DataModelValues& out) const override
-    {
-        bool all = true;
-        for (const std::string& key : keys)
-        {
-            const auto it = values.find(key);
-            out[key] = it == values.end() ? std::wstring() : it->second;
-            all = all && it != values.end();
-        }
-        return all;
-    }
-    bool TrySetDataItems(const DataModelValues&) override { return false; }
-    bool TryUndoSetDataItems() override { return false; }
-    bool TryGetDynamicItems(const std::string&, DynamicItemList&) const override { return false; }
-    bool TrySetDynamicItems(const std::string&, const std::list<DataModelDynamicItem>&) override { return false; }
-    bool IsValidSetting(const DataModelValues&) const override { return false; }
-    void Subscribe(IModelObserver*) override {}
-    void Unsubscribe(IModelObserver*) override {}
-    void CreateSession() override {}
-    void RollbackSession() override {}
-    void CommitSession() override {}
-    void ResetToDefaults() override {}
-    void GetFilename(std::wstring&) const override {}
-};
-
 std::vector<long> Numbers(const std::string& text)
 {
     std::vector<long> numbers;
@@ -122,7 +92,7 @@ void AppendQuoted(const std::string& value, std::string& text)
     text += '"';
 }
 
-void ReadOptions(const std::string& options, TableModel& model)
+void ReadOptions(const std::string& options, RefusingMapDataModel& model)
 {
     std::vector<std::string> steps;
     std::string captions = "{\"m_pstrCaptions\": [";
@@ -234,7 +204,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::string options = split == std::string::npos ? std::string() : input.substr(0, split);
     const std::string document = split == std::string::npos ? input : input.substr(split + 2);
 
-    TableModel model;
+    RefusingMapDataModel model;
     ReadOptions(options, model);
     ppd_size_t a4{};
     a4.width = 595;

@@ -62,3 +62,13 @@ public:
 
     bool HasList(const std::string& key) const { return lists.count(key) != 0; }
 };
+
+// The same map for code that only reads settings: every change (a setting or
+// a dynamic list) is refused and not recorded, and no setting is valid.
+class RefusingMapDataModel : public MapDataModel
+{
+public:
+    bool TrySetDataItems(const DataModelValues&) override { return false; }
+    bool TrySetDynamicItems(const std::string&, const std::list<DataModelDynamicItem>&) override { return false; }
+    bool IsValidSetting(const DataModelValues&) const override { return false; }
+};
