@@ -23,7 +23,8 @@ function(osprel_target_name out)
 endfunction()
 
 # osprel_library([DEPS target...]): a static library of the folder's src/
-# (C++, C and assembler sources); src/ is its public include folder.
+# (C++, C and assembler sources); src/ is its public include folder, and
+# src/internal/ holds the headers only its own sources include.
 function(osprel_library)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   osprel_target_name(name)
@@ -35,6 +36,13 @@ function(osprel_library)
     add_library(${name} STATIC ${srcs})
     target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/src)
     target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+    if(IS_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/src/internal)
+      # Private to the library; a test, fuzz target or benchmark asks for them by name.
+      target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/src/internal)
+      add_library(${name}_internal INTERFACE)
+      target_include_directories(${name}_internal INTERFACE ${CMAKE_CURRENT_SOURCE_DIR}/src/internal)
+      target_link_libraries(${name}_internal INTERFACE ${name})
+    endif()
   else()
     # Headers only (interfaces).
     add_library(${name} INTERFACE)
