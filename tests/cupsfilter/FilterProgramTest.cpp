@@ -103,6 +103,7 @@ TEST(FilterProgramTest, FailuresEndWithStatusOneAndAnErrorLine)
         const char* error;
     };
     const Case kCases[] = {
+        // clang-format off
         {"no header", FilterOf("Dovrin"), {"q", "1", "u", "t", "1", ""}, "hello\nworld\n",
          "ERROR: cupsfilter - the print data has no PostScript or PDF header line"},
         {"empty input", FilterOf("Dovrin"), {"q", "1", "u", "t", "1", ""}, "",
@@ -113,6 +114,7 @@ TEST(FilterProgramTest, FailuresEndWithStatusOneAndAnErrorLine)
         {"unknown model", FilterOf("Dovrin"),
          {"q", "1", "u", "t", "1", "com.vek.print.printsettings.printermodelname='Acme Laserthing 9'"},
          SamplePostScript(), "ERROR: cupsfilter - iDataModelException: iDataModel invalid, bailing out..."},
+        // clang-format on
     };
     for (const Case& c : kCases)
     {

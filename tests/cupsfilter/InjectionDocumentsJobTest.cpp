@@ -69,6 +69,7 @@ const std::vector<ProgrammeStep> kInsertedBefore2 = {{0, 1, 1, false}, {4, 2, 2,
 std::vector<Case> Cases()
 {
     return {
+        // clang-format off
         {"no setup section, a tab sheet inserted before page 2", "no-setup.ps", false, kInsertedBefore2, {},
          {kPage, TabSheet(1), kPage, kPage}, false},
         {"no setup section, tab pages 1 to 3", "no-setup.ps", false, {{0, 1, 3, true}, {0, 4, -1, false}}, {},
@@ -92,6 +93,7 @@ std::vector<Case> Cases()
          {kMarkedPage, kPage}, false},
         {"a PDF with a tab page and an inserted tab sheet", "two-pages.pdf", false,
          {{0, 1, 1, true}, {4, 2, 2, true}, {0, 2, 2, false}}, {}, {TabPage(1), TabSheet(2), kPage}, false},
+        // clang-format on
     };
 }
 

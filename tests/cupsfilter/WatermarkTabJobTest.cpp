@@ -69,6 +69,7 @@ TEST(WatermarkTabJobTest, WatermarkOptionsReachThePages)
         std::vector<bool> marked;
     };
     const Case kCases[] = {
+        // clang-format off
         {"no watermark options", {}, false, {false, false}},
         {"background, first page only",
          {{"Watermark enabled", "Enabled"}, {"Watermark first page only", "Yes"}, {"Watermark type", "Single"}},
@@ -80,6 +81,7 @@ TEST(WatermarkTabJobTest, WatermarkOptionsReachThePages)
           {"Watermark type", "Single"}},
          true, {true, true}},
         {"tiled", {{"Watermark enabled", "Enabled"}, {"Watermark type", "Multiple"}}, false, {true, true}},
+        // clang-format on
     };
     TempFolder folder;
     for (const Case& c : kCases)

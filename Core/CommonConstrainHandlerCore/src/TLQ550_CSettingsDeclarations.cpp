@@ -71,6 +71,7 @@ void TLQ550_CSettings::CreateAttributeContainersForBaseWeight0()
         Binding binding;
     };
     const Row rows[] = {
+        // clang-format off
         {{"drv_booklet", DT_BOOKLET, 2, "", ALL, false, {}, kFalseTrue}, Field(DT_BOOKLET, &CDataTypeBooklet::m_eBooklet)},
         {{"drv_booklet_read", DT_BOOKLET, 2, "", NONE, false, {}, kFalseTrue},
          Field(DT_BOOKLET, &CDataTypeBooklet::m_eBooklet)},
@@ -109,6 +110,7 @@ void TLQ550_CSettings::CreateAttributeContainersForBaseWeight0()
         {{"drv_running_in_wow64", DT_DRIVER_CONTEXT, 3, "", NONE, false, {}, kFalseTrue},
          ReadOnlyField(DT_DRIVER_CONTEXT, &CDataTypeDriverContext::m_eWoW64Context)},
         {{"drv_truetype_tab_font", DT_TAB_CAPTION, 3, "truetype", ALL, false, {}, kFalseTrue}, TrueTypeTabFont()},
+        // clang-format on
     };
     for (const Row& row : rows)
         Add(row.d.name, Declare(row.d, row.binding));
@@ -184,6 +186,7 @@ void TLQ550_CSettings::CreateAttributeContainersForBaseWeightN()
         Binding binding;
     };
     const Row rows[] = {
+        // clang-format off
         {{"trimming", DT_TRIMMING, 32, "", ALL, false, kMixed, {{"NONE", 2, 1}, {"ONE_SIDE", 0, 2}, {"THREE_SIDES", 1, 3}}},
          Trimming()},
         {{"feed_direction", DT_PROXY_FEED_EDGE, 128, "", ALL, true, kMixed, {{"LEF", 1, 1}, {"SEF", 2, 2}}},
@@ -247,6 +250,7 @@ void TLQ550_CSettings::CreateAttributeContainersForBaseWeightN()
         {{"equal_set_size_after_folding", DT_PROXY_DOCUMENT_PROPERTIES, 1000, "", ALL, true, {}, kProperty},
          JobHasEqualSetSizeAfterFolding()},
         {{"has_tabs", DT_PROXY_DOCUMENT_PROPERTIES, 1000, "", ALL, true, {}, kProperty}, JobHasTabs()},
+        // clang-format on
     };
     for (const Row& row : rows)
         Add(row.d.name, Declare(row.d, row.binding));

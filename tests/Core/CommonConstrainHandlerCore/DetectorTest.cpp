@@ -233,10 +233,12 @@ TEST_F(DetectorTest, ACatalogThatReadsOnlyAfterAnotherStillLoads)
 {
     // The attribute "cfg" with values A and B, as the configuration declares it;
     // the rule "cfg is B" with the label R_LATER.
+    // clang-format off
     capabilities.blobs["ModA"] = fcattest::Bytes()
                                      .s("FCAT 2.1").s("|").s("|").s("cfg").s("B").s("R_LATER").s("|").s("|")
                                      .ints({0, 1, 1, 2, -1, 1, 3, 4, -1})
                                      .data;
+    // clang-format on
     CDetector loader(&capabilities);
     for (int pass = 0; pass < 2; ++pass)
     {

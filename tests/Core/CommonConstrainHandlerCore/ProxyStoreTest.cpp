@@ -165,10 +165,12 @@ TEST_F(ProxyStoreTest, SettersOfFoldPunchSaddlePressFeedEdgeAndSheetOrientation)
         CDataTypeOrientation::EOrientation want;
     };
     const Sheet kSheets[] = {
+        // clang-format off
         {1, TLQ550_CDataTypeProxyPrintSheetOrientation::PRINTSHEET_PORTRAIT, CDataTypeOrientation::ORIENTATION_LANDSCAPE},
         {0, TLQ550_CDataTypeProxyPrintSheetOrientation::PRINTSHEET_PORTRAIT, CDataTypeOrientation::ORIENTATION_PORTRAIT},
         {7, TLQ550_CDataTypeProxyPrintSheetOrientation::PRINTSHEET_LANDSCAPE, CDataTypeOrientation::ORIENTATION_PORTRAIT},
         {2, TLQ550_CDataTypeProxyPrintSheetOrientation::PRINTSHEET_LANDSCAPE, CDataTypeOrientation::ORIENTATION_LANDSCAPE},
+        // clang-format on
     };
     for (const Sheet& s : kSheets)
     {

@@ -141,6 +141,7 @@ TEST(ResolverDriver, OutcomesOfTheSearchAndTheChoice)
         ResolverResultEnum want;
     };
     const Case kCases[] = {
+        // clang-format off
         {"a chosen value changed", {}, {}, "R", RESOLVERRESULT_RESOLVED},
         {"only automatic values changed", {}, {{"b", 1}}, "R", RESOLVERRESULT_RESOLVED_ONLY_AUTO},
         {"nothing needed changing", {}, {{"b", 2}}, "R", RESOLVERRESULT_RESOLVED_ONLY_AUTO},
@@ -151,6 +152,7 @@ TEST(ResolverDriver, OutcomesOfTheSearchAndTheChoice)
         {"mixed architecture, choice fails", {}, {{"b", 3}}, "DG_NOTRUETYPEWHENWOW64",
          RESOLVERRESULT_NO_SOLUTION_MIXED_ARCHITECTURE},
         {"mixed architecture label but solved", {}, {}, "DG_NOTRUETYPEWHENWOW64", RESOLVERRESULT_RESOLVED},
+        // clang-format on
     };
     for (const Case& c : kCases)
     {

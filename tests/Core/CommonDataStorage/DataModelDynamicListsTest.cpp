@@ -82,6 +82,7 @@ struct TonerCase
 };
 
 const TonerCase kTonerCases[] = {
+    // clang-format off
     {"CyanFullHalf", {{"TonerColor", L"TonerColorCyan"}, {"TonerState", L"TonerStateFull"}, {"TonerLevel", L"50"}},
      {L"", L"Cyan 50 %", {5168}}},
     {"CyanLowUnknownLevel", {{"TonerColor", L"TonerColorCyan"}, {"TonerState", L"TonerStateLow"}, {"TonerLevel", L"-1"}},
@@ -108,6 +109,7 @@ const TonerCase kTonerCases[] = {
      {L"", L"Magenta 100 %", {5210}}},
     {"UnknownKeywordsKeepFresh", {{"TonerColor", L"Green"}, {"TonerState", L"Half"}, {"TonerLevel", L"80"}},
      {L"", L"Black 80 %", {5150}}},
+    // clang-format on
 };
 
 TEST_F(DataModelDynamicListsTest, TonerRowsShowColourLevelAndIcon)
@@ -124,9 +126,11 @@ TEST_F(DataModelDynamicListsTest, TonerRowsShowColourLevelAndIcon)
 TEST_F(DataModelDynamicListsTest, EveryTonerRowStartsFresh)
 {
     ASSERT_TRUE(Model()->TrySetDynamicItems(
+        // clang-format off
         "TonerStatus", Rows({{{"TonerColor", L"TonerColorCyan"}, {"TonerState", L"TonerStateLow"}, {"TonerLevel", L"12"}},
                              {{"TonerColor", L"TonerColorBlack"}},
                              {{"TonerColor", L"TonerColorMagenta"}, {"TonerLevel", L"0"}}})));
+        // clang-format on
     CDataTypeTonerStatus status;
     store->getDataItem(DT_TONER_STATUS, status);
     ASSERT_EQ(status.m_toners.size(), 3u);
@@ -182,10 +186,12 @@ TEST_F(DataModelDynamicListsTest, RowsWithANumberThatDoesNotParseAreSkipped)
 TEST_F(DataModelDynamicListsTest, TrayRowsShowTheLevelUnlessUnknown)
 {
     ASSERT_TRUE(Model()->TrySetDynamicItems(
+        // clang-format off
         "MediaStatus", Rows({{{"MediaDisplayName", L"Tray 1"}, {"MediaTrayLevel", L"-1"}},
                              {{"MediaDisplayName", L"Tray 2"}, {"MediaTrayLevel", L"0"}},
                              {{"MediaDisplayName", L"Tray 3"}, {"MediaTrayLevel", L"80"}},
                              {{"MediaTrayLevel", L"140"}}})));
+        // clang-format on
     const std::vector<Shown> want = {{L"", L"Tray 1", {5036}},
                                      {L"", L"Tray 2 (0%)", {5036}},
                                      {L"", L"Tray 3 (80%)", {5036}},
@@ -202,11 +208,13 @@ TEST_F(DataModelDynamicListsTest, StaplerRowSummarisesTheWorstState)
         const wchar_t* state;
     };
     const Case cases[] = {
+        // clang-format off
         {Rows({{{"StaplerID", L"1"}, {"StaplerStapleState", L"StaplerStapleStateLow"}},
                {{"StaplerID", L"2"}, {"StaplerStapleState", L"StaplerStapleStateEmpty"}}}),
          5120, L"StaplerStapleStateEmpty"},
         {Rows({{{"StaplerID", L"1"}, {"StaplerStapleState", L"StaplerStapleStateLow"}}}), 5090, L"StaplerStapleStateLow"},
         {Rows({}), 5114, L"StaplerStapleStateFull"},
+        // clang-format on
     };
     for (const Case& c : cases)
     {

@@ -9,6 +9,7 @@
 namespace
 {
 const KeyCase kKeyCases[] = {
+    // clang-format off
     {"one staple", {}, "Binding", L"StapleOne", true, L"StapleOne"},
     {"saddle press", {}, "Binding", L"StapleSaddlePress", true, L"StapleSaddlePress"},
     {"dual right", {}, "Binding", L"StapleDualRight", true, L"StapleDualRight"},
@@ -58,6 +59,7 @@ const KeyCase kKeyCases[] = {
     {"lower-case offset stacking is off", {{"OffsetStacked", L"Yes"}}, "OffsetStacked", L"yes", true, L"No"},
     {"separator sheets", {}, "SeparatorSheet", L"Yes", true, L"Yes"},
     {"unknown separator sheets keep them", {{"SeparatorSheet", L"Yes"}}, "SeparatorSheet", L"no", true, L"Yes"},
+    // clang-format on
 };
 }  // namespace
 

@@ -23,6 +23,7 @@ struct ImageShiftCase
 const char kRange2[] = "Image Shift Individual Pages page range 2";
 
 const ImageShiftCase kKeyCases[] = {
+    // clang-format off
     {"cover and body mode", {}, "Image shift", L"Cover And Body", true, "Image shift", L"Cover And Body"},
     {"independent mode", {}, "Image shift", L"Independent", true, "Image shift", L"Independent"},
     {"mode in other case keeps it", {{"Image shift", L"Back Mirrors Front"}}, "Image shift", L"Cover and Body", true,
@@ -66,6 +67,7 @@ const ImageShiftCase kKeyCases[] = {
      kReadFails},
     {"tenth entry", {}, "Image Shift Individual Pages page range 10", L"9#0#0#0#0", true,
      "Image Shift Individual Pages page range 10", L"9#0#0#0#0"},
+    // clang-format on
 };
 }  // namespace
 

@@ -9,6 +9,7 @@
 namespace
 {
 const KeyCase kKeyCases[] = {
+    // clang-format off
     {"copies as digits", {}, "NumberOfCopies", L"3", true, L"3"},
     {"copies with blanks around", {}, "NumberOfCopies", L" 12 ", true, L"12"},
     {"largest copies", {}, "NumberOfCopies", L"2147483647", true, L"2147483647"},
@@ -66,6 +67,7 @@ const KeyCase kKeyCases[] = {
     {"unknown layout changes nothing", {{"Layout", L"Same Up"}}, "Layout", L"same up", true, L"Same Up"},
     {"booklet wins over the code", {{"Layout", L"Same Up"}}, "Layout", L"Booklet", true, L"Booklet"},
     {"normal leaves the booklet on", {{"Layout", L"Booklet"}}, "Layout", L"Normal", true, L"Booklet"},
+    // clang-format on
 };
 
 // The pages-per-sheet code a keyword leads to, given the code stored.

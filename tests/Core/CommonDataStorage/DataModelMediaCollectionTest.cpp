@@ -143,6 +143,7 @@ TEST_F(MediaCollectionTest, DisplayNames)
     const std::wstring a4mm = SizeName(2100, 2970, PAPERSIZEUNIT_MM);
     const std::wstring a4inch = SizeName(2100, 2970, PAPERSIZEUNIT_INCH);
     const Case cases[] = {
+        // clang-format off
         {"de_DE.UTF-8", TLQ550_CMedia(), L" "},
         {"de_DE.UTF-8", kPlain, L"Plain, " + a4mm + L", 80 g/m2, White"},
         {"en_US.UTF-8", TLQ550_CMedia(L"", L"", L"", 2100, 2970, 0, 0, 1, true, false), L" " + a4inch + L", Tab inclusive"},
@@ -150,6 +151,7 @@ TEST_F(MediaCollectionTest, DisplayNames)
         {"en_US.UTF-8", TLQ550_CMedia(L"I", L"", L"", 0, 2970, 163, 0, 1, false, false), L"I, 90 lb index"},
         {"de_DE.UTF-8", TLQ550_CMedia(L"All", L"Tab", L"Blue", 0, 0, 120, 3, 5, true, true),
          L"All, Tab inclusive, Insert, Cyclic (5), 120 g/m2, Tab, Blue, Punched 3"},
+        // clang-format on
     };
     for (const Case& c : cases)
     {

@@ -240,6 +240,7 @@ TEST_F(DataModelMirelBlueTest, ChosenModulesBecomeCurrentWhenTheyFormAConfigurat
         const char* finisher;  // afterwards
     };
     const Row kRows[] = {
+        // clang-format off
         {"the trimmer alone in the booklet finisher",
          {{{{"BookletFinisherQ7", L"InnerBookletTrimmerQ7"}, {"FolderY9", L"Disable"}, {"PuncherL4", L"Disable"}}}},
          true, "BookletFinisherQ7$InnerBookletTrimmerQ7"},
@@ -252,6 +253,7 @@ TEST_F(DataModelMirelBlueTest, ChosenModulesBecomeCurrentWhenTheyFormAConfigurat
                                              {"StapleFinisherQ7", L"Disable"}}}},
          false, "OptionalPuncher$OptionalPuncherNZ7$StapleFinisherQ7"},
         {"the copy tray alone", {{{{"CopyTray", L"Enable"}, {"StapleFinisherQ7", L"Disable"}}}}, true, "CopyTray"},
+        // clang-format on
     };
     for (const Row& row : kRows)
     {

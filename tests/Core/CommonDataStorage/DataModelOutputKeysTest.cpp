@@ -10,6 +10,7 @@
 namespace
 {
 const KeyCase kKeyCases[] = {
+    // clang-format off
     {"sheet order reversed", {}, "Order", L"OrderReversed", true, L"OrderReversed"},
     {"sheet order normal", {}, "Order", L"OrderNormal", true, L"OrderNormal"},
     {"unknown sheet order keeps it", {{"Order", L"OrderReversed"}}, "Order", L"Reversed", true, L"OrderReversed"},
@@ -49,6 +50,7 @@ const KeyCase kKeyCases[] = {
     {"zero scale factor", {{"ScaleFactor", L"80"}}, "ScaleFactor", L"0", false, L"80"},
     {"negative scale factor", {{"ScaleFactor", L"80"}}, "ScaleFactor", L"-50", false, L"80"},
     {"scale factor beyond 32 bits", {{"ScaleFactor", L"80"}}, "ScaleFactor", L"4294967396", false, L"80"},
+    // clang-format on
 };
 }  // namespace
 

@@ -11,6 +11,7 @@
 namespace
 {
 const KeyCase kKeyCases[] = {
+    // clang-format off
     {"page programming on", {{"PageProgrammerEnabled", L"No"}}, "PageProgrammerEnabled", L"Yes", true, L"Yes"},
     {"lower case turns page programming off", {{"PageProgrammerEnabled", L"Yes"}}, "PageProgrammerEnabled", L"yes",
      true, L"No"},
@@ -20,6 +21,7 @@ const KeyCase kKeyCases[] = {
     {"tabs with staples", {}, "IsTabStapleAllowed", L"Yes", true, L"Yes"},
     {"unknown tab staples keep it", {{"IsTabStapleAllowed", L"No"}}, "IsTabStapleAllowed", L"Y", true, L"No"},
     {"page programme not used by default", {}, "Page programmer used", L"Yes", true, L"No"},
+    // clang-format on
 };
 
 // Texts the model must refuse, leaving the stored value: no JSON at all, or

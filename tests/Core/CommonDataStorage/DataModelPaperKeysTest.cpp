@@ -9,6 +9,7 @@
 namespace
 {
 const KeyCase kKeyCases[] = {
+    // clang-format off
     {"offered paper size", {}, "Paper size", L"A3", true, L"A3"},
     {"paper size not offered changes nothing", {{"Paper size", L"A5"}}, "Paper size", L"Letter", true, L"A5"},
     {"paper size in other case changes nothing", {{"Paper size", L"A5"}}, "Paper size", L"a4", true, L"A5"},
@@ -39,6 +40,7 @@ const KeyCase kKeyCases[] = {
      "TrimSizeShortEdge", L"1e400", false, L"4"},
     {"empty trim size", {{"TrimmingMethod", L"TrimSize"}, {"TrimSizeShortEdge", L"4"}}, "TrimSizeShortEdge", L"",
      false, L"4"},
+    // clang-format on
 };
 }  // namespace
 

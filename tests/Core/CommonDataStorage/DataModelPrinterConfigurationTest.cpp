@@ -103,6 +103,7 @@ TEST_F(PrinterConfigurationTest, ModuleRowsWrittenBackSelectTheFinisherConfigura
         const char* finisher;  // afterwards
     };
     const Case cases[] = {
+        // clang-format off
         {"EverythingDisabled",
          {{{{"Finisher", L"Disable"}, {"HCS2_1", L"Disable"}}}}, false, "Finisher"},
         {"TwoStackersWithoutFinisher",
@@ -118,6 +119,7 @@ TEST_F(PrinterConfigurationTest, ModuleRowsWrittenBackSelectTheFinisherConfigura
         {"CountThatIsNoNumber", {{{{"HCS2_1", L"many"}}}}, false, "Finisher"},
         {"NegativeCount", {{{{"HCS2_1", L"-99999999999999999999"}}}}, false, "Finisher"},
         {"UnknownModuleName", {{{{"Mystery", L"Enable"}}}}, false, "Finisher"},
+        // clang-format on
     };
     for (const Case& c : cases)
     {

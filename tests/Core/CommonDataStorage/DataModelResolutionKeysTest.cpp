@@ -10,6 +10,7 @@
 namespace
 {
 const KeyCase kKeyCases[] = {
+    // clang-format off
     {"300 dpi", {}, "Resolution", L"300 x 300", true, L"300 x 300"},
     {"600 by 2400 dpi", {}, "Resolution", L"600 x 2400", true, L"600 x 2400"},
     {"printer default", {{"Resolution", L"1200 x 1200"}}, "Resolution", L"Default", true, L"Default"},
@@ -23,6 +24,7 @@ const KeyCase kKeyCases[] = {
     {"line width default", {{"Minimum line width", L"Off"}}, "Minimum line width", L"Default", true, L"Default"},
     {"image smoothing on", {}, "Image smoothing", L"On", true, L"On"},
     {"unknown image smoothing keeps it", {{"Image smoothing", L"On"}}, "Image smoothing", L"Normal", true, L"On"},
+    // clang-format on
 };
 
 // A halftone keyword written under a stored mode, and what the key reads then.

@@ -77,6 +77,7 @@ TEST_F(ConfiguratorTest, PerFamilyDefaults)
         int32_t halftoneMode, halftone, halftoneText, halftoneGraphics;
     };
     const Case kCases[] = {
+        // clang-format off
         {"Dovrin", CDataTypePrinterModel::PRINTERTYPE_TARNLINE, "Dovrin", {2030, 3200, 1778, 4880, PAPERSIZEUNIT_TENTH_MM},
          true, 2, 4, 9, 0, 0},
         {"MirelBlue", CDataTypePrinterModel::PRINTERTYPE_NONE, "MirelBlue", {1397, 3302, 1820, 4877, PAPERSIZEUNIT_TENTH_MM},
@@ -87,6 +88,7 @@ TEST_F(ConfiguratorTest, PerFamilyDefaults)
          false, 4, 2, 2, 0, 0},
         {"Quarn", CDataTypePrinterModel::PRINTERTYPE_ZEMRA, "Quarn", {1397, 3200, 1820, 4877, PAPERSIZEUNIT_TENTH_MM},
          false, 5, 5, 1, 8, 6},
+        // clang-format on
     };
     for (const Case& c : kCases)
     {

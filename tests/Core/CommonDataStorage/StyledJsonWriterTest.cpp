@@ -55,6 +55,7 @@ TEST(StyledJsonWriterTest, TextsAsJsonWritesThem)
 {
     struct Case { const char* what; const char* json; };
     const Case kCases[] = {
+        // clang-format off
         {"null", "null"},
         {"booleans", "[true, false]"},
         {"integers", "[0, -1, 2147483647, -2147483648, 9223372036854775807, -9223372036854775808, "
@@ -74,6 +75,7 @@ TEST(StyledJsonWriterTest, TextsAsJsonWritesThem)
         {"escapes in names", "{\"a\\\"b\": {\"\\n\": [\"\\u0000\"]}}"},
         {"root scalar text", "\"only text\""},
         {"root number", "42"},
+        // clang-format on
     };
     for (const Case& c : kCases)
         ExpectSame(Parsed(c.json), c.what);

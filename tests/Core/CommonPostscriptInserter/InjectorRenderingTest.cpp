@@ -114,6 +114,7 @@ TEST(InjectorRenderingTest, WatermarkInkWhereItBelongs)
         std::vector<bool> marked;  // per page
     };
     const Case kCases[] = {
+        // clang-format off
         {"off", {}, false, true, {false, false}},
         {"background, every page", {{"Watermark enabled", L"Enabled"}}, false, true, {true, true, true}},
         {"background, first page only",
@@ -130,6 +131,7 @@ TEST(InjectorRenderingTest, WatermarkInkWhereItBelongs)
          false, true, {true}},
         {"text that would end the string", {{"Watermark enabled", L"Enabled"}, {"Watermark text string", L"(x) quit ("}},
          false, true, {true}},
+        // clang-format on
     };
     TempFolder folder;
     for (const Case& c : kCases)

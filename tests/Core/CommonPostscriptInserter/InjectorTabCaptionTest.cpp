@@ -126,6 +126,7 @@ TEST(InjectorTabCaptionTest, SheetListOfTheProgramme)
 {
     struct Case { const char* name; std::vector<Step> steps; std::vector<Tab> tabs; };
     const Case kCases[] = {
+        // clang-format off
         {"simplex tabs", {{0, 1, 3, kTab}}, {{1, 0}, {2, 1}, {3, 2}}},
         {"duplex tabs: fronts only", {{1, 1, 4, kTab}}, {{1, 0}, {-1, -1}, {2, 1}, {-1, -1}}},
         {"front-to-back duplex: the other side", {{3, 1, 4, kTab}}, {{-1, -1}, {1, 0}, {-1, -1}, {2, 1}}},
@@ -139,6 +140,7 @@ TEST(InjectorTabCaptionTest, SheetListOfTheProgramme)
         {"inserted tab sheet", {{0, 1, 4, kPlain}, {4, 5, 5, kTab}, {0, 5, 6, kPlain}},
          {{-1, -1}, {-1, -1}, {-1, -1}, {-1, -1}, {1, 0}, {-1, -1}, {-1, -1}}},
         {"a step without a process of its own", {{-1, 1, 2, kTab}}, {{-1, -1}, {-1, -1}}},
+        // clang-format on
     };
     for (const Case& c : kCases)
     {
@@ -474,6 +476,7 @@ TEST(InjectorTabCaptionTest, SheetsBehindTheLastPageAreWrittenAtTheEnd)
         int tab;  // of the caption at the end; 0: none
     };
     const Case kCases[] = {
+        // clang-format off
         {"a tab sheet after the last page", {{0, 1, 3, kPlain}, {5, 3, 3, kTab}}, 3, true, 1},
         {"the same without an end-of-file comment", {{0, 1, 3, kPlain}, {5, 3, 3, kTab}}, 3, false, 1},
         {"behind an open-ended step", {{0, 1, 1, kPlain}, {0, 2, -1, kPlain}, {5, 2, 2, kTab}}, 2, true, 1},
@@ -483,6 +486,7 @@ TEST(InjectorTabCaptionTest, SheetsBehindTheLastPageAreWrittenAtTheEnd)
          {{0, 1, 3, kTab}, {0, 4, -1, kPlain}, {5, 4, 4, kTab}}, 2, true, 3},
         {"a sheet behind a page the document does not have", {{0, 1, 3, kPlain}, {0, 4, 5, kPlain}, {5, 5, 5, kTab}},
          3, true, 0},
+        // clang-format on
     };
     for (const Case& c : kCases)
     {
@@ -522,6 +526,7 @@ TEST(InjectorTabCaptionTest, WhatCouldNotBePlacedIsWarnedAbout)
         const char* warning;  // null: none
     };
     const Case kCases[] = {
+        // clang-format off
         {"all placed", {{0, 1, 3, kTab}}, 3, nullptr},
         {"a short document", {{0, 1, 5, kTab}}, 3,
          "the page programme's tab sheets were not all placed, the document ends at page 3: the tab of page 4, "
@@ -530,6 +535,7 @@ TEST(InjectorTabCaptionTest, WhatCouldNotBePlacedIsWarnedAbout)
          {{0, 1, 4, kPlain}, {4, 5, 5, kTab}, {0, 5, 5, kPlain}}, 3,
          "the page programme's tab sheets were not all placed, the document ends at page 3: an inserted tab sheet"},
         {"plain pages beyond the document", {{0, 1, 2, kTab}, {0, 3, 9, kPlain}}, 2, nullptr},
+        // clang-format on
     };
     for (const Case& c : kCases)
     {

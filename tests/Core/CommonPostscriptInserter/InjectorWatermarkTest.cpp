@@ -142,12 +142,14 @@ TEST(InjectorWatermarkTest, TextStaysOnePostscriptString)
 {
     struct Case { const wchar_t* text; const char* line; };
     const Case kCases[] = {
+        // clang-format off
         {L"Copy (A)", "/Watermark (Copy \\(A\\)) def \n"},
         {L"a\\b", "/Watermark (a\\\\b) def \n"},
         {L") show quit (", "/Watermark (\\) show quit \\() def \n"},
         {L"line\nbreak\r\x7f", "/Watermark (line\\012break\\015\\177) def \n"},
         {L"Entw\u00fcrfe", "/Watermark (Entw\xc3\xbc" "rfe) def \n"},
         {L"", "/Watermark () def \n"},
+        // clang-format on
     };
     for (const Case& c : kCases)
     {
@@ -251,6 +253,7 @@ TEST(InjectorWatermarkTest, AMarkThatWasNeverPlacedIsWarnedAbout)
         const char* warning;  // null: none
     };
     const Case kCases[] = {
+        // clang-format off
         {"background, no page", Watermark(L"Enabled", L"Print on background", L"No"), {EC, BP, EF}, false, kNoPage},
         {"background, no page, no end comment", Watermark(L"Enabled", L"Print on background", L"Yes"), {EC, BP}, true,
          kNoPage},
@@ -260,6 +263,7 @@ TEST(InjectorWatermarkTest, AMarkThatWasNeverPlacedIsWarnedAbout)
         {"foreground, nothing ahead of the end", Watermark(L"Enabled", L"Print on foreground", L"No"), {EF}, false,
          kNoComment},
         {"off", Watermark(L"Disabled", L"Print on background", L"No"), {EF}, true, nullptr},
+        // clang-format on
     };
     for (const Case& c : kCases)
     {

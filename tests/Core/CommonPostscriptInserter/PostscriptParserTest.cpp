@@ -204,11 +204,13 @@ TEST(PostscriptParserTest, TextsWrittenAsTheyAreMadeKeepTheirFrameAndOrder)
     atEnd->endParts = {"e1\n", "e2\n"};
     atEnd->endText = "end\n";
     const ParserRun run = RunParser(
+        // clang-format off
         "%!PS\n%%BeginSetup\n%%EndSetup\nshowpage\n",
         {new RecordingInjector(nullptr, PSINJECTIONPOINT_BEGINSETUP, "one\n", ""),
          streaming(PSINJECTIONPOINT_BEGINSETUP, {"a\n", "", "b\n"}, "c\n", "three\n"),
          streaming(PSINJECTIONPOINT_ENDSETUP, {"", Bytes("x\n\0gone", 7), "lost\n"}, "lost too\n", ""),
          streaming(PSINJECTIONPOINT_ENDSETUP, {"p\n"}, "", ""), atEnd});
+        // clang-format on
     const std::string want = std::string(kTestTicket) + "%!PS\n" + kBefore + "one\n" + kBeforeEnd + kBefore +
                              "a\nb\nc\n" + kBeforeEnd + "%%BeginSetup\n" + kAfter + "three\n" + kAfterEnd + kBefore +
                              "x\n" + kBeforeEnd + kBefore + "p\n" + kBeforeEnd + "%%EndSetup\nshowpage\n" + kBefore +

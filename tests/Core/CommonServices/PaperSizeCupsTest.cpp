@@ -17,10 +17,12 @@ namespace {
 // Names whose table size differs from libcups' by more than a point on
 // purpose, with the reason.
 const std::map<std::string, const char*> kExpectedDifferences = {
+    // clang-format off
     {"A6", "nominal 105 x 148.5 mm (half of A5); libcups rounds to 105 x 148 mm, "
            "which the table keeps as the whole-millimetre pair"},
     {"A5", "nominal 148.5 x 210 mm (half of A4); libcups rounds to 148 x 210 mm, "
            "which the table keeps as the whole-millimetre pair"},
+    // clang-format on
 };
 
 constexpr double kPointsPerTenthMM = 72.0 / 254.0;

@@ -302,6 +302,7 @@ TEST(PaperSizeServicesTest, ScaleSize)
         bool ok;
     };
     const Case kCases[] = {
+        // clang-format off
         {"A4 halved snaps to A5", 2100, 2970, PSS::SCALEFACTOR_HALF, PSS::ALLOWEDSIZES_NAMED_ONLY, Limits(), 1480, 2100, true},
         {"A4 quartered snaps to A6", 2100, 2970, PSS::SCALEFACTOR_QUARTER, PSS::ALLOWEDSIZES_NAMED_ONLY, Limits(), 1050, 1480, true},
         {"ISO B4 halved snaps to ISO B5", 2500, 3530, PSS::SCALEFACTOR_HALF, PSS::ALLOWEDSIZES_NAMED_ONLY, Limits(), 1760, 2500, true},
@@ -318,6 +319,7 @@ TEST(PaperSizeServicesTest, ScaleSize)
         {"limits in an unknown unit", 2100, 2970, PSS::SCALEFACTOR_NONE, PSS::ALLOWEDSIZES_ANY,
          PaperSizeLimits{0, 9999, 0, 9999, static_cast<EPaperSizeUnit>(6)}, 2100, 2970, false},
         {"unknown factor", 2100, 2970, static_cast<PSS::EScaleFactor>(6), PSS::ALLOWEDSIZES_ANY, Limits(), 2100, 2970, false},
+        // clang-format on
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.what);
@@ -352,6 +354,7 @@ struct ImpositionCase {
 TEST(PaperSizeServicesTest, ConvertPaperSizeToMediaSize)
 {
     const ImpositionCase kCases[] = {
+        // clang-format off
         {"booklet of A4 on A3", PSS::IMPOSITIONING_BOOKLET, 2100, 2970, Limits(), 2970, 4200, true},
         {"booklet without room for A3", PSS::IMPOSITIONING_BOOKLET, 2100, 2970, Limits(4100), 2100, 2970, true},
         {"booklet of a size without double", PSS::IMPOSITIONING_BOOKLET, 1000, 1000, Limits(), 1000, 1000, true},
@@ -364,6 +367,7 @@ TEST(PaperSizeServicesTest, ConvertPaperSizeToMediaSize)
         {"n-up keeps the size", PSS::IMPOSITIONING_4_UP, 2100, 2970, Limits(), 2100, 2970, true},
         {"6 same-up keeps the size", PSS::IMPOSITIONING_6_SAME_UP, 2970, 2100, Limits(), 2100, 2970, true},
         {"value beyond the enumeration", static_cast<PSS::EImpositioning>(13), 2100, 2970, Limits(), 2100, 2970, true},
+        // clang-format on
     };
     for (const ImpositionCase& c : kCases) {
         SCOPED_TRACE(c.what);
@@ -423,12 +427,14 @@ TEST(PaperSizeServicesTest, GetFoldedSize)
         bool ok;
     };
     const Case kCases[] = {
+        // clang-format off
         {"half-fold of A4", PSS::FOLDINGTYPE_HALF_FOLD, PSS::FOLDSCOPE_ALL_SHEETS, 2100, 2970, Limits(), 1480, 2100, true},
         {"tri-fold of A4", PSS::FOLDINGTYPE_TRI_FOLD, PSS::FOLDSCOPE_ALL_SHEETS, 2100, 2970, Limits(), 990, 2100, true},
         {"Z-fold of a large A3", PSS::FOLDINGTYPE_Z_FOLD, PSS::FOLDSCOPE_LARGE_SHEETS_ONLY, 2970, 4200, Limits(), 2100, 2970, true},
         {"Z-fold leaves small A4", PSS::FOLDINGTYPE_Z_FOLD, PSS::FOLDSCOPE_LARGE_SHEETS_ONLY, 2970, 2100, Limits(), 2100, 2970, true},
         {"folded size outside limits", PSS::FOLDINGTYPE_GATE_FOLD, PSS::FOLDSCOPE_ALL_SHEETS, 2100, 2970, Limits(9999, 1100), 1050, 1480, false},
         {"unknown fold leaves outputs", static_cast<PSS::EFoldingType>(12), PSS::FOLDSCOPE_ALL_SHEETS, 2100, 2970, Limits(), -1, -1, false},
+        // clang-format on
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.what);

@@ -141,6 +141,7 @@ TEST(StringServicesTest, Utf8ToWide) {
     std::wstring want;
   };
   const Case kCases[] = {
+      // clang-format off
       {"A\xC3\xA9", L"A\u00e9"},
       {"\xE2\x82\xAC", L"\u20ac"},
       {"\xF0\x9F\x98\x80", L"\U0001F600"},
@@ -154,6 +155,7 @@ TEST(StringServicesTest, Utf8ToWide) {
       {"\xF4\x90\x80\x80", L"\ufffd\ufffd\ufffd\ufffd"},  // above U+10FFFF
       {"\x80x", L"\ufffdx"},
       {"", L""},
+      // clang-format on
   };
   for (const Case& c : kCases) EXPECT_EQ(c.want, stringToWString(c.bytes));
 }

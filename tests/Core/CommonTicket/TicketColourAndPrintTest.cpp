@@ -70,6 +70,7 @@ TEST_P(TicketColourAndPrintTest, ScreeningPerHalftoneMode)
         Names values;
     };
     const Case kCases[] = {
+        // clang-format off
         {0, {{"Halftone", L"HalftonePro125lpi92values"}}, false, {}, {}},
         {1, {{"Halftone", L"Halftone3Coarse"}}, false, {}, {}},
         {2, {{"Halftone", L"Halftone5Coarse"}}, false, {}, {}},
@@ -86,6 +87,7 @@ TEST_P(TicketColourAndPrintTest, ScreeningPerHalftoneMode)
         {5, {{"Halftone text", L"HalftoneCoarse"}, {"Halftone graphics", L"HalftoneVeryFine"}}, true,
          {"ScreeningFamily", "SourceObjects", "ScreeningFamily", "SourceObjects"},
          {"ErrorDiffusion", "ImagePhotographic ImageScreenShot LineArt SmoothShades", "Gradation", "Text"}},
+        // clang-format on
     };
     for (const Case& c : kCases)
     {
@@ -125,6 +127,7 @@ TEST_P(TicketColourAndPrintTest, ColourCorrectionWithPresetsAndBrightness)
     };
     const int kDefault = -1000;
     const Case kCases[] = {
+        // clang-format off
         {"all off", false, false, 20, 20, 0, false, {}, 0, "<none>", "<none>"},
         {"both at defaults", false, true, kDefault, kDefault, 0, false, {}, 0, "<none>", "<none>"},
         {"brightness 20", false, true, 20, kDefault, 0, true, {"Class", "Status", "ID"}, 1, "20", "<none>"},
@@ -136,6 +139,7 @@ TEST_P(TicketColourAndPrintTest, ColourCorrectionWithPresetsAndBrightness)
         {"limits", false, true, -100, -10, 0, true, {"Class", "Status", "ID"}, 1, "-30", "0"},
         {"halves go up", false, true, 15, 4, 0, true, {"Class", "Status", "ID"}, 1, "20", "0"},
         {"-5 and 100", false, true, -5, 100, 0, true, {"Class", "Status", "ID"}, 1, "0", "40"},
+        // clang-format on
     };
     for (const Case& c : kCases)
     {
@@ -190,6 +194,7 @@ TEST_P(TicketColourAndPrintTest, ColourSpaceConversionWithAndWithoutProfiles)
         std::vector<Op> ops;
     };
     const Case kCases[] = {
+        // clang-format off
         {"off", false, L"Default", L"None", L"On", L"sRGB", L"false", L"FOGRA39_Coated", L"false", L"Perceptual", false, {}, {}},
         {"enhanced rendering off", false, L"Off", L"None", L"On", L"sRGB", L"false", L"FOGRA39_Coated", L"false", L"Perceptual", true,
          {"vek:EnhancedColorRendering=Off"}, {}},
@@ -209,6 +214,7 @@ TEST_P(TicketColourAndPrintTest, ColourSpaceConversionWithAndWithoutProfiles)
         {"profile names are encoded", true, L"Default", L"None", L"On", L"My Profile #1", L"false", L"100% \x00e9t\x00e9", L"false", L"Relative", true, {},
          {{"RGB", "Tag", "urn:icc:My%20Profile%20%231", ""}, {"RGB", "Convert", "", "Perceptual"},
           {"CMYK", "Tag", "urn:icc:100%25%20%C3%A9t%C3%A9", ""}, {"CMYK", "Convert", "", "RelativeColorimetric"}}},
+        // clang-format on
     };
     for (const Case& c : kCases)
     {
@@ -290,11 +296,13 @@ TEST_P(TicketColourAndPrintTest, InterpretingAndRendering)
     };
     const Names kBare = {"ID", "Class", "Status"};
     const Case kCases[] = {
+        // clang-format off
         {0, 0, 0, 0, kBare, kBare, {}},
         {3, 2, 4, 0, {"ID", "Class", "vek:MinLineWidthAdjustment", "Status"},
          {"ID", "Class", "vek:LineTextFatteningAdjustment", "Status"}, {"1200 1200"}},
         {0, 0, 0, 1, kBare, kBare, {"AntiAlias"}},
         {0, 1, 5, 2, kBare, {"ID", "Class", "vek:LineTextFatteningAdjustment", "Status"}, {"None", "600 2400"}},
+        // clang-format on
     };
     for (const Case& c : kCases)
     {
@@ -437,11 +445,13 @@ TEST_P(TicketColourAndPrintTest, DigitalPrintingRunsPerMedium)
         Names refs;
     };
     const Case kCases[] = {
+        // clang-format off
         {"two media around an inserted sheet",
          {{PageStep(1, 3, 1), 17}, {PageStep(3, 3, 5), 17}, {PageStep(4, 10, 1), 17}, {PageStep(11, -1, 1), 8}},
          {"0 ~ 9", "10 ~ -1"}, {"media_17", "media_8"}},
         {"single page on its own medium", {{PageStep(1, 4, 1), 17}, {PageStep(5, 5, 1), 3}, {PageStep(6, -1, 1), 17}},
          {"0 ~ 3", "4", "5 ~ -1"}, {"media_17", "media_3", "media_17"}},
+        // clang-format on
     };
     for (const Case& c : kCases)
     {
@@ -544,6 +554,7 @@ TEST_P(TicketColourAndPrintTest, CoverApplicationAndGatheringWithAPageProgramme)
     SPageProgramStepDataTag toEnd = PageStep(5, -1, 1);
     toEnd.mediaId = collection.m_mapMedia[17];
     const Case kCases[] = {
+        // clang-format off
         {"no page programme", {}, {}, {}, {}},
         // Plain ranges join into one run over the whole document: no partition.
         {"three ranges", {PageStep(1, 1, 1), PageStep(2, 10, 1), PageStep(11, -1, 1)}, {"0", "1 ~ 9", "10 ~ -1"}, {},
@@ -553,6 +564,7 @@ TEST_P(TicketColourAndPrintTest, CoverApplicationAndGatheringWithAPageProgramme)
         {"whole document in one run", {PageStep(1, 4, 1), toEnd}, {"0 ~ 3", "4 ~ -1"}, {}, {}},
         {"inserted sheet starts alternating", {PageStep(1, 1, 4, 0, 1), onMedium}, {"0", "4 ~ 7"}, {"4 ~ 7"},
          {"Alternate"}},
+        // clang-format on
     };
     for (const Case& c : kCases)
     {
@@ -589,6 +601,7 @@ TEST_P(TicketColourAndPrintTest, GatheringByBundles)
         Names offsets;
     };
     const Case kCases[] = {
+        // clang-format off
         {"offset set after an inserted sheet alone",
          {PageStep(1, 4, 1, 1), PageStep(5, 8, 1, 3), PageStep(8, 8, 5), PageStep(9, 12, 1, 0, 1),
           PageStep(13, -1, 1, 0, 0)},
@@ -597,6 +610,7 @@ TEST_P(TicketColourAndPrintTest, GatheringByBundles)
          {PageStep(1, 4, 1, 1, 1), PageStep(5, 8, 1, 3), PageStep(8, 8, 5, 0, 1), PageStep(9, -1, 1, 0, 1)},
          {"0 1 2"}, {"Alternate"}},
         {"no offset set: no gathering", {PageStep(1, 4, 1, 1), PageStep(5, 8, 1, 3), PageStep(8, 8, 5)}, {}, {}},
+        // clang-format on
     };
     for (const Case& c : kCases)
     {

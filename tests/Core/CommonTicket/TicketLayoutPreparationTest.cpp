@@ -31,6 +31,7 @@ TEST_P(TicketLayoutTest, WholeJobAttributesForNUpAndBooklet)
         Names values;
     };
     const Case kCases[] = {
+        // clang-format off
         {"duplex one-up",
          {{"Plexity", L"duplex"}, {"Layout", L"Normal"}, {"Document orientation", L"Portrait"},
           {"Booklet option", L"Left"}, {"Rotate180", L"Rotate180Off"}},
@@ -60,6 +61,7 @@ TEST_P(TicketLayoutTest, WholeJobAttributesForNUpAndBooklet)
           "PageDistributionScheme", "PageOrder", "NumberUp"},
          {"ProcessID_0", "Parameter", "Available", "Rotate0", "TwoSidedFlipY", "Right", "FoldCatalog", "F4-1", "Saddle",
           "Reader", "1 2"}},
+        // clang-format on
     };
     for (const Case& c : kCases)
     {
@@ -132,6 +134,7 @@ TEST_P(TicketLayoutTest, PageCellShiftsAndPositions)
     };
     const wchar_t* const kCenter = L"CenterAlignment";
     const Case kCases[] = {
+        // clang-format off
         {"defaults", L"Printer Default", shift(L"0", L"0", L"0", L"0"), L"1-up", kCenter, kCenter,
          {"PositionX", "PositionY"}, {"Center", "Center"}, false},
         {"independent", L"Independent", shift(L"1", L"2", L"-1.5", L"0"), L"1-up", kCenter, kCenter,
@@ -146,6 +149,7 @@ TEST_P(TicketLayoutTest, PageCellShiftsAndPositions)
          L"SpineAlignment", {"PositionX", "PositionY"}, {"Spine", "Spine"}, false},
         {"booklet", L"Printer Default", shift(L"0", L"0", L"0", L"0"), L"Vek Booklet", L"LeftAlignment",
          L"TopAlignment", {"PositionX", "PositionY"}, {"Center", "Center"}, true},
+        // clang-format on
     };
     for (const Case& c : kCases)
     {
@@ -200,6 +204,7 @@ TEST_P(TicketLayoutTest, PartitionsPerLayoutRun)
         Names tabPositions;
     };
     const Case kCases[] = {
+        // clang-format off
         {"whole document, job plexity", 0, {on(PageStep(1, -1, 0), 21)}, false, {}, {}},
         {"whole document then a sheet after", 0, {on(PageStep(1, -1, 0), 21), on(PageStep(-1, -1, 5), 24)}, true,
          {{"0 ~ -1", "OneSidedFront", {"Trailer"}, {"media_24_size_from_catalog"}}}, {}},
@@ -224,6 +229,7 @@ TEST_P(TicketLayoutTest, PartitionsPerLayoutRun)
         {"sheet after right after a sheet before", 1,
          {on(PageStep(1, 1, 4), 24), on(PageStep(1, 1, 5), 24), on(PageStep(1, -1, 0), 21)}, true,
          {{"0 ~ -1", "OneSidedFront", {}, {}}}, {}},
+        // clang-format on
     };
     for (const Case& c : kCases)
     {
@@ -274,6 +280,7 @@ TEST_P(TicketLayoutTest, InsertedSheetsJoinTheirBundles)
         Names includes;
     };
     const Case kCases[] = {
+        // clang-format off
         {"trailer alone, header opening a stapled set",
          {PageStep(1, 4, 1, 1), PageStep(5, 8, 1, 3), PageStep(8, 8, 5), PageStep(9, 9, 4, 1), PageStep(9, 12, 1, 3),
           PageStep(12, 12, 5, 3), PageStep(13, -1, 1)},
@@ -295,6 +302,7 @@ TEST_P(TicketLayoutTest, InsertedSheetsJoinTheirBundles)
          {PageStep(1, 4, 1, 0, 1), PageStep(5, 8, 1, 0, 1), PageStep(8, 8, 5, 0, 1), PageStep(9, 9, 4, 0, 1),
           PageStep(9, -1, 1, 0, 1)},
          {"Trailer", "Header"}, {"New", "New"}},
+        // clang-format on
     };
     for (const Case& c : kCases)
     {
@@ -325,6 +333,7 @@ TEST_P(TicketLayoutTest, TabJobMediumPlacesThePageCellByHeight)
         Names positions;  // and shifts
     };
     const Case kCases[] = {
+        // clang-format off
         {"297 mm", true, 2970, L"1-up", L"Printer Default", {"Spine", "Center"}},
         {"450 mm", true, 4500, L"1-up", L"Printer Default", {"Center", "Spine"}},
         {"exactly 320 mm", true, 3200, L"1-up", L"Printer Default", {"Spine", "Center"}},
@@ -332,6 +341,7 @@ TEST_P(TicketLayoutTest, TabJobMediumPlacesThePageCellByHeight)
         {"450 mm, cover and body", true, 4500, L"1-up", L"Cover And Body",
          {"Center", "Spine", "0.000 0.000", "-0.000 -0.000"}},
         {"plain medium 450 mm follows the alignment", false, 4500, L"1-up", L"Printer Default", {"Left", "Top"}},
+        // clang-format on
     };
     for (const Case& c : kCases)
     {

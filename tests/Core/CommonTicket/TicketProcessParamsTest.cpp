@@ -61,12 +61,14 @@ TEST_P(TicketProcessTest, StapleAsInDocumentAndSaddlePress)
     };
     const Names kPlain = {"ID", "Class", "Status", "StitchType", "NumberOfStitches"};
     const Case kCases[] = {
+        // clang-format off
         {L"StapleAsInDoc", L"false", L"0", kPlain, {}},
         {L"StapleAsInDoc", L"true", L"0", {"ID", "Class", "Status", "vek:RawMode", "StitchType", "NumberOfStitches"},
          {}},
         {L"StapleSaddlePress", L"false", L"3", kPlain, {"On", "+3"}},
         {L"StapleSaddlePress", L"false", L"0", kPlain, {"On", "0"}},
         {L"StapleSaddlePress", L"false", L"-2", kPlain, {"On", "-2"}},
+        // clang-format on
     };
     for (const Case& c : kCases)
     {
@@ -101,6 +103,7 @@ TEST_P(TicketProcessTest, StitchingPartitionsFollowThePageProgramme)
         std::vector<RunPartition> partitions;
     };
     const Case kCases[] = {
+        // clang-format off
         {"default programme", {PageStep(1, -1)}, L"StapleOff", "<none>", {}},
         {"one stapled run", {PageStep(1, 5, 1, 1), PageStep(6, 10, 1, 3)}, L"StapleOff", "RunIndex",
          {{"0 ~ 9", "Corner", "1"}}},
@@ -122,6 +125,7 @@ TEST_P(TicketProcessTest, StitchingPartitionsFollowThePageProgramme)
         {"bundles: tags 0 1 0 4", {PageStep(1, 2, 1), PageStep(3, 4, 1, 1), PageStep(4, 4, 5, 3), PageStep(4, 6, 1),
                                    PageStep(7, 8, 1, 4), PageStep(9, -1, 1, 6)},
          L"StapleOff", "BundleItemIndex", {{"0 2", "Side", "0"}, {"1", "Corner", "1"}, {"3", "Side", "2"}}},
+        // clang-format on
     };
     for (const Case& c : kCases)
     {
@@ -170,6 +174,7 @@ TEST_P(TicketProcessTest, FinishingLinksTurnTheSheet)
     const wchar_t* const kNoPunch = L"As in document";
     const wchar_t* const kNoFold = L"as in document";
     const Case kCases[] = {
+        // clang-format off
         {"punch left on portrait", kPortrait, L"2 left", kNoFold, L"StapleOff", {"HoleMakingParamsLink", "StitchingParamsLink"},
          {}},
         {"punch right on portrait", kPortrait, L"2 right", kNoFold, L"StapleOff", kPunchLinks, {"Rotate180", "Rotate180"}},
@@ -199,6 +204,7 @@ TEST_P(TicketProcessTest, FinishingLinksTurnTheSheet)
         {"two staples right on landscape", kLandscape, kNoPunch, kNoFold, L"StapleDualRight", kStapleLinks,
          {"Flip90", "Flip90"}},
         {"saddle on landscape", kLandscape, kNoPunch, kNoFold, L"StapleSaddle", kStapleLinks, {"Flip0", "Flip0"}},
+        // clang-format on
     };
     for (const Case& c : kCases)
     {
@@ -337,6 +343,7 @@ TEST_P(TicketProcessTest, TrimmingSingleAndDoubleCuts)
 TEST_P(TicketProcessTest, OneChangeSetGivesTheTicketOfSingleKeys)
 {
     const Writes kRows[] = {
+        // clang-format off
         {{"Binding", L"StapleDualLeft"}, {"Document orientation", L"Landscape"}, {"Folding", L"Z-fold"},
          {"Punchhole", L"2 right"}, {"Plexity", L"duplex"}, {"Layout", L"Same Up"}, {"Pages per sheet", L"6-up"},
          {"TrimmingMethod", L"TrimSize"}, {"TrimSizeLongEdge", L"5"}, {"NumberOfCopies", L"3"}},
@@ -347,6 +354,7 @@ TEST_P(TicketProcessTest, OneChangeSetGivesTheTicketOfSingleKeys)
          {"Punchhole", L"None"}, {"Plexity", L"duplex"}, {"Layout", L"Vek Booklet"},
          {"Pages per sheet", L"Vek Booklet"}, {"TrimmingMethod", L"TrimSize"}, {"TrimSizeLongEdge", L"2.5"},
          {"NumberOfCopies", L"2"}},
+        // clang-format on
     };
     const std::size_t count = sizeof kRows / sizeof kRows[0];
     for (std::size_t k = 0; k < count; ++k)

@@ -32,6 +32,7 @@ TEST_P(TicketResourcesTest, CustomerInfoCarriesJobNameAndAccounting)
         const char* billingCode;
     };
     const Case kCases[] = {
+        // clang-format off
         {"nothing", L"", 0, L"", L"", L"", {"ID", "Class", "Status"}, "<none>"},
         {"accounting off keeps texts out", L"Job", 0, L"4711", L"Sales", L"x",
          {"ID", "Class", "Status", "CustomerJobName"}, "<none>"},
@@ -42,6 +43,7 @@ TEST_P(TicketResourcesTest, CustomerInfoCarriesJobNameAndAccounting)
          "4711"},
         {"cost centre only", L"", 1, L"12", L"Sales", L"", {"ID", "Class", "Status", "BillingCode", "vek:AccountingCostCenter"},
          "12"},
+        // clang-format on
     };
     for (const Case& c : kCases)
     {
@@ -76,9 +78,11 @@ TEST_P(TicketResourcesTest, ContactCarriesMailboxComputerAndRecipient)
         Names children;
     };
     const Case kCases[] = {
+        // clang-format off
         {L"", L"", L"", {"ID", "Class", "Status", "ContactTypes"}, {}},
         {L"", L"", L"Ann Smith", {"ID", "Class", "Status", "ContactTypes"}, {"Person"}},
         {L"box7", L"host-1", L"Ann", {"ID", "Class", "Status", "ContactTypes", "vek:UserID"}, {"vek:ComChannel", "Person"}},
+        // clang-format on
     };
     for (const Case& c : kCases)
     {
@@ -154,6 +158,7 @@ TEST_P(TicketResourcesTest, RunListPartitionsFollowThePageProgramme)
         std::vector<Run> runs;
     };
     const Case kCases[] = {
+        // clang-format off
         {"no page programme", {}, false, {}},
         {"forced front starts a run", {PageStep(1, 4, 1), PageStep(5, 8, 2)}, true, {{"4 ~ 7", "<none>", "FillForceFront"}}},
         {"forced back, single page", {PageStep(1, 2, 1), PageStep(3, 3, 3), PageStep(4, -1, 1)}, true,
@@ -164,6 +169,7 @@ TEST_P(TicketResourcesTest, RunListPartitionsFollowThePageProgramme)
          {{"0 ~ 2", "<none>", "<none>"}, {"3 ~ 5", "true", "<none>"}, {"6 ~ -1", "true", "<none>"}}},
         {"back cover range, one bundle", {PageStep(1, 1, 4), PageStep(1, -3, 1), PageStep(-2, -1, 3)}, true,
          {{"-2 ~ -1", "<none>", "FillForceBack"}}},
+        // clang-format on
     };
     for (const Case& c : kCases)
     {
@@ -225,11 +231,13 @@ TEST_P(TicketResourcesTest, LayoutCarriesTheColourAndInformationBars)
         Names justifications;
     };
     const Case kCases[] = {
+        // clang-format off
         {"no bars", L"None", 0, 0, L"None", 0, 0, {}, {}, {}},
         {"information bar only", L"None", 0, 0, L"Job info", 1, 2, {"JobField"}, {"Bottom"}, {"Right"}},
         {"both bars", L"Strip A", 0, 1, L"Info", 3, 0, {"ColorControlStrip", "JobField"}, {"Top", "Right"},
          {"Center", "Left"}},
         {"empty name is a bar", L"", 2, 0, L"None", 0, 0, {"ColorControlStrip"}, {"Left"}, {"Left"}},
+        // clang-format on
     };
     for (const Case& c : kCases)
     {
@@ -318,6 +326,7 @@ TEST_P(TicketResourcesTest, MediaDescribeTheirRecordAsTheKeyAsks)
         return names;
     };
     const Case kCases[] = {
+        // clang-format off
         {"default key, no feed edge", L"media_job", true, kNoSize, L"media_job_default", Medium(L"x", 0, 0), 0, {"ID", "Class", "Status"}, "<none>",
          "<none>", "<none>", "<none>"},
         {"size from catalog", L"media_7", false, kCatalogSize, L"media_7_size_from_catalog", Medium(L"A4", 2100, 2970), 0,
@@ -341,6 +350,7 @@ TEST_P(TicketResourcesTest, MediaDescribeTheirRecordAsTheKeyAsks)
          "None", "<none>", "<none>", "<none>"},
         {"insert medium", L"media_5", false, kNoSize, L"media_5", Medium(L"Insert", 0, 0, 0, 0, 0), 0, with(kDescribed, {"ImagableSide"}), "None",
          "<none>", "<none>", "<none>"},
+        // clang-format on
     };
     for (const Case& c : kCases)
     {

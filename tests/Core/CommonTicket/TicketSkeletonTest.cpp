@@ -78,6 +78,7 @@ TEST_P(TicketSkeletonTest, RootTakesJobNameQueueLabelAndRepeatModulus)
         const char* modulus;
     };
     const Case kCases[] = {
+        // clang-format off
         {"nothing set", L"", L"", {}, 0, "<none>", "<none>", "<none>"},
         {"job name and label", L"Report Q3", L"Queue 7", {}, 0, "Report Q3", "Queue 7", "<none>"},
         {"repeating 1-4, 5-end", L"", L"", {PageStep(1, 4, 1), PageStep(5, -1, 1)}, 1, "<none>", "<none>", "4"},
@@ -87,6 +88,7 @@ TEST_P(TicketSkeletonTest, RootTakesJobNameQueueLabelAndRepeatModulus)
         {"no open step", L"", L"", {PageStep(1, 4, 1), PageStep(5, 9, 1)}, 1, "<none>", "<none>", "<none>"},
         {"open step after three", L"", L"", {PageStep(1, 2), PageStep(3, 6), PageStep(7, -1)}, 1, "<none>",
          "<none>", "6"},
+        // clang-format on
     };
     for (const Case& c : kCases)
     {

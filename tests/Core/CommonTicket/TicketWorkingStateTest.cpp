@@ -28,6 +28,7 @@ TEST(TicketBundles, GroupStepsFinishedTogether)
         bool needed;
     };
     const Case kCases[] = {
+        // clang-format off
         {"end marker first", {}, {}, false},
         {"default programme", {PageStep(1, -1)}, {{{0}, -1, false, false}}, false},
         {"three plain ranges", {PageStep(1, 2), PageStep(3, 5), PageStep(6, 9)}, {{{0, 1, 2}, 9, false, false}}, false},
@@ -47,6 +48,7 @@ TEST(TicketBundles, GroupStepsFinishedTogether)
          {{{0, 1}, 4, false, true}, {{2}, -1, false, false}}, false},
         {"insert opens next bundle on same page", {PageStep(1, 4, 1), PageStep(4, 4, 4, 1), PageStep(5, 8, 1, 3)},
          {{{0}, 4, false, false}, {{1, 2}, 8, false, false}}, true},
+        // clang-format on
     };
     for (const Case& c : kCases)
     {
@@ -227,6 +229,7 @@ TEST_P(TicketPageProgrammeTest, CoversAndTabPagesAreWorkedIn)
     tabCoverEmpty.tabFront = 1;
 
     const Case kCases[] = {
+        // clang-format off
         {"no programme, duplex", noProgramme, {{1, -1, 1, 0, 1}}},
         {"no programme, simplex", simplex, {{1, -1, 0, 0, 1}}},
         {"no programme, as in document", asInDocument, {{1, -1, 0, 0, 1}}},
@@ -244,6 +247,7 @@ TEST_P(TicketPageProgrammeTest, CoversAndTabPagesAreWorkedIn)
         {"front cover, back side, before a stapled subset", stapledFront,
          {{1, 1, 6, 1, 0}, {2, 5, 1, 0, 0}, {6, -1, 1, 0, 0}}},
         {"tab front cover left empty prints its tab", tabCoverEmpty, {{1, 1, 0, 1, 0}, {2, -1, 1, 0, 0}}},
+        // clang-format on
     };
     for (const Case& c : kCases)
     {
@@ -367,6 +371,7 @@ TEST_P(TicketPageProgrammeTest, ACoverBeginsTheStapledOffsetStackedSetOfTheFirst
         std::vector<int> offsetTags;  // of the ticket's programme
     };
     const Case kCases[] = {
+        // clang-format off
         {"run form, offset-stacked", false, 1, false, {"0 ~ 8", "9 ~ -1"}, {"Corner", "Side"}, {"0 ~ 8", "9 ~ -1"},
          {"Alternate", "Alternate"}, {1, 0, 0, 1}},
         {"run form, not offset-stacked", false, 0, false, {"0 ~ 8", "9 ~ -1"}, {"Corner", "Side"}, {"0 ~ 8", "9 ~ -1"},
@@ -377,6 +382,7 @@ TEST_P(TicketPageProgrammeTest, ACoverBeginsTheStapledOffsetStackedSetOfTheFirst
          {1, 0, 0, 1, 0}},
         {"bundle form, not offset-stacked", true, 0, false, {"1", "0"}, {"Side", "Corner"}, {}, {},
          {0, 0, 0, 0, 0}},
+        // clang-format on
     };
     for (const Case& c : kCases)
     {

@@ -97,12 +97,14 @@ TEST(CatalogSource, SizesExpandIntoTheRulesOfEverySplit) {
   ASSERT_TRUE(tabs) << error;
   EXPECT_EQ(AllRules(tabs),
             (std::vector<std::string>{
+                // clang-format off
                 "TAB: is_tab{TRUE} media_height{-2147483648..2793,2795..2969,2971..2147483647}",
                 "TAB: is_tab{TRUE} media_height{-2147483648..2793,2795..2147483647} "
                 "media_width{-2147483648..2099,2231..2147483647}",
                 "TAB: is_tab{TRUE} media_height{-2147483648..2969,2971..2147483647} "
                 "media_width{-2147483648..2158,2290..2147483647}",
                 "TAB: is_tab{TRUE} media_width{-2147483648..2099,2290..2147483647}"}));
+                // clang-format on
 
   // Ranges of both sides, and a context of no condition but the tray.
   auto binder = FromSource(std::string(kSizeVocabulary) +
@@ -205,8 +207,10 @@ TEST(CatalogCompiler, WritesTheCatalogOrExplainsWhyNot) {
   std::ifstream in(output, std::ios::binary);
   std::stringstream bytes;
   bytes << in.rdbuf();
+  // clang-format off
   EXPECT_EQ(bytes.str(), Bytes().s("FCAT 2.1").s("A").s("V1").s("T").s("V2").s("F").s("|").s("|").s("|").s("L")
                              .s("|").s("|").ints({0, 1, 1, 3, -1, 1, 4, 5, -1}).data);
+  // clang-format on
 
   EXPECT_EQ(RunTool({CATALOG_COMPILER, bad, std::string(dir) + "/bad.fcat"}, errors), 1);
   EXPECT_EQ(errors, bad + ":2: attribute A has no value V2\n");

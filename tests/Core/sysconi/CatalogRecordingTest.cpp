@@ -32,6 +32,7 @@ std::string Compiled(const std::string& source) {
 // (type 3, L).
 // Ids: A1 V1 2 V2 3 N4 L5 D6 ""7.
 std::string WithDescriptions() {
+  // clang-format off
   return Header()
       .s("A").s("V1").s("T").s("V2").s("F").s("|").s("|")
       .s("N").ints({0, 5}).s("|")
@@ -39,6 +40,7 @@ std::string WithDescriptions() {
       .ints({0, 1, 1, 3, -1, 1, 5, 6})
       .ints({1, 2, 1, 2, 3, -1, 4, 1, 1, 2, 3, 5, 7, -1})
       .data;
+  // clang-format on
 }
 
 // Everything a rule store shows: attributes with values, availability and
@@ -157,8 +159,10 @@ TEST(CatalogRecording, LaterRecordingsLeaveEarlierStoresAlone) {
 
 TEST(CatalogRecording, OnlyACatalogThatReadsWholeOnItsOwnIsRecorded) {
   // "A" only as a label here: the attribute of an earlier catalog.
+  // clang-format off
   const std::string later = Header().s("|").s("|").s("A").s("V2").s("L").s("|").s("|")
                                 .ints({0, 1, 1, 2, -1, 1, 3, 4, -1}).data;
+  // clang-format on
   std::string error;
   ASSERT_TRUE(Load(std::vector<std::string>{WithDescriptions(), later}, 0, &error)) << error;
   const std::string whole = WithDescriptions();

@@ -13,8 +13,10 @@ namespace {
 const std::string kMinimal = Bytes().s("FCAT 2.1").s("|").s("|").s("|").s("|").i(-1).data;
 
 std::string OneRule(const std::string& label) {
+  // clang-format off
   return Bytes().s("FCAT 2.1").s("A").s("X").s("T").s("|").s("|").s("|").s(label).s("|").s("|")
       .ints({0, 1, 1, 2, -1, 3, 3, 4, -1}).data;
+  // clang-format on
 }
 
 // Runs in a fresh process, where nothing has been committed yet.

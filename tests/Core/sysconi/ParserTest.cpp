@@ -15,14 +15,18 @@ Bytes Header() { return Bytes().s("FCAT 2.1"); }
 // One symbolic attribute A (V1 available, V2 not), the label L, no descriptions,
 // and the rule "A is V2" of type 1.
 std::string WorkedExample() {
+  // clang-format off
   return Header().s("A").s("V1").s("T").s("V2").s("F").s("|").s("|").s("|").s("L").s("|").s("|")
       .ints({0, 1, 1, 3, -1, 1, 4, 5, -1}).data;
+  // clang-format on
 }
 
 // Symbolic attributes P, Q, R with value X; label L. Ids: P1 X2 Q3 R4 L5 ""6.
 Bytes ThreeAttributes() {
+  // clang-format off
   return Header().s("P").s("X").s("T").s("|").s("Q").s("X").s("T").s("|").s("R").s("X").s("T").s("|").s("|")
       .s("|").s("L").s("|").s("|");
+  // clang-format on
 }
 
 TEST(CatalogFormat, MinimalCatalogIs21BytesAndReadsAsEmpty) {
@@ -76,16 +80,20 @@ TEST(CatalogFormat, ExcludedNumericRangeIsWrittenAsTwoOpenRanges) {
   store->closeRuleAsContradiction(Violation, "W", "");
   store->commit();
   const std::string bytes = Serialize(std::dynamic_pointer_cast<TLQ550_IDetector>(store));
+  // clang-format off
   const std::string expected = Header().s("|").s("width").i(1).i(10000).s("|").s("W").s("|").s("|")
       .ints({0, 1, 1, 2, INT_MIN, 19, 151, INT_MAX, 3, 2, 3, -1}).data;
+  // clang-format on
   EXPECT_EQ(bytes, expected);
 }
 
 TEST(CatalogFormat, AStringUsedTwiceKeepsOneId) {
   // "B" is a value of A and the name of attribute B: ids A1 B2 C3 L4 ""5.
+  // clang-format off
   const std::string bytes = Header().s("A").s("B").s("T").s("C").s("T").s("|").s("B").s("B").s("T").s("|").s("|")
       .s("|").s("L").s("|").s("|")
       .ints({0, 2, 1, 2, -1, 2, 2, -1, 3, 4, 5, -1}).data;
+  // clang-format on
   auto detector = Load(bytes);
   ASSERT_TRUE(detector);
   EXPECT_EQ(AllRules(detector), (std::vector<std::string>{"L: A{B} B{B}"}));
@@ -138,6 +146,7 @@ TEST(Parser, RefusesBadInputWithItsMessage) {
   struct Case { const char* name; std::string bytes; const char* error; };
   const std::string tail = ThreeAttributes().data;  // ids P1 X2 Q3 R4 L5 ""6
   const Case kCases[] = {
+      // clang-format off
       {"version", Bytes().s("FCAT 2.0").data, "Version mismatch [expected=FCAT 2.1, actual=FCAT 2.0]"},
       {"flag", Header().s("A").s("V").s("Y").data, "Invalid availability flag [attr=A, value=V, flag=Y]"},
       {"first pop", Bytes{tail}.ints({1}).data, "Unbalanced contradiction [pop=1, predicates=0]"},
@@ -156,6 +165,7 @@ TEST(Parser, RefusesBadInputWithItsMessage) {
       {"description 0", Bytes{tail}.ints({0, 1, 1, 2, -1, 3, 5, 0}).data,
        "Unknown contradiction description [id=0]"},
   };
+      // clang-format on
   for (const auto& c : kCases) {
     std::string error;
     EXPECT_FALSE(Load(c.bytes, 0, &error)) << c.name;
@@ -185,8 +195,10 @@ TEST(Parser, RefusesBadNumericPredicates) {
 
 TEST(Parser, ValueIdsMayNameAnyStringOfTheTable) {
   // Ids P1 X2 L3 M4 ""5; the value id 4 names the label M, which no rule uses.
+  // clang-format off
   auto withLabelValue = Load(Header().s("P").s("X").s("T").s("|").s("|").s("|").s("L").s("M").s("|").s("|")
       .ints({0, 1, 1, 4, -1, 3, 3, 5, -1}).data);
+  // clang-format on
   ASSERT_TRUE(withLabelValue);
   EXPECT_EQ(AllRules(withLabelValue), (std::vector<std::string>{"L: P{M}"}));
   EXPECT_EQ(withLabelValue->numberOfLabels(), 1);
@@ -270,10 +282,14 @@ TEST(Parser, MergingExtendsAttributes) {
 
 TEST(Parser, MergedCatalogsHaveTheirOwnIds) {
   // The second catalog declares B first, so its id 1 names B; rules see both.
+  // clang-format off
   const std::string first = Header().s("A").s("X").s("T").s("|").s("|").s("|").s("LA").s("|").s("|")
       .ints({0, 1, 1, 2, -1, 3, 3, 4, -1}).data;
+  // clang-format on
+  // clang-format off
   const std::string second = Header().s("B").s("Y").s("T").s("|").s("A").s("|").s("|").s("|").s("LB").s("|").s("|")
       .ints({0, 2, 1, 2, -1, 3, 2, -1, 3, 4, 5, -1}).data;
+  // clang-format on
   auto detector = Load(std::vector<std::string>{first, second}, 1);
   ASSERT_TRUE(detector);
   EXPECT_EQ(AllRules(detector), (std::vector<std::string>{"LA: A{X}", "LB: A{Y} B{Y}"}));

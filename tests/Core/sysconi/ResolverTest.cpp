@@ -98,6 +98,7 @@ const char kSwitches[] =
 std::string With(const char* vocabulary, const char* rules) { return std::string(vocabulary) + rules; }
 
 const Case kCases[] = {
+    // clang-format off
     {"no rule holds: nothing to change",
      "symbolic staple NONE ONE TWO\nsymbolic punch NONE TWO\nrule 3 X : staple TWO ; punch TWO\n",
      {{"staple", "NONE"}, {"punch", "TWO"}}, {}, {"staple", "punch"}, {}, true, {}, 1},
@@ -167,6 +168,7 @@ const Case kCases[] = {
     {"an automatic attribute matches every predicate",
      "symbolic staple NONE ONE TWO\nsymbolic punch NONE TWO\nrule 3 X : staple TWO ; punch TWO\n",
      {{"staple", "TWO"}, {"punch", "*"}}, {}, {"staple"}, {}, true, {"staple{NONE,ONE}"}, 1},
+    // clang-format on
 };
 
 std::shared_ptr<MapSettings> SettingsOf(const Case& c) {

@@ -96,6 +96,7 @@ TEST_F(PrinterDriverSpecsTest, BuiltBundleOfEachFamily)
         PaperSizeLimits limits;
     };
     const Case kCases[] = {
+        // clang-format off
         {"Dovrin", L"3230", IsA<CDovrinCapabilities>, "Dovrin", {R600x600, R600x1200}, 2, {4, 9, 13, 11},
          {2030, 3200, 1778, 4880, PAPERSIZEUNIT_TENTH_MM}},
         {"MirelBlue", L"MIRB", IsA<CMirelBlueCapabilities>, "MirelBlue", {R600x600, R1200x1200}, 2, {1, 1, 0, 2},
@@ -106,6 +107,7 @@ TEST_F(PrinterDriverSpecsTest, BuiltBundleOfEachFamily)
          {2, 2, 0, 3}, {1397, 3302, 1820, 4877, PAPERSIZEUNIT_TENTH_MM}},
         {"Quarn", L"QRNX", IsA<CQuarnCapabilities>, "Quarn", {R600x2400, R1200x1200}, 5, {5, 7, 8, 6},
          {1397, 3200, 1820, 4877, PAPERSIZEUNIT_TENTH_MM}},
+        // clang-format on
     };
     for (const Case& c : kCases)
     {
@@ -155,6 +157,7 @@ TEST_F(PrinterDriverSpecsTest, ModelCodeChoosesTheFamily)
         Resolutions resolutions;
     };
     const Case kCases[] = {
+        // clang-format off
         {"no model code", Settings({{"PSPEC_KEY_CSPRINTERVERSIONNUMBER", "2.1"}}), L"QRNX",
          IsA<CQuarnCapabilities>, {R600x2400, R1200x1200}},
         {"empty model code", Settings({{"PSPEC_KEY_CSPRINTERMODELNAME", ""}}), L"QRNX", IsA<CQuarnCapabilities>,
@@ -169,6 +172,7 @@ TEST_F(PrinterDriverSpecsTest, ModelCodeChoosesTheFamily)
         {"code with a blank", Settings({{"PSPEC_KEY_CSPRINTERMODELNAME", "MIRB "}}), L"MIRB ", nullptr, {}},
         {"Dovrin", Settings({{"PSPEC_KEY_CSPRINTERMODELNAME", "3230"}}), L"3230", IsA<CDovrinCapabilities>,
          {R600x600, R600x1200}},
+        // clang-format on
     };
     for (const Case& c : kCases)
     {

@@ -89,6 +89,7 @@ TEST(MirelOrangeCatalogsTest, StatedLengths)
     EXPECT_EQ(punchArrays.size(), 5u);
 
     const std::map<std::string, int> kTelling = {
+        // clang-format off
         {"MirelOrange$StackerStaplerQR", 7182},
         {"MirelOrange$OptionalPuncher$OptionalPuncherNP7$PuncherN3$StackerStaplerQR", 7092},
         {"MirelOrange$OptionalPuncher$OptionalPuncherNS7$PuncherN3$StackerStaplerQR", 7092},
@@ -103,6 +104,7 @@ TEST(MirelOrangeCatalogsTest, StatedLengths)
         {"MirelOrange$PerfectBinderN3$PuncherN3$StackerL4_1", 7662},
         {"MirelOrange$OptionalSaddleStitcher$PerfectBinderN3$StackerStaplerQR$TrimmerH6", 7676},
         {"MirelOrange$OptionalSaddleStitcher$StackerStaplerQR", 7460},
+        // clang-format on
     };
     for (const auto& row : kTelling)
         EXPECT_EQ(Filled().GetBufferSize(row.first), row.second) << row.first;
@@ -380,6 +382,7 @@ TEST(MirelOrangeCatalogsTest, ChosenSettingsBreakTheRulesTheyShould)
         return base;
     };
     const Case kCases[] = {
+        // clang-format off
         {"a plain job", kDefault, {}, {}, {}},
         {"a saddle-stitched job", kSaddleTrimmed, saddleJob, {}, {}},
         {"no fold at the saddle tray", kSaddleTrimmed, with(saddleJob, {{"fold", "NONE"}}), {},
@@ -449,6 +452,7 @@ TEST(MirelOrangeCatalogsTest, ChosenSettingsBreakTheRulesTheyShould)
         {"binding into the stacker-stapler's tray", kDefault,
          {{"perfect_bound", "BOUND"}, {"bind_location", "LEFT"}}, {},
          {"SC_UNSUPPORTED_BIND_LOCATION", "SC_UNSUPPORTED_PERFECT_BOUND"}},
+        // clang-format on
     };
     for (const Case& c : kCases)
     {

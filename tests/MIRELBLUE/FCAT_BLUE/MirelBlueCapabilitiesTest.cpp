@@ -229,6 +229,7 @@ capcontract::FamilyCases MakeCases()
     };
     c.oemProbe = {"FolderY9_Tray", "CopyTray_Tray"};
     c.locationLists = {
+        // clang-format off
         {"CopyTray$MirelBlue", "CopyTray_Tray-"},
         {kDefault, "BookletFinisherQ7_UpperTray BookletFinisherQ7_LowerTray BookletFinisherQ7_SampleTray- FolderY9_Tray"},
         {"MirelBlue$StapleFinisherQ7",
@@ -243,6 +244,7 @@ capcontract::FamilyCases MakeCases()
         {"CopyTray", ""},
         {"", ""},
         {"BookletFinisherQ7$MirelBlue$StapleFinisherQ7", ""},
+        // clang-format on
     };
 
     // No Mirel Blue configuration binds.

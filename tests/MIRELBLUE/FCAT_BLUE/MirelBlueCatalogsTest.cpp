@@ -206,6 +206,7 @@ TEST(MirelBlueCatalogsTest, ModuleAndDriverCatalogs)
         size_t rules;
         std::vector<std::string> labels;
     } kCatalogs[] = {
+        // clang-format off
         {"DRIVER_GENERAL", 9132, 42, {}},
         {"DRIVER_FAMILY", 5993, 1, {"DF_SFQ7_REQUIRED"}},
         {"CopyTray", 5932, 0, {}},
@@ -228,6 +229,7 @@ TEST(MirelBlueCatalogsTest, ModuleAndDriverCatalogs)
         {"OptionalPuncherNY7", 7203, 18, {"SC_PUNCH_LAYOUT", "SC_PUNCH_FEED", "SC_PUNCH"}},
         {"OptionalPuncherNZ7", 7203, 18, {"SC_PUNCH_LAYOUT", "SC_PUNCH_FEED", "SC_PUNCH"}},
         {"OptionalPuncherNH7", 7091, 16, {"SC_PUNCH_LAYOUT", "SC_PUNCH_FEED", "SC_PUNCH"}},
+        // clang-format on
     };
     size_t moduleRules = 0;
     long total = 0;
@@ -577,6 +579,7 @@ TEST(MirelBlueCatalogsTest, ChosenSettingsBreakTheRulesTheyShould)
         return base;
     };
     const Case kCases[] = {
+        // clang-format off
         {"a plain job", kDefault, {}, {}, {}},
         {"a plain job through the staple finisher", kStapler, {{"output_location", "StapleFinisherQ7_UpperTray"}}, {},
          {}},
@@ -628,6 +631,7 @@ TEST(MirelBlueCatalogsTest, ChosenSettingsBreakTheRulesTheyShould)
          {{"media_width", 2100}, {"media_height", 1480}}, {"SC_PUNCH"}},
         {"a tray of another family", kDefault, {{"output_location", "StackerStaplerQR_UpperTray"}}, {},
          {"SC_UNAVAILABLE_OUTPUT_LOCATION"}},
+        // clang-format on
     };
     for (const Case& c : kCases)
     {

@@ -128,6 +128,7 @@ TEST(SystemUtilsTest, Utf8ToWstringKeepsItsQuestionMarkRule) {
     std::wstring want;
   };
   const Case kCases[] = {
+      // clang-format off
       {"A\xC3\xA9", L"A\u00e9"},
       {"\xC3", L"?"},
       {"\xC3" "A", L"?A"},
@@ -138,6 +139,7 @@ TEST(SystemUtilsTest, Utf8ToWstringKeepsItsQuestionMarkRule) {
       {"\xC3\xFF", L"??"},
       {std::string("a\0b", 3), std::wstring(L"a\0b", 3)},
       {"", L""},
+      // clang-format on
   };
   for (const Case& c : kCases) EXPECT_EQ(c.want, Utils::utf8ToWstring(c.bytes));
   std::wstring out = L"old";

@@ -27,6 +27,7 @@ TEST(PlatformDictionaryTest, MergingMergesNestedDictionariesAndReplacesTheRest)
         PlatformDictionary want;
     };
     const Case kCases[] = {
+        // clang-format off
         {"nested", {{"a", D({{"x", S("1")}})}}, {{"a", D({{"y", S("2")}})}, {"b", S("3")}},
          {{"a", D({{"x", S("1")}, {"y", S("2")}})}, {"b", S("3")}}},
         {"plain replaces", {{"a", S("1")}}, {{"a", S("2")}}, {{"a", S("2")}}},
@@ -35,6 +36,7 @@ TEST(PlatformDictionaryTest, MergingMergesNestedDictionariesAndReplacesTheRest)
         {"deep", {{"a", D({{"b", D({{"c", S("1")}})}})}}, {{"a", D({{"b", D({{"d", S("2")}})}})}},
          {{"a", D({{"b", D({{"c", S("1")}, {"d", S("2")}})}})}}},
         {"empty second", {{"a", S("1")}}, {}, {{"a", S("1")}}},
+        // clang-format on
     };
     for (const Case& c : kCases)
     {

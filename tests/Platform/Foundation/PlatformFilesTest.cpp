@@ -45,6 +45,7 @@ TEST_F(PlatformFilesTest, TextFilesDecodeByByteOrderMark) {
     std::string want;
   };
   const Case kCases[] = {
+      // clang-format off
       {"plain UTF-8", "caf\xC3\xA9", true, "caf\xC3\xA9"},
       {"UTF-8 with mark", "\xEF\xBB\xBF" "a", true, "a"},
       {"UTF-16LE", std::string("\xFF\xFE" "a\0\xE9\0=\xD8\0\xDE", 10), true, "a\xC3\xA9\xF0\x9F\x98\x80"},
@@ -56,6 +57,7 @@ TEST_F(PlatformFilesTest, TextFilesDecodeByByteOrderMark) {
       {"odd UTF-16", std::string("\xFF\xFE" "a", 3), false, ""},
       {"lone surrogate", std::string("\xFF\xFE\x00\xD8" "a\0", 6), false, ""},
       {"UTF-32 above range", std::string("\xFF\xFE\0\0\0\0\x11\0", 8), false, ""},
+      // clang-format on
   };
   for (const Case& c : kCases) {
     std::string out = "untouched";

@@ -39,6 +39,7 @@ TEST(PlatformStringTest, Utf8IsStrict) {
     std::wstring want;
   };
   const Case kCases[] = {
+      // clang-format off
       {"", true, L""},
       {"A\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80", true, L"A\u00e9\u20ac\U0001F600"},
       {std::string("a\0b", 3), true, std::wstring(L"a\0b", 3)},
@@ -49,6 +50,7 @@ TEST(PlatformStringTest, Utf8IsStrict) {
       {"\xF4\x90\x80\x80", false, L""},
       {"\xFF", false, L""},
       {"\x80", false, L""},
+      // clang-format on
   };
   for (const Case& c : kCases) {
     std::optional<PlatformString> s = PlatformString::stringWithUTF8String(c.bytes);

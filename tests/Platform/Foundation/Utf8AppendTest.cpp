@@ -13,6 +13,7 @@ TEST(Utf8AppendTest, CharactersOfEveryLengthAndIllFormedOnes) {
   std::string euros = "head";
   for (int i = 0; i < 300; ++i) euros += "\xe2\x82\xac";
   const Case kCases[] = {
+      // clang-format off
       {L"", "head"},
       {std::wstring(L"a\0b", 3), std::string("heada\0b", 7)},
       {L"\u007f\u0080\u07ff\u0800\uffff\U00010000\U0010FFFF",
@@ -21,6 +22,7 @@ TEST(Utf8AppendTest, CharactersOfEveryLengthAndIllFormedOnes) {
       {std::wstring(1, wchar_t(0x110000)), "head\xef\xbf\xbd"},
       {std::wstring(1, wchar_t(-1)) + L"A", "head\xef\xbf\xbd" "A"},
       {std::wstring(300, L'\u20ac'), euros},
+      // clang-format on
   };
   for (const Case& c : kCases) {
     std::string out = "head";

@@ -11,6 +11,7 @@ namespace {
 TEST(Utf8WellFormedTest, AgreesWithTheDecoder) {
   struct Case { std::string bytes; bool want; };
   const Case kCases[] = {
+      // clang-format off
       {"", true},
       {std::string("a\0b", 3), true},
       {"\x7f\xc2\x80\xdf\xbf\xe0\xa0\x80\xef\xbf\xbf\xf0\x90\x80\x80\xf4\x8f\xbf\xbf", true},
@@ -26,6 +27,7 @@ TEST(Utf8WellFormedTest, AgreesWithTheDecoder) {
       {"\x80", false},                // lone continuation byte
       {"\xff", false},
       {std::string(100000, 'x') + "\xc3", false},
+      // clang-format on
   };
   for (const Case& c : kCases) {
     const auto* in = reinterpret_cast<const unsigned char*>(c.bytes.data());

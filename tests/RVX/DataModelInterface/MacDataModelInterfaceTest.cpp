@@ -256,6 +256,7 @@ TEST_F(BridgeTest, PlatformPrintSettingsBecomeCopiesPlexityAndSort)
     const std::string k = "com.apple.print.PrintSettings.";
     auto S = [](const char* text) { return PlatformValue::String(std::string(text)); };
     const Case kCases[] = {
+        // clang-format off
         {{}, "1", "duplex", "Long edge", "By Set"},
         {{{k + "PMDuplexing..n.", S("3")}}, "1", "duplex", "Short edge", "By Set"},
         {{{k + "PMDuplexing..n.", S("1")}}, "1", "simplex", "Long edge", "By Set"},
@@ -264,6 +265,7 @@ TEST_F(BridgeTest, PlatformPrintSettingsBecomeCopiesPlexityAndSort)
         {{{k + "PMCopies..n.", S("7")}, {k + "PMCopyCollate..b.", S("TRUE")}}, "7", "duplex", "Long edge", "By Page"},
         {{{k + "PMCopies", PlatformValue::Number(3)}, {k + "PMCopyCollate", PlatformValue::Number(0)}}, "3", "duplex", "Long edge", "By Page"},
         {{{k + "PMCopies", PlatformValue::Other()}, {k + "PMCopyCollate..b.", S("true")}}, "1", "duplex", "Long edge", "By Set"},
+        // clang-format on
     };
     for (const Case& c : kCases)
     {

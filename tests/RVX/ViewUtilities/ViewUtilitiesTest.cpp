@@ -146,6 +146,7 @@ TEST(DisableSubviewsTest, WhichViewsEachOperationTouches) {
     std::vector<int> want;  // tags of disabled buttons, 100 + tag for the field
   };
   const Case kCases[] = {
+      // clang-format off
       {"all", [](View& v) { disableSubviews(v, true); }, {-1, 9, 10, 11, 12, 13, 14, 15, 112}},
       {"tag range 10/5", [](View& v) { disableSubviewsInTagRange(v, true, 10, 5); }, {10, 11, 12, 13, 14, 112}},
       {"range from -1", [](View& v) { disableSubviewsInTagRange(v, true, -1, 2); }, {-1}},
@@ -156,6 +157,7 @@ TEST(DisableSubviewsTest, WhichViewsEachOperationTouches) {
       {"type and tags", [](View& v) { disableSubviewsOfTypeWithTags<Control>(v, true, {12}); }, {12, 112}},
       {"filter", [](View& v) { disableSubviews(v, true, [](const View& x) { return x.tag() % 2 != 0; }); },
        {-1, 9, 11, 13, 15}},
+      // clang-format on
   };
   for (const Case& c : kCases) {
     TaggedTree tree;

@@ -101,6 +101,7 @@ TEST(DovrinCatalogsTest, EveryConfigurationMergesWithItsModulesAndTheDriverCatal
         const char* attribute;
         std::set<std::string> available;
     } kOffers[] = {
+        // clang-format off
         {"Dovrin$HCS2_1", "staple", {"NONE"}},
         {"Dovrin$HCS2_1", "punch", {"NONE"}},
         {"Dovrin$HCS2_1", "fold", {"NONE"}},
@@ -113,6 +114,7 @@ TEST(DovrinCatalogsTest, EveryConfigurationMergesWithItsModulesAndTheDriverCatal
         {"Dovrin$HCS2_1$PuncherFolder$PuncherFolder_Punchkit_ROW", "fold", {"NONE", "Z_FOLD", "HALF_FOLD", "MIXED"}},
         {kDefault, "trimming", {"NONE"}},
         {kDefault, "plexity", {"SIMPLEX", "DUPLEX", "MIXED"}},
+        // clang-format on
     };
     for (const auto& row : kOffers)
     {
@@ -263,6 +265,7 @@ TEST(DovrinCatalogsTest, ChosenSettingsBreakTheRulesTheyShould)
         std::vector<std::string> broken;
     };
     const Case kCases[] = {
+        // clang-format off
         {"a plain job to the first stacker", "Dovrin$HCS2_1", {{"output_location", "HCS2_1_Tray"}}, {}, {}},
         {"a tray the configuration lacks", "Dovrin$HCS2_1", {{"output_location", "Finisher_BasicBin"}}, {},
          {"SC_UNAVAILABLE_OUTPUT_LOCATION"}},
@@ -356,6 +359,7 @@ TEST(DovrinCatalogsTest, ChosenSettingsBreakTheRulesTheyShould)
          {{"drv_enable_PUFO", "ENABLED"}, {"drv_enable_PUFO_PKUS", "ENABLED"}, {"drv_enable_PUFO_PKROW", "ENABLED"},
           {"drv_enable_HLMR", "DISABLED"}, {"drv_enable_HLMR_PKROW", "DISABLED"}},
          {}, {"DF_ONEPUNCHKIT"}},
+        // clang-format on
     };
     for (const Case& c : kCases)
     {

@@ -345,6 +345,7 @@ TEST(QuarnCatalogsTest, TellingRulesOfChosenConfigurations)
         std::vector<std::string> absent;
     };
     const Case kCases[] = {
+        // clang-format off
         {kDefault,
          {"SC_UNAVAILABLE_PUNCH: punch{FOUR,THREE}",
           "SC_UNAVAILABLE_FOLD: fold{GATE_FOLD,MULTI_TRI_FOLD_IN,SIMPLE_GATE_FOLD}",
@@ -387,6 +388,7 @@ TEST(QuarnCatalogsTest, TellingRulesOfChosenConfigurations)
         {"ExternalFinisher$Quarn$StackerHCS3_1",
          {"SC_UNSUPPORTED_STACK_METHOD: output_location{ExternalFinisher_Tray} stack_method{OFFSET}"},
          {}},
+        // clang-format on
     };
     for (const Case& c : kCases)
     {
@@ -482,6 +484,7 @@ TEST(QuarnCatalogsTest, ChosenSettingsBreakTheRulesTheyShould)
     };
     const std::string other = "SC_FOLDERW8_FOLDEDSHEETS_TO_OTHER_FINISHERS";
     const Case kCases[] = {
+        // clang-format off
         {"a plain job", {}, {}, {}},
         // The engine's rule has the predicates of the driver's, which is merged later.
         {"a staple position without staples", {{"staple_location", "TOP"}}, {}, {"DG_STAPLELOCATION"}},
@@ -523,6 +526,7 @@ TEST(QuarnCatalogsTest, ChosenSettingsBreakTheRulesTheyShould)
           {"drv_enable_StackerStaplerQM", "DISABLED"}},
          {},
          {"DF_ONLY_NP7", "DF_ONLY_NS7", "DF_ONLY_NS7", "DF_SSQM_REQUIRED", "DF_SSQM_REQUIRED", "DF_SSQM_REQUIRED"}},
+        // clang-format on
     };
     std::string error;
     auto detector = Merged(kDefault, error);

@@ -197,6 +197,7 @@ capcontract::FamilyCases MakeCases()
         {"FolderW8_Tray", "", 0, false},
     };
     c.codesToModules = {
+        // clang-format off
         {"CopyTray", "CopyTray"}, {"ExternalFinisher", "ExternalFinisher"}, {"FolderW8", "FolderW8"},
         {"Puncher", "OptionalPuncher"},  // never "OptionalPuncherL4"
         {"PuncherMJ5", "OptionalPuncherMJ5"}, {"PuncherMF5", "OptionalPuncherMF5"},
@@ -209,8 +210,10 @@ capcontract::FamilyCases MakeCases()
         // Module names that are no device codes, and strangers.
         {"OptionalPuncherMJ5", ""}, {"OptionalSaddleStitcher", ""}, {"OptionalPuncherL4", ""}, {"X7Q3", ""},
         {"puncher", ""}, {"Puncher ", ""}, {"", ""},
+        // clang-format on
     };
     c.modulesToCodes = {
+        // clang-format off
         {"CopyTray", "CopyTray"}, {"ExternalFinisher", "ExternalFinisher"}, {"FolderW8", "FolderW8"},
         {"OptionalPuncher", "Puncher"}, {"OptionalPuncherL4", "Puncher"},  // both units report "Puncher"
         {"OptionalPuncherMJ5", "PuncherMJ5"}, {"OptionalPuncherMF5", "PuncherMF5"},
@@ -222,6 +225,7 @@ capcontract::FamilyCases MakeCases()
         {"StackerStaplerZ3", "StackerStaplerZ3"}, {"TrimmerQ7", "TrimmerQ7"}, {"TrimmerH6", "TrimmerH6"},
         // Device codes that are no module names, the engine, names of no configuration.
         {"Puncher", ""}, {"PuncherMJ5", ""}, {"SaddleStitcher", ""}, {"X7Q3", ""}, {"Scanner", ""}, {"", ""},
+        // clang-format on
     };
     c.finisherModules = {
         "CopyTray/BASICFINISHER/200/kind0",

@@ -150,6 +150,7 @@ TEST(X7Q3CatalogsTest, ModuleAndDriverCatalogs)
         size_t rules;
         std::vector<std::string> labels;
     } kCatalogs[] = {
+        // clang-format off
         {"DRIVER_GENERAL", 9516, 42, {}},
         {"DRIVER_FAMILY", 6528, 4, {"DF_SSQM_REQUIRED", "DF_SS_REQUIRED", "DF_TH6_REQUIRED"}},
         {"CopyTray", 6316, 0, {}},
@@ -184,6 +185,7 @@ TEST(X7Q3CatalogsTest, ModuleAndDriverCatalogs)
           "SC_STAPLE_MIXED_SIZE"}},
         {"TrimmerH6", 6452, 2, {"SC_TRIMMING"}},
         {"TrimmerQ7", 6452, 2, {"SC_TRIMMING"}},
+        // clang-format on
     };
     size_t moduleRules = 0;
     for (const auto& row : kCatalogs)
@@ -499,6 +501,7 @@ TEST(X7Q3CatalogsTest, ChosenSettingsBreakTheRulesTheyShould)
         return base;
     };
     const Case kCases[] = {
+        // clang-format off
         {"a plain job", kDefault, {}, {}, {}},
         {"a plain job through the stacker", kStacker, {}, {}, {}},
         // 330.2 mm is the highest a long-edge fed sheet may pass through the stacker.
@@ -564,6 +567,7 @@ TEST(X7Q3CatalogsTest, ChosenSettingsBreakTheRulesTheyShould)
          {}, {"SC_UNSUPPORTED_BIND_LOCATION", "SC_UNSUPPORTED_PERFECT_BOUND"}},
         {"a tray of another family", kDefault, {{"output_location", "StackerStaplerQR_UpperTray"}}, {},
          {"SC_UNAVAILABLE_OUTPUT_LOCATION"}},
+        // clang-format on
     };
     for (const Case& c : kCases)
     {

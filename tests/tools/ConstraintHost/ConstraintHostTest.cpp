@@ -104,6 +104,7 @@ TEST(ConstraintHost, ScriptedChangesOnTheDefaultConfiguration)
         std::vector<std::string> want;
     };
     const Step kSteps[] = {
+        // clang-format off
         {"set NumberOfCopies=2", {"RESOLVERRESULT_NOCONFLICTS", "changed: NumberOfCopies"}},
         {"set Layout=Booklet", {"RESOLVERRESULT_RESOLVED", "changed: CoverDialogType Layout Pages per sheet outputMediaSize"}},
         {"get Layout \"Pages per sheet\"", {"Layout=Booklet", "Pages per sheet=Vek Booklet"}},
@@ -118,6 +119,7 @@ TEST(ConstraintHost, ScriptedChangesOnTheDefaultConfiguration)
         {"config Dovrin$HCS2_1", {"RESOLVERRESULT_RESOLVED", "changed: Binding ConfigurationModulesValues PrintDelivery"}},
         {"set Binding=StapleDualLeft", {"RESOLVERRESULT_NO_SOLUTION", "changed:"}},
         {"get NoSuchKey", {"NoSuchKey: cannot be read"}},
+        // clang-format on
     };
     std::string script;
     std::vector<std::string> want;

@@ -132,6 +132,7 @@ TEST(ColorPresetsHostTest, WithoutAColourSetThePaneShowsOnlyThePresetViewWithThe
 TEST(ColorPresetsHostTest, CancelInTheCustomDialogRestoresEveryValueAndADefaultColourTicket) {
   HostRun host;
   const ChildResult run = host.Run(
+      // clang-format off
       "setting " + kPrefix + "MacDriverIdentifier Classic64bit\n"
       "setting " + kPrefix + "colorTicket Default\n" + kOpen +
       "echo before\ndump model\necho end\n"
@@ -144,6 +145,7 @@ TEST(ColorPresetsHostTest, CancelInTheCustomDialogRestoresEveryValueAndADefaultC
       "cancel\n"
       "echo after\ndump model\necho end\n"
       "dump controls\n");
+      // clang-format on
   ASSERT_EQ(run.exitStatus, 0) << run.out << run.err;
   const auto before = ColourValuesBetween(run.out, "before", "end");
   const auto inside = ColourValuesBetween(run.out.substr(run.out.find("inside\n")), "inside", "end");
@@ -207,9 +209,11 @@ TEST(ColorPresetsHostTest, ThePresetAndBarPopupsListTheColourSetThePrinterServes
   };
   // Without a document the bundle's own colour set stays: one preset, no bars.
   const Case kCases[] = {
+      // clang-format off
       {"served", true, "wait-item colorPresetList Photo 20\n",
        {"Custom = IDS_CUSTOM", "Office = Office", "Photo = Photo"}, true},
       {"snmpd only", false, "", {"Custom = IDS_CUSTOM", "Standard = Standard"}, false},
+      // clang-format on
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.name);

@@ -172,6 +172,7 @@ TEST(DialogHostTest, AFailedStepSaysWhichLineFailedAndWhy) {
     std::string script;
     std::vector<std::string> errorParts;
   } kCases[] = {
+      // clang-format off
       {"a title no item has",
        quiet + "load\npanes\nshow com.vek.rvx.pde.FinishingKind\npick bindingSelection Left\n",
        {"error: line 5: pick: control \"bindingSelection\": no item has the title \"Left\"; the titles are \"",
@@ -183,6 +184,7 @@ TEST(DialogHostTest, AFailedStepSaysWhichLineFailedAndWhy) {
       {"the script ends inside a dialog", configure,
        {"error: line 5: click: the script ended inside the dialog this line opened: "
         "modal script exhausted in window \"Configure\"\n"}},
+      // clang-format on
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);

@@ -110,12 +110,14 @@ TEST(PrintMethodHostTest, ServedDocumentBoxesAreDestinationsThatReachTheTicket) 
   const std::string job = host.Path("job.ps");
   WriteFile(job, SamplePostScript());
   const ChildResult run = host.Run(
+      // clang-format off
       "setting " + kPrefix + "EnableSNMP Yes\nsetting " + kPrefix + "HostName " + Quoted(printer.host()) + "\n" +
       "setting " + kPrefix + "SNMPCommunityName " + community + "\n" + kShow +
       "wait-item workFlowPopupButton \"Proofs & drafts\" 30\n"
       "items workFlowPopupButton\n"
       "pick workFlowPopupButton \"Proofs & drafts\"\ndump model\ndump controls\n"
       "print " + host.Path("options") + " cupsfilter " + job + " " + host.Path("out") + "\n");
+      // clang-format on
   ASSERT_EQ(run.exitStatus, 0) << run.out << run.err;
   EXPECT_TRUE(Has(run.out, "item: Print queue = scheduledJobs\nitem: Waiting jobs = waitingJobs\n"
                            "item: Archive = Archive\nitem: Proofs & drafts = Proofs & drafts\n"))

@@ -181,11 +181,13 @@ ui::BuiltView TLQ550_FinishingPDE::loadInterface() {
 
   const std::pair<const char*, std::pair<ui::View*, std::pair<const char*, void (TLQ550_FinishingPDE::*)()>>>
       kBoxes[] = {
+          // clang-format off
           {"offsetStack", {rows["output"], {"IDS_FIN_OFFSETSTACKING", &TLQ550_FinishingPDE::OnSelectChangeOffsetStacked}}},
           {"separatorSheet",
            {rows["output"], {"IDS_FIN_SEPARATORSHEET", &TLQ550_FinishingPDE::OnSelectChangeSeparatorSheet}}},
           {"printInside", {rows["folding"], {"IDS_FIN_FIRSTPAGEINSIDE", &TLQ550_FinishingPDE::OnSelectChangePrintInside}}},
           {"rotate180Button", {rows["rotate180"], {"IDS_FIN_ROTATE180", &TLQ550_FinishingPDE::OnSelectChangeRotate180}}},
+          // clang-format on
       };
   for (const auto& box : kBoxes) {
     auto check = builder.make<ui::CheckBox>(box.first, box.second.first, box.second.second.first);

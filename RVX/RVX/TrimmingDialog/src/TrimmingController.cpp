@@ -306,7 +306,9 @@ void TLQ550_TrimmingController::okAction() {
   std::snprintf(shortEdge, sizeof shortEdge, "%f", ToMillimetres(m_shortEdgeValue));
   if (m_context.bridge) {
     const PlatformDictionary values(
+        // clang-format off
         {{kLongEdgeKey, PlatformValue::String(std::string(longEdge))}, {kShortEdgeKey, PlatformValue::String(std::string(shortEdge))}});
+        // clang-format on
     if (!m_context.bridge->TrySetDataItems(values))
       Logger().warning("The trim values %s and %s were not taken", longEdge, shortEdge);
   }

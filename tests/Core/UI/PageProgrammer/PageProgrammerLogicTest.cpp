@@ -426,6 +426,7 @@ TEST_F(PageProgrammerTest, DamagedProgrammeIsReplacedByTheDefault)
         void (*damage)(CDataTypePageProgrammer&);
     };
     const Case kCases[] = {
+        // clang-format off
         {"gap", [](CDataTypePageProgrammer& p) {
              p.m_sPageProgram.aPageProgramStepDataVector[0].sRangeMax = 4;
              p.m_sPageProgram.aPageProgramStepDataVector[1].sRangeMin = 7;
@@ -454,6 +455,7 @@ TEST_F(PageProgrammerTest, DamagedProgrammeIsReplacedByTheDefault)
              s[0].sRangeMin = s[0].sRangeMax = 3;
              s[0].eProcess = static_cast<SPageProgramStepDataTag::EProcessTag>(4);
          }},
+        // clang-format on
     };
     for (const Case& c : kCases)
     {

@@ -141,6 +141,7 @@ TEST_F(PrinterDocumentsTest, DocumentBoxesBecomeTheDestinations)
         std::vector<std::wstring> want;
     };
     const Case kCases[] = {
+        // clang-format off
         {"boxes in order, the empty name dropped",
          L"<Tessaries>\n  <Tessary name=\"Archive\"/>\n  <Other name=\"x\"/>\n  <Tessary name=\"\"/>\n"
          L"  <Tessary id=\"3\" name=\"Proofs\"/>\n</Tessaries>",
@@ -152,6 +153,7 @@ TEST_F(PrinterDocumentsTest, DocumentBoxesBecomeTheDestinations)
          {L" A ", L" A "}},
         {"a box nested deeper is not one", L"<r><x><Tessary name=\"Deep\"/></x></r>", true, {}},
         {"not XML", L"<r><Tessary name=\"Cut", false, {}},
+        // clang-format on
     };
     for (const Case& c : kCases)
     {

@@ -68,12 +68,14 @@ TEST(TonerRuleTest, CasesWhereOneRuleOrNeitherWrites)
     SnmpAnswer printing = TwoToners(L"black");
     printing[kTonerState + "2"] = L"2";
     const Case kCases[] = {
+        // clang-format off
         {"state only", {{kTonerState + "1", L"16"}}, kNothing,
          {{{"TonerColor", L"TonerColorBlack"}, {"TonerLevel", L"-2"}, {"TonerState", L"TonerStateEmpty"}}}},
         {"capital colorant", TwoToners(L"Black"), kNothing, kNothing},
         {"unequal columns", unequal, kNothing, kNothing},
         {"marker printing", printing, kNothing, kNothing},
         {"state unknown, status rule", {{kTonerState + "1", L"3"}}, kNothing, kNothing},
+        // clang-format on
     };
     for (const Case& c : kCases)
     {
@@ -102,6 +104,7 @@ TEST(MediaRuleTest, TraysOfOneMediumAddUp)
         MapDataModel::Rows want;
     };
     const Case kCases[] = {
+        // clang-format off
         {"three trays", {L"Plain", L"Plain", L"Glossy"}, {L"250", L"0", L"100"}, {L"500", L"500", L"200"},
          {{{"MediaDisplayName", L"Plain"}, {"MediaTrayLevel", L"25"}},
           {{"MediaDisplayName", L"Glossy"}, {"MediaTrayLevel", L"50"}}}},
@@ -118,6 +121,7 @@ TEST(MediaRuleTest, TraysOfOneMediumAddUp)
          {{{"MediaDisplayName", L"Plain"}, {"MediaTrayLevel", L"100"}}}},
         {"a level that is no number", {L"Plain"}, {L"12a"}, {L"500"}, kNothing},
         {"a level beyond 32 bits", {L"Plain"}, {L"99999999999"}, {L"500"}, kNothing},
+        // clang-format on
     };
     for (const Case& c : kCases)
     {

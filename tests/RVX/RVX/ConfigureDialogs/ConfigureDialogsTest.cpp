@@ -109,6 +109,7 @@ TEST_F(ConfigureDialogsTest, OkRestartsCommunicationOnlyAfterAChange) {
     bool restarted;
   };
   const Case kCases[] = {
+      // clang-format off
       {"OK untouched", true, {{ui::ScriptStep::OK, "", ""}}, "ok", false},
       {"typed, then Cancel", true, {{ui::ScriptStep::Type, "hostname", "127.0.0.1"}, {ui::ScriptStep::Cancel, "", ""}},
        "cancel", false},
@@ -116,6 +117,7 @@ TEST_F(ConfigureDialogsTest, OkRestartsCommunicationOnlyAfterAChange) {
        true},
       {"SNMP switched on, then OK", false, {{ui::ScriptStep::Check, "enableSNMP", "on"}, {ui::ScriptStep::OK, "", ""}},
        "ok", true},
+      // clang-format on
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.name);
@@ -275,12 +277,14 @@ TEST_F(ConfigureDialogsTest, ModuleRowsShowTheirChoicesAndLabels) {
     std::vector<std::string> texts;
   };
   const Case kCases[] = {
+      // clang-format off
       {"HCS2_1", {"Disable", "1", "2", "3", "4"}, "High capacity stacker", {"Off", "1", "2", "3", "[X] 4"}},
       {"StackerStapler", {"Disable", "Enable"}, "Stacker stapler", {"Off", "On"}},
       {"StackerJ2_2", {"Disable"}, "Stacker J2", {"Off"}},
       {"OptionalPuncher$OptionalPuncherNK7", {"Disable", "OptionalPuncher$OptionalPuncherNK7$OptionalSaddleStitcher"},
        "Punch unit+Punch unit NK7", {"Off", "Punch unit+Punch unit NK7+Saddle stitcher QR2"}},
       {"NoSuchModule", {"Disable"}, "[X] NoSuchModule", {"Off"}},
+      // clang-format on
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.module);

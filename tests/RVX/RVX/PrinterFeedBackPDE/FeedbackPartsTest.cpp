@@ -142,6 +142,7 @@ TEST(ConnectionStatusTextTest, TextsForEachState) {
     const char* text;
   };
   const Case kCases[] = {
+      // clang-format off
       {"off with host", {"No", "printer1", "BidiConnected", "Room 4"}, "printer1: Printer communication is switched off"},
       {"off without host", {"No", "", none, none}, "Printer communication is switched off"},
       {"off, host missing", {"No", none, none, none}, "Printer communication is switched off"},
@@ -156,6 +157,7 @@ TEST(ConnectionStatusTextTest, TextsForEachState) {
       {"connected without host", {"Yes", none, "BidiConnected", "Room 4"}, "Printer communication is not configured"},
       // Inserted text is never expanded again.
       {"location with %s", {"Yes", "printer1", "BidiConnected", "Hall %s '%s'"}, "Connected to printer1, location 'Hall %s '%s''"},
+      // clang-format on
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.what);
@@ -191,6 +193,7 @@ TEST(StapleImageNameTest, TheRowsStateChoosesThePicture) {
     const char* name;
   };
   const Case kCases[] = {
+      // clang-format off
       {"empty", {{{"StaplerStapleState", "StaplerStapleStateEmpty"}}}, "staple_empty"},
       {"low", {{{"StaplerStapleState", "StaplerStapleStateLow"}}}, "staple_low"},
       {"full", {{{"StaplerStapleState", "StaplerStapleStateFull"}}}, "staple_full"},
@@ -198,6 +201,7 @@ TEST(StapleImageNameTest, TheRowsStateChoosesThePicture) {
       {"no property", {{}}, ""},
       {"no row", {}, ""},
       {"two rows", {{{"StaplerStapleState", "StaplerStapleStateLow"}}, {{"StaplerStapleState", "StaplerStapleStateLow"}}}, ""},
+      // clang-format on
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.what);

@@ -162,6 +162,7 @@ TEST(SnmpClientDataTest, Equality)
     auto base = Task(a, "h", {"1.3", "1.4"}, 5);
     struct Case { const char* name; std::function<void(TLQ550_SnmpClientData&)> change; bool equal; };
     const Case kCases[] = {
+        // clang-format off
         {"all equal", [](TLQ550_SnmpClientData&) {}, true},
         {"walk flag", [](TLQ550_SnmpClientData& t) { t.walkTree = false; }, false},
         {"client", [&](TLQ550_SnmpClientData& t) { t.client = b; }, false},
@@ -169,6 +170,7 @@ TEST(SnmpClientDataTest, Equality)
         {"repeat", [](TLQ550_SnmpClientData& t) { t.repeat = 0; }, false},
         {"community", [](TLQ550_SnmpClientData& t) { t.communityName = "x"; }, false},
         {"tag", [](TLQ550_SnmpClientData& t) { t.tag = 1; }, false},
+        // clang-format on
     };
     for (const Case& c : kCases)
     {

@@ -66,6 +66,7 @@ TEST_F(SNMPCommTest, ValueTextsByType)
                peers::Override(base + "7", "timeticks", "12345") + peers::Override(base + "8", "octet_str", "0x" + hex));
     const TLQ550_SNMPComm::Values values = Retrieve(base.substr(0, base.size() - 1), true).value_or(TLQ550_SNMPComm::Values());
     const TLQ550_SNMPComm::Values want = {
+        // clang-format off
         {base + "1", "-2"},
         {base + "2", "4294967295"},
         {base + "3", ".1.3.6"},
@@ -73,6 +74,7 @@ TEST_F(SNMPCommTest, ValueTextsByType)
         {base + "6", "ab\xef\xbf\xbd" "cd"},  // an ill-formed byte becomes U+FFFD
         {base + "7", "12345"},
         {base + "8", std::string(510, 'a') + "\xc3\xa9"},  // cut at 512 bytes on a character boundary
+        // clang-format on
     };
     EXPECT_EQ(values, want);
 }

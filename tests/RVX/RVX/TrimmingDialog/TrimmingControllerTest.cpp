@@ -60,7 +60,9 @@ class TrimmingControllerTest : public ::testing::Test {
   void SetTrim(const std::string& longEdge, const std::string& shortEdge, const std::string& method = "FinishedSize") {
     ASSERT_TRUE(bridge->TrySetDataItems(PlatformDictionary({{"TrimmingMethod", PlatformValue::String(method)}})));
     ASSERT_TRUE(bridge->TrySetDataItems(PlatformDictionary(
+        // clang-format off
         {{"TrimSizeLongEdge", PlatformValue::String(longEdge)}, {"TrimSizeShortEdge", PlatformValue::String(shortEdge)}})));
+        // clang-format on
   }
   std::string Model(const char* key) { return bridge->TryGetDataItemforKey(key).value_or("<none>"); }
   TLQ550_TrimmingController& Dialog(const std::string& method) {
