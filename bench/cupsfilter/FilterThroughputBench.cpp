@@ -52,7 +52,8 @@ const std::string& Job(std::size_t mebibytes)
     FILE* file = std::fopen(path.c_str(), "wb");
     std::string page;
     for (int line = 0; line < 60; ++line)
-        page += "72 " + std::to_string(700 - line * 10) + " moveto (The quick brown fox jumps over the lazy dog "
+        page += "72 " + std::to_string(700 - line * 10) +
+                " moveto (The quick brown fox jumps over the lazy dog "
                 "0123456789) show\n";
     std::fputs("%!PS-Adobe-3.0\n%%Pages: (atend)\n%%EndComments\n%%BeginProlog\n%%EndProlog\n", file);
     const std::size_t target = mebibytes << 20;
@@ -156,8 +157,7 @@ struct InTurn
 // Runs the other program, then the filter, once per iteration, so that both
 // see the same load; the iteration time is the filter's. Stops with an error
 // when either fails or writes nothing.
-InTurn RunInTurn(benchmark::State& state, const std::function<Outcome()>& other,
-                 const std::function<Outcome()>& filter)
+InTurn RunInTurn(benchmark::State& state, const std::function<Outcome()>& other, const std::function<Outcome()>& filter)
 {
     InTurn totals;
     for (auto _ : state)
@@ -197,8 +197,9 @@ void BM_Filter(benchmark::State& state)
 void BM_FilterWatermarkEveryPage(benchmark::State& state)
 {
     const std::string& job = Job(static_cast<std::size_t>(state.range(0)));
-    const std::string options = "com.vek.print.printsettings.Watermark+enabled=Enabled "
-                                "com.vek.print.printsettings.Watermark+text+string=DRAFT";
+    const std::string options =
+        "com.vek.print.printsettings.Watermark+enabled=Enabled "
+        "com.vek.print.printsettings.Watermark+text+string=DRAFT";
     for (auto _ : state)
         Report(state, Pipe({"q", "1", "user", "bench", "1", options}, kFilter, job));
 }
@@ -211,7 +212,9 @@ void BM_FilterAgainstCatInTurn(benchmark::State& state)
     const std::string& job = Job(static_cast<std::size_t>(state.range(0)));
     const InTurn totals = RunInTurn(
         state, [&job] { return Pipe({"cat"}, "/bin/cat", job); },
-        [&job] { return Pipe({"q", "1", "user", "bench", "1", ""}, kFilter, job); });
+        [&job] {
+            return Pipe({"q", "1", "user", "bench", "1", ""}, kFilter, job);
+        });
     const double catSeconds = totals.otherSeconds;
     const double filterSeconds = totals.filterSeconds;
     const double catCpu = totals.otherCpu;
@@ -256,12 +259,13 @@ std::string OnePageJob()
     const std::string path = OnePageJobPath();
     if (FILE* file = std::fopen(path.c_str(), "wb"))
     {
-        std::fputs("%!PS-Adobe-3.0\n%%Creator: bench\n%%Title: one page\n%%Pages: 1\n"
-                   "%%BoundingBox: 0 0 595 842\n%%DocumentMedia: A4 595 842 0 () ()\n%%EndComments\n"
-                   "%%BeginProlog\n/F { findfont exch scalefont setfont } bind def\n%%EndProlog\n"
-                   "%%BeginSetup\n%%EndSetup\n%%Page: 1 1\n%%BeginPageSetup\n%%EndPageSetup\n"
-                   "10 /Helvetica F\n",
-                   file);
+        std::fputs(
+            "%!PS-Adobe-3.0\n%%Creator: bench\n%%Title: one page\n%%Pages: 1\n"
+            "%%BoundingBox: 0 0 595 842\n%%DocumentMedia: A4 595 842 0 () ()\n%%EndComments\n"
+            "%%BeginProlog\n/F { findfont exch scalefont setfont } bind def\n%%EndProlog\n"
+            "%%BeginSetup\n%%EndSetup\n%%Page: 1 1\n%%BeginPageSetup\n%%EndPageSetup\n"
+            "10 /Helvetica F\n",
+            file);
         for (int line = 0; line < 60; ++line)
             std::fprintf(file, "72 %d moveto (The quick brown fox jumps over the lazy dog 0123456789) show\n",
                          780 - line * 12);

@@ -130,8 +130,7 @@ int RunJob(int argc, char* argv[], const std::string& executablePath, int savedO
         std::string why;
         if (!LoadTabCaptionModule(TLQ550_SystemUtils::appBundlePath, *drawing, why))
         {
-            log.error("the job has tab captions, but their renderer cannot be loaded: %s, bailing out...",
-                      why.c_str());
+            log.error("the job has tab captions, but their renderer cannot be loaded: %s, bailing out...", why.c_str());
             return 1;
         }
     }
@@ -174,8 +173,7 @@ int RunJob(int argc, char* argv[], const std::string& executablePath, int savedO
 
     switch (result)
     {
-        case PostscriptParser::UPDATE_DONE:
-            return 0;
+        case PostscriptParser::UPDATE_DONE: return 0;
         case PostscriptParser::UPDATE_NO_HEADER:
             log.error("the print data has no PostScript or PDF header line, nothing printed");
             return 1;

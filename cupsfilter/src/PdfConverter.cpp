@@ -64,8 +64,8 @@ int PdfConverter::Start(const std::string& header, PostscriptInput& rest)
     const int fd = m_makeTemporaryFile ? m_makeTemporaryFile(m_temporaryPath) : -1;
     if (fd < 0)
     {
-        m_failure = "no temporary file for the PDF document, so " + m_program + " cannot convert it: " +
-                    std::strerror(errno);
+        m_failure =
+            "no temporary file for the PDF document, so " + m_program + " cannot convert it: " + std::strerror(errno);
         m_temporaryPath.clear();
         return -1;
     }

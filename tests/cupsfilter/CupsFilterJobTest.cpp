@@ -136,11 +136,10 @@ TEST(CupsFilterJobTest, ProductOptionsReachTheModel)
         probe = &job.dataModelInterface();
         programme = *probe->TryGetDataItemforKey("PageProgrammerDataTypeJSONString");
     }
-    const std::string options = Option("Layout", "Booklet") + " " + Option("JobName", "") + " " +
-                                Option("SNMPCommunityName", "secret") + " " +
-                                Option("PageProgrammerDataTypeJSONString", *CompressAndEncode(programme)) + " " +
-                                Option("SerializedTabCaptionDataType", "damaged") + " " +
-                                Option("CurrentPrinterConfiguration", "ignored");
+    const std::string options =
+        Option("Layout", "Booklet") + " " + Option("JobName", "") + " " + Option("SNMPCommunityName", "secret") + " " +
+        Option("PageProgrammerDataTypeJSONString", *CompressAndEncode(programme)) + " " +
+        Option("SerializedTabCaptionDataType", "damaged") + " " + Option("CurrentPrinterConfiguration", "ignored");
     cupsfilter job(Job(options));
     const PlatformDictionary& read = job.cupsOptionsDict();
     EXPECT_EQ(Value(read, "Layout"), "Booklet");
@@ -151,8 +150,7 @@ TEST(CupsFilterJobTest, ProductOptionsReachTheModel)
     EXPECT_EQ(Value(read, "CurrentPrinterConfiguration"), "(absent)");
     EXPECT_EQ(Value(read, "NumberOfCopies"), "3");
     EXPECT_EQ(job.dataModelInterface().TryGetDataItemforKey("Layout"), std::optional<std::string>("Booklet"));
-    EXPECT_EQ(job.dataModelInterface().TryGetDataItemforKey("JobName"),
-              std::optional<std::string>("Quarterly report"));
+    EXPECT_EQ(job.dataModelInterface().TryGetDataItemforKey("JobName"), std::optional<std::string>("Quarterly report"));
 }
 
 TEST(CupsFilterJobTest, FinishingAndMediaKeywordsReachTheModel)
@@ -162,9 +160,9 @@ TEST(CupsFilterJobTest, FinishingAndMediaKeywordsReachTheModel)
         const char* key;
         const char* value;
     };
-    const Case kCases[] = {{"Binding", "StapleTopLeft"}, {"Punchhole", "2 left"}, {"Folding", "Half-fold"},
-                           {"Document orientation", "Landscape"}, {"Order", "OrderReversed"},
-                           {"FaceUpDown", "FaceUpDownUp"}};
+    const Case kCases[] = {{"Binding", "StapleTopLeft"}, {"Punchhole", "2 left"},
+                           {"Folding", "Half-fold"},     {"Document orientation", "Landscape"},
+                           {"Order", "OrderReversed"},   {"FaceUpDown", "FaceUpDownUp"}};
     for (const Case& c : kCases)
     {
         cupsfilter job(Job(Option(c.key, c.value)));
@@ -187,8 +185,8 @@ TEST(CupsFilterJobTest, StandardCupsOptionsStandInForThePlatformSettings)
         {"", "3", "simplex", "Long edge", "By Set"},
         {"sides=two-sided-long-edge", "3", "duplex", "Long edge", "By Set"},
         {"sides=two-sided-short-edge Collate=False", "3", "duplex", "Short edge", "By Page"},
-        {"sides=one-sided multiple-document-handling=separate-documents-uncollated-copies", "3", "simplex",
-         "Long edge", "By Page"},
+        {"sides=one-sided multiple-document-handling=separate-documents-uncollated-copies", "3", "simplex", "Long edge",
+         "By Page"},
         {"com.apple.print.PrintSettings.PMDuplexing..n.=2 sides=one-sided", "3", "duplex", "Long edge", "By Set"},
         {"com.apple.print.PrintSettings.PMCopies..n.=9 com.apple.print.PrintSettings.PMCopyCollate..b.=false "
          "Collate=True",

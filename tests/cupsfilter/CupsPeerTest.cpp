@@ -61,12 +61,12 @@ TEST(CupsPeerTest, JsonAndCompressedValuesAndADamagedOptionThroughCupsfilter)
     const std::string ps = folder.path() + "/job.ps";
     WriteFile(ps, SamplePostScript());
     const std::string programme = "{\"aPageProgramData\":[]}";
-    const ChildResult run = RunCupsfilter(
-        "Dovrin",
-        {Option("PageProgrammerDataTypeJSONString", *CompressAndEncode(programme)),
-         Option("SerializedTabCaptionDataType", "%78%9cbroken"), Option("Binding", "StapleTopLeft"),
-         Option("Folding", "Half-fold"), "sides=two-sided-long-edge"},
-        ps, {"-n", "2"});
+    const ChildResult run =
+        RunCupsfilter("Dovrin",
+                      {Option("PageProgrammerDataTypeJSONString", *CompressAndEncode(programme)),
+                       Option("SerializedTabCaptionDataType", "%78%9cbroken"), Option("Binding", "StapleTopLeft"),
+                       Option("Folding", "Half-fold"), "sides=two-sided-long-edge"},
+                      ps, {"-n", "2"});
     EXPECT_EQ(run.exitStatus, 0) << run.err;
     std::string ticket;
     EXPECT_TRUE(SplitOutput(run.out, SamplePostScript(), ticket));
@@ -95,18 +95,17 @@ TEST(CupsPeerTest, TheSelectedMediumReachesTheTicketThroughCupsfilter)
         {"Media catalog", "SelectedMediaJsonString", "Media Size Policy As MediaCatalog Size",
          "media_job_size_from_catalog", "595.3 841.9"},
         {"Media catalog", "SelectedMediaJsonString", "Media Size Policy As Document Size", "media_job", nullptr},
-        {"Custom media", "TempMediaJsonString", "Media Size Policy As MediaCatalog Size",
-         "media_job_size_from_catalog", "595.3 841.9"},
+        {"Custom media", "TempMediaJsonString", "Media Size Policy As MediaCatalog Size", "media_job_size_from_catalog",
+         "595.3 841.9"},
     };
     for (const Case& c : kCases)
     {
         // Quoted as CUPS option syntax asks for values with blanks.
-        const ChildResult run =
-            RunCupsfilter("Dovrin",
-                       {Option("Media type used", std::string("'") + c.mediaTypeUsed + "'"),
-                        Option("MediaSizePolicy", std::string("'") + c.policy + "'"),
-                        Option(c.mediumKey, "'" + medium.SerializedString() + "'")},
-                       ps);
+        const ChildResult run = RunCupsfilter("Dovrin",
+                                              {Option("Media type used", std::string("'") + c.mediaTypeUsed + "'"),
+                                               Option("MediaSizePolicy", std::string("'") + c.policy + "'"),
+                                               Option(c.mediumKey, "'" + medium.SerializedString() + "'")},
+                                              ps);
         const std::string where = std::string(c.mediumKey) + ", " + c.policy;
         EXPECT_EQ(run.exitStatus, 0) << run.err;
         std::string ticket;
@@ -121,11 +120,9 @@ TEST(CupsPeerTest, TheSelectedMediumReachesTheTicketThroughCupsfilter)
         EXPECT_EQ(TicketValues(ticket, media + "/@MediaColorNameDetails"), Values{"Ivory"}) << where;
         EXPECT_EQ(TicketValues(ticket, media + "/@Weight"), Values{"200"}) << where;
         EXPECT_EQ(TicketValues(ticket, media + "/@HoleType"), Values{"R4-generic"}) << where;
-        EXPECT_EQ(TicketValues(ticket, media + "/@Dimension"), c.dimension ? Values{c.dimension} : Values{})
-            << where;
+        EXPECT_EQ(TicketValues(ticket, media + "/@Dimension"), c.dimension ? Values{c.dimension} : Values{}) << where;
     }
 }
-
 
 ChildResult Tool(const std::vector<std::string>& argv)
 {
@@ -154,12 +151,12 @@ TEST(CupsPeerTest, APrivateSchedulerPrintsThroughTheInstalledFilter)
     WriteFile(job, SamplePostScript());
     WriteFile(out, "");
     chmod(out.c_str(), 0666);
-    const ChildResult add = Tool({"/usr/sbin/lpadmin", "-h", cupsd.Host(), "-p", "q", "-E", "-v", "file://" + out,
-                                  "-P", root.path() + "/usr/share/ppd/osprel/Dovrin.ppd"});
+    const ChildResult add = Tool({"/usr/sbin/lpadmin", "-h", cupsd.Host(), "-p", "q", "-E", "-v", "file://" + out, "-P",
+                                  root.path() + "/usr/share/ppd/osprel/Dovrin.ppd"});
     ASSERT_EQ(add.exitStatus, 0) << add.err;
-    const ChildResult print = Tool({"/usr/bin/lp", "-h", cupsd.Host(), "-d", "q", "-n", "2", "-o",
-                                    Option("Binding", "StapleTopLeft"), "-o", Option("Punchhole", "'2 left'"),
-                                    "-o", "sides=two-sided-long-edge", "-o", "media=A4", job});
+    const ChildResult print =
+        Tool({"/usr/bin/lp", "-h", cupsd.Host(), "-d", "q", "-n", "2", "-o", Option("Binding", "StapleTopLeft"), "-o",
+              Option("Punchhole", "'2 left'"), "-o", "sides=two-sided-long-edge", "-o", "media=A4", job});
     ASSERT_EQ(print.exitStatus, 0) << print.err;
 
     // The job is done when nothing is left in the queue.

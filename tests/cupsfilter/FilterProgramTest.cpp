@@ -134,8 +134,7 @@ TEST(FilterProgramTest, ADamagedOptionIsLoggedAndTheJobStillPrints)
     const std::string options = Option("PageProgrammerDataTypeJSONString", "%78%9c%ff%00garbage") + " " +
                                 Option("SerializedTabCaptionDataType", "notcompressed") + " " +
                                 Option("Layout", "Booklet");
-    const ChildResult run =
-        RunFilter("Dovrin", {"q", "7", "u", "t", "1", options}, Env("Dovrin"), SamplePostScript());
+    const ChildResult run = RunFilter("Dovrin", {"q", "7", "u", "t", "1", options}, Env("Dovrin"), SamplePostScript());
     EXPECT_EQ(run.exitStatus, 0) << run.err;
     std::string ticket;
     EXPECT_TRUE(SplitOutput(run.out, SamplePostScript(), ticket));
@@ -267,7 +266,7 @@ TEST(FilterProgramTest, MarkersNeverFollowLinksNorDeleteAnythingButARegularPrevi
     const std::string victim = elsewhere.path() + "/victim";
     WriteFile(victim, "keep");
     ASSERT_EQ(symlink(victim.c_str(), (tmp.path() + "/20").c_str()), 0);  // previous of 21: a link
-    ASSERT_EQ(mkdir((tmp.path() + "/31").c_str(), 0700), 0);               // previous of 32: a folder
+    ASSERT_EQ(mkdir((tmp.path() + "/31").c_str(), 0700), 0);              // previous of 32: a folder
     ASSERT_EQ(symlink(victim.c_str(), (tmp.path() + "/41").c_str()), 0);  // 41's own marker: a link
     ChildOptions options;
     options.program = FilterOf("Dovrin");

@@ -92,7 +92,8 @@ ChildResult RunCupsfilter(const std::string& family, const std::vector<std::stri
 
 bool SplitOutput(const std::string& output, const std::string& document, std::string& ticket)
 {
-    if (output.size() < document.size() || output.compare(output.size() - document.size(), document.size(), document) != 0)
+    if (output.size() < document.size() ||
+        output.compare(output.size() - document.size(), document.size(), document) != 0)
         return false;
     ticket = output.substr(0, output.size() - document.size());
     return true;
@@ -226,10 +227,11 @@ std::string SamplePostScript()
 
 std::string SamplePdf()
 {
-    return std::string("%PDF-1.4\n%\xe2\xe3\xcf\xd3\n1 0 obj\n<</Type/Catalog/Pages 2 0 R>>\nendobj\n"
-                       "2 0 obj\n<</Type/Pages/Kids[3 0 R]/Count 1>>\nendobj\n"
-                       "3 0 obj\n<</Type/Page/Parent 2 0 R/MediaBox[0 0 595 842]>>\nendobj\n"
-                       "xref\n0 4\n0000000000 65535 f \n0000000015 00000 n \n0000000060 00000 n \n"
-                       "0000000111 00000 n \ntrailer\n<</Size 4/Root 1 0 R>>\nstartxref\n178\n%%EOF\n") +
+    return std::string(
+               "%PDF-1.4\n%\xe2\xe3\xcf\xd3\n1 0 obj\n<</Type/Catalog/Pages 2 0 R>>\nendobj\n"
+               "2 0 obj\n<</Type/Pages/Kids[3 0 R]/Count 1>>\nendobj\n"
+               "3 0 obj\n<</Type/Page/Parent 2 0 R/MediaBox[0 0 595 842]>>\nendobj\n"
+               "xref\n0 4\n0000000000 65535 f \n0000000015 00000 n \n0000000060 00000 n \n"
+               "0000000111 00000 n \ntrailer\n<</Size 4/Root 1 0 R>>\nstartxref\n178\n%%EOF\n") +
            std::string("\0\x01binary tail", 13);
 }

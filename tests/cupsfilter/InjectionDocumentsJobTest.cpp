@@ -50,7 +50,7 @@ const std::vector<std::pair<std::string, std::string>> kFirstPageMarkOver = {
     {"Watermark position", "Print on foreground"},
     {"Watermark type", "Single"}};
 const std::vector<std::pair<std::string, std::string>> kEveryPageMark = {{"Watermark enabled", "Enabled"},
-                                                                        {"Watermark type", "Single"}};
+                                                                         {"Watermark type", "Single"}};
 
 // A4 with the box, tab stock with the box and a caption, an inserted tab sheet.
 const Sheet kPage = {false, 0, true, false};

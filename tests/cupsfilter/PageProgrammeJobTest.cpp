@@ -47,7 +47,8 @@ PlatformDictionary CommitAndSavePreset(const Programme& p, bool& committed, std:
     NoTexts texts;
     TLQ550_PageProgrammerLogicImpl logic(*bridge.getDataModelInterfacePointer(), texts, L"simplex");
     for (const auto& range : p.ranges)
-        codes.push_back(logic.AddModifyPageRanges(range.first, stringToWString(TLQ550_CMedia(*range.second).SerializedString())));
+        codes.push_back(
+            logic.AddModifyPageRanges(range.first, stringToWString(TLQ550_CMedia(*range.second).SerializedString())));
     for (int step : p.stapledSteps)
     {
         logic.SetSelectedStepIndexes({step});
@@ -104,7 +105,12 @@ TEST(PageProgrammeJobTest, ACommittedProgrammeReachesTheTicketThroughThePreset)
 {
     const TLQ550_CMedia plain(L"Plain", L"Plain", L"White", 2100, 2970, 80, 0, 1, false, false);
     const TLQ550_CMedia board(L"Cover board", L"Coated", L"Blue", 2100, 2970, 250, 0, 1, false, false);
-    enum Staple { NONE, SINGLE, DOUBLE };
+    enum Staple
+    {
+        NONE,
+        SINGLE,
+        DOUBLE
+    };
     struct Case
     {
         Staple staple;

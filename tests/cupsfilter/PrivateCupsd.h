@@ -62,11 +62,10 @@ public:
                       "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
                       "<Policy default>\n  <Limit All>\n    Order deny,allow\n  </Limit>\n</Policy>\n");
         WriteFile(m_root + "/etc/cups-files.conf",
-                  "FileDevice Yes\nUser lp\nGroup lp\nSystemGroup root\nServerRoot " + m_root +
-                      "/etc\nStateDir " + m_root + "/state\nCacheDir " + m_root + "/cache\nRequestRoot " + m_root +
-                      "/spool\nTempDir " + m_root + "/spool/tmp\nServerBin " + serverBin + "\nAccessLog " + m_root +
-                      "/log/access_log\nErrorLog " + m_root + "/log/error_log\nPageLog " + m_root +
-                      "/log/page_log\n");
+                  "FileDevice Yes\nUser lp\nGroup lp\nSystemGroup root\nServerRoot " + m_root + "/etc\nStateDir " +
+                      m_root + "/state\nCacheDir " + m_root + "/cache\nRequestRoot " + m_root + "/spool\nTempDir " +
+                      m_root + "/spool/tmp\nServerBin " + serverBin + "\nAccessLog " + m_root +
+                      "/log/access_log\nErrorLog " + m_root + "/log/error_log\nPageLog " + m_root + "/log/page_log\n");
         m_pid = fork();
         if (m_pid == 0)
         {
@@ -76,7 +75,8 @@ public:
             dup2(null, 2);
             const std::string conf = m_root + "/etc/cupsd.conf";
             const std::string files = m_root + "/etc/cups-files.conf";
-            execl("/usr/sbin/cupsd", "/usr/sbin/cupsd", "-f", "-c", conf.c_str(), "-s", files.c_str(), static_cast<char*>(nullptr));
+            execl("/usr/sbin/cupsd", "/usr/sbin/cupsd", "-f", "-c", conf.c_str(), "-s", files.c_str(),
+                  static_cast<char*>(nullptr));
             _exit(127);
         }
         for (int attempt = 0; attempt < 400; ++attempt)

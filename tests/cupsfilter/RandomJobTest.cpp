@@ -20,10 +20,29 @@ std::string RandomBytes(std::mt19937& random, std::size_t size, const std::strin
 
 std::string RandomOptions(std::mt19937& random)
 {
-    const char* kPieces[] = {"com.vek.print.printsettings.", "PageProgrammerDataTypeJSONString",
-                             "SerializedTabCaptionDataType", "Layout", "Binding", "=", " ", "'", "\"", "\\", "{",
-                             "}", "%78%9c", "%", "PageSize=Custom.", "x", "in", "media=", "sides=", "Collate=",
-                             "com.apple.print.PrintSettings.PMCopies..n.=", "SelectedMediaJsonString=", "JobName="};
+    const char* kPieces[] = {"com.vek.print.printsettings.",
+                             "PageProgrammerDataTypeJSONString",
+                             "SerializedTabCaptionDataType",
+                             "Layout",
+                             "Binding",
+                             "=",
+                             " ",
+                             "'",
+                             "\"",
+                             "\\",
+                             "{",
+                             "}",
+                             "%78%9c",
+                             "%",
+                             "PageSize=Custom.",
+                             "x",
+                             "in",
+                             "media=",
+                             "sides=",
+                             "Collate=",
+                             "com.apple.print.PrintSettings.PMCopies..n.=",
+                             "SelectedMediaJsonString=",
+                             "JobName="};
     std::string options;
     const int count = static_cast<int>(random() % 30);
     for (int i = 0; i < count; ++i)
@@ -42,23 +61,17 @@ std::string RandomJob(std::mt19937& random)
     const std::string pdf = SamplePdf();
     switch (random() % 6)
     {
-        case 0:
-            return RandomBytes(random, random() % 5000);
-        case 1:
-            return ps.substr(0, random() % (ps.size() + 1));
-        case 2:
-            return pdf.substr(0, random() % (pdf.size() + 1));
-        case 3:
-            return RandomBytes(random, random() % 3000, "\r\n%!PSDF ") + ps;
-        case 4:
-        {
+        case 0: return RandomBytes(random, random() % 5000);
+        case 1: return ps.substr(0, random() % (ps.size() + 1));
+        case 2: return pdf.substr(0, random() % (pdf.size() + 1));
+        case 3: return RandomBytes(random, random() % 3000, "\r\n%!PSDF ") + ps;
+        case 4: {
             std::string damaged = ps;
             for (int i = 0; i < 20; ++i)
                 damaged[random() % damaged.size()] = static_cast<char>(random() % 256);
             return damaged;
         }
-        default:
-            return "%!PS\n" + RandomBytes(random, random() % 20000);
+        default: return "%!PS\n" + RandomBytes(random, random() % 20000);
     }
 }
 

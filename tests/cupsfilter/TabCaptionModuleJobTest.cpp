@@ -92,7 +92,8 @@ TEST(TabCaptionModuleJobTest, ACaptionJobWithoutTheModuleFailsAndOthersPrint)
     EXPECT_EQ(captions.exitStatus, 1) << captions.err;
     EXPECT_TRUE(captions.out.empty()) << captions.out.substr(0, 200);
     EXPECT_NE(captions.err.find("ERROR: cupsfilter - the job has tab captions, but their renderer cannot be "
-                                "loaded: " + bundle + kModule),
+                                "loaded: " +
+                                bundle + kModule),
               std::string::npos)
         << captions.err;
 
@@ -126,7 +127,6 @@ TEST(TabCaptionModuleJobTest, TheInstalledFilterFindsTheInstalledModule)
     EXPECT_EQ(run.exitStatus, 0) << run.err;
     EXPECT_EQ(run.err.find("ERROR:"), std::string::npos) << run.err;
     EXPECT_NE(run.out.find(kCaption), std::string::npos);
-    EXPECT_NE(install.out.find("share/osprel/Dovrin.bundle" + std::string(kModule)), std::string::npos)
-        << install.out;
+    EXPECT_NE(install.out.find("share/osprel/Dovrin.bundle" + std::string(kModule)), std::string::npos) << install.out;
 }
 }  // namespace

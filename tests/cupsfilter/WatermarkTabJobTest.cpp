@@ -86,12 +86,12 @@ TEST(WatermarkTabJobTest, WatermarkOptionsReachThePages)
     TempFolder folder;
     for (const Case& c : kCases)
     {
-        std::string options = SettingOption("Watermark text string", "CONFIDENTIAL") + " " +
-                              SettingOption("Watermark font size", "48");
+        std::string options =
+            SettingOption("Watermark text string", "CONFIDENTIAL") + " " + SettingOption("Watermark font size", "48");
         for (const auto& kv : c.options)
             options += " " + SettingOption(kv.first, kv.second);
-        const FilterRender r = PrintAndRender(options, Document(static_cast<int>(c.marked.size()), c.paintWhite),
-                                              folder.path(), "job");
+        const FilterRender r =
+            PrintAndRender(options, Document(static_cast<int>(c.marked.size()), c.paintWhite), folder.path(), "job");
         ExpectPrinted(r, c.marked.size(), c.name);
         for (std::size_t p = 0; p < r.gs.pages.size() && p < c.marked.size(); ++p)
             EXPECT_EQ(CentreInk(r.gs.pages[p]) > 100, c.marked[p]) << c.name << " page " << p + 1;
@@ -102,9 +102,9 @@ TEST(WatermarkTabJobTest, TabSheetsOfThePageProgramme)
 {
     TempFolder folder;
     {
-        const FilterRender r = PrintAndRender(ProgrammeOptions({{0, 1, 1, true, 0}, {0, 2, 3, true, 0}},
-                                                               {L"Intro", L"Methods", L"Index"}),
-                                              Document(3, false), folder.path(), "tabs");
+        const FilterRender r =
+            PrintAndRender(ProgrammeOptions({{0, 1, 1, true, 0}, {0, 2, 3, true, 0}}, {L"Intro", L"Methods", L"Index"}),
+                           Document(3, false), folder.path(), "tabs");
         ExpectPrinted(r, 3, "three tab pages");
         for (std::size_t p = 0; p < r.gs.pages.size(); ++p)
         {

@@ -10,7 +10,8 @@
 
 #include "SystemUtils.h"
 
-namespace {
+namespace
+{
 
 namespace fs = std::filesystem;
 
@@ -66,14 +67,14 @@ TEST_F(BundleResources, DriverSettingsNameTheFamilysModelCode)
         SCOPED_TRACE(family.name);
         TLQ550_SystemUtils::appBundlePath = Bundle(family).string();
         std::map<std::string, std::wstring> settings;
-        ASSERT_TRUE(TLQ550_SystemUtils::TryGetResource(TLQ550_SystemUtils::FEATURESUBITEM_DEVICESPECIFICSETTINGS,
-                                                       settings));
+        ASSERT_TRUE(
+            TLQ550_SystemUtils::TryGetResource(TLQ550_SystemUtils::FEATURESUBITEM_DEVICESPECIFICSETTINGS, settings));
         EXPECT_EQ(settings["PSPEC_KEY_CSPRINTERMODELNAME"], family.modelCode);
         // Every setting the driver reads is named, so nothing falls back to a default.
-        for (const char* key : {"PSPEC_KEY_EMULATIONTYPE", "PSPEC_KEY_DEFAULTPRINTRESOLUTION",
-                                "PSPEC_KEY_HALFTONESETTINGS__EHALFTONEMODE", "PSPEC_KEY_HALFTONESETTINGS__EHALFTONEALL",
-                                "PSPEC_KEY_HALFTONESETTINGS__EHALFTONETEXT",
-                                "PSPEC_KEY_HALFTONESETTINGS__EHALFTONEGRAPHICS"})
+        for (const char* key :
+             {"PSPEC_KEY_EMULATIONTYPE", "PSPEC_KEY_DEFAULTPRINTRESOLUTION",
+              "PSPEC_KEY_HALFTONESETTINGS__EHALFTONEMODE", "PSPEC_KEY_HALFTONESETTINGS__EHALFTONEALL",
+              "PSPEC_KEY_HALFTONESETTINGS__EHALFTONETEXT", "PSPEC_KEY_HALFTONESETTINGS__EHALFTONEGRAPHICS"})
             EXPECT_EQ(settings.count(key), 1u) << key;
     }
 }
@@ -86,20 +87,15 @@ TEST_F(BundleResources, FeatureListGivesEachFeatureItsPane)
         const wchar_t* pane;
     };
     const Case kCases[] = {
-        {"IDD_FEA_RESOLUTION", L"ImagePDE"},
-        {"IDD_FEA_HALFTONE", L"ImagePDE"},
-        {"IDD_FEA_BRIGHTNESS_CONTRAST", L"ImagePDE"},
-        {"IDD_FEA_HALFTONETEXT", L"ColorPDESecDialog"},
-        {"IDD_FEA_COLORPRESET", L"ColorPDE"},
-        {"IDD_FEA_PUNCHHOLEPRO", L"FinishingPDE"},
-        {"IDD_FEA_PAGEPROGRAMMER", L"MediaTypePDE"},
-        {"IDD_FEA_PRINTMETHOD", L"PrintMethodPDE"},
-        {"IDD_FEA_ACCOUNTING", L"WorkflowPDE"},
-        {"IDD_FEA_AUTODETECT", L"ConfigurationPDE"},
+        {"IDD_FEA_RESOLUTION", L"ImagePDE"},          {"IDD_FEA_HALFTONE", L"ImagePDE"},
+        {"IDD_FEA_BRIGHTNESS_CONTRAST", L"ImagePDE"}, {"IDD_FEA_HALFTONETEXT", L"ColorPDESecDialog"},
+        {"IDD_FEA_COLORPRESET", L"ColorPDE"},         {"IDD_FEA_PUNCHHOLEPRO", L"FinishingPDE"},
+        {"IDD_FEA_PAGEPROGRAMMER", L"MediaTypePDE"},  {"IDD_FEA_PRINTMETHOD", L"PrintMethodPDE"},
+        {"IDD_FEA_ACCOUNTING", L"WorkflowPDE"},       {"IDD_FEA_AUTODETECT", L"ConfigurationPDE"},
         {"IDD_FEA_COLORMAPPINGGROUP", L"false"},
     };
-    const std::set<std::wstring> kPanes = {L"MediaTypePDE", L"FinishingPDE",     L"PrintMethodPDE",
-                                           L"ImagePDE",     L"ColorPDE",         L"WorkflowPDE",
+    const std::set<std::wstring> kPanes = {L"MediaTypePDE",     L"FinishingPDE",      L"PrintMethodPDE",
+                                           L"ImagePDE",         L"ColorPDE",          L"WorkflowPDE",
                                            L"ConfigurationPDE", L"ColorPDESecDialog", L"false"};
     for (const Family& family : kFamilies)
     {

@@ -12,9 +12,7 @@
 #include "StringServices.h"
 #include "TLQ550_CResolver.h"
 
-ConstraintHostSession::ConstraintHostSession(TLQ550_DataStorage* pStore) : m_pStore(pStore)
-{
-}
+ConstraintHostSession::ConstraintHostSession(TLQ550_DataStorage* pStore) : m_pStore(pStore) {}
 
 bool ConstraintHostSession::Run(std::istream& in, std::ostream& out)
 {
@@ -59,8 +57,8 @@ int ConstraintHostSession::SelectConfiguration(const std::string& identifier)
     CDataTypeCurrentPrinterConfiguration record;
     m_pStore->getDataItem(DT_CURRENT_PRINTER_CONFIGURATION, record);
     std::string finisher = identifier;
-    for (const std::string& part : {GetFixedText(record.m_szEngineConfiguration),
-                                    GetFixedText(record.m_szPaperInputConfiguration)})
+    for (const std::string& part :
+         {GetFixedText(record.m_szEngineConfiguration), GetFixedText(record.m_szPaperInputConfiguration)})
     {
         std::vector<std::string> modules;
         StringServices<std::string>::SplitString(part, std::string("$"), modules, false);
@@ -190,8 +188,7 @@ bool ConstraintHostSession::Execute(const std::string& line, std::ostream& out)
             m_pStore->DisableConstraintHandler();
             m_pStore->setDataItemToDefault(DS_INIT, DT_ALL);
             out << identifier << ' '
-                << TLQ550_CResolver::ToString(static_cast<ResolverResultEnum>(SelectConfiguration(identifier)))
-                << '\n';
+                << TLQ550_CResolver::ToString(static_cast<ResolverResultEnum>(SelectConfiguration(identifier))) << '\n';
         }
         return true;
     }

@@ -11,7 +11,8 @@
 
 #include "DialogHostSession.h"
 
-namespace {
+namespace
+{
 
 const char kUsage[] =
     "usage: DialogHost --bundle <bundle> --ppd <ppd> [--device-uri <uri>] [--session <file>]\n"
@@ -19,37 +20,50 @@ const char kUsage[] =
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  DialogHostConfig config;
-  std::string scriptPath;
-  for (int i = 1; i < argc; ++i) {
-    const std::string arg = argv[i];
-    if (i + 1 < argc && arg == "--bundle") config.bundle = argv[++i];
-    else if (i + 1 < argc && arg == "--ppd") config.ppd = argv[++i];
-    else if (i + 1 < argc && arg == "--device-uri") config.deviceURI = argv[++i];
-    else if (i + 1 < argc && arg == "--session") config.sessionFile = argv[++i];
-    else if (i + 1 < argc && arg == "--cups-server") config.cupsServer = argv[++i];
-    else if (i + 1 < argc && arg == "--queue") config.queue = argv[++i];
-    else if (scriptPath.empty() && arg.compare(0, 2, "--") != 0) scriptPath = arg;
-    else {
-      std::cerr << kUsage;
-      return 1;
+int main(int argc, char** argv)
+{
+    DialogHostConfig config;
+    std::string scriptPath;
+    for (int i = 1; i < argc; ++i)
+    {
+        const std::string arg = argv[i];
+        if (i + 1 < argc && arg == "--bundle")
+            config.bundle = argv[++i];
+        else if (i + 1 < argc && arg == "--ppd")
+            config.ppd = argv[++i];
+        else if (i + 1 < argc && arg == "--device-uri")
+            config.deviceURI = argv[++i];
+        else if (i + 1 < argc && arg == "--session")
+            config.sessionFile = argv[++i];
+        else if (i + 1 < argc && arg == "--cups-server")
+            config.cupsServer = argv[++i];
+        else if (i + 1 < argc && arg == "--queue")
+            config.queue = argv[++i];
+        else if (scriptPath.empty() && arg.compare(0, 2, "--") != 0)
+            scriptPath = arg;
+        else
+        {
+            std::cerr << kUsage;
+            return 1;
+        }
     }
-  }
-  if (config.bundle.empty() || scriptPath.empty()) {
-    std::cerr << kUsage;
-    return 1;
-  }
-  std::ifstream in(scriptPath, std::ios::binary);
-  if (!in) {
-    std::cerr << "error: cannot read " << scriptPath << "\n";
-    return 1;
-  }
-  std::ostringstream script;
-  script << in.rdbuf();
-  DialogHostSession session(std::cout, std::cerr);
-  if (!session.Open(config)) return 1;
-  const bool ran = session.RunScript(script.str());
-  const bool finished = session.Finish();
-  return ran && finished ? 0 : 1;
+    if (config.bundle.empty() || scriptPath.empty())
+    {
+        std::cerr << kUsage;
+        return 1;
+    }
+    std::ifstream in(scriptPath, std::ios::binary);
+    if (!in)
+    {
+        std::cerr << "error: cannot read " << scriptPath << "\n";
+        return 1;
+    }
+    std::ostringstream script;
+    script << in.rdbuf();
+    DialogHostSession session(std::cout, std::cerr);
+    if (!session.Open(config))
+        return 1;
+    const bool ran = session.RunScript(script.str());
+    const bool finished = session.Finish();
+    return ran && finished ? 0 : 1;
 }

@@ -10,36 +10,37 @@
 
 #include "PDEPluginCallback.h"
 
-class HostCallback : public PDEPluginCallback {
- public:
-  typedef std::map<std::string, SettingValue> Settings;
+class HostCallback : public PDEPluginCallback
+{
+public:
+    typedef std::map<std::string, SettingValue> Settings;
 
-  HostCallback(const ui::UIServices* services) : m_services(services) {}
+    HostCallback(const ui::UIServices* services) : m_services(services) {}
 
-  bool hasPrintSettings() const override { return true; }
-  std::vector<std::string> printSettingsKeys() const override;
-  bool getPrintSetting(const std::string& key, SettingValue& value) const override;
-  int setPrintSetting(const std::string& key, const SettingValue& value) override;
-  std::string deviceURI() const override { return m_deviceURI; }
-  ppd_file_s* ppdFile() const override { return m_ppd; }
-  const ui::UIServices* uiServices() const override { return m_services; }
+    bool hasPrintSettings() const override { return true; }
+    std::vector<std::string> printSettingsKeys() const override;
+    bool getPrintSetting(const std::string& key, SettingValue& value) const override;
+    int setPrintSetting(const std::string& key, const SettingValue& value) override;
+    std::string deviceURI() const override { return m_deviceURI; }
+    ppd_file_s* ppdFile() const override { return m_ppd; }
+    const ui::UIServices* uiServices() const override { return m_services; }
 
-  Settings& settings() { return m_settings; }
-  const Settings& settings() const { return m_settings; }
-  void setDeviceURI(const std::string& uri) { m_deviceURI = uri; }
-  // Not owned.
-  void setPPD(ppd_file_s* ppd) { m_ppd = ppd; }
-  // Writes of the key fail with kSettingRefused from now on.
-  void refuse(const std::string& key) { m_refused.insert(key); }
+    Settings& settings() { return m_settings; }
+    const Settings& settings() const { return m_settings; }
+    void setDeviceURI(const std::string& uri) { m_deviceURI = uri; }
+    // Not owned.
+    void setPPD(ppd_file_s* ppd) { m_ppd = ppd; }
+    // Writes of the key fail with kSettingRefused from now on.
+    void refuse(const std::string& key) { m_refused.insert(key); }
 
-  static SettingValue Text(const std::string& text);
-  static SettingValue Number(double number);
-  static SettingValue Bool(bool flag);
+    static SettingValue Text(const std::string& text);
+    static SettingValue Number(double number);
+    static SettingValue Bool(bool flag);
 
- private:
-  const ui::UIServices* m_services;
-  Settings m_settings;
-  std::set<std::string> m_refused;
-  std::string m_deviceURI;
-  ppd_file_s* m_ppd = nullptr;
+private:
+    const ui::UIServices* m_services;
+    Settings m_settings;
+    std::set<std::string> m_refused;
+    std::string m_deviceURI;
+    ppd_file_s* m_ppd = nullptr;
 };

@@ -68,10 +68,11 @@
 
 #include "ModalRunner.h"
 
-struct ScriptCommand {
-  int line = 0;
-  std::string name;
-  std::vector<std::string> args;
+struct ScriptCommand
+{
+    int line = 0;
+    std::string name;
+    std::vector<std::string> args;
 };
 
 // False, with error, for an unterminated quote or a bad escape.
@@ -81,30 +82,32 @@ bool TryParseScript(const std::string& text, std::vector<ScriptCommand>& command
 
 // The script's cursor; modal runs take their steps from it too. A command
 // that is no modal step met during a modal run is handed to runInline.
-class HostScript : public ui::IModalScript {
- public:
-  // Replaces the commands and starts from the first.
-  void setCommands(std::vector<ScriptCommand> commands) {
-    m_commands = std::move(commands);
-    m_next = 0;
-  }
+class HostScript : public ui::IModalScript
+{
+public:
+    // Replaces the commands and starts from the first.
+    void setCommands(std::vector<ScriptCommand> commands)
+    {
+        m_commands = std::move(commands);
+        m_next = 0;
+    }
 
-  void setInlineRunner(std::function<bool(const ScriptCommand&)> runner) { m_runInline = std::move(runner); }
-  bool Next(ScriptCommand& command);
-  bool NextStep(ui::ScriptStep& step) override;
-  // Empty unless a modal step could not be read.
-  const std::string& error() const { return m_error; }
-  // The script line of the modal step handed out last; 0 once the script
-  // ran out inside a modal run.
-  int stepLine() const { return m_stepLine; }
+    void setInlineRunner(std::function<bool(const ScriptCommand&)> runner) { m_runInline = std::move(runner); }
+    bool Next(ScriptCommand& command);
+    bool NextStep(ui::ScriptStep& step) override;
+    // Empty unless a modal step could not be read.
+    const std::string& error() const { return m_error; }
+    // The script line of the modal step handed out last; 0 once the script
+    // ran out inside a modal run.
+    int stepLine() const { return m_stepLine; }
 
-  // A modal step from a command; false when the command is none.
-  static bool TryStepFromCommand(const ScriptCommand& command, ui::ScriptStep& step);
+    // A modal step from a command; false when the command is none.
+    static bool TryStepFromCommand(const ScriptCommand& command, ui::ScriptStep& step);
 
- private:
-  std::vector<ScriptCommand> m_commands;
-  size_t m_next = 0;
-  std::function<bool(const ScriptCommand&)> m_runInline;
-  std::string m_error;
-  int m_stepLine = 0;
+private:
+    std::vector<ScriptCommand> m_commands;
+    size_t m_next = 0;
+    std::function<bool(const ScriptCommand&)> m_runInline;
+    std::string m_error;
+    int m_stepLine = 0;
 };

@@ -8,10 +8,11 @@
 
 #include "HostCallback.h"
 
-struct JobOptions {
-  int copies = 1;
-  // Name and value, in the session's key order, then sides, Collate and PageSize.
-  std::vector<std::pair<std::string, std::string>> options;
+struct JobOptions
+{
+    int copies = 1;
+    // Name and value, in the session's key order, then sides, Collate and PageSize.
+    std::vector<std::pair<std::string, std::string>> options;
 };
 
 // Every driver entry of the session as an option of the same name (except
@@ -27,11 +28,12 @@ std::vector<std::string> OptionArguments(const JobOptions& job);
 // All options in one text, as CUPS hands them to a filter.
 std::string OptionsArgument(const JobOptions& job);
 
-struct FilterRun {
-  bool started = false;
-  int exitStatus = -1;
-  std::string output;
-  std::string errors;
+struct FilterRun
+{
+    bool started = false;
+    int exitStatus = -1;
+    std::string output;
+    std::string errors;
 };
 
 // Runs the bundle's filter directly with the CUPS arguments (PPD in the

@@ -15,22 +15,22 @@ enum DATASRC : int32_t;
 // on 4 and 5 and leaves the change set open on 0 and 6: do not renumber.
 enum ResolverResultEnum : int32_t
 {
-    RESOLVERRESULT_DISABLED = 0,                      // nothing was read or written
+    RESOLVERRESULT_DISABLED = 0,  // nothing was read or written
     RESOLVERRESULT_NOCONFLICTS = 1,
-    RESOLVERRESULT_RESOLVED = 2,                      // a setting the user chose was changed
-    RESOLVERRESULT_RESOLVED_ONLY_AUTO = 3,            // only automatic settings were changed
+    RESOLVERRESULT_RESOLVED = 2,            // a setting the user chose was changed
+    RESOLVERRESULT_RESOLVED_ONLY_AUTO = 3,  // only automatic settings were changed
     RESOLVERRESULT_NO_SOLUTION = 4,
     RESOLVERRESULT_NO_SOLUTION_MIXED_ARCHITECTURE = 5,
-    RESOLVERRESULT_NOT_INITIALIZED = 6                // no configuration selected
+    RESOLVERRESULT_NOT_INITIALIZED = 6  // no configuration selected
 };
 
 // Why the attributes are loaded; 0 means no further pass follows.
 enum ResolverRunReasonEnum : int32_t
 {
     RESOLVERRUNREASON_NONE = 0,
-    RESOLVERRUNREASON_FIRST_PASS = 1,          // every container reset and reloaded
-    RESOLVERRUNREASON_LARGE_SHEET_ZFOLD = 2,   // the folding holds a Z-fold for large sheets only
-    RESOLVERRUNREASON_MEDIA_SIZE_CHANGED = 3   // media size follows the catalog and changed
+    RESOLVERRUNREASON_FIRST_PASS = 1,         // every container reset and reloaded
+    RESOLVERRUNREASON_LARGE_SHEET_ZFOLD = 2,  // the folding holds a Z-fold for large sheets only
+    RESOLVERRUNREASON_MEDIA_SIZE_CHANGED = 3  // media size follows the catalog and changed
 };
 
 // A check that runs after a successful resolution; answering 4 or 5 becomes
@@ -54,8 +54,7 @@ public:
     virtual void SelectConfiguration(std::string configuration) = 0;
     virtual std::string GetCurrentConfiguration() = 0;
     virtual std::string GetDefaultConfiguration() = 0;
-    virtual void LoadAttributesFromDataStorage(ResolverRunReasonEnum eReason,
-                                               TLQ550_DataStorage* pDataStorage,
+    virtual void LoadAttributesFromDataStorage(ResolverRunReasonEnum eReason, TLQ550_DataStorage* pDataStorage,
                                                DATATYPE eDataType) = 0;
     virtual void SaveAttributesToDataStorage(TLQ550_DataStorage* pDataStorage) = 0;
     virtual void Enable() = 0;
@@ -64,8 +63,8 @@ public:
     // eDataType is the changed key, DT_ALL for whole-settings runs; an empty
     // configuration keeps the current selection. Corrections are written with
     // DS_CONSTRAINT into the store's open change set; the caller commits.
-    virtual ResolverResultEnum Resolve(TLQ550_DataStorage* pDataStorage, DATASRC eSource,
-                                       DATATYPE eDataType, std::string configuration) = 0;
+    virtual ResolverResultEnum Resolve(TLQ550_DataStorage* pDataStorage, DATASRC eSource, DATATYPE eDataType,
+                                       std::string configuration) = 0;
     // The handler does not own the constraint; remove it before deleting it.
     virtual void SetAdditionalConstraint(IConstraint* pConstraint) = 0;
     virtual void RemoveAdditionalConstraint(IConstraint* pConstraint) = 0;

@@ -104,11 +104,20 @@ void CAttributeContainerBase::ApplyFixedWhenReadOnly()
 const char* CAttributeContainerBase::StatusName(int32_t status)
 {
     static const char* const kNames[] = {
-        "ValueIsValid",        "ValueIsValidInitiator",        "ValueIsValidReadOnly",
-        "ValueIsValidReadOnlyInitiator", "ValueIsAuto",        "ValueIsAutoInitiator",
-        "ValueIsAutoReadOnly", "ValueIsAutoReadOnlyInitiator", "ValueIsValidAlwaysUpdate",
-        "ValueIsValidAlwaysUpdateInitiator", "ValueUseResolved", "ValueUseResolvedInitiator",
-        "ValueIsTemporarily",  "ValueIsTemporarilyInitiator",
+        "ValueIsValid",
+        "ValueIsValidInitiator",
+        "ValueIsValidReadOnly",
+        "ValueIsValidReadOnlyInitiator",
+        "ValueIsAuto",
+        "ValueIsAutoInitiator",
+        "ValueIsAutoReadOnly",
+        "ValueIsAutoReadOnlyInitiator",
+        "ValueIsValidAlwaysUpdate",
+        "ValueIsValidAlwaysUpdateInitiator",
+        "ValueUseResolved",
+        "ValueUseResolvedInitiator",
+        "ValueIsTemporarily",
+        "ValueIsTemporarilyInitiator",
     };
     return status >= 0 && status <= 13 ? kNames[status] : "";
 }

@@ -28,19 +28,19 @@ enum EValueStatus : int32_t
     ValueIsAutoReadOnlyInitiator = 7,
     ValueIsValidAlwaysUpdate = 8,
     ValueIsValidAlwaysUpdateInitiator = 9,
-    ValueUseResolved = 10,           // re-run: keep the value, limited to the previous solution
+    ValueUseResolved = 10,  // re-run: keep the value, limited to the previous solution
     ValueUseResolvedInitiator = 11,
-    ValueIsTemporarily = 12,         // re-run: temporary value; the previous one is saved
+    ValueIsTemporarily = 12,  // re-run: temporary value; the previous one is saved
     ValueIsTemporarilyInitiator = 13
 };
 
 // The values the resolver may offer for an attribute.
 enum ResolveSpaceEnum : int32_t
 {
-    RESOLVESPACE_ALL = 0,        // every value of the catalog attribute
-    RESOLVESPACE_PREVIOUS = 1,   // the predicate of the previous solution
-    RESOLVESPACE_INCLUDED = 2,   // the include symbols only (none are declared)
-    RESOLVESPACE_INITIAL = 3     // argument only: back to the initial space
+    RESOLVESPACE_ALL = 0,       // every value of the catalog attribute
+    RESOLVESPACE_PREVIOUS = 1,  // the predicate of the previous solution
+    RESOLVESPACE_INCLUDED = 2,  // the include symbols only (none are declared)
+    RESOLVESPACE_INITIAL = 3    // argument only: back to the initial space
 };
 
 // The weight of an unknown attribute or value; lower weights are preferred.

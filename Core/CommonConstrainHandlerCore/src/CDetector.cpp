@@ -34,9 +34,7 @@ std::string CDetector::GetDefaultConfigurationString()
     return m_pCapabilities != nullptr ? m_pCapabilities->GetDefaultConfiguration() : std::string();
 }
 
-void CDetector::DumpDetector(const std::shared_ptr<TLQ550_IDetector>&)
-{
-}
+void CDetector::DumpDetector(const std::shared_ptr<TLQ550_IDetector>&) {}
 
 namespace
 {
@@ -134,8 +132,7 @@ std::shared_ptr<const vek::ctlrsvc::fcat::CatalogRecording> CDetector::Recording
             }
         }
         if (!recorded.recording)
-            recorded.recording =
-                vek::ctlrsvc::fcat::CatalogRecording::Record(blob.pData, blob.size, m_pPool.get());
+            recorded.recording = vek::ctlrsvc::fcat::CatalogRecording::Record(blob.pData, blob.size, m_pPool.get());
         found = m_recorded.emplace(address, std::move(recorded)).first;
     }
     found->second.lastUse = ++m_uses;

@@ -102,10 +102,10 @@ ResolverRunReasonEnum CNewConstraintHandler::ReRunReason(ResolverRunReasonEnum e
         return RESOLVERRUNREASON_NONE;
     CDataTypeFolding folding;
     pDataStorage->getDataItem(DT_FOLDING, folding);
-    const ResolverRunReasonEnum eFold = folding.m_eFoldType == CDataTypeFolding::FOLD_Z_FOLD &&
-                                                folding.m_bLargeSheetsOnly == 1
-                                            ? RESOLVERRUNREASON_LARGE_SHEET_ZFOLD
-                                            : RESOLVERRUNREASON_NONE;
+    const ResolverRunReasonEnum eFold =
+        folding.m_eFoldType == CDataTypeFolding::FOLD_Z_FOLD && folding.m_bLargeSheetsOnly == 1
+            ? RESOLVERRUNREASON_LARGE_SHEET_ZFOLD
+            : RESOLVERRUNREASON_NONE;
     CDataTypeMediaSizePolicy policy;
     pDataStorage->getDataItem(DT_MEDIA_SIZE_POLICY, policy);
     if (policy.m_ePolicy == 1 &&
@@ -197,17 +197,15 @@ void CNewConstraintHandler::RemoveAdditionalConstraint(IConstraint* pConstraint)
         m_vAdditionalConstraints.erase(found);
 }
 
-void CNewConstraintHandler::Debug_DumpSettings()
-{
-}
+void CNewConstraintHandler::Debug_DumpSettings() {}
 
 void CNewConstraintHandler::Debug_UseCase(int iUseCase)
 {
     switch (iUseCase)
     {
-    case 1: m_pSettings->Debug_UseCase1(); break;
-    case 2: m_pSettings->Debug_UseCase2(); break;
-    case 3: m_pSettings->Debug_UseCase3(); break;
-    default: break;
+        case 1: m_pSettings->Debug_UseCase1(); break;
+        case 2: m_pSettings->Debug_UseCase2(); break;
+        case 3: m_pSettings->Debug_UseCase3(); break;
+        default: break;
     }
 }

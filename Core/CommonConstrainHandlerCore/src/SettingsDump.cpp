@@ -77,8 +77,7 @@ void Append(const std::string& text)
         return;
     }
     const std::string escaped = Escaped(text);
-    if (info.st_uid == geteuid() &&
-        static_cast<std::size_t>(info.st_size) + escaped.size() <= kMaxBytes)
+    if (info.st_uid == geteuid() && static_cast<std::size_t>(info.st_size) + escaped.size() <= kMaxBytes)
     {
         // A file someone else created wider stays private to the user.
         if ((info.st_mode & 0077) != 0)

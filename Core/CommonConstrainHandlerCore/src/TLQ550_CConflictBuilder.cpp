@@ -17,10 +17,10 @@ std::string TLQ550_CContradiction::ToString() const
     std::string tag;
     switch (m_eType)
     {
-    case Violation: tag = "[VIOLATION] "; break;
-    case NotSupported: tag = "[NOT SUPPORTED] "; break;
-    case NotAvailable: tag = "[NOT AVAILABLE] "; break;
-    default: break;
+        case Violation: tag = "[VIOLATION] "; break;
+        case NotSupported: tag = "[NOT SUPPORTED] "; break;
+        case NotAvailable: tag = "[NOT AVAILABLE] "; break;
+        default: break;
     }
     return tag + "[label=" + m_label + "] " + m_description;
 }

@@ -103,26 +103,23 @@ std::shared_ptr<TLQ550_ISymbolicPredicate> TLQ550_CSettings::GetResolveOptionsPr
     std::shared_ptr<TLQ550_ISymbolicPredicate> options;
     switch (pContainer->GetCurrentResolveSpace())
     {
-    case RESOLVESPACE_PREVIOUS:
-    {
-        // A copy: the options are cut down below, the remembered solution is not.
-        options = attribute->fromSet(false);
-        auto previous = pContainer->GetResolverSpacePredicate();
-        auto symbolic = previous ? previous->toSymbolicPredicate() : nullptr;
-        const std::string* symbol = nullptr;
-        if (symbolic)
-            for (bool more = symbolic->getFirstSymbol(symbol); more; more = symbolic->getNextSymbol(symbol))
-                options->addSymbol(*symbol);
-        break;
-    }
-    case RESOLVESPACE_INCLUDED:
-        options = attribute->fromSet(false);
-        for (const std::string& symbol : pContainer->GetIncludeSymbols())
-            options->addSymbol(symbol);
-        break;
-    default:
-        options = attribute->fromSet(true);
-        break;
+        case RESOLVESPACE_PREVIOUS: {
+            // A copy: the options are cut down below, the remembered solution is not.
+            options = attribute->fromSet(false);
+            auto previous = pContainer->GetResolverSpacePredicate();
+            auto symbolic = previous ? previous->toSymbolicPredicate() : nullptr;
+            const std::string* symbol = nullptr;
+            if (symbolic)
+                for (bool more = symbolic->getFirstSymbol(symbol); more; more = symbolic->getNextSymbol(symbol))
+                    options->addSymbol(*symbol);
+            break;
+        }
+        case RESOLVESPACE_INCLUDED:
+            options = attribute->fromSet(false);
+            for (const std::string& symbol : pContainer->GetIncludeSymbols())
+                options->addSymbol(symbol);
+            break;
+        default: options = attribute->fromSet(true); break;
     }
     if (!options)
         return {};
@@ -146,27 +143,24 @@ std::shared_ptr<TLQ550_INumericPredicate> TLQ550_CSettings::GetResolveOptionsPre
         return {};
     switch (pContainer->GetCurrentResolveSpace())
     {
-    case RESOLVESPACE_PREVIOUS:
-    {
-        auto options = attribute->fromRange(false);
-        auto previous = pContainer->GetResolverSpacePredicate();
-        auto numeric = previous ? previous->toNumericPredicate() : nullptr;
-        if (numeric && options)
-        {
-            for (int i = 0; i < numeric->numberOfRanges(); ++i)
+        case RESOLVESPACE_PREVIOUS: {
+            auto options = attribute->fromRange(false);
+            auto previous = pContainer->GetResolverSpacePredicate();
+            auto numeric = previous ? previous->toNumericPredicate() : nullptr;
+            if (numeric && options)
             {
-                int lower = 0;
-                int upper = 0;
-                numeric->getRange(i, lower, upper);
-                options->addRange(lower, upper);
+                for (int i = 0; i < numeric->numberOfRanges(); ++i)
+                {
+                    int lower = 0;
+                    int upper = 0;
+                    numeric->getRange(i, lower, upper);
+                    options->addRange(lower, upper);
+                }
             }
+            return options;
         }
-        return options;
-    }
-    case RESOLVESPACE_INCLUDED:
-        return attribute->fromRange(false);
-    default:
-        return attribute->fromRange(true);
+        case RESOLVESPACE_INCLUDED: return attribute->fromRange(false);
+        default: return attribute->fromRange(true);
     }
 }
 
@@ -318,9 +312,7 @@ void TLQ550_CSettings::DumpSettingsMAC(std::string title)
     SettingsDump::Append(text);
 }
 
-void TLQ550_CSettings::DumpSettings(std::string)
-{
-}
+void TLQ550_CSettings::DumpSettings(std::string) {}
 
 void TLQ550_CSettings::Debug_SetSymbolicValue(std::string name, const std::string& symbol)
 {

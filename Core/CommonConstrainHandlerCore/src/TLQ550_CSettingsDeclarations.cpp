@@ -46,8 +46,10 @@ const std::vector<Definition> kTrueFalse = {{"TRUE", 1, 1}, {"FALSE", 0, 2}};
 // Document properties: 0 is "TRUE".
 const std::vector<Definition> kProperty = {{"FALSE", 1, 1}, {"TRUE", 0, 2}};
 const std::vector<Definition> kTurnEdge = {{"LEFT", 0, 1}, {"TOP", 1, 1}, {"RIGHT", 2, 1}, {"BOTTOM", 3, 1}};
-const std::vector<Definition> kCoverType = {{"COVER_TYPE_NONE", 0, 1}, {"COVER_TYPE_FRONT", 1, 2},
-                                            {"COVER_TYPE_BACK", 2, 3}, {"COVER_TYPE_BOTH", 3, 4},
+const std::vector<Definition> kCoverType = {{"COVER_TYPE_NONE", 0, 1},
+                                            {"COVER_TYPE_FRONT", 1, 2},
+                                            {"COVER_TYPE_BACK", 2, 3},
+                                            {"COVER_TYPE_BOTH", 3, 4},
                                             {"COVER_TYPE_EMPTY", 4, 5}};
 const std::vector<const char*> kMixed = {"MIXED"};
 
@@ -146,29 +148,65 @@ void TLQ550_CSettings::CreateAttributeContainersForBaseWeightN()
     // The output location: "Automatic" reads as "Mixed_Mixed"; every other
     // symbol is the output identifier of the same name.
     const std::vector<std::pair<const char*, int>> kTrays = {
-        {"HCS2_1_Tray", 1}, {"HCS2_2_Tray", 2}, {"HCS2_3_Tray", 3}, {"Finisher_BasicBin", 4},
-        {"StackerStapler_MainTray", 5}, {"Finisher_UpperOutputBin", 6}, {"StackerStapler_TopTray", 7},
-        {"OEM_Tray", 8}, {"StackerStaplerQM_LowerTray", 1}, {"StackerStaplerQM_UpperTray", 2},
-        {"StackerStaplerQM_SaddleTray", 3}, {"FolderW8_Tray", 3}, {"StackerJ2_1_TopTray", 3},
-        {"StackerJ2_1_StackTray1", 3}, {"StackerJ2_1_StackTray2", 3}, {"StackerJ2_2_TopTray", 3},
-        {"StackerJ2_2_StackTray1", 3}, {"StackerJ2_2_StackTray2", 3}, {"StackerHCS3_1_TopTray", 3},
-        {"StackerHCS3_1_MainTray", 3}, {"StackerHCS3_2_TopTray", 3}, {"StackerHCS3_2_MainTray", 3},
-        {"PerfectBinderL4_Tray", 3}, {"ExternalFinisher_Tray", 3}, {"Mixed_Mixed", 15},
-        {"StackerStaplerQR_UpperTray", 1}, {"StackerStaplerQR_LowerTray", 2}, {"StackerStaplerQR_SaddleTray", 3},
-        {"StackerL4_1_TopTray", 3}, {"StackerL4_1_StackTray", 3}, {"StackerL4_2_TopTray", 3},
-        {"StackerL4_2_StackTray", 3}, {"PerfectBinderN3_Tray", 3}, {"FolderY9_Tray", 3},
-        {"StapleFinisherQ7_UpperTray", 3}, {"StapleFinisherQ7_LowerTray", 3}, {"StapleFinisherQ7_SampleTray", 3},
-        {"BookletFinisherQ7_UpperTray", 3}, {"BookletFinisherQ7_LowerTray", 3},
-        {"BookletFinisherQ7_SaddleTray", 3}, {"BookletFinisherQ7_SampleTray", 3}, {"CopyTray_Tray", 3},
-        {"StackerStaplerQW_LowerTray", 1}, {"StackerStaplerQW_UpperTray", 2}, {"StackerStaplerQW_SaddleTray", 3},
-        {"StackerJ2_1_StackTray", 3}, {"StackerJ2_2_StackTray", 3}, {"StackerStaplerQZ_LowerTray", 1},
-        {"StackerStaplerQZ_UpperTray", 2}, {"StackerStaplerQZ_SaddleTray", 3}, {"PerfectBinderH6_Tray", 3},
+        {"HCS2_1_Tray", 1},
+        {"HCS2_2_Tray", 2},
+        {"HCS2_3_Tray", 3},
+        {"Finisher_BasicBin", 4},
+        {"StackerStapler_MainTray", 5},
+        {"Finisher_UpperOutputBin", 6},
+        {"StackerStapler_TopTray", 7},
+        {"OEM_Tray", 8},
+        {"StackerStaplerQM_LowerTray", 1},
+        {"StackerStaplerQM_UpperTray", 2},
+        {"StackerStaplerQM_SaddleTray", 3},
+        {"FolderW8_Tray", 3},
+        {"StackerJ2_1_TopTray", 3},
+        {"StackerJ2_1_StackTray1", 3},
+        {"StackerJ2_1_StackTray2", 3},
+        {"StackerJ2_2_TopTray", 3},
+        {"StackerJ2_2_StackTray1", 3},
+        {"StackerJ2_2_StackTray2", 3},
+        {"StackerHCS3_1_TopTray", 3},
+        {"StackerHCS3_1_MainTray", 3},
+        {"StackerHCS3_2_TopTray", 3},
+        {"StackerHCS3_2_MainTray", 3},
+        {"PerfectBinderL4_Tray", 3},
+        {"ExternalFinisher_Tray", 3},
+        {"Mixed_Mixed", 15},
+        {"StackerStaplerQR_UpperTray", 1},
+        {"StackerStaplerQR_LowerTray", 2},
+        {"StackerStaplerQR_SaddleTray", 3},
+        {"StackerL4_1_TopTray", 3},
+        {"StackerL4_1_StackTray", 3},
+        {"StackerL4_2_TopTray", 3},
+        {"StackerL4_2_StackTray", 3},
+        {"PerfectBinderN3_Tray", 3},
+        {"FolderY9_Tray", 3},
+        {"StapleFinisherQ7_UpperTray", 3},
+        {"StapleFinisherQ7_LowerTray", 3},
+        {"StapleFinisherQ7_SampleTray", 3},
+        {"BookletFinisherQ7_UpperTray", 3},
+        {"BookletFinisherQ7_LowerTray", 3},
+        {"BookletFinisherQ7_SaddleTray", 3},
+        {"BookletFinisherQ7_SampleTray", 3},
+        {"CopyTray_Tray", 3},
+        {"StackerStaplerQW_LowerTray", 1},
+        {"StackerStaplerQW_UpperTray", 2},
+        {"StackerStaplerQW_SaddleTray", 3},
+        {"StackerJ2_1_StackTray", 3},
+        {"StackerJ2_2_StackTray", 3},
+        {"StackerStaplerQZ_LowerTray", 1},
+        {"StackerStaplerQZ_UpperTray", 2},
+        {"StackerStaplerQZ_SaddleTray", 3},
+        {"PerfectBinderH6_Tray", 3},
         // The Z3 stacker-stapler's trays, weighed as its QZ twin's: without
         // them no configuration with that module could ever be chosen.
-        {"StackerStaplerZ3_LowerTray", 1}, {"StackerStaplerZ3_UpperTray", 2}, {"StackerStaplerZ3_SaddleTray", 3},
+        {"StackerStaplerZ3_LowerTray", 1},
+        {"StackerStaplerZ3_UpperTray", 2},
+        {"StackerStaplerZ3_SaddleTray", 3},
     };
-    auto* pOutput = new TLQ550_CSymbolicAttributeContainer<std::string>(DT_PROXY_OUTPUT_DEVICE, 64, "",
-                                                                        OutputLocation());
+    auto* pOutput =
+        new TLQ550_CSymbolicAttributeContainer<std::string>(DT_PROXY_OUTPUT_DEVICE, 64, "", OutputLocation());
     pOutput->SetSaveLast(true);
     for (const auto& tray : kTrays)
     {
@@ -294,8 +332,8 @@ void TLQ550_CSettings::CreateAttributeContainersForBaseWeightN()
     };
     for (const auto& module : kModules)
     {
-        const Declaration d{module.first, DT_PROXY_PRINTER_CONFIGURATION, 4194304, module.second, ALL, true, {},
-                            {{"DISABLED", 0, 1}, {"ENABLED", 1, 2}}};
+        const Declaration d{module.first, DT_PROXY_PRINTER_CONFIGURATION,         4194304, module.second, ALL, true,
+                            {},           {{"DISABLED", 0, 1}, {"ENABLED", 1, 2}}};
         SymbolicContainer* pContainer =
             Declare(d, Proxy<Configuration, Configuration::EEnableModule>(DT_PROXY_PRINTER_CONFIGURATION));
         // A module of the engine or paper-input part cannot be switched here.

@@ -128,17 +128,17 @@ constexpr DATATYPE DT_LAST_RESETTABLE = DT_ICC_PROFILES_CATALOG;
 // replacing the value (see the predicates below).
 enum DATASRC : int32_t
 {
-    DS_CONSTRAINT = 0,         // corrections of the constraint resolution
+    DS_CONSTRAINT = 0,  // corrections of the constraint resolution
     DS_DEVMODE = 1,
-    DS_DIALOG = 2,             // a change by the user
-    DS_INIT = 3,               // start-up and resets
-    DS_PROTOCOL = 4,           // values reported by the printer
-    DS_REGISTRY = 5,           // also replaces the item's default
-    DS_ROLLBACK = 6,           // notification of restored items
+    DS_DIALOG = 2,    // a change by the user
+    DS_INIT = 3,      // start-up and resets
+    DS_PROTOCOL = 4,  // values reported by the printer
+    DS_REGISTRY = 5,  // also replaces the item's default
+    DS_ROLLBACK = 6,  // notification of restored items
     DS_AUTOMATE = 7,
-    DS_COINITIATOR = 8,        // part of a batch resolved by a later write
+    DS_COINITIATOR = 8,  // part of a batch resolved by a later write
     DS_NOINITIATOR = 9,
     DS_RENDERER_INTERNAL = 10,
     DS_TEMPLATE = 11,
-    DS_UI_INTERNAL = 12        // no transaction, no record, no resolution
+    DS_UI_INTERNAL = 12  // no transaction, no record, no resolution
 };

@@ -44,10 +44,8 @@ public:
     void Write(const std::string& key, WriteConverter converter);
     void Write(const std::string& key, KeyedWriteConverter converter);
 
-    typedef std::function<void(const DataModel&, TLQ550_DataStorage&, std::wstring&, const std::string&)>
-        ReadCall;
-    typedef std::function<bool(const DataModel&, const std::string&, const std::wstring&, TLQ550_DataStorage&,
-                               DATASRC)>
+    typedef std::function<void(const DataModel&, TLQ550_DataStorage&, std::wstring&, const std::string&)> ReadCall;
+    typedef std::function<bool(const DataModel&, const std::string&, const std::wstring&, TLQ550_DataStorage&, DATASRC)>
         WriteCall;
 
     // Null when the key has no converter in that direction.
@@ -75,8 +73,7 @@ public:
     bool TrySetDataItems(const DataModelValues& values) override;
     bool TryUndoSetDataItems() override { return true; }
     bool TryGetDynamicItems(const std::string& groupKey, DynamicItemList& items) const override;
-    bool TrySetDynamicItems(const std::string& groupKey,
-                            const std::list<DataModelDynamicItem>& items) override;
+    bool TrySetDynamicItems(const std::string& groupKey, const std::list<DataModelDynamicItem>& items) override;
     bool IsValidSetting(const DataModelValues& values) const override;
     void Subscribe(IModelObserver*) override {}
     void Unsubscribe(IModelObserver*) override {}
@@ -141,8 +138,7 @@ public:
                                                 const std::wstring& turningEdge) const;
     std::wstring CalculateIsPreviewPagesSwapped(const std::wstring& tileLayout,
                                                 const std::wstring& previewBindingEdge) const;
-    std::wstring CalculateIsPreviewBackTumbled(const std::wstring& previewBindingEdge,
-                                               const std::wstring& tileLayout,
+    std::wstring CalculateIsPreviewBackTumbled(const std::wstring& previewBindingEdge, const std::wstring& tileLayout,
                                                const std::wstring& turningEdge) const;
     std::wstring CalculateIsPreviewBSideMediaVisible(const std::wstring& layout,
                                                      const std::wstring& previewBindingEdge) const;
@@ -294,11 +290,9 @@ public:
     bool convertImageShiftMode(TLQ550_DataStorage& store, std::wstring& value) const;
     bool convertImageShift(const std::wstring& value, TLQ550_DataStorage& store, DATASRC eSource) const;
     bool convertImageShift(TLQ550_DataStorage& store, std::wstring& value, const std::string& key) const;
-    bool convertImageShiftFrontHorizontal(const std::wstring& value, TLQ550_DataStorage& store,
-                                          DATASRC eSource) const;
+    bool convertImageShiftFrontHorizontal(const std::wstring& value, TLQ550_DataStorage& store, DATASRC eSource) const;
     bool convertImageShiftFrontVertical(const std::wstring& value, TLQ550_DataStorage& store, DATASRC eSource) const;
-    bool convertImageShiftBackHorizontal(const std::wstring& value, TLQ550_DataStorage& store,
-                                         DATASRC eSource) const;
+    bool convertImageShiftBackHorizontal(const std::wstring& value, TLQ550_DataStorage& store, DATASRC eSource) const;
     bool convertImageShiftBackVertical(const std::wstring& value, TLQ550_DataStorage& store, DATASRC eSource) const;
     bool convertImageShiftIndividualPageRange(TLQ550_DataStorage& store, std::wstring& value,
                                               const std::string& key) const;
@@ -315,8 +309,7 @@ public:
     // The whole page programme (tab captions) as JSON text; a text that does
     // not parse, or has a member of the wrong type, is refused.
     bool convertPageProgrammerDatatypeJson(TLQ550_DataStorage& store, std::wstring& value) const;
-    bool convertPageProgrammerDataTypeJson(const std::wstring& value, TLQ550_DataStorage& store,
-                                           DATASRC eSource) const;
+    bool convertPageProgrammerDataTypeJson(const std::wstring& value, TLQ550_DataStorage& store, DATASRC eSource) const;
     bool convertTabCaptionDatatypeJson(TLQ550_DataStorage& store, std::wstring& value) const;
     bool convertTabCaptionDatatypeJson(const std::wstring& value, TLQ550_DataStorage& store, DATASRC eSource) const;
     bool convertContainsTabs(TLQ550_DataStorage& store, std::wstring& value) const;
@@ -565,8 +558,7 @@ public:
     bool convertAutoDetect(const std::wstring& value, TLQ550_DataStorage& store, DATASRC eSource) const;
     // The rows of "ConfigurationModules" as JSON.
     bool convertConfigurationModulesValues(TLQ550_DataStorage& store, std::wstring& value) const;
-    bool convertConfigurationModulesValues(const std::wstring& value, TLQ550_DataStorage& store,
-                                           DATASRC eSource) const;
+    bool convertConfigurationModulesValues(const std::wstring& value, TLQ550_DataStorage& store, DATASRC eSource) const;
     bool convertConfigurationDescription(TLQ550_DataStorage& store, std::wstring& value) const;
     // An output location name; one the capability object does not know is refused.
     bool convertPrintDelivery(TLQ550_DataStorage& store, std::wstring& value) const;

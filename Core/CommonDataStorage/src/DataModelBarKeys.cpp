@@ -113,8 +113,7 @@ bool DataModel::convertColorbarAlignment(TLQ550_DataStorage& store, std::wstring
     return true;
 }
 
-bool DataModel::convertColorbarAlignment(const std::wstring& value, TLQ550_DataStorage& store,
-                                         DATASRC eSource) const
+bool DataModel::convertColorbarAlignment(const std::wstring& value, TLQ550_DataStorage& store, DATASRC eSource) const
 {
     CDataTypeCIBars bars;
     if (!store.getDataItem(DT_CI_BARS, bars))

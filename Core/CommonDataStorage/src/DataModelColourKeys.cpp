@@ -15,7 +15,6 @@ namespace
 constexpr int32_t kAdjustmentScale = 10;
 constexpr int32_t kAdjustmentLimit = 10;
 
-
 // Rendering intents by code.
 const wchar_t* const kIntentKeywords[] = {L"Perceptual", L"Relative", L"Saturation", L"Absolute"};
 
@@ -166,10 +165,10 @@ bool DataModel::convertColourManagement(TLQ550_DataStorage& store, std::wstring&
         return false;
     switch (record.m_eColourManagement)
     {
-    case 0: value = L"Default"; break;
-    case 1: value = L"On"; break;
-    case 2: value = L"Off"; break;
-    default: break;
+        case 0: value = L"Default"; break;
+        case 1: value = L"On"; break;
+        case 2: value = L"Off"; break;
+        default: break;
     }
     return true;
 }
@@ -247,8 +246,8 @@ bool DataModel::convertBrightnessMode(TLQ550_DataStorage& store, std::wstring& v
 
 bool DataModel::convertBrightnessMode(const std::wstring& value, TLQ550_DataStorage& store, DATASRC eSource) const
 {
-    return WriteDefaultFlag<CDataTypeBrightness>(DT_BRIGHTNESS, L"BrightnessDefault", L"BrightnessCustom", value,
-                                                 store, eSource);
+    return WriteDefaultFlag<CDataTypeBrightness>(DT_BRIGHTNESS, L"BrightnessDefault", L"BrightnessCustom", value, store,
+                                                 eSource);
 }
 
 bool DataModel::convertBrightnessValue(TLQ550_DataStorage& store, std::wstring& value) const
@@ -345,8 +344,7 @@ bool DataModel::convertRenderingIntent(TLQ550_DataStorage& store, std::wstring& 
     CDataTypeICCWorkflow record;
     if (!store.getDataItem(DT_ICC_WORKFLOW, record))
         return false;
-    IntentToKeyword(key == "CmykRenderingIntent" ? record.m_eCmykRenderingIntent : record.m_eRgbRenderingIntent,
-                    value);
+    IntentToKeyword(key == "CmykRenderingIntent" ? record.m_eCmykRenderingIntent : record.m_eRgbRenderingIntent, value);
     return true;
 }
 
@@ -359,8 +357,7 @@ bool DataModel::convertRgbRenderingIntent(const std::wstring& value, TLQ550_Data
     return store.setDataItem(eSource, DT_ICC_WORKFLOW, record);
 }
 
-bool DataModel::convertCmykRenderingIntent(const std::wstring& value, TLQ550_DataStorage& store,
-                                           DATASRC eSource) const
+bool DataModel::convertCmykRenderingIntent(const std::wstring& value, TLQ550_DataStorage& store, DATASRC eSource) const
 {
     CDataTypeICCWorkflow record;
     if (!store.getDataItem(DT_ICC_WORKFLOW, record))

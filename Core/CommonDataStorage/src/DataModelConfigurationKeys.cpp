@@ -44,8 +44,7 @@ std::string NarrowBytes(const std::wstring& value)
 // report (two punch units may report the same code) goes to the one that,
 // with the other reported modules, completes an option of a reported module;
 // otherwise the family's own answer holds.
-std::string ModuleOfDeviceCode(ISystemCapabilities& capabilities, const std::string& code,
-                               const std::string& reported)
+std::string ModuleOfDeviceCode(ISystemCapabilities& capabilities, const std::string& code, const std::string& reported)
 {
     const std::string module = capabilities.GetModuleIdentifier(code);
     if (module.empty())
@@ -86,7 +85,8 @@ std::string ModuleOfDeviceCode(ISystemCapabilities& capabilities, const std::str
                 if (std::find(parts.begin(), parts.end(), candidate) == parts.end())
                     continue;
                 const bool completes = std::all_of(parts.begin(), parts.end(), [&](const std::string& part) {
-                    return part == candidate || PrinterConfigurationServices::ConfigurationContainsModule(reported, part);
+                    return part == candidate ||
+                           PrinterConfigurationServices::ConfigurationContainsModule(reported, part);
                 });
                 if (completes)
                     return candidate;
@@ -146,8 +146,7 @@ bool DataModel::convertCurrentPrinterConfiguration(const std::wstring& value, TL
         return false;
     const std::string narrow = stringFromWString(value);
     std::vector<std::string> deviceCodes;
-    StringServices<std::string>::SplitString(narrow, PrinterConfigurationServices::SeparatorSymbol, deviceCodes,
-                                             false);
+    StringServices<std::string>::SplitString(narrow, PrinterConfigurationServices::SeparatorSymbol, deviceCodes, false);
     ISystemCapabilities* pCapabilities = Capabilities();
     std::string configuration;
     if (pCapabilities != nullptr)
@@ -170,9 +169,10 @@ bool DataModel::convertCurrentPrinterConfiguration(const std::wstring& value, TL
         {
             m_lastUnusableConfiguration = narrow;
             TLQ550_LogToConsole("DataModel")
-                .warning("The printer configuration \"%s\" names no module of this printer; the configuration "
-                         "stays as it is.",
-                         narrow.c_str());
+                .warning(
+                    "The printer configuration \"%s\" names no module of this printer; the configuration "
+                    "stays as it is.",
+                    narrow.c_str());
         }
         // The item written back unchanged still resolves what the batch
         // wrote before this key, as every other write of the key does.
@@ -222,7 +222,6 @@ bool DataModel::convertConfigurationModulesValues(const std::wstring& value, TLQ
         store.setDataItem(eSource, DT_CURRENT_PRINTER_CONFIGURATION, configuration);
     return applied;
 }
-
 
 bool DataModel::convertConfigurationDescription(TLQ550_DataStorage& store, std::wstring& value) const
 {

@@ -155,10 +155,10 @@ void AppendTonerRows(const TLQ550_DataStorage& store, DynamicItemList& items)
         const std::wstring name = knownColour ? kColourNames[toner.m_eColor] : L"";
         // A level the printer did not report is shown as none, not as a
         // made-up number: the title is the colour name alone.
-        ViewModelDynamicItem item =
-            Row(toner.m_iLevel == CDataTypeTonerStatus::kLevelNotReported ? name
-                                                                          : name + L" " + std::to_wstring(shown) + L" %",
-                {});
+        ViewModelDynamicItem item = Row(toner.m_iLevel == CDataTypeTonerStatus::kLevelNotReported
+                                            ? name
+                                            : name + L" " + std::to_wstring(shown) + L" %",
+                                        {});
         if (knownColour)
             item.m_iconIds.push_back(icon);
         items.emplace_back(L"", item);

@@ -30,8 +30,8 @@ bool TryReadNumber(const Properties& row, const char* key, const char* group, in
         return true;
     if (ParseInteger(it->second, field))
         return true;
-    TLQ550_LogToConsole("DataModel").error("%s: row skipped, %s is not a number: \"%s\"", group, key,
-                                           stringFromWString(it->second).c_str());
+    TLQ550_LogToConsole("DataModel")
+        .error("%s: row skipped, %s is not a number: \"%s\"", group, key, stringFromWString(it->second).c_str());
     return false;
 }
 

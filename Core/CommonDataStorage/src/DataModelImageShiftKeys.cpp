@@ -122,15 +122,15 @@ bool DataModel::convertImageShiftFrontHorizontal(const std::wstring& value, TLQ5
 bool DataModel::convertImageShiftFrontVertical(const std::wstring& value, TLQ550_DataStorage& store,
                                                DATASRC eSource) const
 {
-    return WriteShift("Front Vertical Image Shift", &CDataTypeImageShift::SImageShift::m_dFrontVertical, value,
-                      store, eSource);
+    return WriteShift("Front Vertical Image Shift", &CDataTypeImageShift::SImageShift::m_dFrontVertical, value, store,
+                      eSource);
 }
 
 bool DataModel::convertImageShiftBackHorizontal(const std::wstring& value, TLQ550_DataStorage& store,
                                                 DATASRC eSource) const
 {
-    return WriteShift("Back Horizontal Image Shift", &CDataTypeImageShift::SImageShift::m_dBackHorizontal, value,
-                      store, eSource);
+    return WriteShift("Back Horizontal Image Shift", &CDataTypeImageShift::SImageShift::m_dBackHorizontal, value, store,
+                      eSource);
 }
 
 bool DataModel::convertImageShiftBackVertical(const std::wstring& value, TLQ550_DataStorage& store,

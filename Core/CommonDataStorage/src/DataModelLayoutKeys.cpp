@@ -239,8 +239,8 @@ bool DataModel::convertBindingEdge(const std::wstring& value, TLQ550_DataStorage
     CDataTypeBindingEdge edge;
     if (!store.getDataItem(DT_BINDING_EDGE, edge))
         return true;
-    edge.m_eBindingEdge = value == L"Short edge" ? CDataTypeBindingEdge::BINDINGEDGE_SHORT
-                                                 : CDataTypeBindingEdge::BINDINGEDGE_LONG;
+    edge.m_eBindingEdge =
+        value == L"Short edge" ? CDataTypeBindingEdge::BINDINGEDGE_SHORT : CDataTypeBindingEdge::BINDINGEDGE_LONG;
     store.setDataItem(eSource, DT_BINDING_EDGE, edge);
     return true;
 }
@@ -260,8 +260,7 @@ bool DataModel::convertDocumentOrientation(TLQ550_DataStorage& store, std::wstri
     return true;
 }
 
-bool DataModel::convertDocumentOrientation(const std::wstring& value, TLQ550_DataStorage& store,
-                                           DATASRC eSource) const
+bool DataModel::convertDocumentOrientation(const std::wstring& value, TLQ550_DataStorage& store, DATASRC eSource) const
 {
     CDataTypeOrientation orientation;
     if (!store.getDataItem(DT_ORIENTATION, orientation))

@@ -108,8 +108,8 @@ bool ReadCoverEnabled(TLQ550_DataStorage& store, bool front, std::wstring& value
     auto covers = std::make_unique<CDataTypeCovers>();
     if (!store.getDataItem(DT_COVERS, *covers))
         return false;
-    const int32_t used = front ? static_cast<int32_t>(covers->m_eFrontCoverUsed)
-                               : static_cast<int32_t>(covers->m_eBackCoverUsed);
+    const int32_t used =
+        front ? static_cast<int32_t>(covers->m_eFrontCoverUsed) : static_cast<int32_t>(covers->m_eBackCoverUsed);
     if (used == 0)
         value = front ? L"Front: No" : L"Back: No";
     else if (used == 1)
@@ -201,10 +201,10 @@ bool DataModel::convertMediaTypeUsed(TLQ550_DataStorage& store, std::wstring& va
         return false;
     switch (catalog->m_eMediaTypeUsed)
     {
-    case kPrinterDefaultMedia: value = L"Printer default media"; break;
-    case kCatalogMedia: value = L"Media catalog"; break;
-    case kCustomMedia: value = L"Custom media"; break;
-    default: break;
+        case kPrinterDefaultMedia: value = L"Printer default media"; break;
+        case kCatalogMedia: value = L"Media catalog"; break;
+        case kCustomMedia: value = L"Custom media"; break;
+        default: break;
     }
     return true;
 }
@@ -315,8 +315,7 @@ bool DataModel::convertTempMediaJsonString(TLQ550_DataStorage&, std::wstring& va
     return true;
 }
 
-bool DataModel::convertTempMediaJsonString(const std::wstring& value, TLQ550_DataStorage& store,
-                                           DATASRC eSource) const
+bool DataModel::convertTempMediaJsonString(const std::wstring& value, TLQ550_DataStorage& store, DATASRC eSource) const
 {
     TLQ550_CMedia media;
     if (!TryReadMediaJson(value, media))

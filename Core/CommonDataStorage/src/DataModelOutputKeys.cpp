@@ -8,8 +8,7 @@ namespace
 {
 const DataModel::KeywordCode kSheetOrders[] = {{0, L"OrderAuto"}, {1, L"OrderNormal"}, {2, L"OrderReversed"}};
 const DataModel::KeywordCode kFeedEdges[] = {{0, L"FeedEdgeAuto"}, {1, L"FeedEdgeLef"}, {2, L"FeedEdgeSef"}};
-const DataModel::KeywordCode kFaceDirections[] = {
-    {0, L"FaceUpDownAuto"}, {1, L"FaceUpDownDown"}, {2, L"FaceUpDownUp"}};
+const DataModel::KeywordCode kFaceDirections[] = {{0, L"FaceUpDownAuto"}, {1, L"FaceUpDownDown"}, {2, L"FaceUpDownUp"}};
 const DataModel::KeywordCode kHeaderDirections[] = {
     {0, L"HeaderUpDownAuto"}, {1, L"HeaderUpDownDown"}, {2, L"HeaderUpDownUp"}};
 // 0 rotates, 1 does not.
@@ -67,25 +66,26 @@ bool DataModel::convertFeedEdge(const std::wstring& value, TLQ550_DataStorage& s
 
 bool DataModel::convertFaceUpDown(TLQ550_DataStorage& store, std::wstring& value) const
 {
-    return ReadKeywordField(store, DT_FACE_DIRECTION, &CDataTypeFaceDirection::m_eFaceDirection, kFaceDirections, value);
+    return ReadKeywordField(store, DT_FACE_DIRECTION, &CDataTypeFaceDirection::m_eFaceDirection, kFaceDirections,
+                            value);
 }
 
 bool DataModel::convertFaceUpDown(const std::wstring& value, TLQ550_DataStorage& store, DATASRC eSource) const
 {
     return WriteKeywordField(value, store, eSource, DT_FACE_DIRECTION, &CDataTypeFaceDirection::m_eFaceDirection,
-                        kFaceDirections);
+                             kFaceDirections);
 }
 
 bool DataModel::convertHeaderUpDown(TLQ550_DataStorage& store, std::wstring& value) const
 {
     return ReadKeywordField(store, DT_HEADER_DIRECTION, &CDataTypeHeaderDirection::m_eHeaderDirection,
-                       kHeaderDirections, value);
+                            kHeaderDirections, value);
 }
 
 bool DataModel::convertHeaderUpDown(const std::wstring& value, TLQ550_DataStorage& store, DATASRC eSource) const
 {
     return WriteKeywordField(value, store, eSource, DT_HEADER_DIRECTION, &CDataTypeHeaderDirection::m_eHeaderDirection,
-                        kHeaderDirections);
+                             kHeaderDirections);
 }
 
 bool DataModel::convertRotate180(TLQ550_DataStorage& store, std::wstring& value) const
@@ -101,25 +101,25 @@ bool DataModel::convertRotate180(const std::wstring& value, TLQ550_DataStorage& 
 bool DataModel::convertImageAlignmentX(TLQ550_DataStorage& store, std::wstring& value) const
 {
     return ReadKeywordField(store, DT_IMAGE_ALIGNMENT, &CDataTypeImageAlignment::m_eHorizontalAlignment,
-                       kHorizontalAlignments, value);
+                            kHorizontalAlignments, value);
 }
 
 bool DataModel::convertImageAlignmentX(const std::wstring& value, TLQ550_DataStorage& store, DATASRC eSource) const
 {
-    return WriteKeywordField(value, store, eSource, DT_IMAGE_ALIGNMENT, &CDataTypeImageAlignment::m_eHorizontalAlignment,
-                        kHorizontalAlignments);
+    return WriteKeywordField(value, store, eSource, DT_IMAGE_ALIGNMENT,
+                             &CDataTypeImageAlignment::m_eHorizontalAlignment, kHorizontalAlignments);
 }
 
 bool DataModel::convertImageAlignmentY(TLQ550_DataStorage& store, std::wstring& value) const
 {
     return ReadKeywordField(store, DT_IMAGE_ALIGNMENT, &CDataTypeImageAlignment::m_eVerticalAlignment,
-                       kVerticalAlignments, value);
+                            kVerticalAlignments, value);
 }
 
 bool DataModel::convertImageAlignmentY(const std::wstring& value, TLQ550_DataStorage& store, DATASRC eSource) const
 {
     return WriteKeywordField(value, store, eSource, DT_IMAGE_ALIGNMENT, &CDataTypeImageAlignment::m_eVerticalAlignment,
-                        kVerticalAlignments);
+                             kVerticalAlignments);
 }
 
 // 0 is mirrored, 1 is not.

@@ -78,8 +78,7 @@ bool DataModel::convertPageProgrammerUsed(TLQ550_DataStorage&, std::wstring& val
     return true;
 }
 
-bool DataModel::convertPageProgrammerUsed(const std::wstring& value, TLQ550_DataStorage& store,
-                                          DATASRC eSource) const
+bool DataModel::convertPageProgrammerUsed(const std::wstring& value, TLQ550_DataStorage& store, DATASRC eSource) const
 {
     if (value == L"No")
     {

@@ -113,8 +113,7 @@ bool DataModel::convertMediaSizeSelection(TLQ550_DataStorage& store, std::wstrin
     return true;
 }
 
-bool DataModel::convertMediaSizeSelection(const std::wstring& value, TLQ550_DataStorage& store,
-                                          DATASRC eSource) const
+bool DataModel::convertMediaSizeSelection(const std::wstring& value, TLQ550_DataStorage& store, DATASRC eSource) const
 {
     CDataTypeMediaSize mediaSize;
     if (!store.getDataItem(DT_MEDIA_SIZE, mediaSize))
@@ -169,8 +168,7 @@ bool DataModel::convertTrimSizeShortEdge(TLQ550_DataStorage& store, std::wstring
     return ReadTrimEdge(store, false, value);
 }
 
-bool DataModel::convertTrimSizeShortEdge(const std::wstring& value, TLQ550_DataStorage& store,
-                                         DATASRC eSource) const
+bool DataModel::convertTrimSizeShortEdge(const std::wstring& value, TLQ550_DataStorage& store, DATASRC eSource) const
 {
     return WriteTrimEdge("TrimSizeShortEdge", false, value, store, eSource);
 }

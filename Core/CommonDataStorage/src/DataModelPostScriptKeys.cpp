@@ -23,7 +23,8 @@ const DataModel::KeywordCode kTrueTypeOption[] = {{1, L"SubstituteWithDeviceFont
 const DataModel::KeywordCode kPsOutputOption[] = {
     {0, L"OptimizeForSpeed"}, {1, L"OptimizeForPortability"}, {2, L"EncapsulatedPostScript"}, {3, L"ArchiveFormat"}};
 // "OptimizeForSpeed" is what an unknown download code reads as, never a code of its own.
-const DataModel::KeywordCode kTrueTypeDownload[] = {{0, L"Automatic"}, {1, L"Outline"}, {2, L"Bitmap"}, {3, L"NativeTrueType"}};
+const DataModel::KeywordCode kTrueTypeDownload[] = {
+    {0, L"Automatic"}, {1, L"Outline"}, {2, L"Bitmap"}, {3, L"NativeTrueType"}};
 const DataModel::KeywordCode kPrintOptimizations[] = {{0, L"Enabled"}, {1, L"Disabled"}};
 
 bool ReadDialogFlag(TLQ550_DataStorage& store, uint8_t CDataTypeGlobalActions::*flag, std::wstring& value)
@@ -79,7 +80,8 @@ bool DataModel::convertTtOption(TLQ550_DataStorage& store, std::wstring& value) 
 
 bool DataModel::convertTtOption(const std::wstring& value, TLQ550_DataStorage& store, DATASRC eSource) const
 {
-    return WriteKeywordField(value, store, eSource, DT_ADVANCED, &CDataTypeAdvanced::m_eTrueTypeOption, kTrueTypeOption);
+    return WriteKeywordField(value, store, eSource, DT_ADVANCED, &CDataTypeAdvanced::m_eTrueTypeOption,
+                             kTrueTypeOption);
 }
 
 bool DataModel::convertPsOutputOption(TLQ550_DataStorage& store, std::wstring& value) const
@@ -89,19 +91,19 @@ bool DataModel::convertPsOutputOption(TLQ550_DataStorage& store, std::wstring& v
 
 bool DataModel::convertPsOutputOption(const std::wstring& value, TLQ550_DataStorage& store, DATASRC eSource) const
 {
-    return WriteKeywordField(value, store, eSource, DT_ADVANCED, &CDataTypeAdvanced::m_ePsOutputOption, kPsOutputOption);
+    return WriteKeywordField(value, store, eSource, DT_ADVANCED, &CDataTypeAdvanced::m_ePsOutputOption,
+                             kPsOutputOption);
 }
 
 bool DataModel::convertTtFontDownloadOption(TLQ550_DataStorage& store, std::wstring& value) const
 {
-    return ReadAdvanced(store, &CDataTypeAdvanced::m_eTrueTypeDownload, kTrueTypeDownload, L"OptimizeForSpeed",
-                        value);
+    return ReadAdvanced(store, &CDataTypeAdvanced::m_eTrueTypeDownload, kTrueTypeDownload, L"OptimizeForSpeed", value);
 }
 
-bool DataModel::convertTtFontDownloadOption(const std::wstring& value, TLQ550_DataStorage& store,
-                                            DATASRC eSource) const
+bool DataModel::convertTtFontDownloadOption(const std::wstring& value, TLQ550_DataStorage& store, DATASRC eSource) const
 {
-    return WriteKeywordField(value, store, eSource, DT_ADVANCED, &CDataTypeAdvanced::m_eTrueTypeDownload, kTrueTypeDownload);
+    return WriteKeywordField(value, store, eSource, DT_ADVANCED, &CDataTypeAdvanced::m_eTrueTypeDownload,
+                             kTrueTypeDownload);
 }
 
 bool DataModel::convertPsLanguageLevel(TLQ550_DataStorage& store, std::wstring& value) const
@@ -129,10 +131,10 @@ bool DataModel::convertPrintOptimizations(TLQ550_DataStorage& store, std::wstrin
     return ReadAdvanced(store, &CDataTypeAdvanced::m_ePrintOptimizations, kPrintOptimizations, L"Enabled", value);
 }
 
-bool DataModel::convertPrintOptimizations(const std::wstring& value, TLQ550_DataStorage& store,
-                                          DATASRC eSource) const
+bool DataModel::convertPrintOptimizations(const std::wstring& value, TLQ550_DataStorage& store, DATASRC eSource) const
 {
-    return WriteKeywordField(value, store, eSource, DT_ADVANCED, &CDataTypeAdvanced::m_ePrintOptimizations, kPrintOptimizations);
+    return WriteKeywordField(value, store, eSource, DT_ADVANCED, &CDataTypeAdvanced::m_ePrintOptimizations,
+                             kPrintOptimizations);
 }
 
 bool DataModel::convertGlobalAccountingDialog(TLQ550_DataStorage& store, std::wstring& value) const

@@ -25,7 +25,13 @@ bool IsOneOf(const std::wstring& text, std::initializer_list<const wchar_t*> tex
     return false;
 }
 
-enum class Axis { None, X, Y, Middle };
+enum class Axis
+{
+    None,
+    X,
+    Y,
+    Middle
+};
 }  // namespace
 
 void DataModel::RegisterPreviewKeys(ConverterTable& table)
@@ -110,9 +116,8 @@ std::wstring DataModel::CalculatePreviewBindingEdge(const std::wstring& bindingE
 }
 
 std::wstring DataModel::CalculatePreviewTurningEdge(const std::wstring& layout, const std::wstring& bindingEdge,
-                                                    const std::wstring& bookletOption,
-                                                    const std::wstring& orientation, bool /*flipped*/,
-                                                    const std::wstring& pagesPerSheet) const
+                                                    const std::wstring& bookletOption, const std::wstring& orientation,
+                                                    bool /*flipped*/, const std::wstring& pagesPerSheet) const
 {
     const bool sideBooklet = bookletOption == L"Left" || bookletOption == L"Right";
     const std::wstring otherEdge = bindingEdge == L"Long edge" ? L"Short edge" : L"Long edge";
@@ -204,8 +209,8 @@ std::wstring DataModel::CalculatePreviewScaleState(const std::wstring&, const st
 bool DataModel::GetPreviewBsideMediaVisible(TLQ550_DataStorage&, std::wstring& value) const
 {
     const PreviewInputs in = ReadPreviewInputs();
-    const std::wstring edge = CalculatePreviewBindingEdge(in.bindingEdge, in.pagesPerSheet, in.orientation,
-                                                          in.binding, in.layout, in.punchHole, in.bookletOption);
+    const std::wstring edge = CalculatePreviewBindingEdge(in.bindingEdge, in.pagesPerSheet, in.orientation, in.binding,
+                                                          in.layout, in.punchHole, in.bookletOption);
     value = CalculateIsPreviewBSideMediaVisible(in.layout, edge);
     return true;
 }
@@ -214,8 +219,8 @@ bool DataModel::GetPreviewTilePaperLayout(TLQ550_DataStorage&, std::wstring& val
 {
     const PreviewInputs in = ReadPreviewInputs();
     const bool flipped = CalculateIsPreviewFlipped(in.pagesPerSheet);
-    const std::wstring edge = CalculatePreviewBindingEdge(in.bindingEdge, in.pagesPerSheet, in.orientation,
-                                                          in.binding, in.layout, in.punchHole, in.bookletOption);
+    const std::wstring edge = CalculatePreviewBindingEdge(in.bindingEdge, in.pagesPerSheet, in.orientation, in.binding,
+                                                          in.layout, in.punchHole, in.bookletOption);
     const std::wstring orientation = CalculatePreviewOrientation(in.orientation, flipped);
     const std::wstring turning = CalculatePreviewTurningEdge(in.layout, in.bindingEdge, in.bookletOption,
                                                              in.orientation, flipped, in.pagesPerSheet);
@@ -226,8 +231,8 @@ bool DataModel::GetPreviewTilePaperLayout(TLQ550_DataStorage&, std::wstring& val
 bool DataModel::GetPreviewPagesSwapped(TLQ550_DataStorage& store, std::wstring& value) const
 {
     const PreviewInputs in = ReadPreviewInputs();
-    const std::wstring edge = CalculatePreviewBindingEdge(in.bindingEdge, in.pagesPerSheet, in.orientation,
-                                                          in.binding, in.layout, in.punchHole, in.bookletOption);
+    const std::wstring edge = CalculatePreviewBindingEdge(in.bindingEdge, in.pagesPerSheet, in.orientation, in.binding,
+                                                          in.layout, in.punchHole, in.bookletOption);
     std::wstring tile;
     GetPreviewTilePaperLayout(store, tile);
     value = CalculateIsPreviewPagesSwapped(tile, edge);
@@ -238,8 +243,8 @@ bool DataModel::GetPreviewPagesTumbled(TLQ550_DataStorage& store, std::wstring& 
 {
     const PreviewInputs in = ReadPreviewInputs();
     const bool flipped = CalculateIsPreviewFlipped(in.pagesPerSheet);
-    const std::wstring edge = CalculatePreviewBindingEdge(in.bindingEdge, in.pagesPerSheet, in.orientation,
-                                                          in.binding, in.layout, in.punchHole, in.bookletOption);
+    const std::wstring edge = CalculatePreviewBindingEdge(in.bindingEdge, in.pagesPerSheet, in.orientation, in.binding,
+                                                          in.layout, in.punchHole, in.bookletOption);
     const std::wstring turning = CalculatePreviewTurningEdge(in.layout, in.bindingEdge, in.bookletOption,
                                                              in.orientation, flipped, in.pagesPerSheet);
     std::wstring tile;

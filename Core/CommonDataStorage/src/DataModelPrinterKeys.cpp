@@ -106,8 +106,7 @@ bool DataModel::convertSnmpCommunityName(TLQ550_DataStorage& store, std::wstring
     return true;
 }
 
-bool DataModel::convertSnmpCommunityName(const std::wstring& value, TLQ550_DataStorage& store,
-                                         DATASRC eSource) const
+bool DataModel::convertSnmpCommunityName(const std::wstring& value, TLQ550_DataStorage& store, DATASRC eSource) const
 {
     CDataTypeEnableSNMP record;
     if (!store.getDataItem(DT_ENABLE_SNMP, record))
@@ -126,8 +125,7 @@ bool DataModel::convertBidiPrinterLocation(TLQ550_DataStorage& store, std::wstri
     return true;
 }
 
-bool DataModel::convertBidiPrinterLocation(const std::wstring& value, TLQ550_DataStorage& store,
-                                           DATASRC eSource) const
+bool DataModel::convertBidiPrinterLocation(const std::wstring& value, TLQ550_DataStorage& store, DATASRC eSource) const
 {
     CDataTypeBidiPrinterInformation record;
     if (!store.getDataItem(DT_BIDI_PRINTER_INFORMATION, record))

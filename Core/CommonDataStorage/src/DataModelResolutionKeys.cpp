@@ -6,14 +6,12 @@
 namespace
 {
 const DataModel::KeywordCode kResolutions[] = {
-    {0, L"Default"},     {1, L"300 x 300"},   {2, L"600 x 600"},
-    {3, L"600 x 1200"},  {4, L"1200 x 1200"}, {5, L"600 x 2400"},
+    {0, L"Default"}, {1, L"300 x 300"}, {2, L"600 x 600"}, {3, L"600 x 1200"}, {4, L"1200 x 1200"}, {5, L"600 x 2400"},
 };
 
 const DataModel::KeywordCode kOnOff[] = {{0, L"Default"}, {1, L"On"}, {2, L"Off"}};
 
-const DataModel::KeywordCode kLineWidths[] = {
-    {0, L"Default"}, {1, L"On"}, {2, L"Normal"}, {3, L"Light"}, {4, L"Off"}};
+const DataModel::KeywordCode kLineWidths[] = {{0, L"Default"}, {1, L"On"}, {2, L"Normal"}, {3, L"Light"}, {4, L"Off"}};
 
 // Screen numbers per halftone mode (0 to 5).
 const DataModel::KeywordCode kHalftonesPro[] = {
@@ -27,8 +25,8 @@ const DataModel::KeywordCode kHalftones5[] = {{0, L"Halftone5Fine"},
 const DataModel::KeywordCode kHalftonesZLine[] = {
     {3, L"Halftone200lpiLines"}, {4, L"Halftone200lpiDots"}, {5, L"Halftone125lpiDots"}};
 const DataModel::KeywordCode kHalftonesLine[] = {{9, L"HalftonePrinterDefault"}, {10, L"Halftone85lpi"},
-                                                 {11, L"Halftone106lpi"},         {12, L"Halftone125lpi"},
-                                                 {13, L"Halftone141lpi"},         {14, L"Halftone180lpi"}};
+                                                 {11, L"Halftone106lpi"},        {12, L"Halftone125lpi"},
+                                                 {13, L"Halftone141lpi"},        {14, L"Halftone180lpi"}};
 const DataModel::KeywordCode kHalftonesTextGraphics[] = {
     {6, L"HalftoneCoarse"}, {7, L"HalftoneFine"}, {8, L"HalftoneVeryFine"}};
 
@@ -36,13 +34,13 @@ const wchar_t* HalftoneKeyword(int32_t mode, int32_t screen)
 {
     switch (mode)
     {
-    case 0: return DataModel::KeywordOfCode(kHalftonesPro, screen);
-    case 1: return DataModel::KeywordOfCode(kHalftones3, screen);
-    case 2: return DataModel::KeywordOfCode(kHalftones5, screen);
-    case 3: return DataModel::KeywordOfCode(kHalftonesZLine, screen);
-    case 4: return DataModel::KeywordOfCode(kHalftonesLine, screen);
-    case 5: return DataModel::KeywordOfCode(kHalftonesTextGraphics, screen);
-    default: return nullptr;
+        case 0: return DataModel::KeywordOfCode(kHalftonesPro, screen);
+        case 1: return DataModel::KeywordOfCode(kHalftones3, screen);
+        case 2: return DataModel::KeywordOfCode(kHalftones5, screen);
+        case 3: return DataModel::KeywordOfCode(kHalftonesZLine, screen);
+        case 4: return DataModel::KeywordOfCode(kHalftonesLine, screen);
+        case 5: return DataModel::KeywordOfCode(kHalftonesTextGraphics, screen);
+        default: return nullptr;
     }
 }
 
@@ -190,13 +188,13 @@ bool DataModel::convertFattening(const std::wstring& value, TLQ550_DataStorage& 
 bool DataModel::convertMinimumLineWidth(TLQ550_DataStorage& store, std::wstring& value) const
 {
     return ReadKeywordField(store, DT_MIN_LINE_WIDTH_ADJUSTMENT, &CDataTypeMinLineWidthAdjustment::m_eAdjustment,
-                       kLineWidths, value);
+                            kLineWidths, value);
 }
 
 bool DataModel::convertMinimumLineWidth(const std::wstring& value, TLQ550_DataStorage& store, DATASRC eSource) const
 {
     return WriteKeywordField(value, store, eSource, DT_MIN_LINE_WIDTH_ADJUSTMENT,
-                        &CDataTypeMinLineWidthAdjustment::m_eAdjustment, kLineWidths);
+                             &CDataTypeMinLineWidthAdjustment::m_eAdjustment, kLineWidths);
 }
 
 bool DataModel::convertImageSmoothing(TLQ550_DataStorage& store, std::wstring& value) const
@@ -207,5 +205,5 @@ bool DataModel::convertImageSmoothing(TLQ550_DataStorage& store, std::wstring& v
 bool DataModel::convertImageSmoothing(const std::wstring& value, TLQ550_DataStorage& store, DATASRC eSource) const
 {
     return WriteKeywordField(value, store, eSource, DT_IMAGE_SMOOTHING, &CDataTypeImageSmoothing::m_eImageSmoothing,
-                        kOnOff);
+                             kOnOff);
 }

@@ -33,37 +33,56 @@ bool Lookup(const std::map<std::wstring, T>& table, const std::wstring& text, T&
 }
 
 const std::map<std::wstring, int32_t> kFoldCodes = {
-    {L"None", 0},          {L"Multi half-fold", 1}, {L"Multi tri-fold", 2},
-    {L"Gate fold", 3},     {L"Parallel fold", 4},   {L"Tri-fold out", 5},
-    {L"Tri-fold", 6},      {L"Half-fold", 7},       {L"Z-fold", 8},
-    {L"Z-fold large sheets only", 8}, {L"Simple Gate Fold", 9},
+    {L"None", 0},
+    {L"Multi half-fold", 1},
+    {L"Multi tri-fold", 2},
+    {L"Gate fold", 3},
+    {L"Parallel fold", 4},
+    {L"Tri-fold out", 5},
+    {L"Tri-fold", 6},
+    {L"Half-fold", 7},
+    {L"Z-fold", 8},
+    {L"Z-fold large sheets only", 8},
+    {L"Simple Gate Fold", 9},
 };
 
 const std::map<std::wstring, int32_t> kResolutionCodes = {
-    {L"300 x 300", ResolutionOptions::RESOLUTION_300X300},
-    {L"600 x 600", ResolutionOptions::RESOLUTION_600X600},
-    {L"600 x 1200", ResolutionOptions::RESOLUTION_600X1200},
-    {L"1200 x 1200", ResolutionOptions::RESOLUTION_1200X1200},
+    {L"300 x 300", ResolutionOptions::RESOLUTION_300X300},   {L"600 x 600", ResolutionOptions::RESOLUTION_600X600},
+    {L"600 x 1200", ResolutionOptions::RESOLUTION_600X1200}, {L"1200 x 1200", ResolutionOptions::RESOLUTION_1200X1200},
     {L"600 x 2400", ResolutionOptions::RESOLUTION_600X2400},
 };
 
 const std::map<std::wstring, int32_t> kHalftoneFamilies = {
-    {L"HalftonePro106lpi124values", 0}, {L"HalftonePro125lpi92values", 0}, {L"HalftonePro85lpi196values", 0},
-    {L"Halftone3Coarse", 1},            {L"Halftone3Fine", 1},             {L"Halftone3Normal", 1},
-    {L"Halftone5Coarse", 2},            {L"Halftone5Fine", 2},             {L"Halftone5MediumCoarse", 2},
-    {L"Halftone5MediumFine", 2},        {L"Halftone5Normal", 2},           {L"Halftone125lpiDots", 3},
-    {L"Halftone200lpiDots", 3},         {L"Halftone200lpiLines", 3},       {L"HalftonePrinterDefault", 4},
-    {L"Halftone85lpi", 4},              {L"Halftone106lpi", 4},            {L"Halftone125lpi", 4},
-    {L"Halftone141lpi", 4},             {L"Halftone180lpi", 4},            {L"HalftoneCoarse", 5},
-    {L"HalftoneFine", 5},               {L"HalftoneVeryFine", 5},
+    {L"HalftonePro106lpi124values", 0},
+    {L"HalftonePro125lpi92values", 0},
+    {L"HalftonePro85lpi196values", 0},
+    {L"Halftone3Coarse", 1},
+    {L"Halftone3Fine", 1},
+    {L"Halftone3Normal", 1},
+    {L"Halftone5Coarse", 2},
+    {L"Halftone5Fine", 2},
+    {L"Halftone5MediumCoarse", 2},
+    {L"Halftone5MediumFine", 2},
+    {L"Halftone5Normal", 2},
+    {L"Halftone125lpiDots", 3},
+    {L"Halftone200lpiDots", 3},
+    {L"Halftone200lpiLines", 3},
+    {L"HalftonePrinterDefault", 4},
+    {L"Halftone85lpi", 4},
+    {L"Halftone106lpi", 4},
+    {L"Halftone125lpi", 4},
+    {L"Halftone141lpi", 4},
+    {L"Halftone180lpi", 4},
+    {L"HalftoneCoarse", 5},
+    {L"HalftoneFine", 5},
+    {L"HalftoneVeryFine", 5},
 };
 
 const std::map<std::wstring, int32_t> kStapleValues = {
-    {L"StapleOff", 0},          {L"StapleOne", 1},          {L"StapleTwo", 2},
-    {L"StapleBooklet", 3},      {L"StapleTopLeft", 5},      {L"StapleTopRight", 6},
-    {L"StapleBottomLeft", 7},   {L"StapleBottomRight", 8},  {L"StapleDualTop", 9},
-    {L"StapleDualBottom", 10},  {L"StapleDualLeft", 11},    {L"StapleDualRight", 12},
-    {L"StapleSaddle", 13},      {L"StapleSaddleTrim", 14},  {L"StapleSaddlePress", 15},
+    {L"StapleOff", 0},     {L"StapleOne", 1},         {L"StapleTwo", 2},          {L"StapleBooklet", 3},
+    {L"StapleTopLeft", 5}, {L"StapleTopRight", 6},    {L"StapleBottomLeft", 7},   {L"StapleBottomRight", 8},
+    {L"StapleDualTop", 9}, {L"StapleDualBottom", 10}, {L"StapleDualLeft", 11},    {L"StapleDualRight", 12},
+    {L"StapleSaddle", 13}, {L"StapleSaddleTrim", 14}, {L"StapleSaddlePress", 15},
 };
 
 const std::map<std::wstring, int32_t> kPerfectBindLocations = {

@@ -100,8 +100,8 @@ bool DataModel::convertWatermarkAngle(TLQ550_DataStorage& store, std::wstring& v
 
 bool DataModel::convertWatermarkAngle(const std::wstring& value, TLQ550_DataStorage& store, DATASRC eSource) const
 {
-    return WriteNumber(store, "Watermark angle", &CDataTypeWatermark::m_iAngle, INT32_MIN, "is no whole number",
-                       value, eSource);
+    return WriteNumber(store, "Watermark angle", &CDataTypeWatermark::m_iAngle, INT32_MIN, "is no whole number", value,
+                       eSource);
 }
 
 bool DataModel::convertWatermarkFontsize(TLQ550_DataStorage& store, std::wstring& value) const
@@ -111,8 +111,8 @@ bool DataModel::convertWatermarkFontsize(TLQ550_DataStorage& store, std::wstring
 
 bool DataModel::convertWatermarkFontsize(const std::wstring& value, TLQ550_DataStorage& store, DATASRC eSource) const
 {
-    return WriteNumber(store, "Watermark font size", &CDataTypeWatermark::m_iFontSize, 1,
-                       "is no positive whole number", value, eSource);
+    return WriteNumber(store, "Watermark font size", &CDataTypeWatermark::m_iFontSize, 1, "is no positive whole number",
+                       value, eSource);
 }
 
 bool DataModel::convertWatermarkType(TLQ550_DataStorage& store, std::wstring& value) const
@@ -143,7 +143,8 @@ bool DataModel::convertWatermarkFirstPageOnly(TLQ550_DataStorage& store, std::ws
 bool DataModel::convertWatermarkFirstPageOnly(const std::wstring& value, TLQ550_DataStorage& store,
                                               DATASRC eSource) const
 {
-    return WriteKeywordField(value, store, eSource, DT_WATERMARK, &CDataTypeWatermark::m_bFirstPageOnly, kFirstPageOnly);
+    return WriteKeywordField(value, store, eSource, DT_WATERMARK, &CDataTypeWatermark::m_bFirstPageOnly,
+                             kFirstPageOnly);
 }
 
 bool DataModel::convertWatermarkPosition(TLQ550_DataStorage& store, std::wstring& value) const

@@ -78,11 +78,9 @@ bool DataModel::convertWorkflowOperatorNote(TLQ550_DataStorage& store, std::wstr
     return ReadText(store, DT_OPERATOR_MESSAGE, &CDataTypeOperatorMessage::m_strOperatorMessage, value);
 }
 
-bool DataModel::convertWorkflowOperatorNote(const std::wstring& value, TLQ550_DataStorage& store,
-                                            DATASRC eSource) const
+bool DataModel::convertWorkflowOperatorNote(const std::wstring& value, TLQ550_DataStorage& store, DATASRC eSource) const
 {
-    return WriteText(store, DT_OPERATOR_MESSAGE, &CDataTypeOperatorMessage::m_strOperatorMessage, 200, value,
-                     eSource);
+    return WriteText(store, DT_OPERATOR_MESSAGE, &CDataTypeOperatorMessage::m_strOperatorMessage, 200, value, eSource);
 }
 
 bool DataModel::convertWorkflowRecipientName(TLQ550_DataStorage& store, std::wstring& value) const
@@ -131,8 +129,7 @@ bool DataModel::convertAccountingCostCentre(TLQ550_DataStorage& store, std::wstr
     return ReadText(store, DT_ACCOUNTING, &CDataTypeAccounting::m_strCostCentre, value);
 }
 
-bool DataModel::convertAccountingCostCentre(const std::wstring& value, TLQ550_DataStorage& store,
-                                            DATASRC eSource) const
+bool DataModel::convertAccountingCostCentre(const std::wstring& value, TLQ550_DataStorage& store, DATASRC eSource) const
 {
     return WriteText(store, DT_ACCOUNTING, &CDataTypeAccounting::m_strCostCentre, 40, value, eSource);
 }
@@ -156,10 +153,10 @@ bool DataModel::convertDestination(TLQ550_DataStorage& store, std::wstring& valu
         return false;
     switch (record.m_ePrintMethod)
     {
-    case kPrintDirect: value = L"scheduledJobs"; break;
-    case kPrintToMailbox: value = L"waitingJobs"; break;
-    case kPrintToDocumentBox: value = GetFixedText(record.m_strDestination); break;
-    default: break;
+        case kPrintDirect: value = L"scheduledJobs"; break;
+        case kPrintToMailbox: value = L"waitingJobs"; break;
+        case kPrintToDocumentBox: value = GetFixedText(record.m_strDestination); break;
+        default: break;
     }
     return true;
 }
@@ -199,10 +196,10 @@ bool DataModel::convertPrintMethod(TLQ550_DataStorage& store, std::wstring& valu
         return false;
     switch (record.m_ePrintMethod)
     {
-    case kPrintDirect: value = L"PrintMethodDirect"; break;
-    case kPrintToMailbox: value = L"PrintMethodMailbox"; break;
-    case kPrintToDocumentBox: value = L"PrintMethodTessary"; break;
-    default: break;
+        case kPrintDirect: value = L"PrintMethodDirect"; break;
+        case kPrintToMailbox: value = L"PrintMethodMailbox"; break;
+        case kPrintToDocumentBox: value = L"PrintMethodTessary"; break;
+        default: break;
     }
     return true;
 }

@@ -242,8 +242,7 @@ bool TLQ550_DataStorage::setDataItemToDefault(DATASRC eSource, DATATYPE eDataTyp
     if (IsTryCommitTrigger(eSource))
     {
         const ResolverResultEnum eResult = m_transaction.TryCommit(eSource, eDataType, false);
-        return eResult != RESOLVERRESULT_NO_SOLUTION &&
-               eResult != RESOLVERRESULT_NO_SOLUTION_MIXED_ARCHITECTURE;
+        return eResult != RESOLVERRESULT_NO_SOLUTION && eResult != RESOLVERRESULT_NO_SOLUTION_MIXED_ARCHITECTURE;
     }
     if (!m_transaction.IsStarted())
     {
@@ -334,17 +333,11 @@ bool TLQ550_DataStorage::Detach(DATATYPE eDataType, const IDataObserver* pObserv
 {
     switch (eDataType)
     {
-    case DT_NONE:
-        return false;
-    case DT_ALL:
-        m_transaction.Detach(DT_TRANSACTION, pObserver);
-        return false;
-    case DT_TRANSACTION:
-        return m_transaction.Detach(DT_TRANSACTION, pObserver);
-    case DT_STORE:
-        return true;
-    default:
-        break;
+        case DT_NONE: return false;
+        case DT_ALL: m_transaction.Detach(DT_TRANSACTION, pObserver); return false;
+        case DT_TRANSACTION: return m_transaction.Detach(DT_TRANSACTION, pObserver);
+        case DT_STORE: return true;
+        default: break;
     }
     auto it = m_datamap.find(eDataType);
     if (it == m_datamap.end())
@@ -399,8 +392,7 @@ bool TLQ550_DataStorage::TryGetDynamicItems(const std::string& groupKey, Dynamic
     return m_pDataModel->TryGetDynamicItems(groupKey, items);
 }
 
-bool TLQ550_DataStorage::TrySetDynamicItems(const std::string& groupKey,
-                                            const std::list<DataModelDynamicItem>& items)
+bool TLQ550_DataStorage::TrySetDynamicItems(const std::string& groupKey, const std::list<DataModelDynamicItem>& items)
 {
     return m_pDataModel->TrySetDynamicItems(groupKey, items);
 }

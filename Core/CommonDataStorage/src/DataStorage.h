@@ -169,8 +169,7 @@ public:
             else if (IsTryCommitTrigger(eSource))
             {
                 const ResolverResultEnum eResult = m_transaction.TryCommit(eSource, eDataType, false);
-                if (eResult == RESOLVERRESULT_NO_SOLUTION ||
-                    eResult == RESOLVERRESULT_NO_SOLUTION_MIXED_ARCHITECTURE)
+                if (eResult == RESOLVERRESULT_NO_SOLUTION || eResult == RESOLVERRESULT_NO_SOLUTION_MIXED_ARCHITECTURE)
                     return false;
             }
             else if (!m_transaction.IsStarted())
@@ -233,8 +232,7 @@ public:
     // Rolls back the last change set (or the open one) and tells its observers.
     bool TryUndoSetDataItems() override;
     bool TryGetDynamicItems(const std::string& groupKey, DynamicItemList& items) const override;
-    bool TrySetDynamicItems(const std::string& groupKey,
-                            const std::list<DataModelDynamicItem>& items) override;
+    bool TrySetDynamicItems(const std::string& groupKey, const std::list<DataModelDynamicItem>& items) override;
     bool IsValidSetting(const DataModelValues& values) const override;
     void Subscribe(IModelObserver* pObserver) override;
     void Unsubscribe(IModelObserver* pObserver) override;

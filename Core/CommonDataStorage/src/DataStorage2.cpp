@@ -101,8 +101,7 @@ bool TLQ550_DataStorage::GetColorPresetMatchingCurrentSettings(SColourMode& out)
             icc.m_eCmykRenderingIntent == workflow.m_eCmykRenderingIntent &&
             icc.m_bCmykOverrule == workflow.m_bCmykOverrule &&
             preset.m_eSpotColourMatching == spotColour.m_eSpotColourMatching &&
-            GetFixedText(preset.m_strColorMappingGroupName) ==
-                GetFixedText(spotColour.m_strColorMappingGroupName) &&
+            GetFixedText(preset.m_strColorMappingGroupName) == GetFixedText(spotColour.m_strColorMappingGroupName) &&
             preset.m_eHalftoneText == halftone.m_eHalftoneText &&
             preset.m_eHalftoneGraphics == halftone.m_eHalftoneGraphics)
             matches.push_back(&preset);
@@ -161,6 +160,5 @@ bool TLQ550_DataStorage::SetCustomColorPresetSettings(const std::wstring& name, 
     const DATASRC eFirstSources = IsTryCommitTrigger(eSource) ? DS_COINITIATOR : eSource;
     return setDataItem(eFirstSources, DT_COLOR_TICKET, ticket) &&
            setDataItem(eFirstSources, DT_ICC_WORKFLOW, workflow) &&
-           setDataItem(eFirstSources, DT_SPOT_COLOUR, spotColour) &&
-           setDataItem(eSource, DT_HALFTONE, halftone);
+           setDataItem(eFirstSources, DT_SPOT_COLOUR, spotColour) && setDataItem(eSource, DT_HALFTONE, halftone);
 }

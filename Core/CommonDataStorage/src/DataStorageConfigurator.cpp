@@ -210,9 +210,8 @@ void CDataStorageConfigurator::configureDataTypeSystemCapabilities()
     CDataTypeSystemCapabilities record;
     Store()->getDataItem(DT_SYSTEM_CAPABILITIES, record);
     record.m_eDuplexTab = pCapabilities->IsTabDuplexAllowed() ? CDataTypeSystemCapabilities::DUPLEXTAB_ALLOWED
-                                                               : CDataTypeSystemCapabilities::DUPLEXTAB_NOT_ALLOWED;
-    record.m_bTabStapleAllowed =
-        printerModel.m_ePrinterType == CDataTypePrinterModel::PRINTERTYPE_TARNLINE ? 0 : 1;
+                                                              : CDataTypeSystemCapabilities::DUPLEXTAB_NOT_ALLOWED;
+    record.m_bTabStapleAllowed = printerModel.m_ePrinterType == CDataTypePrinterModel::PRINTERTYPE_TARNLINE ? 0 : 1;
     Store()->modifyDefault(DT_SYSTEM_CAPABILITIES, record);
 }
 

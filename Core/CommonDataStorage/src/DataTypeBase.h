@@ -135,11 +135,11 @@ bool SameValue(const std::basic_string<C>& a, const std::basic_string<C>& b)
 // tuple of references: the store compares whole records (a programme of 250
 // steps) whenever it looks for a change, and in the sanitizer build every
 // reference bound costs a check.
-#define DATATYPE_VALUE_FIELDS(...)                                 \
-    template <class O>                                             \
-    bool IsSameValue(const O& other) const                         \
-    {                                                              \
-        return DATATYPE_SAME_FIELDS(__VA_ARGS__);                  \
+#define DATATYPE_VALUE_FIELDS(...)                \
+    template <class O>                            \
+    bool IsSameValue(const O& other) const        \
+    {                                             \
+        return DATATYPE_SAME_FIELDS(__VA_ARGS__); \
     }
 
 // DATATYPE_SAME_FIELDS(a, b, ...) is SameValue(a, other.a) && SameValue(b, other.b) && ...
@@ -168,21 +168,24 @@ bool SameValue(const std::basic_string<C>& a, const std::basic_string<C>& b)
 #define DATATYPE_SAME_22(f, ...) SameValue(f, other.f) && DATATYPE_SAME_21(__VA_ARGS__)
 #define DATATYPE_SAME_23(f, ...) SameValue(f, other.f) && DATATYPE_SAME_22(__VA_ARGS__)
 #define DATATYPE_SAME_24(f, ...) SameValue(f, other.f) && DATATYPE_SAME_23(__VA_ARGS__)
-#define DATATYPE_SAME_PICK(_1, _2, _3, _4, _5, _6, _7, _8, _9, _10, _11, _12, _13, _14, _15, _16, _17, _18, \
-                           _19, _20, _21, _22, _23, _24, NAME, ...)                                         \
+#define DATATYPE_SAME_PICK(_1, _2, _3, _4, _5, _6, _7, _8, _9, _10, _11, _12, _13, _14, _15, _16, _17, _18, _19, _20, \
+                           _21, _22, _23, _24, NAME, ...)                                                             \
     NAME
-#define DATATYPE_SAME_FIELDS(...)                                                                              \
-    DATATYPE_SAME_PICK(__VA_ARGS__, DATATYPE_SAME_24, DATATYPE_SAME_23, DATATYPE_SAME_22, DATATYPE_SAME_21,        \
-                       DATATYPE_SAME_20, DATATYPE_SAME_19, DATATYPE_SAME_18, DATATYPE_SAME_17, DATATYPE_SAME_16,   \
-                       DATATYPE_SAME_15, DATATYPE_SAME_14, DATATYPE_SAME_13, DATATYPE_SAME_12, DATATYPE_SAME_11,   \
-                       DATATYPE_SAME_10, DATATYPE_SAME_9, DATATYPE_SAME_8, DATATYPE_SAME_7, DATATYPE_SAME_6,       \
-                       DATATYPE_SAME_5, DATATYPE_SAME_4, DATATYPE_SAME_3, DATATYPE_SAME_2, DATATYPE_SAME_1)        \
+#define DATATYPE_SAME_FIELDS(...)                                                                                \
+    DATATYPE_SAME_PICK(__VA_ARGS__, DATATYPE_SAME_24, DATATYPE_SAME_23, DATATYPE_SAME_22, DATATYPE_SAME_21,      \
+                       DATATYPE_SAME_20, DATATYPE_SAME_19, DATATYPE_SAME_18, DATATYPE_SAME_17, DATATYPE_SAME_16, \
+                       DATATYPE_SAME_15, DATATYPE_SAME_14, DATATYPE_SAME_13, DATATYPE_SAME_12, DATATYPE_SAME_11, \
+                       DATATYPE_SAME_10, DATATYPE_SAME_9, DATATYPE_SAME_8, DATATYPE_SAME_7, DATATYPE_SAME_6,     \
+                       DATATYPE_SAME_5, DATATYPE_SAME_4, DATATYPE_SAME_3, DATATYPE_SAME_2, DATATYPE_SAME_1)      \
     (__VA_ARGS__)
 
 // Copy construction builds a fresh record and assigns the value to it, so a
 // copy has the header of a new record (valid word 0).
-#define DATATYPE_RECORD_COPY(Class)                  \
-    Class(const Class& other) : Class() { *this = other; } \
+#define DATATYPE_RECORD_COPY(Class)     \
+    Class(const Class& other) : Class() \
+    {                                   \
+        *this = other;                  \
+    }                                   \
     Class& operator=(const Class& other);
 
 // ---------------------------------------------------------------------------
@@ -205,8 +208,7 @@ public:
     // Header words only; the store tells a change by header and value together.
     bool IsSameHeader(const DataTypeBase& other) const
     {
-        return m_eDataType == other.m_eDataType && m_iValid == other.m_iValid &&
-               m_iStatus == other.m_iStatus;
+        return m_eDataType == other.m_eDataType && m_iValid == other.m_iValid && m_iStatus == other.m_iStatus;
     }
 
 protected:
@@ -229,12 +231,12 @@ bool IsSameRecord(const T& a, const T& b)
 
 // A record of one 32-bit value behind the header; its assignment (with the
 // class's range rule) is defined with the other assignments.
-#define DATATYPE_SIMPLE_RECORD(Class, Key, Field, Default)                 \
-    class Class : public DataTypeBase                                      \
-    {                                                                      \
-    public:                                                                \
-        int32_t Field = Default;                                           \
-        Class() : DataTypeBase(Key) {}                                     \
-        DATATYPE_RECORD_COPY(Class)                                        \
-        DATATYPE_VALUE_FIELDS(Field)                                       \
+#define DATATYPE_SIMPLE_RECORD(Class, Key, Field, Default) \
+    class Class : public DataTypeBase                      \
+    {                                                      \
+    public:                                                \
+        int32_t Field = Default;                           \
+        Class() : DataTypeBase(Key) {}                     \
+        DATATYPE_RECORD_COPY(Class)                        \
+        DATATYPE_VALUE_FIELDS(Field)                       \
     };

@@ -16,8 +16,7 @@ bool TLQ550_CDataTypeHalftone::operator==(const TLQ550_CDataTypeHalftone& other)
     if (m_eHalftoneMode != other.m_eHalftoneMode)
         return false;
     if (m_eHalftoneMode == HALFTONEMODE_TEXT_GRAPHICS)
-        return m_eHalftoneText == other.m_eHalftoneText &&
-               m_eHalftoneGraphics == other.m_eHalftoneGraphics;
+        return m_eHalftoneText == other.m_eHalftoneText && m_eHalftoneGraphics == other.m_eHalftoneGraphics;
     return m_eHalftone == other.m_eHalftone;
 }
 
@@ -29,38 +28,29 @@ TLQ550_CDataTypeHalftone& TLQ550_CDataTypeHalftone::operator=(const TLQ550_CData
     const int32_t screen = other.m_eHalftone;
     switch (other.m_eHalftoneMode)
     {
-    case HALFTONEMODE_PRO:
-    case HALFTONEMODE_3:
-        m_eHalftone = static_cast<EHalftone>(KeepBetween(screen, 0, 2, 1));
-        break;
-    case HALFTONEMODE_5:
-        m_eHalftone = static_cast<EHalftone>(KeepBetween(screen, 0, 4, 2));
-        break;
-    case HALFTONEMODE_JDF_ZLINE:
-        m_eHalftone = static_cast<EHalftone>(KeepBetween(screen, 3, 5, 3));
-        break;
-    case HALFTONEMODE_JDF_TL3000LINE:
-        m_eHalftone = static_cast<EHalftone>(KeepBetween(screen, 9, 14, 12));
-        break;
-    case HALFTONEMODE_TEXT_GRAPHICS:
-    {
-        const bool textValid = other.m_eHalftoneText >= 6 && other.m_eHalftoneText <= 8;
-        const bool graphicsValid = other.m_eHalftoneGraphics >= 6 && other.m_eHalftoneGraphics <= 8;
-        if (!textValid && !graphicsValid)
-        {
-            m_eHalftoneText = HALFTONE_COARSE;
-            m_eHalftoneGraphics = HALFTONE_COARSE;
+        case HALFTONEMODE_PRO:
+        case HALFTONEMODE_3: m_eHalftone = static_cast<EHalftone>(KeepBetween(screen, 0, 2, 1)); break;
+        case HALFTONEMODE_5: m_eHalftone = static_cast<EHalftone>(KeepBetween(screen, 0, 4, 2)); break;
+        case HALFTONEMODE_JDF_ZLINE: m_eHalftone = static_cast<EHalftone>(KeepBetween(screen, 3, 5, 3)); break;
+        case HALFTONEMODE_JDF_TL3000LINE: m_eHalftone = static_cast<EHalftone>(KeepBetween(screen, 9, 14, 12)); break;
+        case HALFTONEMODE_TEXT_GRAPHICS: {
+            const bool textValid = other.m_eHalftoneText >= 6 && other.m_eHalftoneText <= 8;
+            const bool graphicsValid = other.m_eHalftoneGraphics >= 6 && other.m_eHalftoneGraphics <= 8;
+            if (!textValid && !graphicsValid)
+            {
+                m_eHalftoneText = HALFTONE_COARSE;
+                m_eHalftoneGraphics = HALFTONE_COARSE;
+            }
+            if (textValid)
+                m_eHalftoneText = other.m_eHalftoneText;
+            if (graphicsValid)
+                m_eHalftoneGraphics = other.m_eHalftoneGraphics;
+            break;
         }
-        if (textValid)
-            m_eHalftoneText = other.m_eHalftoneText;
-        if (graphicsValid)
-            m_eHalftoneGraphics = other.m_eHalftoneGraphics;
-        break;
-    }
-    default:
-        m_eHalftoneMode = HALFTONEMODE_3;
-        m_eHalftone = HALFTONE3_NORMAL;
-        break;
+        default:
+            m_eHalftoneMode = HALFTONEMODE_3;
+            m_eHalftone = HALFTONE3_NORMAL;
+            break;
     }
     return *this;
 }

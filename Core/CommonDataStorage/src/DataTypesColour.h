@@ -44,7 +44,7 @@ public:
         HALFTONE_141LPI = 13,
         HALFTONE_180LPI = 14
     };
-    EHalftone m_eHalftone = HALFTONE3_NORMAL;  // the screen for the whole page
+    EHalftone m_eHalftone = HALFTONE3_NORMAL;        // the screen for the whole page
     EHalftone m_eHalftoneText = HALFTONE5_FINE;      // mode 5 only
     EHalftone m_eHalftoneGraphics = HALFTONE5_FINE;  // mode 5 only
     EHalftoneMode m_eHalftoneMode = HALFTONEMODE_3;
@@ -100,8 +100,8 @@ public:
     int32_t m_bCmykOverrule = 0;
     CDataTypeICCWorkflow() : DataTypeBase(DT_ICC_WORKFLOW) {}
     DATATYPE_RECORD_COPY(CDataTypeICCWorkflow)
-    DATATYPE_VALUE_FIELDS(m_strRgbSourceProfile, m_eRgbRenderingIntent, m_bRgbOverrule,
-                          m_strCmykSourceProfile, m_eCmykRenderingIntent, m_bCmykOverrule)
+    DATATYPE_VALUE_FIELDS(m_strRgbSourceProfile, m_eRgbRenderingIntent, m_bRgbOverrule, m_strCmykSourceProfile,
+                          m_eCmykRenderingIntent, m_bCmykOverrule)
 };
 
 // The colour management fields of a preset (those of CDataTypeICCWorkflow).
@@ -113,8 +113,8 @@ struct SICCWorkflow
     wchar_t m_strCmykSourceProfile[41] = {};
     int32_t m_eCmykRenderingIntent = 0;
     int32_t m_bCmykOverrule = 0;
-    DATATYPE_VALUE_FIELDS(m_strRgbSourceProfile, m_eRgbRenderingIntent, m_bRgbOverrule,
-                          m_strCmykSourceProfile, m_eCmykRenderingIntent, m_bCmykOverrule)
+    DATATYPE_VALUE_FIELDS(m_strRgbSourceProfile, m_eRgbRenderingIntent, m_bRgbOverrule, m_strCmykSourceProfile,
+                          m_eCmykRenderingIntent, m_bCmykOverrule)
 };
 
 // One colour preset.
@@ -131,9 +131,9 @@ public:
     int32_t m_eHalftone = 0;
     int32_t m_eHalftoneText = 0;      // 6, 7 or 8
     int32_t m_eHalftoneGraphics = 0;  // 6, 7 or 8
-    DATATYPE_VALUE_FIELDS(m_strName, m_strDescription, m_eColorTicket, m_iccWorkflow,
-                          m_eSpotColourMatching, m_strColorMappingGroupName, m_eHalftoneMode,
-                          m_eHalftone, m_eHalftoneText, m_eHalftoneGraphics)
+    DATATYPE_VALUE_FIELDS(m_strName, m_strDescription, m_eColorTicket, m_iccWorkflow, m_eSpotColourMatching,
+                          m_strColorMappingGroupName, m_eHalftoneMode, m_eHalftone, m_eHalftoneText,
+                          m_eHalftoneGraphics)
 };
 
 class TLQ550_CDataTypeColorProfiles : public DataTypeBase
@@ -157,8 +157,7 @@ public:
     std::vector<std::wstring> m_colorMappingGroups;
     TLQ550_CDataTypeICCProfilesCatalog() : DataTypeBase(DT_ICC_PROFILES_CATALOG) {}
     DATATYPE_RECORD_COPY(TLQ550_CDataTypeICCProfilesCatalog)
-    DATATYPE_VALUE_FIELDS(m_rgbSourceProfiles, m_cmykSourceProfiles, m_colorBars, m_infoBars,
-                          m_colorMappingGroups)
+    DATATYPE_VALUE_FIELDS(m_rgbSourceProfiles, m_cmykSourceProfiles, m_colorBars, m_infoBars, m_colorMappingGroups)
 };
 
 class CDataTypeSpotColour : public DataTypeBase
@@ -182,8 +181,8 @@ public:
     int32_t m_eInfoBarAlignment = 1;
     CDataTypeCIBars() : DataTypeBase(DT_CI_BARS) {}
     DATATYPE_RECORD_COPY(CDataTypeCIBars)
-    DATATYPE_VALUE_FIELDS(m_strColorBar, m_eColorBarPosition, m_eColorBarAlignment, m_strInfoBar,
-                          m_eInfoBarPosition, m_eInfoBarAlignment)
+    DATATYPE_VALUE_FIELDS(m_strColorBar, m_eColorBarPosition, m_eColorBarAlignment, m_strInfoBar, m_eInfoBarPosition,
+                          m_eInfoBarAlignment)
 };
 
 class CDataTypeImageShift : public DataTypeBase
@@ -242,17 +241,17 @@ public:
     int32_t m_eType = 0;       // 0 single, 1 multiple
     int32_t m_eColor = 1;      // 0 very light grey, 1 light grey, 2 grey, 3 black
     int32_t m_bFirstPageOnly = 0;
-    int32_t m_ePosition = 0;   // 0 behind the page content, 1 in front
+    int32_t m_ePosition = 0;  // 0 behind the page content, 1 in front
     CDataTypeWatermark() : DataTypeBase(DT_WATERMARK) {}
     DATATYPE_RECORD_COPY(CDataTypeWatermark)
-    DATATYPE_VALUE_FIELDS(m_eEnabled, m_strText, m_iAngle, m_iFontSize, m_eType, m_eColor,
-                          m_bFirstPageOnly, m_ePosition)
+    DATATYPE_VALUE_FIELDS(m_eEnabled, m_strText, m_iAngle, m_iFontSize, m_eType, m_eColor, m_bFirstPageOnly,
+                          m_ePosition)
 };
 
 class CDataTypeBrightness : public DataTypeBase
 {
 public:
-    int32_t m_iValue = 0;  // -100 to 100
+    int32_t m_iValue = 0;    // -100 to 100
     uint8_t m_bDefault = 1;  // 1 printer default, 0 custom value
     CDataTypeBrightness() : DataTypeBase(DT_BRIGHTNESS) {}
     DATATYPE_RECORD_COPY(CDataTypeBrightness)
@@ -262,7 +261,7 @@ public:
 class CDataTypeContrast : public DataTypeBase
 {
 public:
-    int32_t m_iValue = 0;  // -100 to 100
+    int32_t m_iValue = 0;    // -100 to 100
     uint8_t m_bDefault = 1;  // 1 printer default, 0 custom value
     CDataTypeContrast() : DataTypeBase(DT_CONTRAST) {}
     DATATYPE_RECORD_COPY(CDataTypeContrast)

@@ -72,12 +72,14 @@ CDataTypeStaple& CDataTypeStaple::operator=(const CDataTypeStaple& other)
 
 void CDataTypeStaple::SetCurrentValue(EStaple value, const std::string&)
 {
-    struct Fields { int32_t kind, position, trim, press; };
-    static const Fields kTable[16] = {
-        {0, 0, 0, 0}, {2, 14, 0, 0}, {3, 14, 0, 0}, {1, 5, 0, 0}, {4, 15, 0, 0},
-        {2, 6, 0, 0}, {2, 7, 0, 0},  {2, 8, 0, 0},  {2, 9, 0, 0}, {3, 1, 0, 0},
-        {3, 2, 0, 0}, {3, 3, 0, 0},  {3, 4, 0, 0},  {3, 5, 0, 0}, {3, 5, 1, 0},
-        {3, 5, 0, 1}};
+    struct Fields
+    {
+        int32_t kind, position, trim, press;
+    };
+    static const Fields kTable[16] = {{0, 0, 0, 0},  {2, 14, 0, 0}, {3, 14, 0, 0}, {1, 5, 0, 0},
+                                      {4, 15, 0, 0}, {2, 6, 0, 0},  {2, 7, 0, 0},  {2, 8, 0, 0},
+                                      {2, 9, 0, 0},  {3, 1, 0, 0},  {3, 2, 0, 0},  {3, 3, 0, 0},
+                                      {3, 4, 0, 0},  {3, 5, 0, 0},  {3, 5, 1, 0},  {3, 5, 0, 1}};
     const int32_t staple = value;
     if (staple < 0 || staple > 15)
         return;
@@ -179,34 +181,33 @@ void CDataTypeTrimming::calculate()
 {
     switch (m_eMethod)
     {
-    case 0:
-        m_dTrimLongEdge = 0.0;
-        m_dTrimShortEdge = 0.0;
-        m_dFinishedLongEdge = 210.0;
-        m_dFinishedShortEdge = 297.0;
-        m_bNoTrimming = 1;
-        m_eCutStyle = CUTSTYLE_NONE;
-        break;
-    case 1:
-        m_dTrimLongEdge = 0.0;
-        m_dTrimShortEdge = 0.0;
-        m_dFinishedLongEdge = m_dLongEdgeInput;
-        m_dFinishedShortEdge = m_dShortEdgeInput;
-        m_bNoTrimming = 0;
-        m_bTrimAmounts = 0;
-        m_eCutStyle = CUTSTYLE_TWO;
-        break;
-    case 2:
-        m_dTrimLongEdge = m_dLongEdgeInput;
-        m_dTrimShortEdge = m_dShortEdgeInput;
-        m_dFinishedLongEdge = 210.0;
-        m_dFinishedShortEdge = 297.0;
-        m_bNoTrimming = 0;
-        m_bTrimAmounts = 1;
-        m_eCutStyle = m_dShortEdgeInput != 0.0 ? CUTSTYLE_TWO : CUTSTYLE_ONE;
-        break;
-    default:
-        break;
+        case 0:
+            m_dTrimLongEdge = 0.0;
+            m_dTrimShortEdge = 0.0;
+            m_dFinishedLongEdge = 210.0;
+            m_dFinishedShortEdge = 297.0;
+            m_bNoTrimming = 1;
+            m_eCutStyle = CUTSTYLE_NONE;
+            break;
+        case 1:
+            m_dTrimLongEdge = 0.0;
+            m_dTrimShortEdge = 0.0;
+            m_dFinishedLongEdge = m_dLongEdgeInput;
+            m_dFinishedShortEdge = m_dShortEdgeInput;
+            m_bNoTrimming = 0;
+            m_bTrimAmounts = 0;
+            m_eCutStyle = CUTSTYLE_TWO;
+            break;
+        case 2:
+            m_dTrimLongEdge = m_dLongEdgeInput;
+            m_dTrimShortEdge = m_dShortEdgeInput;
+            m_dFinishedLongEdge = 210.0;
+            m_dFinishedShortEdge = 297.0;
+            m_bNoTrimming = 0;
+            m_bTrimAmounts = 1;
+            m_eCutStyle = m_dShortEdgeInput != 0.0 ? CUTSTYLE_TWO : CUTSTYLE_ONE;
+            break;
+        default: break;
     }
 }
 
@@ -220,11 +221,17 @@ CDataTypeOutputDevice& CDataTypeOutputDevice::operator=(const CDataTypeOutputDev
     return *this;
 }
 
-void CDataTypeOutputDevice::OutputIdentifierToResourceString(const std::string& identifier,
-                                                             int numberOfStackers,
+void CDataTypeOutputDevice::OutputIdentifierToResourceString(const std::string& identifier, int numberOfStackers,
                                                              std::wstring& resourceKey)
 {
-    enum Condition { ANY, ONE, TWO_OR_MORE, UP_TO_TWO, THREE };
+    enum Condition
+    {
+        ANY,
+        ONE,
+        TWO_OR_MORE,
+        UP_TO_TWO,
+        THREE
+    };
     struct Row
     {
         const char* identifier;
@@ -312,11 +319,11 @@ void CDataTypeOutputDevice::OutputIdentifierToResourceString(const std::string& 
         bool holds = false;
         switch (row.condition)
         {
-        case ANY: holds = true; break;
-        case ONE: holds = n == 1; break;
-        case TWO_OR_MORE: holds = n >= 2; break;
-        case UP_TO_TWO: holds = n <= 2; break;
-        case THREE: holds = n == 3; break;
+            case ANY: holds = true; break;
+            case ONE: holds = n == 1; break;
+            case TWO_OR_MORE: holds = n >= 2; break;
+            case UP_TO_TWO: holds = n <= 2; break;
+            case THREE: holds = n == 3; break;
         }
         if (holds)
         {

@@ -117,8 +117,7 @@ public:
     int32_t m_iSaddlePressStrength = 0;
     CDataTypeStaple() : DataTypeBase(DT_STAPLE, 1) {}
     DATATYPE_RECORD_COPY(CDataTypeStaple)
-    DATATYPE_VALUE_FIELDS(m_eStapleKind, m_eStaplePosition, m_bSaddleTrim, m_bSaddlePress,
-                          m_iSaddlePressStrength)
+    DATATYPE_VALUE_FIELDS(m_eStapleKind, m_eStaplePosition, m_bSaddleTrim, m_bSaddlePress, m_iSaddlePressStrength)
     // Values above 15 change nothing; the strength is never touched.
     void SetCurrentValue(EStaple value, const std::string& unused = std::string());
     void GetCurrentValue(EStaple& value) const;
@@ -152,7 +151,11 @@ public:
 class CDataTypePerfectBinding : public DataTypeBase
 {
 public:
-    enum EPerfectBind : int32_t { PERFECTBIND_OFF = 0, PERFECTBIND_ON = 1 };
+    enum EPerfectBind : int32_t
+    {
+        PERFECTBIND_OFF = 0,
+        PERFECTBIND_ON = 1
+    };
     enum EPerfectBindLocation : int32_t
     {
         PERFECTBINDLOCATION_NONE = 0,
@@ -168,17 +171,21 @@ public:
     int32_t m_iCoverSetting2 = 0;
     CDataTypePerfectBinding() : DataTypeBase(DT_PERFECT_BINDING) {}
     DATATYPE_RECORD_COPY(CDataTypePerfectBinding)
-    DATATYPE_VALUE_FIELDS(m_ePerfectBind, m_eLocation, m_coverMedia, m_iCoverSetting1,
-                          m_iCoverSetting2)
+    DATATYPE_VALUE_FIELDS(m_ePerfectBind, m_eLocation, m_coverMedia, m_iCoverSetting1, m_iCoverSetting2)
 };
 
 class CDataTypeTrimming : public DataTypeBase
 {
 public:
-    enum ETrimmingCutStyle : int32_t { CUTSTYLE_ONE = 0, CUTSTYLE_TWO = 1, CUTSTYLE_NONE = 2 };
+    enum ETrimmingCutStyle : int32_t
+    {
+        CUTSTYLE_ONE = 0,
+        CUTSTYLE_TWO = 1,
+        CUTSTYLE_NONE = 2
+    };
     int32_t m_bNoTrimming = 1;
     ETrimmingCutStyle m_eCutStyle = CUTSTYLE_NONE;
-    int32_t m_bTrimAmounts = 1;  // 1 the sizes are trim amounts, 0 finished sizes
+    int32_t m_bTrimAmounts = 1;          // 1 the sizes are trim amounts, 0 finished sizes
     double m_dFinishedLongEdge = 210.0;  // millimetres
     double m_dFinishedShortEdge = 297.0;
     double m_dTrimLongEdge = 0.0;
@@ -188,9 +195,8 @@ public:
     double m_dLongEdgeInput = 0.0;
     CDataTypeTrimming() : DataTypeBase(DT_TRIMMING) {}
     DATATYPE_RECORD_COPY(CDataTypeTrimming)
-    DATATYPE_VALUE_FIELDS(m_bNoTrimming, m_eCutStyle, m_bTrimAmounts, m_dFinishedLongEdge,
-                          m_dFinishedShortEdge, m_dTrimLongEdge, m_dTrimShortEdge, m_eMethod,
-                          m_dShortEdgeInput, m_dLongEdgeInput)
+    DATATYPE_VALUE_FIELDS(m_bNoTrimming, m_eCutStyle, m_bTrimAmounts, m_dFinishedLongEdge, m_dFinishedShortEdge,
+                          m_dTrimLongEdge, m_dTrimShortEdge, m_eMethod, m_dShortEdgeInput, m_dLongEdgeInput)
     // Recomputes the dependent fields from the method and the two inputs.
     void calculate();
 };
@@ -213,7 +219,11 @@ public:
 class CDataTypeOffsetStack : public DataTypeBase
 {
 public:
-    enum EJogging : int32_t { JOGGING_OFF = 0, JOGGING_ON = 1 };
+    enum EJogging : int32_t
+    {
+        JOGGING_OFF = 0,
+        JOGGING_ON = 1
+    };
     EJogging m_eJogging = JOGGING_ON;
     int32_t m_bSeparatorSheets = 0;
     CDataTypeOffsetStack() : DataTypeBase(DT_OFFSET_STACK) {}
@@ -224,7 +234,11 @@ public:
 class CDataTypeCollate : public DataTypeBase
 {
 public:
-    enum ECollate : int32_t { COLLATE_BY_PAGE = 0, COLLATE_BY_SET = 1 };
+    enum ECollate : int32_t
+    {
+        COLLATE_BY_PAGE = 0,
+        COLLATE_BY_SET = 1
+    };
     ECollate m_eCollate = COLLATE_BY_SET;
     int32_t m_bAsInDocument = 0;
     CDataTypeCollate() : DataTypeBase(DT_COLLATE) {}
@@ -235,7 +249,11 @@ public:
 class CDataTypeBooklet : public DataTypeBase
 {
 public:
-    enum EBooklet : int32_t { BOOKLET_NONE = 0, BOOKLET_ON = 1 };
+    enum EBooklet : int32_t
+    {
+        BOOKLET_NONE = 0,
+        BOOKLET_ON = 1
+    };
     EBooklet m_eBooklet = BOOKLET_NONE;
     CDataTypeBooklet() : DataTypeBase(DT_BOOKLET) {}
     DATATYPE_RECORD_COPY(CDataTypeBooklet)
@@ -245,7 +263,11 @@ public:
 class CDataTypeBindingEdge : public DataTypeBase
 {
 public:
-    enum EBindingEdge : int32_t { BINDINGEDGE_LONG = 0, BINDINGEDGE_SHORT = 1 };
+    enum EBindingEdge : int32_t
+    {
+        BINDINGEDGE_LONG = 0,
+        BINDINGEDGE_SHORT = 1
+    };
     EBindingEdge m_eBindingEdge = BINDINGEDGE_LONG;
     CDataTypeBindingEdge() : DataTypeBase(DT_BINDING_EDGE) {}
     DATATYPE_RECORD_COPY(CDataTypeBindingEdge)
@@ -255,7 +277,13 @@ public:
 class CDataTypeBookletTurnEdge : public DataTypeBase
 {
 public:
-    enum EBookletTurnEdge : int32_t { TURNEDGE_LEFT = 0, TURNEDGE_TOP = 1, TURNEDGE_RIGHT = 2, TURNEDGE_BOTTOM = 3 };
+    enum EBookletTurnEdge : int32_t
+    {
+        TURNEDGE_LEFT = 0,
+        TURNEDGE_TOP = 1,
+        TURNEDGE_RIGHT = 2,
+        TURNEDGE_BOTTOM = 3
+    };
     EBookletTurnEdge m_eTurnEdge = TURNEDGE_LEFT;
     CDataTypeBookletTurnEdge() : DataTypeBase(DT_BOOKLET_TURN_EDGE) {}
     DATATYPE_RECORD_COPY(CDataTypeBookletTurnEdge)
@@ -265,7 +293,11 @@ public:
 class CDataTypePrintSide : public DataTypeBase
 {
 public:
-    enum EFoldingPrintSide : int32_t { PRINTSIDE_FIRST_PAGE_INSIDE = 0, PRINTSIDE_FIRST_PAGE_NOT_INSIDE = 1 };
+    enum EFoldingPrintSide : int32_t
+    {
+        PRINTSIDE_FIRST_PAGE_INSIDE = 0,
+        PRINTSIDE_FIRST_PAGE_NOT_INSIDE = 1
+    };
     EFoldingPrintSide m_ePrintSide = PRINTSIDE_FIRST_PAGE_NOT_INSIDE;
     CDataTypePrintSide() : DataTypeBase(DT_PRINT_SIDE, 1) {}
     DATATYPE_RECORD_COPY(CDataTypePrintSide)
@@ -278,7 +310,12 @@ DATATYPE_SIMPLE_RECORD(CDataTypeFeedEdge, DT_FEED_EDGE, m_eFeedEdge, 0)
 class CDataTypeSheetOrder : public DataTypeBase
 {
 public:
-    enum EOutputSheetOrder : int32_t { SHEETORDER_AUTOMATIC = 0, SHEETORDER_NORMAL = 1, SHEETORDER_REVERSED = 2 };
+    enum EOutputSheetOrder : int32_t
+    {
+        SHEETORDER_AUTOMATIC = 0,
+        SHEETORDER_NORMAL = 1,
+        SHEETORDER_REVERSED = 2
+    };
     EOutputSheetOrder m_eSheetOrder = SHEETORDER_AUTOMATIC;
     CDataTypeSheetOrder() : DataTypeBase(DT_SHEET_ORDER) {}
     DATATYPE_RECORD_COPY(CDataTypeSheetOrder)
@@ -288,7 +325,12 @@ public:
 class CDataTypeFaceDirection : public DataTypeBase
 {
 public:
-    enum EOutputFaceDirection : int32_t { FACEDIRECTION_AUTOMATIC = 0, FACEDIRECTION_DOWN = 1, FACEDIRECTION_UP = 2 };
+    enum EOutputFaceDirection : int32_t
+    {
+        FACEDIRECTION_AUTOMATIC = 0,
+        FACEDIRECTION_DOWN = 1,
+        FACEDIRECTION_UP = 2
+    };
     EOutputFaceDirection m_eFaceDirection = FACEDIRECTION_AUTOMATIC;
     CDataTypeFaceDirection() : DataTypeBase(DT_FACE_DIRECTION) {}
     DATATYPE_RECORD_COPY(CDataTypeFaceDirection)
@@ -298,7 +340,12 @@ public:
 class CDataTypeHeaderDirection : public DataTypeBase
 {
 public:
-    enum EOutputHeaderDirection : int32_t { HEADERDIRECTION_AUTOMATIC = 0, HEADERDIRECTION_DOWN = 1, HEADERDIRECTION_UP = 2 };
+    enum EOutputHeaderDirection : int32_t
+    {
+        HEADERDIRECTION_AUTOMATIC = 0,
+        HEADERDIRECTION_DOWN = 1,
+        HEADERDIRECTION_UP = 2
+    };
     EOutputHeaderDirection m_eHeaderDirection = HEADERDIRECTION_AUTOMATIC;
     CDataTypeHeaderDirection() : DataTypeBase(DT_HEADER_DIRECTION) {}
     DATATYPE_RECORD_COPY(CDataTypeHeaderDirection)

@@ -164,17 +164,14 @@ CDataTypeTemplate& CDataTypeTemplate::operator=(const CDataTypeTemplate& other)
 TemplateSpecification::TemplateSpecification() : m_strPath(L"<Empty>"), m_strName(L"Empty") {}
 
 TemplateSpecification::TemplateSpecification(const std::wstring& path, const std::wstring& name,
-                                             const std::wstring& description, bool readOnly,
-                                             bool custom)
-    : m_strPath(path), m_strName(name), m_strDescription(description), m_bReadOnly(readOnly),
-      m_bCustom(custom)
+                                             const std::wstring& description, bool readOnly, bool custom)
+    : m_strPath(path), m_strName(name), m_strDescription(description), m_bReadOnly(readOnly), m_bCustom(custom)
 {
 }
 
-TemplateSpecification::TemplateSpecification(const std::wstring& path,
-                                             const std::wstring& description, bool readOnly)
-    : m_strPath(path), m_strName(NameFromPath(path)), m_strDescription(description),
-      m_bReadOnly(readOnly), m_bCustom(false)
+TemplateSpecification::TemplateSpecification(const std::wstring& path, const std::wstring& description, bool readOnly)
+    : m_strPath(path), m_strName(NameFromPath(path)), m_strDescription(description), m_bReadOnly(readOnly),
+      m_bCustom(false)
 {
 }
 

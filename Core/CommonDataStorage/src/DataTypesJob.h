@@ -17,7 +17,12 @@ public:
 class CDataTypeDuplex : public DataTypeBase
 {
 public:
-    enum EDuplex : int32_t { DUPLEX_ONE_SIDED = 0, DUPLEX_TWO_SIDED = 1, DUPLEX_AS_IN_DOCUMENT = 2 };
+    enum EDuplex : int32_t
+    {
+        DUPLEX_ONE_SIDED = 0,
+        DUPLEX_TWO_SIDED = 1,
+        DUPLEX_AS_IN_DOCUMENT = 2
+    };
     EDuplex m_eDuplex = DUPLEX_TWO_SIDED;
     CDataTypeDuplex() : DataTypeBase(DT_DUPLEX) {}
     DATATYPE_RECORD_COPY(CDataTypeDuplex)
@@ -27,7 +32,11 @@ public:
 class CDataTypeOrientation : public DataTypeBase
 {
 public:
-    enum EOrientation : int32_t { ORIENTATION_PORTRAIT = 0, ORIENTATION_LANDSCAPE = 1 };
+    enum EOrientation : int32_t
+    {
+        ORIENTATION_PORTRAIT = 0,
+        ORIENTATION_LANDSCAPE = 1
+    };
     EOrientation m_eOrientation = ORIENTATION_PORTRAIT;
     CDataTypeOrientation() : DataTypeBase(DT_ORIENTATION) {}
     DATATYPE_RECORD_COPY(CDataTypeOrientation)
@@ -37,7 +46,11 @@ public:
 class CDataTypePageOrder : public DataTypeBase
 {
 public:
-    enum EPageOrder : int32_t { PAGEORDER_FRONT_TO_BACK = 0, PAGEORDER_BACK_TO_FRONT = 1 };
+    enum EPageOrder : int32_t
+    {
+        PAGEORDER_FRONT_TO_BACK = 0,
+        PAGEORDER_BACK_TO_FRONT = 1
+    };
     EPageOrder m_ePageOrder = PAGEORDER_FRONT_TO_BACK;
     CDataTypePageOrder() : DataTypeBase(DT_PAGE_ORDER) {}
     DATATYPE_RECORD_COPY(CDataTypePageOrder)
@@ -82,10 +95,14 @@ public:
 class CDataTypeScale : public DataTypeBase
 {
 public:
-    enum EScaleMode : int32_t { SCALEMODE_MANUAL = 0, SCALEMODE_FIT_TO_PAPER_SIZE = 1 };
+    enum EScaleMode : int32_t
+    {
+        SCALEMODE_MANUAL = 0,
+        SCALEMODE_FIT_TO_PAPER_SIZE = 1
+    };
     wchar_t m_strScaleName[33] = {};
     EScaleMode m_bFitToPaperSize = SCALEMODE_MANUAL;
-    int32_t m_eScaleKind = 1;  // 1 print at 100 %, 0 use the manual factor
+    int32_t m_eScaleKind = 1;       // 1 print at 100 %, 0 use the manual factor
     int32_t m_iManualFactor = 100;  // per cent
     CDataTypeScale() : DataTypeBase(DT_SCALE) {}
     DATATYPE_RECORD_COPY(CDataTypeScale)
@@ -139,8 +156,7 @@ public:
     wchar_t m_strExtra2[9] = {};
     CDataTypeAccounting() : DataTypeBase(DT_ACCOUNTING) {}
     DATATYPE_RECORD_COPY(CDataTypeAccounting)
-    DATATYPE_VALUE_FIELDS(m_iAccountingMode, m_strAccountingId, m_strCostCentre, m_strCustom,
-                          m_strExtra1, m_strExtra2)
+    DATATYPE_VALUE_FIELDS(m_iAccountingMode, m_strAccountingId, m_strCostCentre, m_strCustom, m_strExtra1, m_strExtra2)
 };
 
 DATATYPE_SIMPLE_RECORD(CDataTypeEnableAccounting, DT_ENABLE_ACCOUNTING, m_bEnableAccounting, 0)
@@ -156,15 +172,14 @@ public:
     wchar_t m_strDestination[101] = {};
     CDataTypeMailbox() : DataTypeBase(DT_MAILBOX) {}
     DATATYPE_RECORD_COPY(CDataTypeMailbox)
-    DATATYPE_VALUE_FIELDS(m_ePrintMethod, m_strMailboxNumber, m_strComputerName, m_strMailboxName,
-                          m_strDestination)
+    DATATYPE_VALUE_FIELDS(m_ePrintMethod, m_strMailboxNumber, m_strComputerName, m_strMailboxName, m_strDestination)
 };
 
 class CDataTypeEnableMailbox : public DataTypeBase
 {
 public:
-    int32_t m_eMailboxDisabled = 0;             // 0 the mailbox may be used, 1 or 2 not
-    int32_t m_eTessaryDestinationsOff = 0;      // non-zero lists no document-box destinations
+    int32_t m_eMailboxDisabled = 0;         // 0 the mailbox may be used, 1 or 2 not
+    int32_t m_eTessaryDestinationsOff = 0;  // non-zero lists no document-box destinations
     CDataTypeEnableMailbox() : DataTypeBase(DT_ENABLE_MAILBOX) {}
     DATATYPE_RECORD_COPY(CDataTypeEnableMailbox)
     DATATYPE_VALUE_FIELDS(m_eMailboxDisabled, m_eTessaryDestinationsOff)
@@ -207,15 +222,14 @@ public:
 
     // The empty template: path "<Empty>", name "Empty", custom.
     TemplateSpecification();
-    TemplateSpecification(const std::wstring& path, const std::wstring& name,
-                          const std::wstring& description, bool readOnly, bool custom);
+    TemplateSpecification(const std::wstring& path, const std::wstring& name, const std::wstring& description,
+                          bool readOnly, bool custom);
     // Named after the file part of the path, without its extension.
     TemplateSpecification(const std::wstring& path, const std::wstring& description, bool readOnly);
 
     static std::wstring NameFromPath(const std::wstring& path);
 
-    DATATYPE_VALUE_FIELDS(m_strPath, m_strName, m_strDescription, m_szReserved, m_bReadOnly,
-                          m_bCustom, m_bReserved)
+    DATATYPE_VALUE_FIELDS(m_strPath, m_strName, m_strDescription, m_szReserved, m_bReadOnly, m_bCustom, m_bReserved)
 };
 
 class CDataTypeTemplateCollection : public DataTypeBase
@@ -232,13 +246,13 @@ public:
 class CDataTypeAdvanced : public DataTypeBase
 {
 public:
-    int32_t m_eTrueTypeOption = 1;      // 1 substitute device fonts, 2 download as soft fonts
-    int32_t m_ePsOutputOption = 0;      // 0 speed, 1 portability, 2 EPS, 3 archive
-    int32_t m_eTrueTypeDownload = 0;    // 0 automatic, 1 outline, 2 bitmap, 3 native
+    int32_t m_eTrueTypeOption = 1;    // 1 substitute device fonts, 2 download as soft fonts
+    int32_t m_ePsOutputOption = 0;    // 0 speed, 1 portability, 2 EPS, 3 archive
+    int32_t m_eTrueTypeDownload = 0;  // 0 automatic, 1 outline, 2 bitmap, 3 native
     int32_t m_iPsLanguageLevel = 3;
     int32_t m_ePrintOptimizations = 0;  // 0 enabled, 1 disabled
     CDataTypeAdvanced() : DataTypeBase(DT_ADVANCED) {}
     DATATYPE_RECORD_COPY(CDataTypeAdvanced)
-    DATATYPE_VALUE_FIELDS(m_eTrueTypeOption, m_ePsOutputOption, m_eTrueTypeDownload,
-                          m_iPsLanguageLevel, m_ePrintOptimizations)
+    DATATYPE_VALUE_FIELDS(m_eTrueTypeOption, m_ePsOutputOption, m_eTrueTypeDownload, m_iPsLanguageLevel,
+                          m_ePrintOptimizations)
 };

@@ -33,9 +33,8 @@ TLQ550_CMedia::TLQ550_CMedia()
     Clear();
 }
 
-TLQ550_CMedia::TLQ550_CMedia(std::wstring name, std::wstring type, std::wstring colorName, int width,
-                             int length, int weight, int punchCount, int cycleLength, bool isTab,
-                             bool isInsert)
+TLQ550_CMedia::TLQ550_CMedia(std::wstring name, std::wstring type, std::wstring colorName, int width, int length,
+                             int weight, int punchCount, int cycleLength, bool isTab, bool isInsert)
 {
     Clear();
     SetFixedText(m_strName, name, 40);
@@ -78,9 +77,8 @@ bool TLQ550_CMedia::operator==(const TLQ550_CMedia& other) const
 {
     return SameFixedText(m_strName, other.m_strName) && SameFixedText(m_strType, other.m_strType) &&
            SameFixedText(m_strColorName, other.m_strColorName) && m_iWidth == other.m_iWidth &&
-           m_iLength == other.m_iLength && m_iWeight == other.m_iWeight &&
-           m_iPunchCount == other.m_iPunchCount && m_iCycleLength == other.m_iCycleLength &&
-           m_bIsTab == other.m_bIsTab && m_bIsInsert == other.m_bIsInsert;
+           m_iLength == other.m_iLength && m_iWeight == other.m_iWeight && m_iPunchCount == other.m_iPunchCount &&
+           m_iCycleLength == other.m_iCycleLength && m_bIsTab == other.m_bIsTab && m_bIsInsert == other.m_bIsInsert;
 }
 
 bool TLQ550_CMedia::IsEmpty() const

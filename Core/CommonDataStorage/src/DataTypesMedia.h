@@ -28,9 +28,8 @@ public:
     bool m_bIsInsert;
 
     TLQ550_CMedia();
-    TLQ550_CMedia(std::wstring name, std::wstring type, std::wstring colorName, int width,
-                  int length, int weight, int punchCount, int cycleLength, bool isTab,
-                  bool isInsert);
+    TLQ550_CMedia(std::wstring name, std::wstring type, std::wstring colorName, int width, int length, int weight,
+                  int punchCount, int cycleLength, bool isTab, bool isInsert);
     TLQ550_CMedia(const TLQ550_CMedia& other);
     TLQ550_CMedia& operator=(const TLQ550_CMedia& other);
 
@@ -72,8 +71,8 @@ public:
     wchar_t m_strMediaType[41] = {};
     wchar_t m_strColorName[41] = {};
     wchar_t m_strPaperSizeName[41] = {};
-    int32_t m_iTabKind = 0;         // 0 plain, 3 pre-cut tabs; non-zero counts as tab media
-    int32_t m_iImageableSide = 2;   // 2 printed; any other value is an insert
+    int32_t m_iTabKind = 0;        // 0 plain, 3 pre-cut tabs; non-zero counts as tab media
+    int32_t m_iImageableSide = 2;  // 2 printed; any other value is an insert
     int32_t m_iReserved3 = 10137;
     int32_t m_iReserved4 = 0;
     int32_t m_iReserved5 = 0;
@@ -90,11 +89,10 @@ public:
     CDataTypeMediaAttributes(const CDataTypeMediaAttributes& other) : CDataTypeMediaAttributes() { *this = other; }
     CDataTypeMediaAttributes& operator=(const CDataTypeMediaAttributes& other);
 
-    DATATYPE_VALUE_FIELDS(m_iMediaId, m_strSelectionName, m_strMediaName, m_strMediaCode,
-                          m_strReserved1, m_strReserved2, m_strMediaType, m_strColorName,
-                          m_strPaperSizeName, m_iTabKind, m_iImageableSide, m_iReserved3,
-                          m_iReserved4, m_iReserved5, m_iReserved6, m_iReserved7, m_iWeight,
-                          m_iPunchCount, m_iCycleLength, m_iWidth, m_iLength, m_iReserved8)
+    DATATYPE_VALUE_FIELDS(m_iMediaId, m_strSelectionName, m_strMediaName, m_strMediaCode, m_strReserved1,
+                          m_strReserved2, m_strMediaType, m_strColorName, m_strPaperSizeName, m_iTabKind,
+                          m_iImageableSide, m_iReserved3, m_iReserved4, m_iReserved5, m_iReserved6, m_iReserved7,
+                          m_iWeight, m_iPunchCount, m_iCycleLength, m_iWidth, m_iLength, m_iReserved8)
 };
 
 class CDataTypeMediaCatalog : public DataTypeBase
@@ -108,15 +106,22 @@ public:
     wchar_t m_strCatalogName[257] = {};
     CDataTypeMediaCatalog() : DataTypeBase(DT_MEDIA_CATALOG) {}
     DATATYPE_RECORD_COPY(CDataTypeMediaCatalog)
-    DATATYPE_VALUE_FIELDS(m_eMediaTypeUsed, m_customMedia, m_jobMedia, m_catalogMedia,
-                          m_strCatalogName)
+    DATATYPE_VALUE_FIELDS(m_eMediaTypeUsed, m_customMedia, m_jobMedia, m_catalogMedia, m_strCatalogName)
 };
 
 class CDataTypeCovers : public DataTypeBase
 {
 public:
-    enum EFrontCoverUsed : int32_t { FRONTCOVER_NONE = 0, FRONTCOVER_USED = 1 };
-    enum EBackCoverUsed : int32_t { BACKCOVER_NONE = 0, BACKCOVER_USED = 1 };
+    enum EFrontCoverUsed : int32_t
+    {
+        FRONTCOVER_NONE = 0,
+        FRONTCOVER_USED = 1
+    };
+    enum EBackCoverUsed : int32_t
+    {
+        BACKCOVER_NONE = 0,
+        BACKCOVER_USED = 1
+    };
     EFrontCoverUsed m_eFrontCoverUsed = FRONTCOVER_NONE;
     EBackCoverUsed m_eBackCoverUsed = BACKCOVER_NONE;
     CDataTypeMediaAttributes m_frontCoverMedia;
@@ -163,9 +168,8 @@ public:
     std::wstring m_strReplaceMediaId = L"-1";
     CDataTypeMediaCollection() : DataTypeBase(DT_MEDIA_COLLECTION) {}
     DATATYPE_RECORD_COPY(CDataTypeMediaCollection)
-    DATATYPE_VALUE_FIELDS(m_mapMedia, m_vecMedia, m_defaultFrontCoverMedia, m_defaultBackCoverMedia,
-                          m_temporaryMedia, m_media4, m_media5, m_media6, m_vecUnknownMedia,
-                          m_strReplaceMediaId)
+    DATATYPE_VALUE_FIELDS(m_mapMedia, m_vecMedia, m_defaultFrontCoverMedia, m_defaultBackCoverMedia, m_temporaryMedia,
+                          m_media4, m_media5, m_media6, m_vecUnknownMedia, m_strReplaceMediaId)
 };
 
 class CDataTypeMediaSize : public DataTypeBase

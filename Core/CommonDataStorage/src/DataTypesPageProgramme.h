@@ -9,7 +9,12 @@
 class SPageProgramStepDataTag : public ISerializedObject
 {
 public:
-    enum ECoverTag : int32_t { COVER_BODY = 0, COVER_FRONT = 1, COVER_BACK = 2 };
+    enum ECoverTag : int32_t
+    {
+        COVER_BODY = 0,
+        COVER_FRONT = 1,
+        COVER_BACK = 2
+    };
     enum EProcessTag : int32_t
     {
         PROCESS_NO_CHANGE = -1,  // as the pages before
@@ -62,9 +67,8 @@ public:
 
     void Serialize(JsonSerializer& serializer) override;
 
-    DATATYPE_VALUE_FIELDS(eCover, eProcess, eSubsetStaple, eOffsetStacked, sRangeMin, sRangeMax,
-                          m_iMediaId, mediaId, bJobMedia, sRepeatEnabled, sSelected, sVisible,
-                          iListViewIndex)
+    DATATYPE_VALUE_FIELDS(eCover, eProcess, eSubsetStaple, eOffsetStacked, sRangeMin, sRangeMax, m_iMediaId, mediaId,
+                          bJobMedia, sRepeatEnabled, sSelected, sVisible, iListViewIndex)
 };
 
 class SPageProgramTag : public ISerializedObject
@@ -82,8 +86,7 @@ public:
 
     void Serialize(JsonSerializer& serializer) override;
 
-    DATATYPE_VALUE_FIELDS(aPageProgramStepDataVector, bDefaultFrontCoverMediaUsed,
-                          bDefaultBackCoverMediaUsed)
+    DATATYPE_VALUE_FIELDS(aPageProgramStepDataVector, bDefaultFrontCoverMediaUsed, bDefaultBackCoverMediaUsed)
 };
 
 // Walks the steps of a programme from its first step.
@@ -125,18 +128,32 @@ public:
     static constexpr int kMaxSetSize = 20;
 
     // The numbers are the dialog buttons that choose them.
-    enum EAlignment : int32_t { ALIGNMENT_TOP = 3290, ALIGNMENT_CENTRE = 3296, ALIGNMENT_BOTTOM = 3297 };
-    enum ERotation : int32_t { ROTATION_VERTICAL = 3295, ROTATION_90 = 3292, ROTATION_270 = 3294 };
-    enum EYesNo : int32_t { NO = 0, YES = 1 };
+    enum EAlignment : int32_t
+    {
+        ALIGNMENT_TOP = 3290,
+        ALIGNMENT_CENTRE = 3296,
+        ALIGNMENT_BOTTOM = 3297
+    };
+    enum ERotation : int32_t
+    {
+        ROTATION_VERTICAL = 3295,
+        ROTATION_90 = 3292,
+        ROTATION_270 = 3294
+    };
+    enum EYesNo : int32_t
+    {
+        NO = 0,
+        YES = 1
+    };
 
     EAlignment m_eAlignment = ALIGNMENT_CENTRE;
     ERotation m_eRotation = ROTATION_90;
     EYesNo m_eBold = NO;
     EYesNo m_eItalic = NO;
-    int32_t m_iSetSize = 5;     // tabs in one tab set
-    int32_t m_iTopBottom = 0;   // millimetres
-    int32_t m_iFontSize = 12;   // points
-    int32_t m_iMargin = 0;      // millimetres
+    int32_t m_iSetSize = 5;    // tabs in one tab set
+    int32_t m_iTopBottom = 0;  // millimetres
+    int32_t m_iFontSize = 12;  // points
+    int32_t m_iMargin = 0;     // millimetres
     EYesNo m_eTrueTypeFonts = NO;
     EYesNo m_ePrintTabOnFront = YES;
     EYesNo m_ePrintTabOnBack = NO;
@@ -148,10 +165,9 @@ public:
     CDataTypeTabCaption() : DataTypeBase(DT_TAB_CAPTION) {}
     DATATYPE_RECORD_COPY(CDataTypeTabCaption)
     virtual ~CDataTypeTabCaption() = default;
-    DATATYPE_VALUE_FIELDS(m_eAlignment, m_eRotation, m_eBold, m_eItalic, m_iSetSize, m_iTopBottom,
-                          m_iFontSize, m_iMargin, m_eTrueTypeFonts, m_ePrintTabOnFront,
-                          m_ePrintTabOnBack, m_iCaptions, m_iCharset, m_strSelectedFont,
-                          m_pstrCaptions)
+    DATATYPE_VALUE_FIELDS(m_eAlignment, m_eRotation, m_eBold, m_eItalic, m_iSetSize, m_iTopBottom, m_iFontSize,
+                          m_iMargin, m_eTrueTypeFonts, m_ePrintTabOnFront, m_ePrintTabOnBack, m_iCaptions, m_iCharset,
+                          m_strSelectedFont, m_pstrCaptions)
 
     void Serialize(JsonSerializer& serializer) override;
     std::wstring getFont() const { return GetFixedText(m_strSelectedFont); }

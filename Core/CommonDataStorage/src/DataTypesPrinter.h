@@ -28,7 +28,11 @@ public:
 class CDataTypeEnableSNMP : public DataTypeBase
 {
 public:
-    enum EEnableSNMP : int32_t { SNMP_OFF = 0, SNMP_ON = 1 };
+    enum EEnableSNMP : int32_t
+    {
+        SNMP_OFF = 0,
+        SNMP_ON = 1
+    };
     EEnableSNMP m_eEnableSNMP = SNMP_ON;
     int32_t m_eConnectionStatus = 0;  // 0 not connected, 1 connecting, 2 connected
     wchar_t m_strHostName[41] = {};
@@ -36,14 +40,17 @@ public:
     int32_t m_iReserved = 1;
     CDataTypeEnableSNMP() : DataTypeBase(DT_ENABLE_SNMP) {}
     DATATYPE_RECORD_COPY(CDataTypeEnableSNMP)
-    DATATYPE_VALUE_FIELDS(m_eEnableSNMP, m_eConnectionStatus, m_strHostName, m_strCommunity,
-                          m_iReserved)
+    DATATYPE_VALUE_FIELDS(m_eEnableSNMP, m_eConnectionStatus, m_strHostName, m_strCommunity, m_iReserved)
 };
 
 class CDataTypeDriverContext : public DataTypeBase
 {
 public:
-    enum EWoW64Context : int32_t { WOW64_NONE = 0, WOW64_ACTIVE = 1 };
+    enum EWoW64Context : int32_t
+    {
+        WOW64_NONE = 0,
+        WOW64_ACTIVE = 1
+    };
     EWoW64Context m_eWoW64Context = WOW64_NONE;
     int32_t m_eEmulationType = 0;  // 0 PostScript, 1 PCL, 2 XPS, 3 XPS to PostScript
     std::wstring m_strProductName;
@@ -55,8 +62,8 @@ public:
     std::wstring m_strUiLanguage = L"US";
     CDataTypeDriverContext() : DataTypeBase(DT_DRIVER_CONTEXT) {}
     DATATYPE_RECORD_COPY(CDataTypeDriverContext)
-    DATATYPE_VALUE_FIELDS(m_eWoW64Context, m_eEmulationType, m_strProductName, m_strVersionNumber,
-                          m_eConstraintMode, m_strComputerName, m_strPrinterName, m_strUiLanguage)
+    DATATYPE_VALUE_FIELDS(m_eWoW64Context, m_eEmulationType, m_strProductName, m_strVersionNumber, m_eConstraintMode,
+                          m_strComputerName, m_strPrinterName, m_strUiLanguage)
 };
 
 class CDataTypeCurrentPrinterConfiguration : public DataTypeBase
@@ -70,15 +77,18 @@ public:
     uint8_t m_bReserved = 0;
     CDataTypeCurrentPrinterConfiguration() : DataTypeBase(DT_CURRENT_PRINTER_CONFIGURATION) {}
     DATATYPE_RECORD_COPY(CDataTypeCurrentPrinterConfiguration)
-    DATATYPE_VALUE_FIELDS(m_szFinisherConfiguration, m_szEngineConfiguration,
-                          m_szPaperInputConfiguration, m_szLastSwitchedModule, m_szConfigurationAsSet,
-                          m_bReserved)
+    DATATYPE_VALUE_FIELDS(m_szFinisherConfiguration, m_szEngineConfiguration, m_szPaperInputConfiguration,
+                          m_szLastSwitchedModule, m_szConfigurationAsSet, m_bReserved)
 };
 
 class CDataTypeAutoDetectedConfiguration : public DataTypeBase
 {
 public:
-    enum EAutoDetectConfiguration : int32_t { AUTODETECT_OFF = 0, AUTODETECT_ON = 1 };
+    enum EAutoDetectConfiguration : int32_t
+    {
+        AUTODETECT_OFF = 0,
+        AUTODETECT_ON = 1
+    };
     EAutoDetectConfiguration m_eAutoDetect = AUTODETECT_ON;
     char m_szDetectedConfiguration[257] = {};
     CDataTypeAutoDetectedConfiguration() : DataTypeBase(DT_AUTO_DETECTED_CONFIGURATION) {}
@@ -107,7 +117,11 @@ public:
 class CDataTypeSystemCapabilities : public DataTypeBase
 {
 public:
-    enum EDuplexTab : int32_t { DUPLEXTAB_NOT_ALLOWED = 0, DUPLEXTAB_ALLOWED = 1 };
+    enum EDuplexTab : int32_t
+    {
+        DUPLEXTAB_NOT_ALLOWED = 0,
+        DUPLEXTAB_ALLOWED = 1
+    };
     EDuplexTab m_eDuplexTab = DUPLEXTAB_NOT_ALLOWED;
     int32_t m_bTabStapleAllowed = 0;
     int32_t m_iReserved = 0;
@@ -124,9 +138,8 @@ public:
     PaperSizeLimits m_limits = {0.0, 9999.0, 0.0, 9999.0, PAPERSIZEUNIT_TENTH_MM};
     CDataTypeEnginePaperLimits() : DataTypeBase(DT_ENGINE_PAPER_LIMITS) {}
     DATATYPE_RECORD_COPY(CDataTypeEnginePaperLimits)
-    DATATYPE_VALUE_FIELDS(m_dLargeSheetLength, m_eLargeSheetUnit, m_limits.m_dMinWidth,
-                          m_limits.m_dMaxWidth, m_limits.m_dMinHeight, m_limits.m_dMaxHeight,
-                          m_limits.m_eUnit)
+    DATATYPE_VALUE_FIELDS(m_dLargeSheetLength, m_eLargeSheetUnit, m_limits.m_dMinWidth, m_limits.m_dMaxWidth,
+                          m_limits.m_dMinHeight, m_limits.m_dMaxHeight, m_limits.m_eUnit)
 };
 
 class CDataTypeTessaryDestinations : public DataTypeBase
@@ -198,8 +211,8 @@ public:
     uint8_t m_bTemplatePathWarningDialog = 0;
     CDataTypeGlobalActions() : DataTypeBase(DT_GLOBAL_ACTIONS) {}
     DATATYPE_RECORD_COPY(CDataTypeGlobalActions)
-    DATATYPE_VALUE_FIELDS(m_bAccountingDialog, m_bReplaceMediaDialog, m_bConstraintDialog,
-                          m_bUnicodeConstraintDialog, m_bTemplatePathWarningDialog)
+    DATATYPE_VALUE_FIELDS(m_bAccountingDialog, m_bReplaceMediaDialog, m_bConstraintDialog, m_bUnicodeConstraintDialog,
+                          m_bTemplatePathWarningDialog)
 };
 
 class CDataTypeRendererContext : public DataTypeBase

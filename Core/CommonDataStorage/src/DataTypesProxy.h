@@ -8,12 +8,18 @@
 
 class CModuleSpecification;
 
-#define DATATYPE_PROXY_RECORD_BODY(Class, Key)                                   \
-public:                                                                          \
-    explicit Class(int32_t iStatus = 0) : DataTypeBase(Key, iStatus) {}          \
-    Class(const Class& other) : DataTypeBase(other) {}                           \
-    Class& operator=(const Class&) { return *this; }                             \
-    bool IsSameValue(const Class&) const { return true; }
+#define DATATYPE_PROXY_RECORD_BODY(Class, Key)                          \
+public:                                                                 \
+    explicit Class(int32_t iStatus = 0) : DataTypeBase(Key, iStatus) {} \
+    Class(const Class& other) : DataTypeBase(other) {}                  \
+    Class& operator=(const Class&)                                      \
+    {                                                                   \
+        return *this;                                                   \
+    }                                                                   \
+    bool IsSameValue(const Class&) const                                \
+    {                                                                   \
+        return true;                                                    \
+    }
 
 // Getters of the derived values return a status: 0 plain, 2 forced by the
 // Z-fold rule, 8 punch side derived from the binding, 10 effective value
@@ -48,7 +54,11 @@ class TLQ550_CDataTypeProxyPrinterConfiguration : public DataTypeBase
     DATATYPE_PROXY_RECORD_BODY(TLQ550_CDataTypeProxyPrinterConfiguration, DT_PROXY_PRINTER_CONFIGURATION)
 public:
     static constexpr int32_t kStatusWord = 2;
-    enum EEnableModule : int32_t { MODULE_DISABLED = 0, MODULE_ENABLED = 1 };
+    enum EEnableModule : int32_t
+    {
+        MODULE_DISABLED = 0,
+        MODULE_ENABLED = 1
+    };
     // Whether the whole current configuration names the module.
     static bool PrinterConfigurationContains(std::string module);
     // The module switch of the selector (a module name): enabled when the
@@ -84,7 +94,11 @@ class TLQ550_CDataTypeProxyDocumentProperties : public DataTypeBase
 public:
     static constexpr int32_t kStatusWord = 2;
     // Every property answers 0 for yes ("TRUE") and 1 for no ("FALSE").
-    enum EProperty : int32_t { PROPERTY_TRUE = 0, PROPERTY_FALSE = 1 };
+    enum EProperty : int32_t
+    {
+        PROPERTY_TRUE = 0,
+        PROPERTY_FALSE = 1
+    };
 
     static int32_t DetermineJobMediaHasTabs();
     static int32_t DetermineJobHasPageProgram();
@@ -127,13 +141,15 @@ class TLQ550_CDataTypeProxyPrintSheetOrientation : public DataTypeBase
     DATATYPE_PROXY_RECORD_BODY(TLQ550_CDataTypeProxyPrintSheetOrientation, DT_PROXY_PRINT_SHEET_ORIENTATION)
 public:
     static constexpr int32_t kStatusWord = 0;
-    enum EPrintSheetInfoOrientation : int32_t { PRINTSHEET_PORTRAIT = 0, PRINTSHEET_LANDSCAPE = 1 };
+    enum EPrintSheetInfoOrientation : int32_t
+    {
+        PRINTSHEET_PORTRAIT = 0,
+        PRINTSHEET_LANDSCAPE = 1
+    };
     // The name is not read.
-    int32_t GetCurrentValue(EPrintSheetInfoOrientation& value, const std::string& name,
-                            EValueType eValueType) const;
+    int32_t GetCurrentValue(EPrintSheetInfoOrientation& value, const std::string& name, EValueType eValueType) const;
     // Turned over for image shift "Cover and Body".
-    int32_t GetCurrentJobValue(EPrintSheetInfoOrientation& value, const std::string& name,
-                               EValueType eValueType) const;
+    int32_t GetCurrentJobValue(EPrintSheetInfoOrientation& value, const std::string& name, EValueType eValueType) const;
     // Sets the document orientation that gives this sheet orientation under
     // the current layout.
     bool SetCurrentValue(EPrintSheetInfoOrientation value, const std::string& selector) const;
@@ -193,7 +209,12 @@ class TLQ550_CDataTypeProxyFeedEdge : public DataTypeBase
     DATATYPE_PROXY_RECORD_BODY(TLQ550_CDataTypeProxyFeedEdge, DT_PROXY_FEED_EDGE)
 public:
     static constexpr int32_t kStatusWord = 0;
-    enum EFeedEdge : int32_t { FEEDEDGE_AUTOMATIC = 0, FEEDEDGE_LONG = 1, FEEDEDGE_SHORT = 2 };
+    enum EFeedEdge : int32_t
+    {
+        FEEDEDGE_AUTOMATIC = 0,
+        FEEDEDGE_LONG = 1,
+        FEEDEDGE_SHORT = 2
+    };
     // A Z-fold on a large sheet forces short-edge feed, read-only (2); an
     // automatic feed edge reads as automatic and read-only (6).
     int32_t GetCurrentValue(EFeedEdge& value, const std::string& selector, EValueType eValueType) const;
@@ -228,7 +249,11 @@ class TLQ550_CDataTypeProxyMediaBindingEdge : public DataTypeBase
 {
     DATATYPE_PROXY_RECORD_BODY(TLQ550_CDataTypeProxyMediaBindingEdge, DT_PROXY_MEDIA_BINDING_EDGE)
 public:
-    enum EMediaBindingEdge : int32_t { MEDIABINDINGEDGE_LONG = 0, MEDIABINDINGEDGE_SHORT = 1 };
+    enum EMediaBindingEdge : int32_t
+    {
+        MEDIABINDINGEDGE_LONG = 0,
+        MEDIABINDINGEDGE_SHORT = 1
+    };
     int32_t GetCurrentValue(EMediaBindingEdge& value, const std::string& name, EValueType eValueType) const;
 };
 // The store keeps no item under this key: the value lives in the staple item.
@@ -237,7 +262,11 @@ class TLQ550_CDataTypeProxySaddlePress : public DataTypeBase
     DATATYPE_PROXY_RECORD_BODY(TLQ550_CDataTypeProxySaddlePress, DT_PROXY_SADDLE_PRESS)
 public:
     static constexpr int32_t kStatusWord = 1;
-    enum ESaddlePress : int32_t { SADDLEPRESS_OFF = 0, SADDLEPRESS_ON = 1 };
+    enum ESaddlePress : int32_t
+    {
+        SADDLEPRESS_OFF = 0,
+        SADDLEPRESS_ON = 1
+    };
     int32_t GetCurrentValue(ESaddlePress& value, const std::string& selector, EValueType eValueType) const;
     bool SetCurrentValue(ESaddlePress& value, const std::string& selector) const;
 };
@@ -309,8 +338,7 @@ public:
     static bool TryGetMedia(int32_t id, TLQ550_CMedia& media, const CDataTypeMediaCatalog& catalog,
                             const CDataTypeCovers& covers);
     static TLQ550_CMedia GetMedia(const CDataTypeMediaAttributes& attributes);
-    static void GetMediaAttributes(int32_t id, const TLQ550_CMedia& media,
-                                   CDataTypeMediaAttributes& attributes);
+    static void GetMediaAttributes(int32_t id, const TLQ550_CMedia& media, CDataTypeMediaAttributes& attributes);
     static bool TryGetMediaAttributes(int32_t id, CDataTypeMediaAttributes& attributes);
     static bool TryGetTemporaryMedia(TLQ550_CMedia& media);
     static bool TryGetDefaultFrontCoverMedia(TLQ550_CMedia& media);

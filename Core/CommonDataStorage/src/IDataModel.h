@@ -61,8 +61,7 @@ public:
     virtual bool TrySetDataItems(const DataModelValues& values) = 0;
     virtual bool TryUndoSetDataItems() = 0;
     virtual bool TryGetDynamicItems(const std::string& groupKey, DynamicItemList& items) const = 0;
-    virtual bool TrySetDynamicItems(const std::string& groupKey,
-                                    const std::list<DataModelDynamicItem>& items) = 0;
+    virtual bool TrySetDynamicItems(const std::string& groupKey, const std::list<DataModelDynamicItem>& items) = 0;
     virtual bool IsValidSetting(const DataModelValues& values) const = 0;
     // The model does not own its observers; unsubscribe before deleting one.
     virtual void Subscribe(IModelObserver* pObserver) = 0;

@@ -223,29 +223,48 @@ public:
 
     // Turns a member name into a map key.
     static void Convert(const Json::Value& name, std::string& out) { out = name.asString(); }
-    static void Convert(const Json::Value& name, std::wstring& out)
-    {
-        out = stringToWString(name.asString());
-    }
+    static void Convert(const Json::Value& name, std::wstring& out) { out = stringToWString(name.asString()); }
 
 private:
-    template <class T> struct IsVector : std::false_type {};
-    template <class T, class A> struct IsVector<std::vector<T, A>> : std::true_type {};
-    template <class T> struct IsMap : std::false_type {};
-    template <class K, class T, class C, class A> struct IsMap<std::map<K, T, C, A>> : std::true_type {};
-    template <class T> struct IsPair : std::false_type {};
-    template <class A, class B> struct IsPair<std::pair<A, B>> : std::true_type {};
+    template <class T>
+    struct IsVector : std::false_type
+    {
+    };
+    template <class T, class A>
+    struct IsVector<std::vector<T, A>> : std::true_type
+    {
+    };
+    template <class T>
+    struct IsMap : std::false_type
+    {
+    };
+    template <class K, class T, class C, class A>
+    struct IsMap<std::map<K, T, C, A>> : std::true_type
+    {
+    };
+    template <class T>
+    struct IsPair : std::false_type
+    {
+    };
+    template <class A, class B>
+    struct IsPair<std::pair<A, B>> : std::true_type
+    {
+    };
     template <class T>
     struct IsScalar
         : std::integral_constant<bool, std::is_arithmetic<T>::value || std::is_enum<T>::value ||
-                                           std::is_same<T, std::string>::value ||
-                                           std::is_same<T, std::wstring>::value> {};
+                                           std::is_same<T, std::string>::value || std::is_same<T, std::wstring>::value>
+    {
+    };
 
     static std::string KeyText(const char* name) { return name; }
     static std::string KeyText(const std::string& name) { return name; }
     static std::string KeyText(const std::wstring& name) { return stringFromWString(name); }
     template <std::size_t N>
-    static std::string KeyText(const char (&name)[N]) { return name; }
+    static std::string KeyText(const char (&name)[N])
+    {
+        return name;
+    }
 
     template <class K>
     static std::string DescribeKey(const K& key)
@@ -331,25 +350,23 @@ private:
     {
         switch (slot.type())
         {
-        case Json::nullValue: out = 0; return nullptr;
-        case Json::booleanValue: out = slot.asBool() ? 1 : 0; return nullptr;
-        case Json::intValue:
-        case Json::uintValue:
-            if (!slot.isInt())
-                return "integer out of signed integer range";
-            out = slot.asInt();
-            return nullptr;
-        case Json::realValue:
-        {
-            const double real = slot.asDouble();
-            if (!(real >= static_cast<double>(std::numeric_limits<Json::Int>::min()) &&
-                  real <= static_cast<double>(std::numeric_limits<Json::Int>::max())))
-                return "real out of signed integer range";
-            out = static_cast<Json::Int>(real);
-            return nullptr;
-        }
-        default:
-            return "type is not convertible to int";
+            case Json::nullValue: out = 0; return nullptr;
+            case Json::booleanValue: out = slot.asBool() ? 1 : 0; return nullptr;
+            case Json::intValue:
+            case Json::uintValue:
+                if (!slot.isInt())
+                    return "integer out of signed integer range";
+                out = slot.asInt();
+                return nullptr;
+            case Json::realValue: {
+                const double real = slot.asDouble();
+                if (!(real >= static_cast<double>(std::numeric_limits<Json::Int>::min()) &&
+                      real <= static_cast<double>(std::numeric_limits<Json::Int>::max())))
+                    return "real out of signed integer range";
+                out = static_cast<Json::Int>(real);
+                return nullptr;
+            }
+            default: return "type is not convertible to int";
         }
     }
 
@@ -357,12 +374,12 @@ private:
     {
         switch (slot.type())
         {
-        case Json::nullValue: out = false; return nullptr;
-        case Json::booleanValue:
-        case Json::intValue:
-        case Json::uintValue:
-        case Json::realValue: out = slot.asBool(); return nullptr;
-        default: return "type is not convertible to bool";
+            case Json::nullValue: out = false; return nullptr;
+            case Json::booleanValue:
+            case Json::intValue:
+            case Json::uintValue:
+            case Json::realValue: out = slot.asBool(); return nullptr;
+            default: return "type is not convertible to bool";
         }
     }
 

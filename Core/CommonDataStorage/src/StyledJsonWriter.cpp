@@ -29,19 +29,18 @@ void AppendQuoted(const char* text, std::size_t length, std::string& out)
         run = c + 1;
         switch (byte)
         {
-        case '"': out += "\\\""; break;
-        case '\\': out += "\\\\"; break;
-        case '\b': out += "\\b"; break;
-        case '\f': out += "\\f"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        case '\t': out += "\\t"; break;
-        default:
-        {
-            const char escape[] = {'\\', 'u', '0', '0', kHex[byte >> 4], kHex[byte & 0xF]};
-            out.append(escape, sizeof escape);
-            break;
-        }
+            case '"': out += "\\\""; break;
+            case '\\': out += "\\\\"; break;
+            case '\b': out += "\\b"; break;
+            case '\f': out += "\\f"; break;
+            case '\n': out += "\\n"; break;
+            case '\r': out += "\\r"; break;
+            case '\t': out += "\\t"; break;
+            default: {
+                const char escape[] = {'\\', 'u', '0', '0', kHex[byte >> 4], kHex[byte & 0xF]};
+                out.append(escape, sizeof escape);
+                break;
+            }
         }
     }
     out.append(run, static_cast<std::size_t>(end - run));
@@ -89,9 +88,9 @@ public:
     {
         switch (value.type())
         {
-        case Json::arrayValue: WriteArray(value); return;
-        case Json::objectValue: WriteObject(value); return;
-        default: break;
+            case Json::arrayValue: WriteArray(value); return;
+            case Json::objectValue: WriteObject(value); return;
+            default: break;
         }
         if (m_collecting)
         {
@@ -109,20 +108,19 @@ private:
     {
         switch (value.type())
         {
-        case Json::nullValue: out += "null"; break;
-        case Json::intValue: AppendInteger(value.asLargestInt(), out); break;
-        case Json::uintValue: AppendInteger(value.asLargestUInt(), out); break;
-        case Json::realValue: AppendReal(value.asDouble(), out); break;
-        case Json::booleanValue: out += value.asBool() ? "true" : "false"; break;
-        case Json::stringValue:
-        {
-            const char* begin = nullptr;
-            const char* end = nullptr;
-            if (value.getString(&begin, &end))
-                AppendQuoted(begin, static_cast<std::size_t>(end - begin), out);
-            break;
-        }
-        default: break;
+            case Json::nullValue: out += "null"; break;
+            case Json::intValue: AppendInteger(value.asLargestInt(), out); break;
+            case Json::uintValue: AppendInteger(value.asLargestUInt(), out); break;
+            case Json::realValue: AppendReal(value.asDouble(), out); break;
+            case Json::booleanValue: out += value.asBool() ? "true" : "false"; break;
+            case Json::stringValue: {
+                const char* begin = nullptr;
+                const char* end = nullptr;
+                if (value.getString(&begin, &end))
+                    AppendQuoted(begin, static_cast<std::size_t>(end - begin), out);
+                break;
+            }
+            default: break;
         }
     }
 

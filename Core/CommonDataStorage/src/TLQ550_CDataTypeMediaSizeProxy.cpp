@@ -13,12 +13,12 @@ PaperSizeServices::EImpositioning Impositioning(int32_t pagesPerSheet)
 {
     if (pagesPerSheet >= 1 && pagesPerSheet <= 5)
         return static_cast<PaperSizeServices::EImpositioning>(PaperSizeServices::IMPOSITIONING_2_UP +
-                                                               (pagesPerSheet - 1));
+                                                              (pagesPerSheet - 1));
     if (pagesPerSheet == 7)
         return PaperSizeServices::IMPOSITIONING_BOOKLET;
     if (pagesPerSheet >= 9 && pagesPerSheet <= 13)
         return static_cast<PaperSizeServices::EImpositioning>(PaperSizeServices::IMPOSITIONING_2_SAME_UP +
-                                                               (pagesPerSheet - 9));
+                                                              (pagesPerSheet - 9));
     if (pagesPerSheet == 14)
         return PaperSizeServices::IMPOSITIONING_2_SAME_UP_FLIPPED;
     return PaperSizeServices::IMPOSITIONING_NONE;

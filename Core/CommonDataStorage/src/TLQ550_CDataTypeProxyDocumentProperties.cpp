@@ -76,7 +76,7 @@ bool ResetPageProgramAndCaptions()
 }  // namespace
 
 bool TLQ550_CDataTypeProxyDocumentProperties::TryGetMediaAttributes(int32_t id, CDataTypeMediaAttributes& out,
-                                                                     const CDataTypeMediaCatalog& catalog)
+                                                                    const CDataTypeMediaCatalog& catalog)
 {
     for (const CDataTypeMediaAttributes& media : catalog.m_catalogMedia)
     {
@@ -204,7 +204,8 @@ int32_t TLQ550_CDataTypeProxyDocumentProperties::DetermineJobHasEqualSetSizeAfte
         int w = 0;
         int h = 0;
         folded(width, height, w, h);
-        const bool differs = (referenceWidth != 0 && w != referenceWidth) || (referenceHeight != 0 && h != referenceHeight);
+        const bool differs =
+            (referenceWidth != 0 && w != referenceWidth) || (referenceHeight != 0 && h != referenceHeight);
         if (referenceWidth == 0)
             referenceWidth = w;
         if (referenceHeight == 0)

@@ -8,8 +8,8 @@ int32_t TLQ550_CDataTypeProxyFeedEdge::GetCurrentValue(EFeedEdge& value, const s
     const int32_t base = ProxySupport::BaseStatus(*this, eValueType);
     const CDataTypeFeedEdge feedEdge = ProxySupport::Read<CDataTypeFeedEdge>(DT_FEED_EDGE);
     TLQ550_CDataTypeProxyFolding::EFoldingType fold = TLQ550_CDataTypeProxyFolding::FOLDING_NONE;
-    TLQ550_CDataTypeProxyFolding(TLQ550_CDataTypeProxyFolding::kStatusWord).GetCurrentValue(fold, std::string(),
-                                                                                            eValueType);
+    TLQ550_CDataTypeProxyFolding(TLQ550_CDataTypeProxyFolding::kStatusWord)
+        .GetCurrentValue(fold, std::string(), eValueType);
     int width = 0;
     int height = 0;
     TLQ550_CDataTypeMediaWidthProxy(0).ProxyGet(eValueType, width);

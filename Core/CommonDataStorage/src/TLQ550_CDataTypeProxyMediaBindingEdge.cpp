@@ -2,7 +2,7 @@
 #include "ProxySupport.h"
 
 int32_t TLQ550_CDataTypeProxyMediaBindingEdge::GetCurrentValue(EMediaBindingEdge& value, const std::string&,
-                                                              EValueType eValueType) const
+                                                               EValueType eValueType) const
 {
     const int32_t status = ProxySupport::BaseStatus(*this, eValueType);
     const CDataTypeBindingEdge edge = ProxySupport::Read<CDataTypeBindingEdge>(DT_BINDING_EDGE);

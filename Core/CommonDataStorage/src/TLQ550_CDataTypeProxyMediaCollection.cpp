@@ -22,13 +22,12 @@ int32_t TLQ550_CDataTypeProxyMediaCollection::GetChecksum(const TLQ550_CMedia& m
     // Wraps modulo 2^32; only the 32-bit result matters.
     uint32_t sum = 0;
     for (std::size_t i = 0; i < image.size(); ++i)
-        sum += static_cast<uint32_t>(static_cast<int32_t>(static_cast<int8_t>(image[i]))) *
-               static_cast<uint32_t>(i + 1);
+        sum +=
+            static_cast<uint32_t>(static_cast<int32_t>(static_cast<int8_t>(image[i]))) * static_cast<uint32_t>(i + 1);
     return static_cast<int32_t>(sum);
 }
 
-int32_t TLQ550_CDataTypeProxyMediaCollection::CreateID(const TLQ550_CMedia& media,
-                                                      CDataTypeMediaCollection& collection)
+int32_t TLQ550_CDataTypeProxyMediaCollection::CreateID(const TLQ550_CMedia& media, CDataTypeMediaCollection& collection)
 {
     uint32_t candidate = static_cast<uint32_t>(GetChecksum(media));
     bool firstCandidate = true;
@@ -126,8 +125,8 @@ bool TLQ550_CDataTypeProxyMediaCollection::TryGetMedia(int32_t id, TLQ550_CMedia
 }
 
 bool TLQ550_CDataTypeProxyMediaCollection::TryGetMedia(int32_t id, TLQ550_CMedia& media,
-                                                      const CDataTypeMediaCatalog& catalog,
-                                                      const CDataTypeCovers& covers)
+                                                       const CDataTypeMediaCatalog& catalog,
+                                                       const CDataTypeCovers& covers)
 {
     if (id == kNoMediaId)
         return false;
@@ -163,7 +162,7 @@ TLQ550_CMedia TLQ550_CDataTypeProxyMediaCollection::GetMedia(const CDataTypeMedi
 }
 
 void TLQ550_CDataTypeProxyMediaCollection::GetMediaAttributes(int32_t id, const TLQ550_CMedia& media,
-                                                             CDataTypeMediaAttributes& attributes)
+                                                              CDataTypeMediaAttributes& attributes)
 {
     attributes.m_iMediaId = id;
     SetFixedText(attributes.m_strSelectionName, L"");
@@ -179,10 +178,8 @@ void TLQ550_CDataTypeProxyMediaCollection::GetMediaAttributes(int32_t id, const 
     attributes.m_iWidth = media.m_iWidth;
     attributes.m_iLength = media.m_iLength;
     std::wstring paperSizeName;
-    PaperSizeServices::GetPaperSizeQTVName(media.m_iWidth, media.m_iLength, paperSizeName,
-                                           PAPERSIZEUNIT_TENTH_MM,
-                                           TLQ550_SystemUtils::isMetricSystem() ? PAPERSIZEUNIT_MM
-                                                                                : PAPERSIZEUNIT_INCH,
+    PaperSizeServices::GetPaperSizeQTVName(media.m_iWidth, media.m_iLength, paperSizeName, PAPERSIZEUNIT_TENTH_MM,
+                                           TLQ550_SystemUtils::isMetricSystem() ? PAPERSIZEUNIT_MM : PAPERSIZEUNIT_INCH,
                                            1);
     SetFixedText(attributes.m_strPaperSizeName, paperSizeName, 40);
     attributes.m_iTabKind = media.m_bIsTab ? 3 : 0;
@@ -209,7 +206,7 @@ bool TLQ550_CDataTypeProxyMediaCollection::TryGetTemporaryMedia(TLQ550_CMedia& m
 }
 
 int32_t TLQ550_CDataTypeProxyMediaCollection::AddMedia(const TLQ550_CMedia& media, std::vector<TLQ550_CMedia>& list,
-                                                      CDataTypeMediaCollection& collection)
+                                                       CDataTypeMediaCollection& collection)
 {
     if (std::find(list.begin(), list.end(), media) != list.end())
         return GetID(media);
@@ -252,8 +249,8 @@ void RefillCoverRecord(bool front, DATASRC eSource)
     auto collection = std::make_unique<CDataTypeMediaCollection>();
     Store()->getDataItem(DT_MEDIA_COLLECTION, *collection);
     const int32_t temporaryId = Proxy::GetID(collection->m_temporaryMedia);
-    const int32_t defaultId = Proxy::GetID(front ? collection->m_defaultFrontCoverMedia
-                                                 : collection->m_defaultBackCoverMedia);
+    const int32_t defaultId =
+        Proxy::GetID(front ? collection->m_defaultFrontCoverMedia : collection->m_defaultBackCoverMedia);
     auto refill = [&](CDataTypeCovers& covers) {
         const bool used = front ? covers.m_eFrontCoverUsed != CDataTypeCovers::FRONTCOVER_NONE
                                 : covers.m_eBackCoverUsed != CDataTypeCovers::BACKCOVER_NONE;
@@ -277,8 +274,7 @@ std::wstring PaperSizeName(int32_t width, int32_t length)
 {
     std::wstring name;
     PaperSizeServices::GetPaperSizeQTVName(width, length, name, PAPERSIZEUNIT_TENTH_MM,
-                                           TLQ550_SystemUtils::isMetricSystem() ? PAPERSIZEUNIT_MM
-                                                                                : PAPERSIZEUNIT_INCH,
+                                           TLQ550_SystemUtils::isMetricSystem() ? PAPERSIZEUNIT_MM : PAPERSIZEUNIT_INCH,
                                            1);
     return name;
 }

@@ -69,8 +69,7 @@ int32_t TLQ550_CDataTypeProxyPrinterConfiguration::GetNumberOfStackers()
 
 bool TLQ550_CDataTypeProxyPrinterConfiguration::PrinterConfigurationContainsAllModules(const std::string& modules)
 {
-    return PrinterConfigurationServices::ConfigurationContainsAllModules(GetCurrentPrinterConfigurationId(),
-                                                                          modules);
+    return PrinterConfigurationServices::ConfigurationContainsAllModules(GetCurrentPrinterConfigurationId(), modules);
 }
 
 std::vector<std::string> TLQ550_CDataTypeProxyPrinterConfiguration::GetModuleValues(CModuleSpecification module)
@@ -78,21 +77,18 @@ std::vector<std::string> TLQ550_CDataTypeProxyPrinterConfiguration::GetModuleVal
     std::vector<std::string> values = {"Disable"};
     switch (module.m_iModuleKind)
     {
-    case CModuleSpecification::MODULEKIND_SINGLE:
-        values.push_back("Enable");
-        break;
-    case CModuleSpecification::MODULEKIND_INSTANCES:
-        for (std::size_t i = 1; i <= module.m_vInstances.size(); ++i)
-            values.push_back(std::to_string(i));
-        break;
-    case CModuleSpecification::MODULEKIND_OPTIONS:
-        if (!module.m_bRequiresOption)
-            values.push_back("Enable");
-        for (const CModuleSpecification& option : module.m_vOptions)
-            values.push_back(option.m_strModuleName);
-        break;
-    default:
-        break;
+        case CModuleSpecification::MODULEKIND_SINGLE: values.push_back("Enable"); break;
+        case CModuleSpecification::MODULEKIND_INSTANCES:
+            for (std::size_t i = 1; i <= module.m_vInstances.size(); ++i)
+                values.push_back(std::to_string(i));
+            break;
+        case CModuleSpecification::MODULEKIND_OPTIONS:
+            if (!module.m_bRequiresOption)
+                values.push_back("Enable");
+            for (const CModuleSpecification& option : module.m_vOptions)
+                values.push_back(option.m_strModuleName);
+            break;
+        default: break;
     }
     return values;
 }
@@ -105,34 +101,30 @@ std::string TLQ550_CDataTypeProxyPrinterConfiguration::GetSelectedModuleValue(CM
         return selected;
     switch (module.m_iModuleKind)
     {
-    case CModuleSpecification::MODULEKIND_SINGLE:
-        selected = "Enable";
-        break;
-    case CModuleSpecification::MODULEKIND_INSTANCES:
-        for (std::size_t i = 1; i <= module.m_vInstances.size(); ++i)
-            if (PrinterConfigurationServices::ConfigurationContainsModule(configuration,
-                                                                          module.m_vInstances[i - 1].m_strModuleName))
-                selected = std::to_string(i);
-        break;
-    case CModuleSpecification::MODULEKIND_OPTIONS:
-    {
-        selected = "Enable";
-        int best = -1;
-        for (const CModuleSpecification& option : module.m_vOptions)
-        {
-            if (!PrinterConfigurationContainsAllModules(option.m_strModuleName))
-                continue;
-            const int count = PrinterConfigurationServices::CountNumberOfModules(option.m_strModuleName);
-            if (count >= best)
+        case CModuleSpecification::MODULEKIND_SINGLE: selected = "Enable"; break;
+        case CModuleSpecification::MODULEKIND_INSTANCES:
+            for (std::size_t i = 1; i <= module.m_vInstances.size(); ++i)
+                if (PrinterConfigurationServices::ConfigurationContainsModule(
+                        configuration, module.m_vInstances[i - 1].m_strModuleName))
+                    selected = std::to_string(i);
+            break;
+        case CModuleSpecification::MODULEKIND_OPTIONS: {
+            selected = "Enable";
+            int best = -1;
+            for (const CModuleSpecification& option : module.m_vOptions)
             {
-                best = count;
-                selected = option.m_strModuleName;
+                if (!PrinterConfigurationContainsAllModules(option.m_strModuleName))
+                    continue;
+                const int count = PrinterConfigurationServices::CountNumberOfModules(option.m_strModuleName);
+                if (count >= best)
+                {
+                    best = count;
+                    selected = option.m_strModuleName;
+                }
             }
+            break;
         }
-        break;
-    }
-    default:
-        break;
+        default: break;
     }
     return selected;
 }
@@ -156,31 +148,27 @@ bool TLQ550_CDataTypeProxyPrinterConfiguration::SetModuleValues(const std::map<s
                 continue;
             switch (module.m_iModuleKind)
             {
-            case CModuleSpecification::MODULEKIND_SINGLE:
-                names.push_back(module.m_strModuleName);
-                break;
-            case CModuleSpecification::MODULEKIND_INSTANCES:
-            {
-                // A count beyond the instances the module has adds them all.
-                long count = LeadingCount(value);
-                if (count > static_cast<long>(module.m_vInstances.size()))
-                    count = static_cast<long>(module.m_vInstances.size());
-                for (long n = count; n >= 1; --n)
-                    names.push_back(module.m_vInstances[static_cast<std::size_t>(n - 1)].m_strModuleName);
-                break;
-            }
-            case CModuleSpecification::MODULEKIND_OPTIONS:
-                names.push_back(module.m_strModuleName);
-                if (value != "Enable")
-                {
-                    std::list<std::string> parts;
-                    StringServices<std::string>::SplitString(value, PrinterConfigurationServices::SeparatorSymbol,
-                                                             parts, false);
-                    names.insert(names.end(), parts.begin(), parts.end());
+                case CModuleSpecification::MODULEKIND_SINGLE: names.push_back(module.m_strModuleName); break;
+                case CModuleSpecification::MODULEKIND_INSTANCES: {
+                    // A count beyond the instances the module has adds them all.
+                    long count = LeadingCount(value);
+                    if (count > static_cast<long>(module.m_vInstances.size()))
+                        count = static_cast<long>(module.m_vInstances.size());
+                    for (long n = count; n >= 1; --n)
+                        names.push_back(module.m_vInstances[static_cast<std::size_t>(n - 1)].m_strModuleName);
+                    break;
                 }
-                break;
-            default:
-                break;
+                case CModuleSpecification::MODULEKIND_OPTIONS:
+                    names.push_back(module.m_strModuleName);
+                    if (value != "Enable")
+                    {
+                        std::list<std::string> parts;
+                        StringServices<std::string>::SplitString(value, PrinterConfigurationServices::SeparatorSymbol,
+                                                                 parts, false);
+                        names.insert(names.end(), parts.begin(), parts.end());
+                    }
+                    break;
+                default: break;
             }
         }
     }
@@ -217,8 +205,7 @@ int32_t TLQ550_CDataTypeProxyPrinterConfiguration::GetCurrentValue(EEnableModule
     return selector == GetFixedText(configuration.m_szLastSwitchedModule) ? 1 : 0;
 }
 
-bool TLQ550_CDataTypeProxyPrinterConfiguration::SetCurrentValue(EEnableModule& value,
-                                                                const std::string& selector) const
+bool TLQ550_CDataTypeProxyPrinterConfiguration::SetCurrentValue(EEnableModule& value, const std::string& selector) const
 {
     if (value == MODULE_ENABLED)
         return AddFinisherModule(DS_CONSTRAINT, selector);

@@ -3,7 +3,7 @@
 #include "ProxySupport.h"
 
 int32_t TLQ550_CDataTypeProxyPunchSide::GetCurrentValue(EPunchSide& value, const std::string&,
-                                                       EValueType eValueType) const
+                                                        EValueType eValueType) const
 {
     int32_t status = ProxySupport::BaseStatus(*this, eValueType);
     const CDataTypePunchhole punch = ProxySupport::Read<CDataTypePunchhole>(DT_PUNCHHOLE);

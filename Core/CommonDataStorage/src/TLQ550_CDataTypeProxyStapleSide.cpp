@@ -7,11 +7,11 @@ typedef TLQ550_CDataTypeProxyStapleSide StapleSide;
 
 // Staple positions 0 to 13 and 15 as catalog sides; 14 is derived.
 const StapleSide::EStapleSide kSideOfPosition[] = {
-    StapleSide::STAPLESIDE_NONE,        StapleSide::STAPLESIDE_TOP,          StapleSide::STAPLESIDE_BOTTOM,
-    StapleSide::STAPLESIDE_LEFT,        StapleSide::STAPLESIDE_RIGHT,        StapleSide::STAPLESIDE_CENTER,
-    StapleSide::STAPLESIDE_TOP_LEFT,    StapleSide::STAPLESIDE_TOP_RIGHT,    StapleSide::STAPLESIDE_BOTTOM_LEFT,
-    StapleSide::STAPLESIDE_BOTTOM_RIGHT, StapleSide::STAPLESIDE_LEFT_TOP,    StapleSide::STAPLESIDE_RIGHT_TOP,
-    StapleSide::STAPLESIDE_LEFT_BOTTOM, StapleSide::STAPLESIDE_RIGHT_BOTTOM,
+    StapleSide::STAPLESIDE_NONE,         StapleSide::STAPLESIDE_TOP,          StapleSide::STAPLESIDE_BOTTOM,
+    StapleSide::STAPLESIDE_LEFT,         StapleSide::STAPLESIDE_RIGHT,        StapleSide::STAPLESIDE_CENTER,
+    StapleSide::STAPLESIDE_TOP_LEFT,     StapleSide::STAPLESIDE_TOP_RIGHT,    StapleSide::STAPLESIDE_BOTTOM_LEFT,
+    StapleSide::STAPLESIDE_BOTTOM_RIGHT, StapleSide::STAPLESIDE_LEFT_TOP,     StapleSide::STAPLESIDE_RIGHT_TOP,
+    StapleSide::STAPLESIDE_LEFT_BOTTOM,  StapleSide::STAPLESIDE_RIGHT_BOTTOM,
 };
 const int32_t kDefaultPosition = 14;
 const int32_t kAsInDocumentPosition = 15;

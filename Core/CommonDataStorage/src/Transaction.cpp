@@ -116,45 +116,42 @@ ResolverResultEnum CTransaction::TryCommit(DATASRC eSource, DATATYPE eDataType, 
     ResolverResultEnum eResult = ResolveChangeSet(eSource, eDataType);
     switch (eResult)
     {
-    case RESOLVERRESULT_NOCONFLICTS:
-    case RESOLVERRESULT_RESOLVED:
-    case RESOLVERRESULT_RESOLVED_ONLY_AUTO:
-    {
-        if (quiet)
-        {
-            Complete(CompletionAction::COMMIT, quiet);
+        case RESOLVERRESULT_NOCONFLICTS:
+        case RESOLVERRESULT_RESOLVED:
+        case RESOLVERRESULT_RESOLVED_ONLY_AUTO: {
+            if (quiet)
+            {
+                Complete(CompletionAction::COMMIT, quiet);
+                break;
+            }
+            const ResolverResultEnum eAdded = TellAndResolveAdded(eSource, eDataType);
+            if (eAdded == RESOLVERRESULT_NO_SOLUTION || eAdded == RESOLVERRESULT_NO_SOLUTION_MIXED_ARCHITECTURE)
+            {
+                Complete(CompletionAction::ROLLBACK, quiet);
+                RaiseGlobalActionFlag(eAdded);
+                return eAdded;
+            }
+            if (eAdded == RESOLVERRESULT_DISABLED || eAdded == RESOLVERRESULT_NOT_INITIALIZED)
+                return eAdded;
+            m_bStarted = false;
+            Notify(DS_CONSTRAINT);
+            Close();
+            m_pDataStorage->NotifyPresenters();
             break;
         }
-        const ResolverResultEnum eAdded = TellAndResolveAdded(eSource, eDataType);
-        if (eAdded == RESOLVERRESULT_NO_SOLUTION || eAdded == RESOLVERRESULT_NO_SOLUTION_MIXED_ARCHITECTURE)
-        {
+        case RESOLVERRESULT_NO_SOLUTION:
+        case RESOLVERRESULT_NO_SOLUTION_MIXED_ARCHITECTURE:
             Complete(CompletionAction::ROLLBACK, quiet);
-            RaiseGlobalActionFlag(eAdded);
-            return eAdded;
-        }
-        if (eAdded == RESOLVERRESULT_DISABLED || eAdded == RESOLVERRESULT_NOT_INITIALIZED)
-            return eAdded;
-        m_bStarted = false;
-        Notify(DS_CONSTRAINT);
-        Close();
-        m_pDataStorage->NotifyPresenters();
-        break;
-    }
-    case RESOLVERRESULT_NO_SOLUTION:
-    case RESOLVERRESULT_NO_SOLUTION_MIXED_ARCHITECTURE:
-        Complete(CompletionAction::ROLLBACK, quiet);
-        RaiseGlobalActionFlag(eResult);
-        break;
-    default:
-        break;
+            RaiseGlobalActionFlag(eResult);
+            break;
+        default: break;
     }
     return eResult;
 }
 
 ResolverResultEnum CTransaction::ResolveChangeSet(DATASRC eSource, DATATYPE eDataType)
 {
-    const std::string configuration =
-        TLQ550_CDataTypeProxyPrinterConfiguration::GetCurrentPrinterConfigurationId();
+    const std::string configuration = TLQ550_CDataTypeProxyPrinterConfiguration::GetCurrentPrinterConfigurationId();
     INewConstraintHandler* pHandler = TLQ550_DataStorage::GetConstraintHandler();
     return pHandler != nullptr ? pHandler->Resolve(m_pDataStorage, eSource, eDataType, configuration)
                                : RESOLVERRESULT_NOT_INITIALIZED;
@@ -210,44 +207,42 @@ void CTransaction::Complete(CompletionAction::CompletionActionEnum eAction, bool
 {
     switch (eAction)
     {
-    case CompletionAction::COMMIT:
-        if (!quiet)
-        {
-            NotifyChangedDataItems();
-            m_bStarted = false;
-            Notify(DS_CONSTRAINT);
+        case CompletionAction::COMMIT:
+            if (!quiet)
+            {
+                NotifyChangedDataItems();
+                m_bStarted = false;
+                Notify(DS_CONSTRAINT);
+            }
+            Close();
+            break;
+        case CompletionAction::ROLLBACK: {
+            const std::list<DATATYPE> changes(m_changes);
+            for (DATATYPE eDataType : changes)
+                m_pDataStorage->TryRestoreDataItem(eDataType);
+            if (quiet)
+            {
+                ClearChanges();
+                Close();
+            }
+            else
+            {
+                std::vector<DATATYPE> restored(changes.begin(), changes.end());
+                std::sort(restored.begin(), restored.end());
+                restored.erase(std::unique(restored.begin(), restored.end()), restored.end());
+                for (DATATYPE eDataType : restored)
+                    m_pDataStorage->TryNotifyDataItem(eDataType, DS_ROLLBACK);
+                ClearChanges();
+                Close();
+                Notify(DS_CONSTRAINT);
+            }
+            break;
         }
-        Close();
-        break;
-    case CompletionAction::ROLLBACK:
-    {
-        const std::list<DATATYPE> changes(m_changes);
-        for (DATATYPE eDataType : changes)
-            m_pDataStorage->TryRestoreDataItem(eDataType);
-        if (quiet)
-        {
+        case CompletionAction::DISCARD:
             ClearChanges();
             Close();
-        }
-        else
-        {
-            std::vector<DATATYPE> restored(changes.begin(), changes.end());
-            std::sort(restored.begin(), restored.end());
-            restored.erase(std::unique(restored.begin(), restored.end()), restored.end());
-            for (DATATYPE eDataType : restored)
-                m_pDataStorage->TryNotifyDataItem(eDataType, DS_ROLLBACK);
-            ClearChanges();
-            Close();
-            Notify(DS_CONSTRAINT);
-        }
-        break;
-    }
-    case CompletionAction::DISCARD:
-        ClearChanges();
-        Close();
-        break;
-    default:
-        break;
+            break;
+        default: break;
     }
     m_pDataStorage->NotifyPresenters();
 }

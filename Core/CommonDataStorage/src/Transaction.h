@@ -23,7 +23,12 @@ class CTransaction : public IDataSubject
 public:
     struct CompletionAction
     {
-        enum CompletionActionEnum : int32_t { COMMIT = 0, ROLLBACK = 1, DISCARD = 2 };
+        enum CompletionActionEnum : int32_t
+        {
+            COMMIT = 0,
+            ROLLBACK = 1,
+            DISCARD = 2
+        };
     };
 
     // The store that owns the transaction; its items are reached through it.

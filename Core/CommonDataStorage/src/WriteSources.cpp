@@ -7,11 +7,16 @@ bool IsRecordTrigger(DATASRC eSource)
 {
     switch (eSource)
     {
-    case DS_CONSTRAINT: case DS_DEVMODE: case DS_DIALOG: case DS_INIT: case DS_PROTOCOL:
-    case DS_AUTOMATE: case DS_COINITIATOR: case DS_NOINITIATOR: case DS_TEMPLATE:
-        return true;
-    default:
-        return false;
+        case DS_CONSTRAINT:
+        case DS_DEVMODE:
+        case DS_DIALOG:
+        case DS_INIT:
+        case DS_PROTOCOL:
+        case DS_AUTOMATE:
+        case DS_COINITIATOR:
+        case DS_NOINITIATOR:
+        case DS_TEMPLATE: return true;
+        default: return false;
     }
 }
 
@@ -29,10 +34,11 @@ bool IsInitiatorTrigger(DATASRC eSource)
 {
     switch (eSource)
     {
-    case DS_DIALOG: case DS_INIT: case DS_PROTOCOL: case DS_COINITIATOR:
-        return true;
-    default:
-        return false;
+        case DS_DIALOG:
+        case DS_INIT:
+        case DS_PROTOCOL:
+        case DS_COINITIATOR: return true;
+        default: return false;
     }
 }
 
@@ -40,11 +46,14 @@ bool IsStartTrigger(DATASRC eSource)
 {
     switch (eSource)
     {
-    case DS_DEVMODE: case DS_DIALOG: case DS_INIT: case DS_PROTOCOL: case DS_COINITIATOR:
-    case DS_NOINITIATOR: case DS_TEMPLATE:
-        return true;
-    default:
-        return false;
+        case DS_DEVMODE:
+        case DS_DIALOG:
+        case DS_INIT:
+        case DS_PROTOCOL:
+        case DS_COINITIATOR:
+        case DS_NOINITIATOR:
+        case DS_TEMPLATE: return true;
+        default: return false;
     }
 }
 
@@ -52,11 +61,14 @@ bool IsTryCommitTrigger(DATASRC eSource)
 {
     switch (eSource)
     {
-    case DS_DEVMODE: case DS_DIALOG: case DS_INIT: case DS_PROTOCOL: case DS_AUTOMATE:
-    case DS_NOINITIATOR: case DS_TEMPLATE:
-        return true;
-    default:
-        return false;
+        case DS_DEVMODE:
+        case DS_DIALOG:
+        case DS_INIT:
+        case DS_PROTOCOL:
+        case DS_AUTOMATE:
+        case DS_NOINITIATOR:
+        case DS_TEMPLATE: return true;
+        default: return false;
     }
 }
 
@@ -69,9 +81,10 @@ bool IsAlwaysValidChange(DATASRC eSource)
 {
     switch (eSource)
     {
-    case DS_DEVMODE: case DS_INIT: case DS_PROTOCOL: case DS_REGISTRY:
-        return true;
-    default:
-        return false;
+        case DS_DEVMODE:
+        case DS_INIT:
+        case DS_PROTOCOL:
+        case DS_REGISTRY: return true;
+        default: return false;
     }
 }

@@ -1,7 +1,6 @@
 #include "InjectorImageShift.h"
 
-InjectorImageShift::InjectorImageShift(const IDataModel& dataModel)
-    : m_eState(0), m_iPage(0), m_pDataModel(&dataModel)
+InjectorImageShift::InjectorImageShift(const IDataModel& dataModel) : m_eState(0), m_iPage(0), m_pDataModel(&dataModel)
 {
     (void)m_eState;
     (void)m_pDataModel;

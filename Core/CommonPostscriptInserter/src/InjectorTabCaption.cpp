@@ -35,8 +35,8 @@ std::string Format(const char* format, ...)
     va_end(args);
     if (n < 0)
         return std::string();
-    return std::string(buffer, static_cast<std::size_t>(n) < sizeof buffer ? static_cast<std::size_t>(n)
-                                                                            : sizeof buffer - 1);
+    return std::string(buffer,
+                       static_cast<std::size_t>(n) < sizeof buffer ? static_cast<std::size_t>(n) : sizeof buffer - 1);
 }
 
 void Log(const std::string& text)
@@ -73,12 +73,11 @@ std::string Value(const DataModelValues& values, const char* key)
 
 InjectorTabCaption::InjectorTabCaption(const IDataModel& dataModel, const ppd_size_t& pageSize, int engineMaxHeight,
                                        TabCaptionRenderer renderer)
-    : m_eState(0), m_bStarted(false), m_bPageHasPageSetup(true), m_bSetsPageSizes(false),
-      m_bProceduresWritten(false), m_iCurrentSheet(0), m_iCurrentDocumentSheet(0), m_bInTab(false), m_pDataModel(&dataModel),
-      m_TabCaption(new CDataTypeTabCaption), m_iLastCaptionSheet(0),
-      m_iLastReenableSheet(0), m_iPageNr(0), m_iInsertedSheets(0), m_bEndOfDocument(false), m_iEndIndex(0),
-      m_iRepeatStartSheet(-1), m_bRepeatStarted(false), m_iEngineMaxHeight(engineMaxHeight), m_PageSize(pageSize),
-      m_Renderer(std::move(renderer))
+    : m_eState(0), m_bStarted(false), m_bPageHasPageSetup(true), m_bSetsPageSizes(false), m_bProceduresWritten(false),
+      m_iCurrentSheet(0), m_iCurrentDocumentSheet(0), m_bInTab(false), m_pDataModel(&dataModel),
+      m_TabCaption(new CDataTypeTabCaption), m_iLastCaptionSheet(0), m_iLastReenableSheet(0), m_iPageNr(0),
+      m_iInsertedSheets(0), m_bEndOfDocument(false), m_iEndIndex(0), m_iRepeatStartSheet(-1), m_bRepeatStarted(false),
+      m_iEngineMaxHeight(engineMaxHeight), m_PageSize(pageSize), m_Renderer(std::move(renderer))
 {
 }
 
@@ -126,33 +125,33 @@ InjectData InjectorTabCaption::GetInjectString(PSInjectionPointEnum ePoint, int 
 
     switch (ePoint)
     {
-    case PSINJECTIONPOINT_PAGE:
-        if (m_bPageHasPageSetup)
-        {
+        case PSINJECTIONPOINT_PAGE:
+            if (m_bPageHasPageSetup)
+            {
+                data.m_strBefore = InsertSheetInsertPart0();
+                data.m_strAfter = InsertAfterPage();
+            }
+            else
+            {
+                // No page-setup point will come: the sheets inserted ahead of the
+                // page and its page size go ahead of the page line, so that
+                // whatever is drawn behind the line stays; its caption behind it.
+                // Each call moves the injector on: they run in this order.
+                data.m_strBefore = InsertSheetInsertPart0();
+                InsertSheetsBefore(data.m_strBefore);
+                data.m_strBefore += InsertAfterPage();
+                data.m_strAfter = InsertTabCaptionInPage();
+            }
+            break;
+        case PSINJECTIONPOINT_ENDSETUP: data.m_strBefore = InsertSheetInsertPart0(); break;
+        case PSINJECTIONPOINT_BEGINPAGESETUP:
             data.m_strBefore = InsertSheetInsertPart0();
-            data.m_strAfter = InsertAfterPage();
-        }
-        else
-        {
-            // No page-setup point will come: the sheets inserted ahead of the
-            // page and its page size go ahead of the page line, so that
-            // whatever is drawn behind the line stays; its caption behind it.
-            // Each call moves the injector on: they run in this order.
-            data.m_strBefore = InsertSheetInsertPart0();
-            InsertSheetsBefore(data.m_strBefore);
-            data.m_strBefore += InsertAfterPage();
+            InsertInBetweenSheets(data.m_strBefore);
             data.m_strAfter = InsertTabCaptionInPage();
-        }
-        break;
-    case PSINJECTIONPOINT_ENDSETUP: data.m_strBefore = InsertSheetInsertPart0(); break;
-    case PSINJECTIONPOINT_BEGINPAGESETUP:
-        data.m_strBefore = InsertSheetInsertPart0();
-        InsertInBetweenSheets(data.m_strBefore);
-        data.m_strAfter = InsertTabCaptionInPage();
-        break;
-    case PSINJECTIONPOINT_TRAILER: data.m_strAfter = InsertTrailer(); break;
-    case PSINJECTIONPOINT_EOF: EndOfDocument(data.m_strBefore); break;
-    default: break;
+            break;
+        case PSINJECTIONPOINT_TRAILER: data.m_strAfter = InsertTrailer(); break;
+        case PSINJECTIONPOINT_EOF: EndOfDocument(data.m_strBefore); break;
+        default: break;
     }
     return data;
 }
@@ -248,41 +247,41 @@ void InjectorTabCaption::ParseIntoSheetList(const SPageProgramStepDataTag& step,
         const bool evenPlace = (page - first) % 2 == 0;
         switch (static_cast<int>(step.eProcess))
         {
-        case 0:
-            if (debug)
-                Log("PROCESS_SIMPLEX");
-            si.bFront = true;
-            si.iPageNr = ++pageCounter;
-            if (tab)
-                giveTab(si);
-            break;
-        case 1:
-        case 2:
-        case 3:
-            if (debug)
-                Log(step.eProcess == 3 ? "PROCESS_FTB" : "PROCESS_DUPLEX");
-            si.bFront = step.eProcess == 3 ? !evenPlace : evenPlace;
-            si.iPageNr = ++pageCounter;
-            if (tab && si.bFront)
-                giveTab(si);
-            break;
-        case 4:
-        case 5:
-            if (debug)
-                Log(step.eProcess == 4 ? "PROCESS_SHEETBEFORE" : "PROCESS_SHEETAFTER");
-            si.bFront = true;
-            si.iPageNr = -1;
-            if (tab)
-                giveTab(si);
-            break;
-        default:
-            // A step without a process of its own prints its pages as plain
-            // front sides.
-            if (debug)
-                Log(step.eProcess == -1 ? "KEEP_THE_SAME" : "PROCESS_BACKPLEX");
-            si.bFront = true;
-            si.iPageNr = ++pageCounter;
-            break;
+            case 0:
+                if (debug)
+                    Log("PROCESS_SIMPLEX");
+                si.bFront = true;
+                si.iPageNr = ++pageCounter;
+                if (tab)
+                    giveTab(si);
+                break;
+            case 1:
+            case 2:
+            case 3:
+                if (debug)
+                    Log(step.eProcess == 3 ? "PROCESS_FTB" : "PROCESS_DUPLEX");
+                si.bFront = step.eProcess == 3 ? !evenPlace : evenPlace;
+                si.iPageNr = ++pageCounter;
+                if (tab && si.bFront)
+                    giveTab(si);
+                break;
+            case 4:
+            case 5:
+                if (debug)
+                    Log(step.eProcess == 4 ? "PROCESS_SHEETBEFORE" : "PROCESS_SHEETAFTER");
+                si.bFront = true;
+                si.iPageNr = -1;
+                if (tab)
+                    giveTab(si);
+                break;
+            default:
+                // A step without a process of its own prints its pages as plain
+                // front sides.
+                if (debug)
+                    Log(step.eProcess == -1 ? "KEEP_THE_SAME" : "PROCESS_BACKPLEX");
+                si.bFront = true;
+                si.iPageNr = ++pageCounter;
+                break;
         }
         if (debug)
         {
@@ -357,17 +356,19 @@ void InjectorTabCaption::UpdateIndexes()
         m_iCurrentSheet = P + I;
     }
     m_iCurrentDocumentSheet = P + I;
-    LogDebug(" ----------- currentsheet is : %d   , pageNr %d   ,  inserted sheets %d    endindex %d      "
-               "currentdocumentsheet %d",
-               m_iCurrentSheet, P, I, m_iEndIndex, m_iCurrentDocumentSheet);
+    LogDebug(
+        " ----------- currentsheet is : %d   , pageNr %d   ,  inserted sheets %d    endindex %d      "
+        "currentdocumentsheet %d",
+        m_iCurrentSheet, P, I, m_iEndIndex, m_iCurrentDocumentSheet);
 }
 
 std::string InjectorTabCaption::PageSizeFeature(const char* name, int width, int length) const
 {
     // No mark of its own: the feature leaves the operand stack as it found it.
-    return Format("%%%%BeginFeature: *%s\r\n/setmedia where {pop <</PageSize [%d %d]>> setmedia} "
-                  "{<</PageSize [%d %d] >> setpagedevice} ifelse\r\n%%%%EndFeature\r\n",
-                  name, width, length, width, length);
+    return Format(
+        "%%%%BeginFeature: *%s\r\n/setmedia where {pop <</PageSize [%d %d]>> setmedia} "
+        "{<</PageSize [%d %d] >> setpagedevice} ifelse\r\n%%%%EndFeature\r\n",
+        name, width, length, width, length);
 }
 
 std::string InjectorTabCaption::InsertAfterPage()
@@ -464,7 +465,8 @@ std::string InjectorTabCaption::InsertTabCaptionInPage()
         return std::string();
 
     // The caption's own page must neither end the sheet nor set a page size.
-    std::string text = "\r\nuserdict begin /BeforeTabCaption save def\r\ninitgraphics\r\n/showpage {} def\r\n" + caption;
+    std::string text =
+        "\r\nuserdict begin /BeforeTabCaption save def\r\ninitgraphics\r\n/showpage {} def\r\n" + caption;
     const int L = Points(sheet->media.m_iLength), W = Points(sheet->media.m_iWidth);
     int x = 0, length = 0;
     if (L > m_iEngineMaxHeight)
@@ -505,8 +507,8 @@ const std::string& InjectorTabCaption::GetTabCaptionInsert()
     // none), and each is drawn once.
     const int index = sheet->iCaptionIndex;
     const bool named = index >= 0 && index < CDataTypeTabCaption::kMaxCaptions;
-    const auto key = std::make_tuple(named, named ? GetFixedText(m_TabCaption->m_pstrCaptions[index]) : std::wstring(),
-                                     height);
+    const auto key =
+        std::make_tuple(named, named ? GetFixedText(m_TabCaption->m_pstrCaptions[index]) : std::wstring(), height);
     auto drawn = m_DrawnCaptions.find(key);
     if (drawn == m_DrawnCaptions.end())
     {
@@ -636,8 +638,9 @@ void InjectorTabCaption::NoteNotPlaced(const sheetInfo& sheet)
         return;
     // The first few by name, the others counted.
     if (++m_iNotPlaced <= 5)
-        m_NotPlaced += (m_iNotPlaced == 1 ? "" : ", ") +
-                       (inserted ? std::string("an inserted tab sheet") : "the tab of page " + std::to_string(sheet.iPageNr));
+        m_NotPlaced +=
+            (m_iNotPlaced == 1 ? "" : ", ") +
+            (inserted ? std::string("an inserted tab sheet") : "the tab of page " + std::to_string(sheet.iPageNr));
 }
 
 void InjectorTabCaption::EndOfDocument(std::string& text)
@@ -653,8 +656,8 @@ void InjectorTabCaption::EndOfDocument(std::string& text)
         if (m_iNotPlaced > 5)
             m_NotPlaced += " and " + std::to_string(m_iNotPlaced - 5) + " more";
         TLQ550_LogToConsole("cupsfilter", TLQ550_LogToConsole::LEVEL_WARNING)
-            .warning("the page programme's tab sheets were not all placed, the document ends at page %d: %s",
-                     m_iPageNr, m_NotPlaced.c_str());
+            .warning("the page programme's tab sheets were not all placed, the document ends at page %d: %s", m_iPageNr,
+                     m_NotPlaced.c_str());
     }
 }
 

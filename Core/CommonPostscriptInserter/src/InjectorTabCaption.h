@@ -115,10 +115,10 @@ private:
     bool CurrentSheetIsTab() const;
     std::string PageSizeFeature(const char* name, int width, int length) const;
 
-    int m_eState;  // 0 programme not read, 1 active, 2 inactive
-    bool m_bStarted;  // the first injection point was answered
+    int m_eState;              // 0 programme not read, 1 active, 2 inactive
+    bool m_bStarted;           // the first injection point was answered
     bool m_bPageHasPageSetup;  // of the page whose page line is being answered
-    bool m_bSetsPageSizes;  // the programme has tab sheets or inserted sheets
+    bool m_bSetsPageSizes;     // the programme has tab sheets or inserted sheets
     bool m_bProceduresWritten;
     int m_iCurrentSheet;
     int m_iCurrentDocumentSheet;

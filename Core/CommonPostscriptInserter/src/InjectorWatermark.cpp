@@ -40,8 +40,8 @@ bool IsWholeNumber(const std::string& text, int32_t minimum)
 }  // namespace
 
 InjectorWatermark::InjectorWatermark(const IDataModel& dataModel)
-    : m_eState(0), m_iWatermarkPage(0), m_bProcedureWritten(false), m_bShowpageWritten(false),
-      m_bPageMarked(false), m_bMarkPlaced(false), m_bEndChecked(false), m_pDataModel(&dataModel)
+    : m_eState(0), m_iWatermarkPage(0), m_bProcedureWritten(false), m_bShowpageWritten(false), m_bPageMarked(false),
+      m_bMarkPlaced(false), m_bEndChecked(false), m_pDataModel(&dataModel)
 {
 }
 
@@ -49,8 +49,8 @@ InjectorWatermark::Switches InjectorWatermark::ReadSwitches() const
 {
     DataModelValues values;
     Switches switches;
-    if (!m_pDataModel->TryGetDataItems(
-            {"Watermark enabled", "Watermark position", "Watermark first page only"}, values))
+    if (!m_pDataModel->TryGetDataItems({"Watermark enabled", "Watermark position", "Watermark first page only"},
+                                       values))
     {
         // A key that fails reads as empty: the mark counts as off then.
         if (Value(values, "Watermark enabled").empty())
@@ -153,9 +153,9 @@ void InjectorWatermark::WarnWhenNotPlaced(const Switches& switches)
     if (m_bMarkPlaced)
         return;
     TLQ550_LogToConsole("cupsfilter", TLQ550_LogToConsole::LEVEL_WARNING)
-        .warning("the watermark was not placed: the document has no %s",
-                 switches.bForeground ? "structuring comment ahead of its end"
-                                      : "page comment (\"%%Page:\") of its own");
+        .warning("the watermark was not placed: the document has no %s", switches.bForeground
+                                                                             ? "structuring comment ahead of its end"
+                                                                             : "page comment (\"%%Page:\") of its own");
 }
 
 std::string InjectorWatermark::EscapeForPostscriptString(const std::string& text)
@@ -187,9 +187,9 @@ std::string InjectorWatermark::EscapeForPostscriptString(const std::string& text
 std::string InjectorWatermark::prologCodePS() const
 {
     DataModelValues values;
-    m_pDataModel->TryGetDataItems({"Watermark text string", "Watermark font size", "Watermark angle",
-                                   "Watermark color", "Watermark type"},
-                                  values);
+    m_pDataModel->TryGetDataItems(
+        {"Watermark text string", "Watermark font size", "Watermark angle", "Watermark color", "Watermark type"},
+        values);
     const std::string text = Value(values, "Watermark text string");
     const std::string fontSize = Value(values, "Watermark font size");
     const std::string angle = Value(values, "Watermark angle");
@@ -199,8 +199,8 @@ std::string InjectorWatermark::prologCodePS() const
     if (!IsWholeNumber(fontSize, 1) || !IsWholeNumber(angle, INT32_MIN))
     {
         TLQ550_LogToConsole("cupsfilter")
-            .error("watermark not drawn: font size \"%s\" or angle \"%s\" is no usable whole number",
-                   fontSize.c_str(), angle.c_str());
+            .error("watermark not drawn: font size \"%s\" or angle \"%s\" is no usable whole number", fontSize.c_str(),
+                   angle.c_str());
         return std::string();
     }
 

@@ -5,10 +5,9 @@
 // document has no prolog comment), so it exists before any page can call it.
 // A background mark is drawn at the start of every page (or the first page
 // only), under the content, and drawn again after the page's
-// "%%BeginPageSetup", since a page size set after the page line clears it; a foreground mark is drawn by a redefinition of
-// showpage, over the content. Every call of the procedure first checks that
-// it is defined, so a document with unusual comments cannot make the job
-// fail with an undefined name.
+// "%%BeginPageSetup", since a page size set after the page line clears it; a foreground mark is drawn by a redefinition
+// of showpage, over the content. Every call of the procedure first checks that it is defined, so a document with
+// unusual comments cannot make the job fail with an undefined name.
 #pragma once
 
 #include <string>

@@ -16,7 +16,10 @@ struct Comment
     PSInjectionPointEnum point;
 };
 
-#define COMMENT(text, point) {text, sizeof(text) - 1, point}
+#define COMMENT(text, point)          \
+    {                                 \
+        text, sizeof(text) - 1, point \
+    }
 // Tested in this order; the first hit decides.
 const Comment kComments[] = {
     COMMENT("%%Page:", PSINJECTIONPOINT_PAGE),
@@ -33,14 +36,10 @@ const Comment kComments[] = {
 };
 #undef COMMENT
 
-const char kBeforeStart[] =
-    "%%----------------------------------------------------------------------- BEFORE\r\n";
-const char kBeforeEnd[] =
-    "%%----------------------------------------------------------------------- BEFORE end\r\n";
-const char kAfterStart[] =
-    "%%----------------------------------------------------------------------- AFTER\r\n";
-const char kAfterEnd[] =
-    "%%----------------------------------------------------------------------- AFTER end\r\n";
+const char kBeforeStart[] = "%%----------------------------------------------------------------------- BEFORE\r\n";
+const char kBeforeEnd[] = "%%----------------------------------------------------------------------- BEFORE end\r\n";
+const char kAfterStart[] = "%%----------------------------------------------------------------------- AFTER\r\n";
+const char kAfterEnd[] = "%%----------------------------------------------------------------------- AFTER end\r\n";
 
 // One injector's text between its frame lines, written as it comes: the
 // frame opens with the first text that is not empty, and the text ends at
@@ -124,7 +123,10 @@ struct StructureText
     std::size_t length;
     StructureComment comment;
 };
-#define STRUCTURE(text, comment) {text, sizeof(text) - 1, comment}
+#define STRUCTURE(text, comment)        \
+    {                                   \
+        text, sizeof(text) - 1, comment \
+    }
 const StructureText kStructures[] = {
     STRUCTURE("%%BeginDocument", BEGIN_DOCUMENT),
     STRUCTURE("%%EndDocument", END_DOCUMENT),
@@ -415,8 +417,7 @@ void PostscriptParser::CopyCountedSection(PostscriptInput& input, PostscriptOutp
         s.section = Structure::NO_SECTION;
 }
 
-void PostscriptParser::CopyLine(PostscriptInput& input, PostscriptOutput& output, const char* data,
-                                std::size_t length)
+void PostscriptParser::CopyLine(PostscriptInput& input, PostscriptOutput& output, const char* data, std::size_t length)
 {
     Structure& s = m_structure;
     const bool lineStart = s.atLineStart;
@@ -505,9 +506,10 @@ void PostscriptParser::FinishDocument(PostscriptInput& input, PostscriptOutput& 
         }
     }
     if (s.documentDepth > 0)
-        Warnings().warning("the document ends inside %d included document(s) (\"%%%%BeginDocument\" without "
-                           "\"%%%%EndDocument\"): nothing was injected after the first of them",
-                           s.documentDepth);
+        Warnings().warning(
+            "the document ends inside %d included document(s) (\"%%%%BeginDocument\" without "
+            "\"%%%%EndDocument\"): nothing was injected after the first of them",
+            s.documentDepth);
     if (s.section != Structure::NO_SECTION)
         Warnings().warning("the document ends inside a \"%s\" section: nothing was injected after its start",
                            s.sectionStart);

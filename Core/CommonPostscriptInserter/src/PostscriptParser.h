@@ -43,10 +43,10 @@ public:
 
     enum UpdateResult
     {
-        UPDATE_DONE,          // ticket and document written
-        UPDATE_NO_HEADER,     // no "%!PS" or "%PDF" line: nothing written
-        UPDATE_READ_FAILED,   // the input could not be read to its end
-        UPDATE_WRITE_FAILED,  // the output refused bytes
+        UPDATE_DONE,              // ticket and document written
+        UPDATE_NO_HEADER,         // no "%!PS" or "%PDF" line: nothing written
+        UPDATE_READ_FAILED,       // the input could not be read to its end
+        UPDATE_WRITE_FAILED,      // the output refused bytes
         UPDATE_CONVERSION_FAILED  // a PDF could not be converted (the converter says why)
     };
 
@@ -94,17 +94,23 @@ private:
     struct Structure
     {
         int documentDepth = 0;  // included documents open
-        enum Section { NO_SECTION, COUNTED_BYTES, COUNTED_LINES, UP_TO_END_COMMENT };
+        enum Section
+        {
+            NO_SECTION,
+            COUNTED_BYTES,
+            COUNTED_LINES,
+            UP_TO_END_COMMENT
+        };
         Section section = NO_SECTION;
-        std::uint64_t remaining = 0;        // bytes or lines of a counted section
-        const char* sectionStart = nullptr; // the comment that opened the section
-        const char* endComment = nullptr;   // ends a section without a usable count
-        bool atLineStart = true;            // the next piece begins a line
-        bool afterCarriageReturn = false;   // a lone line feed next ends the same line
-        bool holdingPage = false;           // a "%%Page:" line waits in heldPage
+        std::uint64_t remaining = 0;         // bytes or lines of a counted section
+        const char* sectionStart = nullptr;  // the comment that opened the section
+        const char* endComment = nullptr;    // ends a section without a usable count
+        bool atLineStart = true;             // the next piece begins a line
+        bool afterCarriageReturn = false;    // a lone line feed next ends the same line
+        bool holdingPage = false;            // a "%%Page:" line waits in heldPage
         std::string heldPage;
-        std::string heldComments;           // its leading comment lines
-        bool endOfFileSeen = false;         // the document's own "%%EOF"
+        std::string heldComments;    // its leading comment lines
+        bool endOfFileSeen = false;  // the document's own "%%EOF"
     };
 
     static PSInjectionPointEnum Classify(const char* data, std::size_t length);

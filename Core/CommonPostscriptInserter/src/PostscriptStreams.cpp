@@ -25,7 +25,8 @@ void EnlargePipe(int fd)
 }
 }  // namespace
 
-PostscriptInput::PostscriptInput(int fd, std::size_t bufferSize) : m_fd(fd), m_buffer(new char[bufferSize]), m_size(bufferSize)
+PostscriptInput::PostscriptInput(int fd, std::size_t bufferSize)
+    : m_fd(fd), m_buffer(new char[bufferSize]), m_size(bufferSize)
 {
 }
 
@@ -150,7 +151,8 @@ int PostscriptInput::PeekByte()
     return static_cast<unsigned char>(m_buffer[m_begin]);
 }
 
-PostscriptOutput::PostscriptOutput(int fd, std::size_t bufferSize) : m_fd(fd), m_buffer(new char[bufferSize]), m_size(bufferSize)
+PostscriptOutput::PostscriptOutput(int fd, std::size_t bufferSize)
+    : m_fd(fd), m_buffer(new char[bufferSize]), m_size(bufferSize)
 {
     EnlargePipe(fd);
     m_pieces.reserve(kMaxPieces);

@@ -24,9 +24,10 @@ using TabCaptionRenderer = std::function<bool(const CDataTypeTabCaption& value, 
 // into the bundle together, so the entry may pass C++ objects.
 constexpr char kTabCaptionModuleFile[] = "TabCaptionRenderer";
 constexpr char kTabCaptionModuleEntry[] = "OsprelRenderTabCaptionPostScript";
-extern "C" {
-typedef bool (*TabCaptionModuleEntry)(const CDataTypeTabCaption* value, int captionIndex, double width,
-                                      double height, std::string* text);
+extern "C"
+{
+    typedef bool (*TabCaptionModuleEntry)(const CDataTypeTabCaption* value, int captionIndex, double width,
+                                          double height, std::string* text);
 }
 
 // <bundlePath>/Contents/Resources/TabCaptionRenderer.

@@ -9,7 +9,11 @@ void WLogging(const char* text)
 {
     if (!text)
         return;
-    struct Level { const char* word; int32_t level; };
+    struct Level
+    {
+        const char* word;
+        int32_t level;
+    };
     static const Level kLevels[] = {
         {"ERROR: ", TLQ550_LogToConsole::LEVEL_ERROR},
         {"WARNING: ", TLQ550_LogToConsole::LEVEL_WARNING},

@@ -180,9 +180,9 @@ bool CFamilyCapabilities::TryFindModules(const std::string& configuration, uint3
 {
     const std::string_view wanted(configuration);
     const FamilyConfiguration* end = Tables().configurationsEnd;
-    const FamilyConfiguration* found = std::lower_bound(
-        Tables().configurationsBegin, end, wanted,
-        [](const FamilyConfiguration& row, std::string_view id) { return row.identifier < id; });
+    const FamilyConfiguration* found =
+        std::lower_bound(Tables().configurationsBegin, end, wanted,
+                         [](const FamilyConfiguration& row, std::string_view id) { return row.identifier < id; });
     if (found == end || found->identifier != wanted)
         return false;
     modules = found->modules;

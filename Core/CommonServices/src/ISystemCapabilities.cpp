@@ -7,14 +7,10 @@ COutputLocation::COutputLocation(std::string strLocationName, bool bOffsetStack)
 {
 }
 
-CModuleSpecification::CModuleSpecification(std::string strModuleType, int32_t iOrder,
-                                           std::string strModuleName, std::string strSecondName,
-                                           bool bRequiresOption)
-    : m_iModuleKind(MODULEKIND_SINGLE),
-      m_iOrder(iOrder),
-      m_strModuleType(std::move(strModuleType)),
-      m_strModuleName(std::move(strModuleName)),
-      m_strSecondName(std::move(strSecondName)),
+CModuleSpecification::CModuleSpecification(std::string strModuleType, int32_t iOrder, std::string strModuleName,
+                                           std::string strSecondName, bool bRequiresOption)
+    : m_iModuleKind(MODULEKIND_SINGLE), m_iOrder(iOrder), m_strModuleType(std::move(strModuleType)),
+      m_strModuleName(std::move(strModuleName)), m_strSecondName(std::move(strSecondName)),
       m_bRequiresOption(bRequiresOption)
 {
 }

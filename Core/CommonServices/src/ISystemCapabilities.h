@@ -80,9 +80,9 @@ public:
     bool AddInstance(const CModuleSpecification& instance);
 
     int32_t m_iModuleKind;
-    int32_t m_iOrder;              // 100 for the engine, 0 for combination entries
-    std::string m_strModuleType;   // "ENGINE", "OEM", "STACKER", "PUNCHKIT", ...; empty when unknown
-    std::string m_strModuleName;   // as in configuration identifiers
+    int32_t m_iOrder;             // 100 for the engine, 0 for combination entries
+    std::string m_strModuleType;  // "ENGINE", "OEM", "STACKER", "PUNCHKIT", ...; empty when unknown
+    std::string m_strModuleName;  // as in configuration identifiers
     std::string m_strSecondName;
     std::vector<CModuleSpecification> m_vInstances;
     // Filled directly by the capability tables, which then set kind 2.

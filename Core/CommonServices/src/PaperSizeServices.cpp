@@ -9,18 +9,22 @@
 #include "NumberReader.h"
 #include "StringServices.h"
 
-namespace {
+namespace
+{
 
 // Point sizes are kept as points x 254 / 72 tenths of a millimetre.
-constexpr double Pt(double points) { return points * 254.0 / 72.0; }
-
-PaperSizeSpec Row(const wchar_t* name, const wchar_t* qtvName, double width, double height,
-                  double pointWidth = 0, double pointHeight = 0,  // points
-                  double pointWidth2 = 0, double pointHeight2 = 0,
-                  double mmWidth = 0, double mmHeight = 0)
+constexpr double Pt(double points)
 {
-    return PaperSizeSpec{name, qtvName, width, height, Pt(pointWidth), Pt(pointHeight),
-                         Pt(pointWidth2), Pt(pointHeight2), mmWidth, mmHeight};
+    return points * 254.0 / 72.0;
+}
+
+PaperSizeSpec Row(const wchar_t* name, const wchar_t* qtvName, double width, double height, double pointWidth = 0,
+                  double pointHeight = 0,  // points
+                  double pointWidth2 = 0, double pointHeight2 = 0, double mmWidth = 0, double mmHeight = 0)
+{
+    return PaperSizeSpec{name,           qtvName,         width,           height,
+                         Pt(pointWidth), Pt(pointHeight), Pt(pointWidth2), Pt(pointHeight2),
+                         mmWidth,        mmHeight};
 }
 
 // Lookups take the first matching row, so the order matters: aliases of a
@@ -146,26 +150,28 @@ bool IsKnownUnit(EPaperSizeUnit unit)
 // An unknown unit gives 0.
 double ToTenthMM(double value, EPaperSizeUnit unit)
 {
-    switch (unit) {
-    case PAPERSIZEUNIT_INCH: return value * 254.0;
-    case PAPERSIZEUNIT_TENTH_INCH: return value / 10.0 * 254.0;
-    case PAPERSIZEUNIT_HUNDREDTH_INCH: return value / 100.0 * 254.0;
-    case PAPERSIZEUNIT_MM: return value * 10.0;
-    case PAPERSIZEUNIT_TENTH_MM: return value;
-    case PAPERSIZEUNIT_POINT: return value / 72.0 * 254.0;
+    switch (unit)
+    {
+        case PAPERSIZEUNIT_INCH: return value * 254.0;
+        case PAPERSIZEUNIT_TENTH_INCH: return value / 10.0 * 254.0;
+        case PAPERSIZEUNIT_HUNDREDTH_INCH: return value / 100.0 * 254.0;
+        case PAPERSIZEUNIT_MM: return value * 10.0;
+        case PAPERSIZEUNIT_TENTH_MM: return value;
+        case PAPERSIZEUNIT_POINT: return value / 72.0 * 254.0;
     }
     return 0.0;
 }
 
 double FromTenthMM(double value, EPaperSizeUnit unit)
 {
-    switch (unit) {
-    case PAPERSIZEUNIT_INCH: return value / 254.0;
-    case PAPERSIZEUNIT_TENTH_INCH: return value / 254.0 * 10.0;
-    case PAPERSIZEUNIT_HUNDREDTH_INCH: return value / 254.0 * 100.0;
-    case PAPERSIZEUNIT_MM: return value / 10.0;
-    case PAPERSIZEUNIT_TENTH_MM: return value;
-    case PAPERSIZEUNIT_POINT: return value / 254.0 * 72.0;
+    switch (unit)
+    {
+        case PAPERSIZEUNIT_INCH: return value / 254.0;
+        case PAPERSIZEUNIT_TENTH_INCH: return value / 254.0 * 10.0;
+        case PAPERSIZEUNIT_HUNDREDTH_INCH: return value / 254.0 * 100.0;
+        case PAPERSIZEUNIT_MM: return value / 10.0;
+        case PAPERSIZEUNIT_TENTH_MM: return value;
+        case PAPERSIZEUNIT_POINT: return value / 254.0 * 72.0;
     }
     return 0.0;
 }
@@ -307,7 +313,8 @@ bool PaperSizeServices::ConvertSizeLimits(PaperSizeLimits& limits, EPaperSizeUni
 
 bool PaperSizeServices::GetPaperSize(double& width, double& height, EPaperSizeUnit unit, std::wstring name)
 {
-    if (name.empty()) {
+    if (name.empty())
+    {
         width = 0;
         height = 0;
         return false;
@@ -315,21 +322,25 @@ bool PaperSizeServices::GetPaperSize(double& width, double& height, EPaperSizeUn
 
     double w = 2100, h = 2970;
     bool found = false;
-    for (const PaperSizeSpec* row = GetSizesTable(); row->m_dHeight != 0; ++row) {
-        if (row->m_sName == name || row->m_sQTVName == name) {
+    for (const PaperSizeSpec* row = GetSizesTable(); row->m_dHeight != 0; ++row)
+    {
+        if (row->m_sName == name || row->m_sQTVName == name)
+        {
             w = row->m_dWidth;
             h = row->m_dHeight;
             found = true;
             break;
         }
     }
-    if (!found) {
+    if (!found)
+    {
         double readWidth = 0, readHeight = 0;
         if (name.find(L"width") != std::wstring::npos && name.find(L"length") != std::wstring::npos)
             found = ReadWidthLengthName(name, readWidth, readHeight);
         else if (name.find(L'x') != std::wstring::npos)
             found = ReadMillimetreName(name, readWidth, readHeight);
-        if (found) {
+        if (found)
+        {
             w = readWidth;
             h = readHeight;
         }
@@ -339,18 +350,20 @@ bool PaperSizeServices::GetPaperSize(double& width, double& height, EPaperSizeUn
     return found;
 }
 
-bool PaperSizeServices::GetPaperSizeQTVName(double width, double height, std::wstring& name,
-                                            EPaperSizeUnit unit, EPaperSizeUnit nameUnit,
-                                            int precisionFactor)
+bool PaperSizeServices::GetPaperSizeQTVName(double width, double height, std::wstring& name, EPaperSizeUnit unit,
+                                            EPaperSizeUnit nameUnit, int precisionFactor)
 {
     double w = ToTenthMM(std::min(width, height), unit);
     double h = ToTenthMM(std::max(width, height), unit);
-    for (const PaperSizeSpec* row = GetSizesTable(); row->m_dHeight != 0; ++row) {
+    for (const PaperSizeSpec* row = GetSizesTable(); row->m_dHeight != 0; ++row)
+    {
         if (PairMatches(row->m_dPointWidth, row->m_dPointHeight, w, h, precisionFactor) ||
             PairMatches(row->m_dWidth, row->m_dHeight, w, h, precisionFactor) ||
             PairMatches(row->m_dPointWidth2, row->m_dPointHeight2, w, h, precisionFactor) ||
-            PairMatches(row->m_dMMWidth, row->m_dMMHeight, w, h, precisionFactor)) {
-            if (!row->m_sQTVName.empty()) {
+            PairMatches(row->m_dMMWidth, row->m_dMMHeight, w, h, precisionFactor))
+        {
+            if (!row->m_sQTVName.empty())
+            {
                 name = row->m_sQTVName;
                 return true;
             }
@@ -364,16 +377,17 @@ bool PaperSizeServices::GetPaperSizeQTVName(double width, double height, std::ws
 
 int PaperSizeServices::GetPaperSizeID(std::wstring name)
 {
-    static const struct {
+    static const struct
+    {
         const wchar_t* name;
         int id;
     } kIds[] = {
-        {L"Letter", 1}, {L"Tabloid", 3}, {L"Legal", 5}, {L"Statement", 6},
-        {L"A3", 8}, {L"A4", 9}, {L"B4", 12}, {L"B5", 13},
-        {L"Legal Gov 8.5x12", 40}, {L"Legal 8.5x13", 41}, {L"ISOB4", 42},
-        {L"Letter tab", 44}, {L"ISOB5", 34},
+        {L"Letter", 1}, {L"Tabloid", 3},     {L"Legal", 5},  {L"Statement", 6},         {L"A3", 8},
+        {L"A4", 9},     {L"B4", 12},         {L"B5", 13},    {L"Legal Gov 8.5x12", 40}, {L"Legal 8.5x13", 41},
+        {L"ISOB4", 42}, {L"Letter tab", 44}, {L"ISOB5", 34},
     };
-    for (const auto& entry : kIds) {
+    for (const auto& entry : kIds)
+    {
         if (name == entry.name)
             return entry.id;
     }
@@ -391,42 +405,35 @@ void PaperSizeServices::GetLargeSheetSize(double& width, double& height, EPaperS
     height = FromTenthMM(2970, unit);
 }
 
-bool PaperSizeServices::IsLargeSheet(double /*width*/, double height, EPaperSizeUnit unit,
-                                     double limit, EPaperSizeUnit limitUnit)
+bool PaperSizeServices::IsLargeSheet(double /*width*/, double height, EPaperSizeUnit unit, double limit,
+                                     EPaperSizeUnit limitUnit)
 {
     return ConvertSize(height, unit, PAPERSIZEUNIT_INCH) >= ConvertSize(limit, limitUnit, PAPERSIZEUNIT_INCH);
 }
 
 bool PaperSizeServices::GetScaleFactor(EFoldingType folding, EFoldScope scope, double width, double height,
-                                       EPaperSizeUnit unit, EScaleFactor& factor,
-                                       double largeSheetLimit, EPaperSizeUnit limitUnit)
+                                       EPaperSizeUnit unit, EScaleFactor& factor, double largeSheetLimit,
+                                       EPaperSizeUnit limitUnit)
 {
-    bool folded = scope == FOLDSCOPE_ALL_SHEETS ||
-                  (scope == FOLDSCOPE_LARGE_SHEETS_ONLY &&
-                   IsLargeSheet(width, height, unit, largeSheetLimit, limitUnit));
-    if (!folded) {
+    bool folded = scope == FOLDSCOPE_ALL_SHEETS || (scope == FOLDSCOPE_LARGE_SHEETS_ONLY &&
+                                                    IsLargeSheet(width, height, unit, largeSheetLimit, limitUnit));
+    if (!folded)
+    {
         factor = SCALEFACTOR_NONE;
         return true;
     }
-    switch (folding) {
-    case FOLDINGTYPE_NONE:
-        factor = SCALEFACTOR_NONE;
-        return true;
-    case FOLDINGTYPE_MULTI_HALF_FOLD:
-    case FOLDINGTYPE_HALF_FOLD:
-    case FOLDINGTYPE_Z_FOLD:
-    case FOLDINGTYPE_SIMPLE_GATE_FOLD:
-        factor = SCALEFACTOR_HALF;
-        return true;
-    case FOLDINGTYPE_MULTI_TRI_FOLD:
-    case FOLDINGTYPE_TRI_FOLD_OUT:
-    case FOLDINGTYPE_TRI_FOLD:
-        factor = SCALEFACTOR_THIRD;
-        return true;
-    case FOLDINGTYPE_GATE_FOLD:
-    case FOLDINGTYPE_PARALLEL_FOLD:
-        factor = SCALEFACTOR_QUARTER;
-        return true;
+    switch (folding)
+    {
+        case FOLDINGTYPE_NONE: factor = SCALEFACTOR_NONE; return true;
+        case FOLDINGTYPE_MULTI_HALF_FOLD:
+        case FOLDINGTYPE_HALF_FOLD:
+        case FOLDINGTYPE_Z_FOLD:
+        case FOLDINGTYPE_SIMPLE_GATE_FOLD: factor = SCALEFACTOR_HALF; return true;
+        case FOLDINGTYPE_MULTI_TRI_FOLD:
+        case FOLDINGTYPE_TRI_FOLD_OUT:
+        case FOLDINGTYPE_TRI_FOLD: factor = SCALEFACTOR_THIRD; return true;
+        case FOLDINGTYPE_GATE_FOLD:
+        case FOLDINGTYPE_PARALLEL_FOLD: factor = SCALEFACTOR_QUARTER; return true;
     }
     return false;
 }
@@ -437,15 +444,18 @@ bool PaperSizeServices::RedefineSizeForDownScaling(double& width, double& height
     if (factor != SCALEFACTOR_QUARTER && factor != SCALEFACTOR_THIRD && factor != SCALEFACTOR_HALF)
         return false;
     return Snap(width, height, unit, [](double& s, double& l) {
-        if (SideIs(s, 1050) && SideIs(l, 1485)) {
+        if (SideIs(s, 1050) && SideIs(l, 1485))
+        {
             l = 1480;
             return true;
         }
-        if (SideIs(s, 1485) && SideIs(l, 2100)) {
+        if (SideIs(s, 1485) && SideIs(l, 2100))
+        {
             s = 1480;
             return true;
         }
-        if (SideIs(s, 1765) && SideIs(l, 2500)) {
+        if (SideIs(s, 1765) && SideIs(l, 2500))
+        {
             s = 1760;
             return true;
         }
@@ -460,15 +470,18 @@ bool PaperSizeServices::RedefineSizeForUpScaling(double& width, double& height, 
         return false;
     return Snap(width, height, unit, [](double& s, double& l) {
         bool snapped = false;
-        if (SideIs(s, 1050) && SideIs(l, 1480)) {
+        if (SideIs(s, 1050) && SideIs(l, 1480))
+        {
             l = 1485;
             snapped = true;
         }
-        if (SideIs(s, 1480) && SideIs(l, 2100)) {
+        if (SideIs(s, 1480) && SideIs(l, 2100))
+        {
             s = 1485;
             snapped = true;
         }
-        if (SideIs(s, 1760) && SideIs(l, 2500)) {
+        if (SideIs(s, 1760) && SideIs(l, 2500))
+        {
             s = 1765;
             snapped = true;
         }
@@ -476,24 +489,46 @@ bool PaperSizeServices::RedefineSizeForUpScaling(double& width, double& height, 
     });
 }
 
-bool PaperSizeServices::ScaleSize(double width, double height, EPaperSizeUnit unit,
-                                  double& outWidth, double& outHeight, EPaperSizeUnit nameUnit,
-                                  EScaleFactor factor, EAllowedSizes allowed, PaperSizeLimits limits,
-                                  int precisionFactor)
+bool PaperSizeServices::ScaleSize(double width, double height, EPaperSizeUnit unit, double& outWidth, double& outHeight,
+                                  EPaperSizeUnit nameUnit, EScaleFactor factor, EAllowedSizes allowed,
+                                  PaperSizeLimits limits, int precisionFactor)
 {
     double s = std::min(width, height);
     double l = std::max(width, height);
     RedefineSizeForUpScaling(s, l, unit, factor);
 
     bool knownFactor = true;
-    switch (factor) {
-    case SCALEFACTOR_QUARTER: outWidth = s / 2; outHeight = l / 2; break;
-    case SCALEFACTOR_THIRD: outWidth = l / 3; outHeight = s; break;
-    case SCALEFACTOR_HALF: outWidth = l / 2; outHeight = s; break;
-    case SCALEFACTOR_NONE: outWidth = s; outHeight = l; break;
-    case SCALEFACTOR_DOUBLE: outWidth = l; outHeight = 2 * s; break;
-    case SCALEFACTOR_QUADRUPLE: outWidth = 2 * s; outHeight = 2 * l; break;
-    default: outWidth = s; outHeight = l; knownFactor = false; break;
+    switch (factor)
+    {
+        case SCALEFACTOR_QUARTER:
+            outWidth = s / 2;
+            outHeight = l / 2;
+            break;
+        case SCALEFACTOR_THIRD:
+            outWidth = l / 3;
+            outHeight = s;
+            break;
+        case SCALEFACTOR_HALF:
+            outWidth = l / 2;
+            outHeight = s;
+            break;
+        case SCALEFACTOR_NONE:
+            outWidth = s;
+            outHeight = l;
+            break;
+        case SCALEFACTOR_DOUBLE:
+            outWidth = l;
+            outHeight = 2 * s;
+            break;
+        case SCALEFACTOR_QUADRUPLE:
+            outWidth = 2 * s;
+            outHeight = 2 * l;
+            break;
+        default:
+            outWidth = s;
+            outHeight = l;
+            knownFactor = false;
+            break;
     }
     if (outWidth > outHeight)
         std::swap(outWidth, outHeight);
@@ -503,8 +538,8 @@ bool PaperSizeServices::ScaleSize(double width, double height, EPaperSizeUnit un
 
     if (!ConvertSizeLimits(limits, unit))
         return false;
-    if (outWidth < limits.m_dMinWidth || outWidth > limits.m_dMaxWidth ||
-        outHeight < limits.m_dMinHeight || outHeight > limits.m_dMaxHeight)
+    if (outWidth < limits.m_dMinWidth || outWidth > limits.m_dMaxWidth || outHeight < limits.m_dMinHeight ||
+        outHeight > limits.m_dMaxHeight)
         return false;
 
     std::wstring name;
@@ -513,74 +548,66 @@ bool PaperSizeServices::ScaleSize(double width, double height, EPaperSizeUnit un
 }
 
 bool PaperSizeServices::ConvertMediaSizeToPaperSize(double mediaWidth, double mediaHeight, EPaperSizeUnit unit,
-                                                    double& paperWidth, double& paperHeight,
-                                                    EPaperSizeUnit nameUnit, EImpositioning impositioning,
-                                                    PaperSizeLimits& limits)
+                                                    double& paperWidth, double& paperHeight, EPaperSizeUnit nameUnit,
+                                                    EImpositioning impositioning, PaperSizeLimits& limits)
 {
     auto attempt = [&](EScaleFactor factor, EAllowedSizes allowed) {
-        return ScaleSize(mediaWidth, mediaHeight, unit, paperWidth, paperHeight, nameUnit,
-                         factor, allowed, limits, 1);
+        return ScaleSize(mediaWidth, mediaHeight, unit, paperWidth, paperHeight, nameUnit, factor, allowed, limits, 1);
     };
-    switch (impositioning) {
-    case IMPOSITIONING_BOOKLET:
-        if (!attempt(SCALEFACTOR_HALF, ALLOWEDSIZES_NAMED_ONLY))
-            attempt(SCALEFACTOR_NONE, ALLOWEDSIZES_ANY);
-        return true;
-    case IMPOSITIONING_2_SAME_UP:
-    case IMPOSITIONING_2_SAME_UP_FLIPPED:
-        return attempt(SCALEFACTOR_HALF, ALLOWEDSIZES_ANY) ||
-               attempt(SCALEFACTOR_NONE, ALLOWEDSIZES_ANY);
-    case IMPOSITIONING_4_SAME_UP:
-        return attempt(SCALEFACTOR_QUARTER, ALLOWEDSIZES_NAMED_ONLY) ||
-               attempt(SCALEFACTOR_HALF, ALLOWEDSIZES_NAMED_ONLY) ||
-               attempt(SCALEFACTOR_NONE, ALLOWEDSIZES_ANY);
-    default:
-        return attempt(SCALEFACTOR_NONE, ALLOWEDSIZES_ANY);
+    switch (impositioning)
+    {
+        case IMPOSITIONING_BOOKLET:
+            if (!attempt(SCALEFACTOR_HALF, ALLOWEDSIZES_NAMED_ONLY))
+                attempt(SCALEFACTOR_NONE, ALLOWEDSIZES_ANY);
+            return true;
+        case IMPOSITIONING_2_SAME_UP:
+        case IMPOSITIONING_2_SAME_UP_FLIPPED:
+            return attempt(SCALEFACTOR_HALF, ALLOWEDSIZES_ANY) || attempt(SCALEFACTOR_NONE, ALLOWEDSIZES_ANY);
+        case IMPOSITIONING_4_SAME_UP:
+            return attempt(SCALEFACTOR_QUARTER, ALLOWEDSIZES_NAMED_ONLY) ||
+                   attempt(SCALEFACTOR_HALF, ALLOWEDSIZES_NAMED_ONLY) || attempt(SCALEFACTOR_NONE, ALLOWEDSIZES_ANY);
+        default: return attempt(SCALEFACTOR_NONE, ALLOWEDSIZES_ANY);
     }
 }
 
 bool PaperSizeServices::ConvertPaperSizeToMediaSize(double paperWidth, double paperHeight, EPaperSizeUnit unit,
-                                                    double& mediaWidth, double& mediaHeight,
-                                                    EPaperSizeUnit nameUnit, EImpositioning impositioning,
-                                                    PaperSizeLimits& limits)
+                                                    double& mediaWidth, double& mediaHeight, EPaperSizeUnit nameUnit,
+                                                    EImpositioning impositioning, PaperSizeLimits& limits)
 {
     auto attempt = [&](EScaleFactor factor, EAllowedSizes allowed, int precisionFactor) {
-        return ScaleSize(paperWidth, paperHeight, unit, mediaWidth, mediaHeight, nameUnit,
-                         factor, allowed, limits, precisionFactor);
+        return ScaleSize(paperWidth, paperHeight, unit, mediaWidth, mediaHeight, nameUnit, factor, allowed, limits,
+                         precisionFactor);
     };
-    switch (impositioning) {
-    case IMPOSITIONING_NONE:
-    case IMPOSITIONING_2_UP:
-    case IMPOSITIONING_4_UP:
-    case IMPOSITIONING_6_UP:
-    case IMPOSITIONING_9_UP:
-    case IMPOSITIONING_16_UP:
-        return attempt(SCALEFACTOR_NONE, ALLOWEDSIZES_ANY, 1);
-    case IMPOSITIONING_BOOKLET:
-        if (!attempt(SCALEFACTOR_DOUBLE, ALLOWEDSIZES_NAMED_ONLY, 15))
-            attempt(SCALEFACTOR_NONE, ALLOWEDSIZES_ANY, 15);
-        return true;
-    case IMPOSITIONING_2_SAME_UP:
-    case IMPOSITIONING_2_SAME_UP_FLIPPED:
-        return attempt(SCALEFACTOR_DOUBLE, ALLOWEDSIZES_ANY, 15) ||
-               attempt(SCALEFACTOR_NONE, ALLOWEDSIZES_ANY, 1);
-    case IMPOSITIONING_4_SAME_UP:
-        return attempt(SCALEFACTOR_QUADRUPLE, ALLOWEDSIZES_ANY, 15) ||
-               attempt(SCALEFACTOR_DOUBLE, ALLOWEDSIZES_ANY, 15) ||
-               attempt(SCALEFACTOR_NONE, ALLOWEDSIZES_ANY, 15);
-    default:
-        return attempt(SCALEFACTOR_NONE, ALLOWEDSIZES_ANY, 15);
+    switch (impositioning)
+    {
+        case IMPOSITIONING_NONE:
+        case IMPOSITIONING_2_UP:
+        case IMPOSITIONING_4_UP:
+        case IMPOSITIONING_6_UP:
+        case IMPOSITIONING_9_UP:
+        case IMPOSITIONING_16_UP: return attempt(SCALEFACTOR_NONE, ALLOWEDSIZES_ANY, 1);
+        case IMPOSITIONING_BOOKLET:
+            if (!attempt(SCALEFACTOR_DOUBLE, ALLOWEDSIZES_NAMED_ONLY, 15))
+                attempt(SCALEFACTOR_NONE, ALLOWEDSIZES_ANY, 15);
+            return true;
+        case IMPOSITIONING_2_SAME_UP:
+        case IMPOSITIONING_2_SAME_UP_FLIPPED:
+            return attempt(SCALEFACTOR_DOUBLE, ALLOWEDSIZES_ANY, 15) || attempt(SCALEFACTOR_NONE, ALLOWEDSIZES_ANY, 1);
+        case IMPOSITIONING_4_SAME_UP:
+            return attempt(SCALEFACTOR_QUADRUPLE, ALLOWEDSIZES_ANY, 15) ||
+                   attempt(SCALEFACTOR_DOUBLE, ALLOWEDSIZES_ANY, 15) || attempt(SCALEFACTOR_NONE, ALLOWEDSIZES_ANY, 15);
+        default: return attempt(SCALEFACTOR_NONE, ALLOWEDSIZES_ANY, 15);
     }
 }
 
 bool PaperSizeServices::GetFoldedSize(EFoldingType folding, EFoldScope scope, double width, double height,
-                                      EPaperSizeUnit unit, double& outWidth, double& outHeight,
-                                      EPaperSizeUnit nameUnit, PaperSizeLimits limits,
-                                      double largeSheetLimit, EPaperSizeUnit limitUnit, int precisionFactor)
+                                      EPaperSizeUnit unit, double& outWidth, double& outHeight, EPaperSizeUnit nameUnit,
+                                      PaperSizeLimits limits, double largeSheetLimit, EPaperSizeUnit limitUnit,
+                                      int precisionFactor)
 {
     EScaleFactor factor = SCALEFACTOR_NONE;
     if (!GetScaleFactor(folding, scope, width, height, unit, factor, largeSheetLimit, limitUnit))
         return false;
-    return ScaleSize(width, height, unit, outWidth, outHeight, nameUnit, factor, ALLOWEDSIZES_ANY,
-                     limits, precisionFactor);
+    return ScaleSize(width, height, unit, outWidth, outHeight, nameUnit, factor, ALLOWEDSIZES_ANY, limits,
+                     precisionFactor);
 }

@@ -32,11 +32,11 @@ struct PaperSizeSpec
     std::wstring m_sQTVName;  // the row's own (standard) name; may be empty
     double m_dWidth;          // nominal size
     double m_dHeight;
-    double m_dPointWidth;     // size rounded to whole points (points x 254 / 72)
+    double m_dPointWidth;  // size rounded to whole points (points x 254 / 72)
     double m_dPointHeight;
-    double m_dPointWidth2;    // second points rendering
+    double m_dPointWidth2;  // second points rendering
     double m_dPointHeight2;
-    double m_dMMWidth;        // half-millimetre sizes rounded to whole millimetres
+    double m_dMMWidth;  // half-millimetre sizes rounded to whole millimetres
     double m_dMMHeight;
 };
 
@@ -118,9 +118,8 @@ public:
     // The table's QTV name of a size (true), the general name of a row
     // without QTV name (false) or "Custom WxH" in nameUnit (false). A larger
     // precision factor is stricter: 1 allows 0.15 mm, 15 allows 0.01 mm.
-    static bool GetPaperSizeQTVName(double width, double height, std::wstring& name,
-                                    EPaperSizeUnit unit, EPaperSizeUnit nameUnit,
-                                    int precisionFactor);
+    static bool GetPaperSizeQTVName(double width, double height, std::wstring& name, EPaperSizeUnit unit,
+                                    EPaperSizeUnit nameUnit, int precisionFactor);
 
     // The Windows DEVMODE paper number of a name, or 0.
     static int GetPaperSizeID(std::wstring name);
@@ -131,45 +130,37 @@ public:
     static void GetLargeSheetSize(double& width, double& height, EPaperSizeUnit unit);
 
     // Only the height counts: large when height >= limit.
-    static bool IsLargeSheet(double width, double height, EPaperSizeUnit unit,
-                             double limit, EPaperSizeUnit limitUnit);
+    static bool IsLargeSheet(double width, double height, EPaperSizeUnit unit, double limit, EPaperSizeUnit limitUnit);
 
     // False (factor untouched) for an unknown fold type of a folded sheet.
-    static bool GetScaleFactor(EFoldingType folding, EFoldScope scope, double width, double height,
-                               EPaperSizeUnit unit, EScaleFactor& factor,
-                               double largeSheetLimit, EPaperSizeUnit limitUnit);
+    static bool GetScaleFactor(EFoldingType folding, EFoldScope scope, double width, double height, EPaperSizeUnit unit,
+                               EScaleFactor& factor, double largeSheetLimit, EPaperSizeUnit limitUnit);
 
     // Snap halved A4/A5/ISO B4 results onto whole-millimetre table sizes.
-    static bool RedefineSizeForDownScaling(double& width, double& height, EPaperSizeUnit unit,
-                                           EScaleFactor factor);
+    static bool RedefineSizeForDownScaling(double& width, double& height, EPaperSizeUnit unit, EScaleFactor factor);
     // Widen whole-millimetre A6/A5/ISO B5 again before doubling.
-    static bool RedefineSizeForUpScaling(double& width, double& height, EPaperSizeUnit unit,
-                                         EScaleFactor factor);
+    static bool RedefineSizeForUpScaling(double& width, double& height, EPaperSizeUnit unit, EScaleFactor factor);
 
     // Outputs are written (shorter side first, in unit) even when the result
     // is false. nameUnit only words the discarded custom name.
-    static bool ScaleSize(double width, double height, EPaperSizeUnit unit,
-                          double& outWidth, double& outHeight, EPaperSizeUnit nameUnit,
-                          EScaleFactor factor, EAllowedSizes allowed, PaperSizeLimits limits,
+    static bool ScaleSize(double width, double height, EPaperSizeUnit unit, double& outWidth, double& outHeight,
+                          EPaperSizeUnit nameUnit, EScaleFactor factor, EAllowedSizes allowed, PaperSizeLimits limits,
                           int precisionFactor);
 
     // The page size that a sheet of the media size carries.
     static bool ConvertMediaSizeToPaperSize(double mediaWidth, double mediaHeight, EPaperSizeUnit unit,
-                                            double& paperWidth, double& paperHeight,
-                                            EPaperSizeUnit nameUnit, EImpositioning impositioning,
-                                            PaperSizeLimits& limits);
+                                            double& paperWidth, double& paperHeight, EPaperSizeUnit nameUnit,
+                                            EImpositioning impositioning, PaperSizeLimits& limits);
 
     // The sheet size needed for pages of the paper size.
     static bool ConvertPaperSizeToMediaSize(double paperWidth, double paperHeight, EPaperSizeUnit unit,
-                                            double& mediaWidth, double& mediaHeight,
-                                            EPaperSizeUnit nameUnit, EImpositioning impositioning,
-                                            PaperSizeLimits& limits);
+                                            double& mediaWidth, double& mediaHeight, EPaperSizeUnit nameUnit,
+                                            EImpositioning impositioning, PaperSizeLimits& limits);
 
     // Size of a sheet after the fold; false and outputs untouched for an
     // unknown fold type of a folded sheet.
-    static bool GetFoldedSize(EFoldingType folding, EFoldScope scope, double width, double height,
-                              EPaperSizeUnit unit, double& outWidth, double& outHeight,
-                              EPaperSizeUnit nameUnit, PaperSizeLimits limits,
+    static bool GetFoldedSize(EFoldingType folding, EFoldScope scope, double width, double height, EPaperSizeUnit unit,
+                              double& outWidth, double& outHeight, EPaperSizeUnit nameUnit, PaperSizeLimits limits,
                               double largeSheetLimit, EPaperSizeUnit limitUnit, int precisionFactor);
 
     // The table, ended by a row whose nominal height is 0.

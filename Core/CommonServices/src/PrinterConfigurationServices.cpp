@@ -5,13 +5,13 @@
 
 #include "StringServices.h"
 
-namespace {
+namespace
+{
 
 std::vector<std::string> Split(const std::string& identifier)
 {
     std::vector<std::string> pieces;
-    StringServices<std::string>::SplitString(identifier, PrinterConfigurationServices::SeparatorSymbol,
-                                             pieces, false);
+    StringServices<std::string>::SplitString(identifier, PrinterConfigurationServices::SeparatorSymbol, pieces, false);
     return pieces;
 }
 
@@ -44,7 +44,8 @@ std::string PrinterConfigurationServices::NormalizeConfigurationIdentifier(std::
 
     std::string result;
     const std::string* previous = nullptr;
-    for (const std::string& name : names) {
+    for (const std::string& name : names)
+    {
         if (name.empty() || (previous && *previous == name))
             continue;
         if (!result.empty())
@@ -89,15 +90,15 @@ bool PrinterConfigurationServices::ConfigurationContainsModule(std::string confi
     return Contains(Split(configuration), module);
 }
 
-bool PrinterConfigurationServices::ConfigurationContainsAllModules(std::string configuration,
-                                                                   std::string modules)
+bool PrinterConfigurationServices::ConfigurationContainsAllModules(std::string configuration, std::string modules)
 {
     if (configuration.empty() || modules.empty())
         return false;
     std::vector<std::string> pieces = Split(configuration);
     std::vector<std::string> wanted = Split(modules);
     size_t found = 0;
-    for (const std::string& module : wanted) {
+    for (const std::string& module : wanted)
+    {
         if (Contains(pieces, module))
             ++found;
     }
@@ -115,8 +116,10 @@ int PrinterConfigurationServices::CountNumberOfStackerModules(std::string identi
 {
     static const char* const kStackerParts[] = {"StackerL4", "HCS2", "StackerJ2", "HCS3"};
     int count = 0;
-    for (const std::string& piece : Split(identifier)) {
-        for (const char* part : kStackerParts) {
+    for (const std::string& piece : Split(identifier))
+    {
+        for (const char* part : kStackerParts)
+        {
             if (piece.find(part) != std::string::npos)
                 ++count;
         }

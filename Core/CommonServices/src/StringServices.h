@@ -38,46 +38,56 @@ std::wstring WidthStringOf(int value, unsigned width);
 std::wstring PrecisionStringOf(const double value, int decimals);
 
 template <class S>
-class StringServices {
- public:
-  // Appends the pieces between occurrences of separator to out (never
-  // cleared) and returns out's size afterwards; 0 for an empty text or
-  // separator, 1 when the separator does not occur.
-  static int SplitString(const S& text, const S& separator, std::vector<S>& out, bool keepEmpty) {
-    if (text.empty() || separator.empty()) return 0;
-    typename S::size_type at = text.find(separator);
-    if (at == S::npos) {
-      out.push_back(text);
-      return 1;
+class StringServices
+{
+public:
+    // Appends the pieces between occurrences of separator to out (never
+    // cleared) and returns out's size afterwards; 0 for an empty text or
+    // separator, 1 when the separator does not occur.
+    static int SplitString(const S& text, const S& separator, std::vector<S>& out, bool keepEmpty)
+    {
+        if (text.empty() || separator.empty())
+            return 0;
+        typename S::size_type at = text.find(separator);
+        if (at == S::npos)
+        {
+            out.push_back(text);
+            return 1;
+        }
+        typename S::size_type start = 0;
+        while (at != S::npos)
+        {
+            Keep(text.substr(start, at - start), out, keepEmpty);
+            start = at + separator.size();
+            at = text.find(separator, start);
+        }
+        Keep(text.substr(start), out, keepEmpty);
+        return static_cast<int>(out.size());
     }
-    typename S::size_type start = 0;
-    while (at != S::npos) {
-      Keep(text.substr(start, at - start), out, keepEmpty);
-      start = at + separator.size();
-      at = text.find(separator, start);
+
+    // Appends the pieces to out in order; returns the number of pieces kept.
+    static int SplitString(const S& text, const S& separator, std::list<S>& out, bool keepEmpty)
+    {
+        std::vector<S> pieces;
+        int count = SplitString(text, separator, pieces, keepEmpty);
+        out.insert(out.end(), pieces.begin(), pieces.end());
+        return count;
     }
-    Keep(text.substr(start), out, keepEmpty);
-    return static_cast<int>(out.size());
-  }
 
-  // Appends the pieces to out in order; returns the number of pieces kept.
-  static int SplitString(const S& text, const S& separator, std::list<S>& out, bool keepEmpty) {
-    std::vector<S> pieces;
-    int count = SplitString(text, separator, pieces, keepEmpty);
-    out.insert(out.end(), pieces.begin(), pieces.end());
-    return count;
-  }
+    // The text without leading and trailing characters of set.
+    static S Trim(const S& text, const S& set)
+    {
+        typename S::size_type last = text.find_last_not_of(set);
+        if (last == S::npos)
+            return S();
+        typename S::size_type first = text.find_first_not_of(set);
+        return text.substr(first, last - first + 1);
+    }
 
-  // The text without leading and trailing characters of set.
-  static S Trim(const S& text, const S& set) {
-    typename S::size_type last = text.find_last_not_of(set);
-    if (last == S::npos) return S();
-    typename S::size_type first = text.find_first_not_of(set);
-    return text.substr(first, last - first + 1);
-  }
-
- private:
-  static void Keep(const S& piece, std::vector<S>& out, bool keepEmpty) {
-    if (keepEmpty || !piece.empty()) out.push_back(piece);
-  }
+private:
+    static void Keep(const S& piece, std::vector<S>& out, bool keepEmpty)
+    {
+        if (keepEmpty || !piece.empty())
+            out.push_back(piece);
+    }
 };

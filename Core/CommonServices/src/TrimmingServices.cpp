@@ -52,8 +52,7 @@ TrimmingCapabilities TrimmingServices::BinderTrimming()
                                 MillimetreLimits(182.0, 228.6, 257.0, 320.0)};
 }
 
-PaperSizeLimits TrimmingServices::MillimetreLimits(double minWidth, double maxWidth, double minHeight,
-                                                   double maxHeight)
+PaperSizeLimits TrimmingServices::MillimetreLimits(double minWidth, double maxWidth, double minHeight, double maxHeight)
 {
     return PaperSizeLimits{minWidth, maxWidth, minHeight, maxHeight, PAPERSIZEUNIT_MM};
 }

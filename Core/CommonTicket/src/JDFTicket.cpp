@@ -212,17 +212,17 @@ struct Sides
 Sides CoverSides(CDataTypeCoverType::ECoverType printSide, bool isTab, bool tabFront, bool tabBack)
 {
     Sides sides;
-    sides.front = printSide == CDataTypeCoverType::COVERTYPE_FRONT_SIDE ||
-                  printSide == CDataTypeCoverType::COVERTYPE_BOTH_SIDES;
-    sides.back = printSide == CDataTypeCoverType::COVERTYPE_BACK_SIDE ||
-                 printSide == CDataTypeCoverType::COVERTYPE_BOTH_SIDES;
+    sides.front =
+        printSide == CDataTypeCoverType::COVERTYPE_FRONT_SIDE || printSide == CDataTypeCoverType::COVERTYPE_BOTH_SIDES;
+    sides.back =
+        printSide == CDataTypeCoverType::COVERTYPE_BACK_SIDE || printSide == CDataTypeCoverType::COVERTYPE_BOTH_SIDES;
     if (isTab)
     {
-        if (tabFront && (printSide == CDataTypeCoverType::COVERTYPE_BACK_SIDE ||
-                         printSide == CDataTypeCoverType::COVERTYPE_EMPTY))
+        if (tabFront &&
+            (printSide == CDataTypeCoverType::COVERTYPE_BACK_SIDE || printSide == CDataTypeCoverType::COVERTYPE_EMPTY))
             sides.front = true;
-        if (tabBack && (printSide == CDataTypeCoverType::COVERTYPE_FRONT_SIDE ||
-                        printSide == CDataTypeCoverType::COVERTYPE_EMPTY))
+        if (tabBack &&
+            (printSide == CDataTypeCoverType::COVERTYPE_FRONT_SIDE || printSide == CDataTypeCoverType::COVERTYPE_EMPTY))
             sides.back = true;
     }
     return sides;
@@ -386,55 +386,53 @@ int CJDFTicket::CopyBodyStep(const CDataTypePageProgrammer& P, int i, int lead, 
         tab = AddTabPages(p, count, settings, q[d]);
 
     q[d].sRangeMin = static_cast<int16_t>(tab.before + (min >= 0 ? shift + min : min - tab.extra));
-    q[d].sRangeMax =
-        static_cast<int16_t>(max >= 0 ? tab.before + tab.extra + max + shift - tab.sheet : max);
+    q[d].sRangeMax = static_cast<int16_t>(max >= 0 ? tab.before + tab.extra + max + shift - tab.sheet : max);
     if (tab.extra > 0 && q[d].sRangeMin < 0)
         MoveOpenRangesBack(d, tab.extra);
     return tab.extra;
 }
 
-CJDFTicket::TabPages CJDFTicket::AddTabPages(const SPageProgramStepDataTag& p, int count,
-                                             const CoverSettings& settings, SPageProgramStepDataTag& step)
+CJDFTicket::TabPages CJDFTicket::AddTabPages(const SPageProgramStepDataTag& p, int count, const CoverSettings& settings,
+                                             SPageProgramStepDataTag& step)
 {
     const bool tabFront = settings.tabFront;
     const bool tabBack = settings.tabBack;
     TabPages tab;
     switch (p.eProcess)
     {
-    case StepTag::PROCESS_ONE_SIDED:
-        if (tabBack)
-        {
-            step.eProcess = StepTag::PROCESS_TWO_SIDED;
-            tab.extra = count;
-        }
-        break;
-    case StepTag::PROCESS_TWO_SIDED:
-    case StepTag::PROCESS_TWO_SIDED_FROM_FRONT:
-        if (tabBack && count > 0 && count % 2 == 1)
-            tab.extra = 1;
-        break;
-    case StepTag::PROCESS_TWO_SIDED_FROM_BACK:
-        if (tabFront)
-        {
-            step.eProcess = StepTag::PROCESS_TWO_SIDED_FROM_FRONT;
-            tab.extra = 1;
-        }
-        break;
-    case StepTag::PROCESS_SHEET_BEFORE:
-    case StepTag::PROCESS_SHEET_AFTER:
-        if (tabFront && tabBack)
-            step.eProcess = StepTag::PROCESS_TWO_SIDED;
-        else if (tabFront)
-            step.eProcess = StepTag::PROCESS_ONE_SIDED;
-        else if (tabBack)
-            step.eProcess = StepTag::PROCESS_BACK_SIDE_ONLY;
-        tab.extra = (tabFront ? 1 : 0) + (tabBack ? 1 : 0);
-        tab.sheet = (tabFront || tabBack) ? 1 : 0;
-        if (p.eProcess == StepTag::PROCESS_SHEET_AFTER)
-            tab.before = tab.sheet;
-        break;
-    default:
-        break;
+        case StepTag::PROCESS_ONE_SIDED:
+            if (tabBack)
+            {
+                step.eProcess = StepTag::PROCESS_TWO_SIDED;
+                tab.extra = count;
+            }
+            break;
+        case StepTag::PROCESS_TWO_SIDED:
+        case StepTag::PROCESS_TWO_SIDED_FROM_FRONT:
+            if (tabBack && count > 0 && count % 2 == 1)
+                tab.extra = 1;
+            break;
+        case StepTag::PROCESS_TWO_SIDED_FROM_BACK:
+            if (tabFront)
+            {
+                step.eProcess = StepTag::PROCESS_TWO_SIDED_FROM_FRONT;
+                tab.extra = 1;
+            }
+            break;
+        case StepTag::PROCESS_SHEET_BEFORE:
+        case StepTag::PROCESS_SHEET_AFTER:
+            if (tabFront && tabBack)
+                step.eProcess = StepTag::PROCESS_TWO_SIDED;
+            else if (tabFront)
+                step.eProcess = StepTag::PROCESS_ONE_SIDED;
+            else if (tabBack)
+                step.eProcess = StepTag::PROCESS_BACK_SIDE_ONLY;
+            tab.extra = (tabFront ? 1 : 0) + (tabBack ? 1 : 0);
+            tab.sheet = (tabFront || tabBack) ? 1 : 0;
+            if (p.eProcess == StepTag::PROCESS_SHEET_AFTER)
+                tab.before = tab.sheet;
+            break;
+        default: break;
     }
     return tab;
 }
@@ -467,22 +465,17 @@ void CJDFTicket::AddBackCover(const CDataTypePageProgrammer& P, int n, int lead,
     // The cover ends the last body step's subset.
     switch (Step(P, n - 1).eSubsetStaple)
     {
-    case StepTag::SUBSETSTAPLE_SINGLE_END:
-        q[b - 1].eSubsetStaple = StepTag::SUBSETSTAPLE_SINGLE_MIDDLE;
-        q[b].eSubsetStaple = StepTag::SUBSETSTAPLE_SINGLE_END;
-        break;
-    case StepTag::SUBSETSTAPLE_DOUBLE_END:
-        q[b - 1].eSubsetStaple = StepTag::SUBSETSTAPLE_DOUBLE_MIDDLE;
-        q[b].eSubsetStaple = StepTag::SUBSETSTAPLE_DOUBLE_END;
-        break;
-    case StepTag::SUBSETSTAPLE_SINGLE_START:
-        q[b].eSubsetStaple = StepTag::SUBSETSTAPLE_SINGLE_END;
-        break;
-    case StepTag::SUBSETSTAPLE_DOUBLE_START:
-        q[b].eSubsetStaple = StepTag::SUBSETSTAPLE_DOUBLE_END;
-        break;
-    default:
-        break;
+        case StepTag::SUBSETSTAPLE_SINGLE_END:
+            q[b - 1].eSubsetStaple = StepTag::SUBSETSTAPLE_SINGLE_MIDDLE;
+            q[b].eSubsetStaple = StepTag::SUBSETSTAPLE_SINGLE_END;
+            break;
+        case StepTag::SUBSETSTAPLE_DOUBLE_END:
+            q[b - 1].eSubsetStaple = StepTag::SUBSETSTAPLE_DOUBLE_MIDDLE;
+            q[b].eSubsetStaple = StepTag::SUBSETSTAPLE_DOUBLE_END;
+            break;
+        case StepTag::SUBSETSTAPLE_SINGLE_START: q[b].eSubsetStaple = StepTag::SUBSETSTAPLE_SINGLE_END; break;
+        case StepTag::SUBSETSTAPLE_DOUBLE_START: q[b].eSubsetStaple = StepTag::SUBSETSTAPLE_DOUBLE_END; break;
+        default: break;
     }
 
     const Sides sides =
@@ -543,21 +536,17 @@ bool StaplesChain(StepTag::ESubsetStapleTag previous, StepTag::ESubsetStapleTag 
 {
     switch (previous)
     {
-    case StepTag::SUBSETSTAPLE_NONE:
-        return current == StepTag::SUBSETSTAPLE_NONE;
-    case StepTag::SUBSETSTAPLE_SINGLE_START:
-    case StepTag::SUBSETSTAPLE_SINGLE_MIDDLE:
-        return current == StepTag::SUBSETSTAPLE_SINGLE_MIDDLE || current == StepTag::SUBSETSTAPLE_SINGLE_END;
-    case StepTag::SUBSETSTAPLE_DOUBLE_START:
-    case StepTag::SUBSETSTAPLE_DOUBLE_MIDDLE:
-        return current == StepTag::SUBSETSTAPLE_DOUBLE_MIDDLE || current == StepTag::SUBSETSTAPLE_DOUBLE_END;
-    // A subset that ends is followed at once by one that starts.
-    case StepTag::SUBSETSTAPLE_SINGLE_END:
-        return current == StepTag::SUBSETSTAPLE_SINGLE_START;
-    case StepTag::SUBSETSTAPLE_DOUBLE_END:
-        return current == StepTag::SUBSETSTAPLE_DOUBLE_START;
-    default:
-        return false;
+        case StepTag::SUBSETSTAPLE_NONE: return current == StepTag::SUBSETSTAPLE_NONE;
+        case StepTag::SUBSETSTAPLE_SINGLE_START:
+        case StepTag::SUBSETSTAPLE_SINGLE_MIDDLE:
+            return current == StepTag::SUBSETSTAPLE_SINGLE_MIDDLE || current == StepTag::SUBSETSTAPLE_SINGLE_END;
+        case StepTag::SUBSETSTAPLE_DOUBLE_START:
+        case StepTag::SUBSETSTAPLE_DOUBLE_MIDDLE:
+            return current == StepTag::SUBSETSTAPLE_DOUBLE_MIDDLE || current == StepTag::SUBSETSTAPLE_DOUBLE_END;
+        // A subset that ends is followed at once by one that starts.
+        case StepTag::SUBSETSTAPLE_SINGLE_END: return current == StepTag::SUBSETSTAPLE_SINGLE_START;
+        case StepTag::SUBSETSTAPLE_DOUBLE_END: return current == StepTag::SUBSETSTAPLE_DOUBLE_START;
+        default: return false;
     }
 }
 
@@ -565,15 +554,13 @@ bool OffsetStacksChain(StepTag::EOffsetStackedTag previous, StepTag::EOffsetStac
 {
     switch (previous)
     {
-    case StepTag::OFFSETSTACKED_NONE:
-        return current == StepTag::OFFSETSTACKED_NONE;
-    case StepTag::OFFSETSTACKED_START:
-        return current == StepTag::OFFSETSTACKED_NONE || current == StepTag::OFFSETSTACKED_MIDDLE ||
-               current == StepTag::OFFSETSTACKED_END;
-    case StepTag::OFFSETSTACKED_MIDDLE:
-        return current == StepTag::OFFSETSTACKED_MIDDLE || current == StepTag::OFFSETSTACKED_END;
-    default:
-        return false;
+        case StepTag::OFFSETSTACKED_NONE: return current == StepTag::OFFSETSTACKED_NONE;
+        case StepTag::OFFSETSTACKED_START:
+            return current == StepTag::OFFSETSTACKED_NONE || current == StepTag::OFFSETSTACKED_MIDDLE ||
+                   current == StepTag::OFFSETSTACKED_END;
+        case StepTag::OFFSETSTACKED_MIDDLE:
+            return current == StepTag::OFFSETSTACKED_MIDDLE || current == StepTag::OFFSETSTACKED_END;
+        default: return false;
     }
 }
 }  // namespace
@@ -593,8 +580,8 @@ void CJDFTicket::GenerateBundles()
         }
         if (joins)
         {
-            m_Bundles.back().AddStep(static_cast<uint32_t>(j), step.sRangeMax, step.eSubsetStaple,
-                                     step.eOffsetStacked, isInsert);
+            m_Bundles.back().AddStep(static_cast<uint32_t>(j), step.sRangeMax, step.eSubsetStaple, step.eOffsetStacked,
+                                     isInsert);
             continue;
         }
         Bundle bundle;

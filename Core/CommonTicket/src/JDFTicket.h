@@ -46,8 +46,8 @@ struct TicketMedium
     enum ESize
     {
         SIZE_NONE,
-        SIZE_FROM_CATALOG,   // the record's own width and length
-        SIZE_IMPOSITIONED    // the output size of the imposed sheet
+        SIZE_FROM_CATALOG,  // the record's own width and length
+        SIZE_IMPOSITIONED   // the output size of the imposed sheet
     };
 
     CDataTypeMediaAttributes m_attributes;
@@ -162,7 +162,10 @@ protected:
     {
         return isFullRange(Step(program, i).sRangeMin, Step(program, i).sRangeMax);
     }
-    static bool isNoFullRangeStep(const CDataTypePageProgrammer& program, int i) { return !isFullRangeStep(program, i); }
+    static bool isNoFullRangeStep(const CDataTypePageProgrammer& program, int i)
+    {
+        return !isFullRangeStep(program, i);
+    }
     static bool isInsertedSheet(const SPageProgramStepDataTag& step)
     {
         return step.eProcess == SPageProgramStepDataTag::PROCESS_SHEET_BEFORE ||

@@ -169,10 +169,10 @@ const wchar_t* RenderingIntent(int intent)
 {
     switch (intent)
     {
-    case 1: return L"RelativeColorimetric";
-    case 2: return L"Saturation";
-    case 3: return L"AbsoluteColorimetric";
-    default: return L"Perceptual";
+        case 1: return L"RelativeColorimetric";
+        case 2: return L"Saturation";
+        case 3: return L"AbsoluteColorimetric";
+        default: return L"Perceptual";
     }
 }
 

@@ -40,8 +40,9 @@ void CJDFTicket::insertRunList(XMLMarkup* pMarkup)
             pMarkup->AddAttrib(L"IsWaste", L"false");
             pMarkup->AddAttrib(L"SheetFormat", L"Blank");
             pMarkup->AddAttrib(L"SheetType", L"FillSheet");
-            pMarkup->AddAttrib(L"SheetUsage", step.eProcess == StepTag::PROCESS_TWO_SIDED_FROM_FRONT ? L"FillForceFront"
-                                                                                                 : L"FillForceBack");
+            pMarkup->AddAttrib(L"SheetUsage", step.eProcess == StepTag::PROCESS_TWO_SIDED_FROM_FRONT
+                                                  ? L"FillForceFront"
+                                                  : L"FillForceBack");
             pMarkup->EndGroup();
         }
         pMarkup->EndGroup();
@@ -59,22 +60,15 @@ void CJDFTicket::insertLayoutElement(XMLMarkup* pMarkup)
     pMarkup->AddAttrib(L"URL", kDocumentUrl);
     switch (GetPdlType())
     {
-    case PdlPostScript:
-    case PdlPostScript2:
-        pMarkup->AddAttrib(L"MimeType", L"application/postscript");
-        break;
-    case PdlPCL:
-        pMarkup->AddAttrib(L"MimeType", L"application/vnd.hp-PCL");
-        pMarkup->AddAttrib(L"MimeTypeVersion", L"PCL/6");
-        break;
-    case PdlXPS:
-        pMarkup->AddAttrib(L"MimeType", L"application/vnd.ms-xpsdocument");
-        break;
-    case PdlPDF:
-        pMarkup->AddAttrib(L"MimeType", L"application/pdf");
-        break;
-    default:
-        break;
+        case PdlPostScript:
+        case PdlPostScript2: pMarkup->AddAttrib(L"MimeType", L"application/postscript"); break;
+        case PdlPCL:
+            pMarkup->AddAttrib(L"MimeType", L"application/vnd.hp-PCL");
+            pMarkup->AddAttrib(L"MimeTypeVersion", L"PCL/6");
+            break;
+        case PdlXPS: pMarkup->AddAttrib(L"MimeType", L"application/vnd.ms-xpsdocument"); break;
+        case PdlPDF: pMarkup->AddAttrib(L"MimeType", L"application/pdf"); break;
+        default: break;
     }
     pMarkup->EndGroup();
     pMarkup->EndGroup();
@@ -96,8 +90,7 @@ const wchar_t* MarkJustification(int justification)
     return justification >= 0 && justification < 3 ? kJustifications[justification] : nullptr;
 }
 
-void InsertMark(XMLMarkup* pMarkup, const wchar_t* markName, const std::wstring& name, int position,
-                int justification)
+void InsertMark(XMLMarkup* pMarkup, const wchar_t* markName, const std::wstring& name, int position, int justification)
 {
     pMarkup->AddGroup(L"MarkObject");
     pMarkup->AddGroup(markName);

@@ -22,12 +22,11 @@ bool CJDFTicket::isCompatibleRunStep(const SPageProgramStepDataTag& first, const
 {
     const int s = first.eSubsetStaple;
     const int t = next.eSubsetStaple;
-    const bool staples =
-        (s == StepTag::SUBSETSTAPLE_NONE && t == StepTag::SUBSETSTAPLE_NONE) ||
-        (IsOneOf(s, {StepTag::SUBSETSTAPLE_SINGLE_START, StepTag::SUBSETSTAPLE_SINGLE_MIDDLE}) &&
-         IsOneOf(t, {StepTag::SUBSETSTAPLE_SINGLE_MIDDLE, StepTag::SUBSETSTAPLE_SINGLE_END})) ||
-        (IsOneOf(s, {StepTag::SUBSETSTAPLE_DOUBLE_START, StepTag::SUBSETSTAPLE_DOUBLE_MIDDLE}) &&
-         IsOneOf(t, {StepTag::SUBSETSTAPLE_DOUBLE_MIDDLE, StepTag::SUBSETSTAPLE_DOUBLE_END}));
+    const bool staples = (s == StepTag::SUBSETSTAPLE_NONE && t == StepTag::SUBSETSTAPLE_NONE) ||
+                         (IsOneOf(s, {StepTag::SUBSETSTAPLE_SINGLE_START, StepTag::SUBSETSTAPLE_SINGLE_MIDDLE}) &&
+                          IsOneOf(t, {StepTag::SUBSETSTAPLE_SINGLE_MIDDLE, StepTag::SUBSETSTAPLE_SINGLE_END})) ||
+                         (IsOneOf(s, {StepTag::SUBSETSTAPLE_DOUBLE_START, StepTag::SUBSETSTAPLE_DOUBLE_MIDDLE}) &&
+                          IsOneOf(t, {StepTag::SUBSETSTAPLE_DOUBLE_MIDDLE, StepTag::SUBSETSTAPLE_DOUBLE_END}));
     const int o = first.eOffsetStacked;
     const int p = next.eOffsetStacked;
     const bool offsets =
@@ -57,27 +56,23 @@ Stitches JobStitches(CDataTypeStaple::EStaple eStaple)
     using Staple = CDataTypeStaple;
     switch (eStaple)
     {
-    case Staple::STAPLE_ONE:
-    case Staple::STAPLE_TOP_LEFT:
-    case Staple::STAPLE_TOP_RIGHT:
-    case Staple::STAPLE_BOTTOM_LEFT:
-    case Staple::STAPLE_BOTTOM_RIGHT:
-        return kCornerStitch;
-    case Staple::STAPLE_TWO:
-    case Staple::STAPLE_DUAL_TOP:
-    case Staple::STAPLE_DUAL_BOTTOM:
-    case Staple::STAPLE_DUAL_LEFT:
-    case Staple::STAPLE_DUAL_RIGHT:
-        return kTwoSideStitches;
-    case Staple::STAPLE_BOOKLET:
-    case Staple::STAPLE_SADDLE:
-    case Staple::STAPLE_SADDLE_TRIM:
-    case Staple::STAPLE_SADDLE_PRESS:
-        return kSaddleStitches;
-    case Staple::STAPLE_OFF:
-    case Staple::STAPLE_AS_IN_DOCUMENT:
-    default:
-        return kNoStitches;
+        case Staple::STAPLE_ONE:
+        case Staple::STAPLE_TOP_LEFT:
+        case Staple::STAPLE_TOP_RIGHT:
+        case Staple::STAPLE_BOTTOM_LEFT:
+        case Staple::STAPLE_BOTTOM_RIGHT: return kCornerStitch;
+        case Staple::STAPLE_TWO:
+        case Staple::STAPLE_DUAL_TOP:
+        case Staple::STAPLE_DUAL_BOTTOM:
+        case Staple::STAPLE_DUAL_LEFT:
+        case Staple::STAPLE_DUAL_RIGHT: return kTwoSideStitches;
+        case Staple::STAPLE_BOOKLET:
+        case Staple::STAPLE_SADDLE:
+        case Staple::STAPLE_SADDLE_TRIM:
+        case Staple::STAPLE_SADDLE_PRESS: return kSaddleStitches;
+        case Staple::STAPLE_OFF:
+        case Staple::STAPLE_AS_IN_DOCUMENT:
+        default: return kNoStitches;
     }
 }
 
@@ -85,16 +80,13 @@ Stitches SubsetStitches(SPageProgramStepDataTag::ESubsetStapleTag eSubsetStaple)
 {
     switch (eSubsetStaple)
     {
-    case StepTag::SUBSETSTAPLE_SINGLE_START:
-    case StepTag::SUBSETSTAPLE_SINGLE_MIDDLE:
-    case StepTag::SUBSETSTAPLE_SINGLE_END:
-        return kCornerStitch;
-    case StepTag::SUBSETSTAPLE_DOUBLE_START:
-    case StepTag::SUBSETSTAPLE_DOUBLE_MIDDLE:
-    case StepTag::SUBSETSTAPLE_DOUBLE_END:
-        return kTwoSideStitches;
-    default:
-        return kNoStitches;
+        case StepTag::SUBSETSTAPLE_SINGLE_START:
+        case StepTag::SUBSETSTAPLE_SINGLE_MIDDLE:
+        case StepTag::SUBSETSTAPLE_SINGLE_END: return kCornerStitch;
+        case StepTag::SUBSETSTAPLE_DOUBLE_START:
+        case StepTag::SUBSETSTAPLE_DOUBLE_MIDDLE:
+        case StepTag::SUBSETSTAPLE_DOUBLE_END: return kTwoSideStitches;
+        default: return kNoStitches;
     }
 }
 
@@ -125,19 +117,12 @@ bool CJDFTicket::insertStitchingParams(XMLMarkup* pMarkup)
             // Bundles with any other tag are in no list.
             switch (bundle.m_eSubsetStaple)
             {
-            case StepTag::SUBSETSTAPLE_NONE:
-                Append(unstapled, bundle.m_uIndex);
-                break;
-            case StepTag::SUBSETSTAPLE_SINGLE_START:
-            case StepTag::SUBSETSTAPLE_SINGLE_END:
-                Append(single, bundle.m_uIndex);
-                break;
-            case StepTag::SUBSETSTAPLE_DOUBLE_START:
-            case StepTag::SUBSETSTAPLE_DOUBLE_END:
-                Append(dual, bundle.m_uIndex);
-                break;
-            default:
-                break;
+                case StepTag::SUBSETSTAPLE_NONE: Append(unstapled, bundle.m_uIndex); break;
+                case StepTag::SUBSETSTAPLE_SINGLE_START:
+                case StepTag::SUBSETSTAPLE_SINGLE_END: Append(single, bundle.m_uIndex); break;
+                case StepTag::SUBSETSTAPLE_DOUBLE_START:
+                case StepTag::SUBSETSTAPLE_DOUBLE_END: Append(dual, bundle.m_uIndex); break;
+                default: break;
             }
         }
         if (!single.empty() || !dual.empty())
@@ -147,8 +132,11 @@ bool CJDFTicket::insertStitchingParams(XMLMarkup* pMarkup)
             {
                 OpenParameters(pMarkup, L"StitchingParams", id, L"BundleItemIndex");
                 m_bStitchingPartitioned = true;
-                const struct { const std::wstring& list; Stitches stitches; } kParts[] = {
-                    {unstapled, kNoStitches}, {single, kCornerStitch}, {dual, kTwoSideStitches}};
+                const struct
+                {
+                    const std::wstring& list;
+                    Stitches stitches;
+                } kParts[] = {{unstapled, kNoStitches}, {single, kCornerStitch}, {dual, kTwoSideStitches}};
                 for (const auto& part : kParts)
                 {
                     if (part.list.empty())
@@ -307,20 +295,15 @@ bool CJDFTicket::insertHoleMakingParams(XMLMarkup* pMarkup)
     OpenParameters(pMarkup, L"HoleMakingParams", ProcessId(PROCESS_HOLE_MAKING));
     switch (kind)
     {
-    case Punch::PUNCHKIND_NONE:
-        pMarkup->AddAttrib(L"NoOp", L"true");
-        break;
-    case Punch::PUNCHKIND_STANDARD:
-        pMarkup->AddAttrib(L"HoleType", L"S-generic");
-        break;
-    case Punch::PUNCHKIND_2_HOLES:
-    case Punch::PUNCHKIND_3_HOLES:
-    case Punch::PUNCHKIND_4_HOLES:
-        // The kind is the number of holes.
-        pMarkup->AddAttrib(L"HoleType", L"R" + StringOf(kind) + L"-generic");
-        break;
-    default:
-        break;
+        case Punch::PUNCHKIND_NONE: pMarkup->AddAttrib(L"NoOp", L"true"); break;
+        case Punch::PUNCHKIND_STANDARD: pMarkup->AddAttrib(L"HoleType", L"S-generic"); break;
+        case Punch::PUNCHKIND_2_HOLES:
+        case Punch::PUNCHKIND_3_HOLES:
+        case Punch::PUNCHKIND_4_HOLES:
+            // The kind is the number of holes.
+            pMarkup->AddAttrib(L"HoleType", L"R" + StringOf(kind) + L"-generic");
+            break;
+        default: break;
     }
     pMarkup->EndGroup();
     insertComponent(pMarkup, ProcessId(PROCESS_HOLE_MAKING, L"Product_"), L"PartialProduct");
@@ -351,7 +334,8 @@ bool CJDFTicket::insertCoverApplicationParams(XMLMarkup* pMarkup)
         for (int i = 0; isValidPageProgramStep(m_PageProgram, i); ++i)
         {
             pMarkup->AddGroup(L"Component");
-            pMarkup->AddAttrib(L"RunIndex", PageRangeText(Step(m_PageProgram, i).sRangeMin, Step(m_PageProgram, i).sRangeMax));
+            pMarkup->AddAttrib(L"RunIndex",
+                               PageRangeText(Step(m_PageProgram, i).sRangeMin, Step(m_PageProgram, i).sRangeMax));
             pMarkup->EndGroup();
         }
     }
@@ -384,15 +368,10 @@ bool CJDFTicket::insertGatheringParams(XMLMarkup* pMarkup)
         {
             switch (bundle.m_eOffsetStacked)
             {
-            case StepTag::OFFSETSTACKED_NONE:
-                Append(plain, bundle.m_uIndex);
-                break;
-            case StepTag::OFFSETSTACKED_START:
-            case StepTag::OFFSETSTACKED_END:
-                Append(offset, bundle.m_uIndex);
-                break;
-            default:
-                break;
+                case StepTag::OFFSETSTACKED_NONE: Append(plain, bundle.m_uIndex); break;
+                case StepTag::OFFSETSTACKED_START:
+                case StepTag::OFFSETSTACKED_END: Append(offset, bundle.m_uIndex); break;
+                default: break;
             }
         }
         needed = !offset.empty();
@@ -419,7 +398,8 @@ bool CJDFTicket::insertGatheringParams(XMLMarkup* pMarkup)
             }
             int end = first.sRangeMax;
             int last = i;
-            for (int j = i + 1; isValidPageProgramStep(m_PageProgram, j) && isCompatibleRunStep(first, Step(m_PageProgram, j)); ++j)
+            for (int j = i + 1;
+                 isValidPageProgramStep(m_PageProgram, j) && isCompatibleRunStep(first, Step(m_PageProgram, j)); ++j)
             {
                 last = j;
                 if (!isInsertedSheet(Step(m_PageProgram, j)))

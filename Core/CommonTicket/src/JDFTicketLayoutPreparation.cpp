@@ -66,21 +66,20 @@ void CJDFTicket::insertPageCellImageScalingAndPosition(XMLMarkup* pMarkup)
     std::wstring back;
     switch (imageShift->m_eImageShiftMode)
     {
-    case 1:
-        front = ShiftText(shift.m_dFrontHorizontal) + L" " + ShiftText(shift.m_dFrontVertical);
-        back = ShiftText(shift.m_dBackHorizontal) + L" " + ShiftText(shift.m_dBackVertical);
-        break;
-    case 2:
-        front = ShiftText(shift.m_dFrontHorizontal) + L" " + ShiftText(shift.m_dFrontVertical);
-        back = front;
-        break;
-    case 3:
-    case 5:
-        front = ShiftText(shift.m_dFrontHorizontal) + L" " + ShiftText(shift.m_dFrontVertical);
-        back = MirroredShiftText(shift.m_dFrontHorizontal) + L" " + MirroredShiftText(shift.m_dFrontVertical);
-        break;
-    default:
-        break;
+        case 1:
+            front = ShiftText(shift.m_dFrontHorizontal) + L" " + ShiftText(shift.m_dFrontVertical);
+            back = ShiftText(shift.m_dBackHorizontal) + L" " + ShiftText(shift.m_dBackVertical);
+            break;
+        case 2:
+            front = ShiftText(shift.m_dFrontHorizontal) + L" " + ShiftText(shift.m_dFrontVertical);
+            back = front;
+            break;
+        case 3:
+        case 5:
+            front = ShiftText(shift.m_dFrontHorizontal) + L" " + ShiftText(shift.m_dFrontVertical);
+            back = MirroredShiftText(shift.m_dFrontHorizontal) + L" " + MirroredShiftText(shift.m_dFrontVertical);
+            break;
+        default: break;
     }
 
     pMarkup->AddGroup(L"PageCell");
@@ -118,8 +117,16 @@ void CJDFTicket::insertPageCellImageScalingAndPosition(XMLMarkup* pMarkup)
         ReadItem(DT_IMAGE_ALIGNMENT, alignment);
         const int x = alignment.m_eHorizontalAlignment;
         const int y = alignment.m_eVerticalAlignment;
-        const wchar_t* positionX = x == 0 ? L"Center" : x == 1 ? L"Left" : x == 2 ? L"Right" : x == 5 ? L"Spine" : nullptr;
-        const wchar_t* positionY = y == 0 ? L"Center" : y == 3 ? L"Top" : y == 4 ? L"Bottom" : y == 5 ? L"Spine" : nullptr;
+        const wchar_t* positionX = x == 0   ? L"Center"
+                                   : x == 1 ? L"Left"
+                                   : x == 2 ? L"Right"
+                                   : x == 5 ? L"Spine"
+                                            : nullptr;
+        const wchar_t* positionY = y == 0   ? L"Center"
+                                   : y == 3 ? L"Top"
+                                   : y == 4 ? L"Bottom"
+                                   : y == 5 ? L"Spine"
+                                            : nullptr;
         if (positionX != nullptr)
             pMarkup->AddAttrib(L"PositionX", positionX);
         if (positionY != nullptr)
@@ -135,7 +142,8 @@ void CJDFTicket::insertPageCellImageScalingAndPosition(XMLMarkup* pMarkup)
 
 CJDFTicket::SidesTexts CJDFTicket::GetSidesTexts()
 {
-    TLQ550_CDataTypeProxyMediaBindingEdge::EMediaBindingEdge edge = TLQ550_CDataTypeProxyMediaBindingEdge::MEDIABINDINGEDGE_LONG;
+    TLQ550_CDataTypeProxyMediaBindingEdge::EMediaBindingEdge edge =
+        TLQ550_CDataTypeProxyMediaBindingEdge::MEDIABINDINGEDGE_LONG;
     TLQ550_CDataTypeProxyMediaBindingEdge().GetCurrentValue(edge, std::string(), DataTypeBase::VALUETYPE_CURRENT);
     if (edge == TLQ550_CDataTypeProxyMediaBindingEdge::MEDIABINDINGEDGE_SHORT)
         return {L"OneSidedFront", L"TwoSidedFlipX", L"OneSidedBackFlipX", L"TwoSidedFlipY", L"OneSidedBackFlipY"};
@@ -154,14 +162,11 @@ struct Layout
 
 // Pages-per-sheet values 0 to 14; null where a value writes nothing.
 const Layout kLayouts[] = {
-    {nullptr, nullptr, nullptr, nullptr},   {L"2 1", L"1 2", nullptr, nullptr},
-    {L"2 2", L"2 2", nullptr, nullptr},     {L"3 2", L"2 3", nullptr, nullptr},
-    {L"3 3", L"3 3", nullptr, nullptr},     {L"4 4", L"4 4", nullptr, nullptr},
-    {nullptr, nullptr, nullptr, nullptr},   {L"2 1", L"1 2", nullptr, nullptr},
-    {nullptr, nullptr, nullptr, nullptr},   {L"2 1", L"1 2", L"2 1 1", L"1 2 1"},
-    {L"2 2", L"2 2", L"2 2 1", L"2 2 1"},   {L"3 2", L"2 3", L"3 2 1", L"2 3 1"},
-    {L"3 3", L"3 3", L"3 3 1", L"3 3 1"},   {L"4 4", L"4 4", L"4 4 1", L"4 4 1"},
-    {L"2 1", L"1 2", L"2 1 1", L"1 2 1"},
+    {nullptr, nullptr, nullptr, nullptr}, {L"2 1", L"1 2", nullptr, nullptr},   {L"2 2", L"2 2", nullptr, nullptr},
+    {L"3 2", L"2 3", nullptr, nullptr},   {L"3 3", L"3 3", nullptr, nullptr},   {L"4 4", L"4 4", nullptr, nullptr},
+    {nullptr, nullptr, nullptr, nullptr}, {L"2 1", L"1 2", nullptr, nullptr},   {nullptr, nullptr, nullptr, nullptr},
+    {L"2 1", L"1 2", L"2 1 1", L"1 2 1"}, {L"2 2", L"2 2", L"2 2 1", L"2 2 1"}, {L"3 2", L"2 3", L"3 2 1", L"2 3 1"},
+    {L"3 3", L"3 3", L"3 3 1", L"3 3 1"}, {L"4 4", L"4 4", L"4 4 1", L"4 4 1"}, {L"2 1", L"1 2", L"2 1 1", L"1 2 1"},
 };
 
 // 0 none, 1 to 10 a fold, 11 as in document.
@@ -287,14 +292,14 @@ int CJDFTicket::GetLayoutRunEnd(int first, bool keptSeparate)
     CDataTypeMediaAttributes facts;
     facts.m_iTabKind = 0;
     facts.m_iLength = 0;
-    const bool firstTab = TryGetMediaAttributes(GetMediaIdForPPMediaAtStep(m_PageProgram, first), facts) &&
-                          facts.m_iTabKind == 3;
+    const bool firstTab =
+        TryGetMediaAttributes(GetMediaIdForPPMediaAtStep(m_PageProgram, first), facts) && facts.m_iTabKind == 3;
     const bool firstLong = facts.m_iLength > 3200;
     int last = first;
     for (int j = first + 1; isValidPageProgramStep(m_PageProgram, j); ++j)
     {
-        const bool tab = TryGetMediaAttributes(GetMediaIdForPPMediaAtStep(m_PageProgram, j), facts) &&
-                         facts.m_iTabKind == 3;
+        const bool tab =
+            TryGetMediaAttributes(GetMediaIdForPPMediaAtStep(m_PageProgram, j), facts) && facts.m_iTabKind == 3;
         if (tab != firstTab || Step(m_PageProgram, j).eProcess != Step(m_PageProgram, last).eProcess ||
             (facts.m_iLength > 3200) != firstLong)
             break;
@@ -350,7 +355,7 @@ void CJDFTicket::insertLayoutInsertSheet(XMLMarkup* pMarkup, int step)
         const bool nextInBundle = next != -1 && GetBundleForStep(next) == bundle;
         const wchar_t* include = nullptr;
         if (trailer)
-            include = previousInBundle              ? L"None"
+            include = previousInBundle               ? L"None"
                       : sheetBefore && !nextInBundle ? L"Before"
                       : nextInBundle                 ? L"After"
                                                      : L"New";
@@ -396,9 +401,8 @@ void CJDFTicket::insertLayoutPreparationPartitions(XMLMarkup* pMarkup, int duple
         }
         const int first = i;
         const int last = GetLayoutRunEnd(first, keptSeparate);
-        const bool sheetAfterNext =
-            isValidPageProgramStep(m_PageProgram, last + 1) &&
-            Step(m_PageProgram, last + 1).eProcess == StepTag::PROCESS_SHEET_AFTER;
+        const bool sheetAfterNext = isValidPageProgramStep(m_PageProgram, last + 1) &&
+                                    Step(m_PageProgram, last + 1).eProcess == StepTag::PROCESS_SHEET_AFTER;
         if (LayoutRunNeedsNoPartition(first, last, duplex))
             break;
         const SPageProgramStepDataTag& f = Step(m_PageProgram, first);
@@ -457,8 +461,10 @@ void CJDFTicket::insertLayoutPreparationPartitions(XMLMarkup* pMarkup, int duple
             pMarkup->AddGroup(L"ImageShift");
             pMarkup->AddAttrib(L"PositionX", L"Center");
             pMarkup->AddAttrib(L"PositionY", L"Center");
-            pMarkup->AddAttrib(L"ShiftFront", ShiftText(shift.m_dFrontVertical) + L" " + ShiftText(shift.m_dFrontHorizontal));
-            pMarkup->AddAttrib(L"ShiftBack", ShiftText(shift.m_dBackVertical) + L" " + ShiftText(shift.m_dBackHorizontal));
+            pMarkup->AddAttrib(L"ShiftFront",
+                               ShiftText(shift.m_dFrontVertical) + L" " + ShiftText(shift.m_dFrontHorizontal));
+            pMarkup->AddAttrib(L"ShiftBack",
+                               ShiftText(shift.m_dBackVertical) + L" " + ShiftText(shift.m_dBackHorizontal));
             pMarkup->EndGroup();
             pMarkup->EndGroup();
         }

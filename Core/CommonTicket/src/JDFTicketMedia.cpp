@@ -72,8 +72,7 @@ void CJDFTicket::insertMediaItem(XMLMarkup* pMarkup, const std::wstring& key, co
         TLQ550_CDataTypeMediaHeightProxy().ProxyGet(DataTypeBase::VALUETYPE_EFFECTIVE, height);
         pMarkup->AddAttrib(L"Dimension", TenthMillimetresToPoints(width) + L" " + TenthMillimetresToPoints(height));
     }
-    else if (medium.m_eSize == TicketMedium::SIZE_FROM_CATALOG && attributes.m_iWidth != 0 &&
-             attributes.m_iLength != 0)
+    else if (medium.m_eSize == TicketMedium::SIZE_FROM_CATALOG && attributes.m_iWidth != 0 && attributes.m_iLength != 0)
         pMarkup->AddAttrib(L"Dimension", TenthMillimetresToPoints(attributes.m_iWidth) + L" " +
                                              TenthMillimetresToPoints(attributes.m_iLength));
 

@@ -46,23 +46,16 @@ bool HoleMakingTurn(int punchSide, bool landscape, Turn& turn)
     using Side = TLQ550_CDataTypeProxyPunchSide;
     switch (punchSide)
     {
-    case Side::PUNCHSIDE_NONE:
-        turn = kParamsOnly;
-        return true;
-    case Side::PUNCHSIDE_LEFT:
-        turn = landscape ? Turn{L"Rotate270", L"Rotate90"} : kParamsOnly;
-        return true;
-    case Side::PUNCHSIDE_RIGHT:
-        turn = landscape ? Turn{L"Rotate90", L"Rotate270"} : Turn{L"Rotate180", L"Rotate180"};
-        return true;
-    case Side::PUNCHSIDE_TOP:
-        turn = landscape ? kParamsOnly : Turn{L"Rotate90", L"Rotate270"};
-        return true;
-    case Side::PUNCHSIDE_BOTTOM:
-        turn = landscape ? Turn{L"Rotate180", L"Rotate180"} : Turn{L"Rotate270", L"Rotate90"};
-        return true;
-    default:
-        return false;
+        case Side::PUNCHSIDE_NONE: turn = kParamsOnly; return true;
+        case Side::PUNCHSIDE_LEFT: turn = landscape ? Turn{L"Rotate270", L"Rotate90"} : kParamsOnly; return true;
+        case Side::PUNCHSIDE_RIGHT:
+            turn = landscape ? Turn{L"Rotate90", L"Rotate270"} : Turn{L"Rotate180", L"Rotate180"};
+            return true;
+        case Side::PUNCHSIDE_TOP: turn = landscape ? kParamsOnly : Turn{L"Rotate90", L"Rotate270"}; return true;
+        case Side::PUNCHSIDE_BOTTOM:
+            turn = landscape ? Turn{L"Rotate180", L"Rotate180"} : Turn{L"Rotate270", L"Rotate90"};
+            return true;
+        default: return false;
     }
 }
 
@@ -72,25 +65,20 @@ const wchar_t* StitchingOrientation(int position, bool landscape)
 {
     switch (position)
     {
-    case Staple::STAPLEPOSITION_TOP:
-    case Staple::STAPLEPOSITION_SADDLE:
-    case Staple::STAPLEPOSITION_TOP_LEFT:
-    case 10:
-        return landscape ? L"Flip0" : L"Flip90";
-    case Staple::STAPLEPOSITION_BOTTOM:
-    case Staple::STAPLEPOSITION_BOTTOM_RIGHT:
-    case 13:
-        return landscape ? L"Flip180" : L"Flip270";
-    case Staple::STAPLEPOSITION_LEFT:
-    case Staple::STAPLEPOSITION_BOTTOM_LEFT:
-    case 12:
-        return landscape ? L"Flip270" : L"Flip0";
-    case Staple::STAPLEPOSITION_RIGHT:
-    case Staple::STAPLEPOSITION_TOP_RIGHT:
-    case 11:
-        return landscape ? L"Flip90" : L"Flip180";
-    default:
-        return nullptr;
+        case Staple::STAPLEPOSITION_TOP:
+        case Staple::STAPLEPOSITION_SADDLE:
+        case Staple::STAPLEPOSITION_TOP_LEFT:
+        case 10: return landscape ? L"Flip0" : L"Flip90";
+        case Staple::STAPLEPOSITION_BOTTOM:
+        case Staple::STAPLEPOSITION_BOTTOM_RIGHT:
+        case 13: return landscape ? L"Flip180" : L"Flip270";
+        case Staple::STAPLEPOSITION_LEFT:
+        case Staple::STAPLEPOSITION_BOTTOM_LEFT:
+        case 12: return landscape ? L"Flip270" : L"Flip0";
+        case Staple::STAPLEPOSITION_RIGHT:
+        case Staple::STAPLEPOSITION_TOP_RIGHT:
+        case 11: return landscape ? L"Flip90" : L"Flip180";
+        default: return nullptr;
     }
 }
 
@@ -99,11 +87,11 @@ const wchar_t* BindingOrientation(CDataTypePerfectBinding::EPerfectBindLocation 
     using Binding = CDataTypePerfectBinding;
     switch (location)
     {
-    case Binding::PERFECTBINDLOCATION_TOP: return L"Rotate90";
-    case Binding::PERFECTBINDLOCATION_BOTTOM: return L"Rotate270";
-    case Binding::PERFECTBINDLOCATION_LEFT: return L"Rotate0";
-    case Binding::PERFECTBINDLOCATION_RIGHT: return L"Rotate180";
-    default: return nullptr;
+        case Binding::PERFECTBINDLOCATION_TOP: return L"Rotate90";
+        case Binding::PERFECTBINDLOCATION_BOTTOM: return L"Rotate270";
+        case Binding::PERFECTBINDLOCATION_LEFT: return L"Rotate0";
+        case Binding::PERFECTBINDLOCATION_RIGHT: return L"Rotate180";
+        default: return nullptr;
     }
 }
 }  // namespace
@@ -143,14 +131,16 @@ void CJDFTicket::insertResourceLinkpool(XMLMarkup* pMarkup)
         : header.m_eHeaderDirection == CDataTypeHeaderDirection::HEADERDIRECTION_DOWN ? L"Rotate180"
                                                                                       : nullptr;
     if (headerOrientation != nullptr)
-        insertProductOrientation(pMarkup, L"Output", headerOrientation, ProcessId(PROCESS_DIGITAL_PRINTING, L"Product_"),
+        insertProductOrientation(pMarkup, L"Output", headerOrientation,
+                                 ProcessId(PROCESS_DIGITAL_PRINTING, L"Product_"),
                                  StringOf(ProcessIndex(PROCESS_DIGITAL_PRINTING)));
 
     insertMailBoxParams(nullptr);
     insertParamsLink(pMarkup, L"vek:MailboxDetailsLink", ProcessId(PROCESS_MAILBOX));
 
     SheetOrientation eSheet = TLQ550_CDataTypeProxyPrintSheetOrientation::PRINTSHEET_PORTRAIT;
-    TLQ550_CDataTypeProxyPrintSheetOrientation().GetCurrentValue(eSheet, std::string(), DataTypeBase::VALUETYPE_EFFECTIVE);
+    TLQ550_CDataTypeProxyPrintSheetOrientation().GetCurrentValue(eSheet, std::string(),
+                                                                 DataTypeBase::VALUETYPE_EFFECTIVE);
     const bool landscape = eSheet == TLQ550_CDataTypeProxyPrintSheetOrientation::PRINTSHEET_LANDSCAPE;
 
     // Input link, parameter link, output link of one finishing process.
@@ -177,7 +167,9 @@ void CJDFTicket::insertResourceLinkpool(XMLMarkup* pMarkup)
         ReadItem(DT_FOLDING, folding);
         const FoldRow* row = FoldRowOf(folding);
         group(PROCESS_FOLDING, L"FoldingParamsLink",
-              row == nullptr ? kParamsOnly : landscape ? row->landscape : row->portrait);
+              row == nullptr ? kParamsOnly
+              : landscape    ? row->landscape
+                             : row->portrait);
     }
     if (insertStitchingParams(nullptr))
     {

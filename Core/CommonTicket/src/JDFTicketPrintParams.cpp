@@ -40,17 +40,10 @@ bool CJDFTicket::insertDigitalPrintingParams(XMLMarkup* pMarkup)
     const wchar_t* delivery = nullptr;
     switch (order.m_eSheetOrder)
     {
-    case 0:
-        delivery = f == 1 ? L"SameOrderFaceDown" : f == 2 ? L"SameOrderFaceUp" : nullptr;
-        break;
-    case 1:
-        delivery = f == 0 || f == 1 ? L"SameOrderFaceDown" : f == 2 ? L"SameOrderFaceUp" : nullptr;
-        break;
-    case 2:
-        delivery = f == 0 || f == 1 ? L"ReverseOrderFaceDown" : f == 2 ? L"ReverseOrderFaceUp" : nullptr;
-        break;
-    default:
-        break;
+        case 0: delivery = f == 1 ? L"SameOrderFaceDown" : f == 2 ? L"SameOrderFaceUp" : nullptr; break;
+        case 1: delivery = f == 0 || f == 1 ? L"SameOrderFaceDown" : f == 2 ? L"SameOrderFaceUp" : nullptr; break;
+        case 2: delivery = f == 0 || f == 1 ? L"ReverseOrderFaceDown" : f == 2 ? L"ReverseOrderFaceUp" : nullptr; break;
+        default: break;
     }
     if (delivery != nullptr)
         pMarkup->AddAttrib(L"PageDelivery", delivery);
@@ -167,18 +160,13 @@ bool CJDFTicket::insertMailBoxParams(XMLMarkup* pMarkup)
     OpenParameters(pMarkup, L"vek:MailboxDetails", ProcessId(PROCESS_MAILBOX));
     switch (mailbox.m_ePrintMethod)
     {
-    case 0:
-        pMarkup->AddAttrib(L"UseMailbox", L"false");
-        break;
-    case 1:
-        pMarkup->AddAttrib(L"UseMailbox", L"true");
-        break;
-    case 2:
-        pMarkup->AddAttrib(L"UseMailbox", L"true");
-        pMarkup->AddAttrib(L"BoxName", GetFixedText(mailbox.m_strDestination));
-        break;
-    default:
-        break;
+        case 0: pMarkup->AddAttrib(L"UseMailbox", L"false"); break;
+        case 1: pMarkup->AddAttrib(L"UseMailbox", L"true"); break;
+        case 2:
+            pMarkup->AddAttrib(L"UseMailbox", L"true");
+            pMarkup->AddAttrib(L"BoxName", GetFixedText(mailbox.m_strDestination));
+            break;
+        default: break;
     }
     pMarkup->EndGroup();
     insertComponent(pMarkup, ProcessId(PROCESS_MAILBOX, L"Product_"), L"PartialProduct");
@@ -226,8 +214,8 @@ bool CJDFTicket::insertRenderingParams(XMLMarkup* pMarkup)
             pMarkup->AddAttrib(L"AntiAliasing", L"None");
         else if (smoothing.m_eImageSmoothing == 1)
             pMarkup->AddAttrib(L"AntiAliasing", L"AntiAlias");
-        static const wchar_t* const kResolutions[] = {nullptr, L"300 300", L"600 600", L"600 1200", L"1200 1200",
-                                                      L"600 2400"};
+        static const wchar_t* const kResolutions[] = {nullptr,     L"300 300",   L"600 600",
+                                                      L"600 1200", L"1200 1200", L"600 2400"};
         if (resolution.m_eResolution >= 1 && resolution.m_eResolution <= 5)
             pMarkup->AddAttrib(L"Resolution", kResolutions[resolution.m_eResolution]);
         pMarkup->EndGroup();

@@ -1,9 +1,6 @@
 #include "CRendererConstraintHandler.h"
 
-CRendererConstraintHandler::CRendererConstraintHandler(ISystemCapabilities* /*pCapabilities*/)
-    : m_bEnabled(true)
-{
-}
+CRendererConstraintHandler::CRendererConstraintHandler(ISystemCapabilities* /*pCapabilities*/) : m_bEnabled(true) {}
 
 CRendererConstraintHandler::~CRendererConstraintHandler() = default;
 
@@ -17,9 +14,7 @@ bool CRendererConstraintHandler::SelectDefaultConfiguration()
     return true;
 }
 
-void CRendererConstraintHandler::SelectConfiguration(std::string /*configuration*/)
-{
-}
+void CRendererConstraintHandler::SelectConfiguration(std::string /*configuration*/) {}
 
 std::string CRendererConstraintHandler::GetCurrentConfiguration()
 {
@@ -37,9 +32,7 @@ void CRendererConstraintHandler::LoadAttributesFromDataStorage(ResolverRunReason
 {
 }
 
-void CRendererConstraintHandler::SaveAttributesToDataStorage(TLQ550_DataStorage* /*pDataStorage*/)
-{
-}
+void CRendererConstraintHandler::SaveAttributesToDataStorage(TLQ550_DataStorage* /*pDataStorage*/) {}
 
 void CRendererConstraintHandler::Enable()
 {
@@ -56,25 +49,16 @@ bool CRendererConstraintHandler::IsEnabled()
     return m_bEnabled;
 }
 
-ResolverResultEnum CRendererConstraintHandler::Resolve(TLQ550_DataStorage* /*pDataStorage*/,
-                                                       DATASRC /*eSource*/, DATATYPE /*eDataType*/,
-                                                       std::string /*configuration*/)
+ResolverResultEnum CRendererConstraintHandler::Resolve(TLQ550_DataStorage* /*pDataStorage*/, DATASRC /*eSource*/,
+                                                       DATATYPE /*eDataType*/, std::string /*configuration*/)
 {
     return m_bEnabled ? RESOLVERRESULT_NOCONFLICTS : RESOLVERRESULT_DISABLED;
 }
 
-void CRendererConstraintHandler::SetAdditionalConstraint(IConstraint* /*pConstraint*/)
-{
-}
+void CRendererConstraintHandler::SetAdditionalConstraint(IConstraint* /*pConstraint*/) {}
 
-void CRendererConstraintHandler::RemoveAdditionalConstraint(IConstraint* /*pConstraint*/)
-{
-}
+void CRendererConstraintHandler::RemoveAdditionalConstraint(IConstraint* /*pConstraint*/) {}
 
-void CRendererConstraintHandler::Debug_DumpSettings()
-{
-}
+void CRendererConstraintHandler::Debug_DumpSettings() {}
 
-void CRendererConstraintHandler::Debug_UseCase(int /*iUseCase*/)
-{
-}
+void CRendererConstraintHandler::Debug_UseCase(int /*iUseCase*/) {}

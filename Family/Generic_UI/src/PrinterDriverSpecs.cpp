@@ -14,7 +14,8 @@
 
 CPrinterDriverSpecs* CPrinterDriverSpecs::s_printerDriverSpec = nullptr;
 
-namespace {
+namespace
+{
 
 const wchar_t kDefaultModelCode[] = L"QRNX";
 
@@ -59,12 +60,9 @@ const ValueCode<const wchar_t*> kTemporaryMedia[] = {
 };
 
 const ValueCode<int32_t> kResolutions[] = {
-    {L"PSPEC_VALUE_ResolutionDefault", 0},
-    {L"PSPEC_VALUE_Resolution300x300", 1},
-    {L"PSPEC_VALUE_Resolution600x600", 2},
-    {L"PSPEC_VALUE_Resolution600x1200", 3},
-    {L"PSPEC_VALUE_Resolution1200x1200", 4},
-    {L"PSPEC_VALUE_Resolution600x2400", 5},
+    {L"PSPEC_VALUE_ResolutionDefault", 0},   {L"PSPEC_VALUE_Resolution300x300", 1},
+    {L"PSPEC_VALUE_Resolution600x600", 2},   {L"PSPEC_VALUE_Resolution600x1200", 3},
+    {L"PSPEC_VALUE_Resolution1200x1200", 4}, {L"PSPEC_VALUE_Resolution600x2400", 5},
 };
 
 const ValueCode<int32_t> kHalftoneModes[] = {
@@ -125,25 +123,16 @@ void CPrinterDriverSpecs::DestroyInstance()
 }
 
 CPrinterDriverSpecs::CPrinterDriverSpecs()
-    : m_pSystemCapabilities(nullptr),
-      m_pModelCapabilities(nullptr),
-      m_pConstraintHandler(nullptr),
-      m_eEmulationType(EMULATION_POSTSCRIPT),
-      m_iLargeSheetQTV4909Version(3),
-      m_iTemporaryMediaWeight(100),
-      m_bIsTessaryEnabledByDefault(true),
-      m_bIsColourPresetsEnabledByDefault(false),
-      m_bIsBrightnessContrastEnabledByDefault(true),
-      m_bIsImageSmoothingEnabledByDefault(false),
-      m_bHasSameUpFlipped(false),
-      m_eDefaultPrintResolution(2),
-      m_eDefaultPSResolution(2),
-      m_HalftoneSettings{1, 1, 1, 1}
+    : m_pSystemCapabilities(nullptr), m_pModelCapabilities(nullptr), m_pConstraintHandler(nullptr),
+      m_eEmulationType(EMULATION_POSTSCRIPT), m_iLargeSheetQTV4909Version(3), m_iTemporaryMediaWeight(100),
+      m_bIsTessaryEnabledByDefault(true), m_bIsColourPresetsEnabledByDefault(false),
+      m_bIsBrightnessContrastEnabledByDefault(true), m_bIsImageSmoothingEnabledByDefault(false),
+      m_bHasSameUpFlipped(false), m_eDefaultPrintResolution(2),
+      m_eDefaultPSResolution(2), m_HalftoneSettings{1, 1, 1, 1}
 {
     // A missing file throws out of here before anything is owned.
     std::map<std::string, std::wstring> settings;
-    if (!TLQ550_SystemUtils::TryGetResource(TLQ550_SystemUtils::FEATURESUBITEM_DEVICESPECIFICSETTINGS,
-                                            settings))
+    if (!TLQ550_SystemUtils::TryGetResource(TLQ550_SystemUtils::FEATURESUBITEM_DEVICESPECIFICSETTINGS, settings))
     {
         Log().error("DeviceSpecificSettings cannot be parsed or holds no settings, using the defaults");
         settings.clear();

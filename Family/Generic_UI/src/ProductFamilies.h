@@ -12,11 +12,11 @@ class ISystemCapabilities;
 // family is registered in one place.
 struct ProductFamily
 {
-    const wchar_t* modelCode;       // compared exactly with the driver settings' model code
+    const wchar_t* modelCode;          // compared exactly with the driver settings' model code
     ISystemCapabilities* (*create)();  // a new capability object, owned by the caller
     std::vector<ResolutionOptions::ResolutionOptionsEnum> resolutions;
-    int32_t printerType;            // CDataTypePrinterModel::EPrinterType, 1 and up
-    const char* printerTypeName;    // the word the bridge logs for that printer type
+    int32_t printerType;          // CDataTypePrinterModel::EPrinterType, 1 and up
+    const char* printerTypeName;  // the word the bridge logs for that printer type
 };
 
 // A text that, found in a print queue's model name, gives its printer type.

@@ -5,7 +5,8 @@
 #include "MirelOrangeCatalogData.h"     // generated from ../catalogs at build time
 #include "MirelOrangeConfigurations.h"  // generated from ../catalogs at build time
 
-namespace {
+namespace
+{
 
 using namespace MirelOrangeModules;
 
@@ -13,8 +14,9 @@ CFamilyTables MakeTables()
 {
     CFamilyTables t;
     t.engine = "MirelOrange";
-    t.defaultConfiguration = "MirelOrange$OptionalPuncher$OptionalPuncherNK7$OptionalSaddleStitcher$PerfectBinderN3$"
-                             "PuncherN3$StackerL4_1$StackerL4_2$StackerStaplerQR$TrimmerH6$TrimmerQ7";
+    t.defaultConfiguration =
+        "MirelOrange$OptionalPuncher$OptionalPuncherNK7$OptionalSaddleStitcher$PerfectBinderN3$"
+        "PuncherN3$StackerL4_1$StackerL4_2$StackerStaplerQR$TrimmerH6$TrimmerQ7";
     t.engineLimits = PaperSizeLimits{1397.0, 3302.0, 1820.0, 4877.0, PAPERSIZEUNIT_TENTH_MM};
     t.tabDuplexAllowed = false;
     // The engine with one choice of each group (stacker-stapler: none, alone
@@ -105,8 +107,7 @@ CFamilyTables MakeTables()
     t.locations = {
         {"StackerStaplerQR_UpperTray", true, "StackerStapler_UpperTray", "BASICFINISHER", StackerStaplerQR},
         {"StackerStaplerQR_LowerTray", true, "StackerStapler_LowerTray", "BASICFINISHER", StackerStaplerQR},
-        {"StackerStaplerQR_SaddleTray", false, "StackerStapler_SaddleTray", "SADDLESTITCHER",
-         OptionalSaddleStitcher},
+        {"StackerStaplerQR_SaddleTray", false, "StackerStapler_SaddleTray", "SADDLESTITCHER", OptionalSaddleStitcher},
         {"ExternalFinisher_Tray", true, "ExternalFinisher", "OEM", ExternalFinisher},
         {"StackerL4_1_TopTray", false, "Stacker_1_TopTray", "STACKER", StackerL4_1},
         {"StackerL4_1_StackTray", true, "Stacker_1_StackTray", "STACKER", StackerL4_1},
@@ -126,8 +127,7 @@ CFamilyTables MakeTables()
         {OptionalSaddleStitcher, {{3, 5, 1}, {3, 5, 0}}},
     };
     t.folds = {
-        {0, {{0}}},
-        {OptionalSaddleStitcher, {{1}}},  // multi half-fold
+        {0, {{0}}}, {OptionalSaddleStitcher, {{1}}},  // multi half-fold
     };
     // One kit at most; PuncherN3's "n" holes (1) follow last.
     t.punches = {
@@ -146,7 +146,7 @@ CFamilyTables MakeTables()
     return t;
 }
 
-} // namespace
+}  // namespace
 
 CMirelOrangeCapabilities::CMirelOrangeCapabilities() = default;
 

@@ -5,7 +5,8 @@
 #include "MirelBlueCatalogData.h"     // generated from ../catalogs at build time
 #include "MirelBlueConfigurations.h"  // generated from ../catalogs at build time
 
-namespace {
+namespace
+{
 
 using namespace MirelBlueModules;
 
@@ -137,7 +138,7 @@ CFamilyTables MakeTables()
     return t;
 }
 
-} // namespace
+}  // namespace
 
 CMirelBlueCapabilities::CMirelBlueCapabilities() = default;
 

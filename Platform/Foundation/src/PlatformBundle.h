@@ -3,18 +3,19 @@
 
 #include <string>
 
-class PlatformBundle {
- public:
-  explicit PlatformBundle(const std::string& bundlePath) : m_bundlePath(bundlePath) {}
+class PlatformBundle
+{
+public:
+    explicit PlatformBundle(const std::string& bundlePath) : m_bundlePath(bundlePath) {}
 
-  const std::string& BundlePath() const { return m_bundlePath; }
+    const std::string& BundlePath() const { return m_bundlePath; }
 
-  // Path of the resource "<name>.<type>" in Contents/Resources, or empty when
-  // the bundle holds no such file.
-  std::string PathForResource(const std::string& name, const std::string& type) const;
+    // Path of the resource "<name>.<type>" in Contents/Resources, or empty when
+    // the bundle holds no such file.
+    std::string PathForResource(const std::string& name, const std::string& type) const;
 
- private:
-  std::string m_bundlePath;
+private:
+    std::string m_bundlePath;
 };
 
 // The bundle folder of a program inside a bundle: the part of its path ahead

@@ -6,15 +6,18 @@
 #include <stdexcept>
 #include <string>
 
-class PlatformException : public std::runtime_error {
- public:
-  PlatformException(const std::string& name, const std::string& reason)
-      : std::runtime_error(reason), m_name(name), m_reason(reason) {}
+class PlatformException : public std::runtime_error
+{
+public:
+    PlatformException(const std::string& name, const std::string& reason)
+        : std::runtime_error(reason), m_name(name), m_reason(reason)
+    {
+    }
 
-  const std::string& Name() const { return m_name; }
-  const std::string& Reason() const { return m_reason; }
+    const std::string& Name() const { return m_name; }
+    const std::string& Reason() const { return m_reason; }
 
- private:
-  std::string m_name;
-  std::string m_reason;
+private:
+    std::string m_name;
+    std::string m_reason;
 };

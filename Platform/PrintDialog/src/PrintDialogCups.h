@@ -9,19 +9,20 @@
 struct ppd_file_s;
 
 // The members of an opened PPD record that the plug-in reads.
-struct PPDRecord {
-  std::optional<std::string> manufacturer;
-  int language_level = 0;
-  int color_device = 0;
-  int landscape = 0;
-  int model_number = 0;
-  int throughput = 0;
-  std::optional<std::string> lang_encoding;
-  std::optional<std::string> lang_version;
-  std::optional<std::string> modelname;
-  std::optional<std::string> product;
-  std::optional<std::string> nickname;
-  std::optional<std::string> shortnickname;
+struct PPDRecord
+{
+    std::optional<std::string> manufacturer;
+    int language_level = 0;
+    int color_device = 0;
+    int landscape = 0;
+    int model_number = 0;
+    int throughput = 0;
+    std::optional<std::string> lang_encoding;
+    std::optional<std::string> lang_version;
+    std::optional<std::string> modelname;
+    std::optional<std::string> product;
+    std::optional<std::string> nickname;
+    std::optional<std::string> shortnickname;
 };
 
 // Null when the file does not open or parse.

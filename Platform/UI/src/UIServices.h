@@ -9,15 +9,17 @@
 #include "ModalRunner.h"
 #include "Recorders.h"
 
-namespace ui {
+namespace ui
+{
 
-struct UIServices {
-  IMainQueue* mainQueue = nullptr;
-  IModalRunner* modal = nullptr;
-  IAlertRecorder* alerts = nullptr;
-  ISavePanelRecorder* savePanels = nullptr;
-  IErrorRecorder* errors = nullptr;
-  IURLOpener* urls = nullptr;
+struct UIServices
+{
+    IMainQueue* mainQueue = nullptr;
+    IModalRunner* modal = nullptr;
+    IAlertRecorder* alerts = nullptr;
+    ISavePanelRecorder* savePanels = nullptr;
+    IErrorRecorder* errors = nullptr;
+    IURLOpener* urls = nullptr;
 };
 
 // The installed services; every pointer is null until a host installs them.
@@ -27,25 +29,26 @@ void InstallUIServices(const UIServices* services);
 
 // One complete set, owned: what a host or a test creates on its main thread.
 // Installs itself on construction and uninstalls on destruction.
-class HostUIServices {
- public:
-  HostUIServices();
-  ~HostUIServices();
-  HostUIServices(const HostUIServices&) = delete;
-  HostUIServices& operator=(const HostUIServices&) = delete;
+class HostUIServices
+{
+public:
+    HostUIServices();
+    ~HostUIServices();
+    HostUIServices(const HostUIServices&) = delete;
+    HostUIServices& operator=(const HostUIServices&) = delete;
 
-  MainQueue& mainQueue() { return m_queue; }
-  ModalScript& script() { return m_script; }
-  ModalRunner& modal() { return m_modal; }
-  UIRecorder& recorder() { return m_recorder; }
-  const UIServices& services() const { return m_services; }
+    MainQueue& mainQueue() { return m_queue; }
+    ModalScript& script() { return m_script; }
+    ModalRunner& modal() { return m_modal; }
+    UIRecorder& recorder() { return m_recorder; }
+    const UIServices& services() const { return m_services; }
 
- private:
-  MainQueue m_queue;
-  ModalScript m_script;
-  ModalRunner m_modal;
-  UIRecorder m_recorder;
-  UIServices m_services;
+private:
+    MainQueue m_queue;
+    ModalScript m_script;
+    ModalRunner m_modal;
+    UIRecorder m_recorder;
+    UIServices m_services;
 };
 
 // Shows an alert through the installed recorder; with none installed, the

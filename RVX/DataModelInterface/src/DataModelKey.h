@@ -15,8 +15,8 @@ public:
     // Flags of presetToDM.
     enum : unsigned
     {
-        PRESET_RESTORES = 1,    // the plug-in restores the key from a preset
-        FILTER_READS = 2        // the filter reads the key from the job's options
+        PRESET_RESTORES = 1,  // the plug-in restores the key from a preset
+        FILTER_READS = 2      // the filter reads the key from the job's options
     };
 
     // Turns a value (UTF-8) into another form. Nothing when the result is

@@ -181,10 +181,12 @@ MacDataModelInterface::ValueList Alignments(const std::optional<std::string>& po
 {
     const std::string prefix(idPrefix);
     if (position && (*position == "Left" || *position == "Right"))
-        return {{"TopAlignment", prefix + "TOP"}, {"CenterAlignment", prefix + "CENTER"},
+        return {{"TopAlignment", prefix + "TOP"},
+                {"CenterAlignment", prefix + "CENTER"},
                 {"BottomAlignment", prefix + "BOTTOM"}};
     if (position && (*position == "Top" || *position == "Bottom"))
-        return {{"LeftAlignment", prefix + "LEFT"}, {"CenterAlignment", prefix + "CENTER"},
+        return {{"LeftAlignment", prefix + "LEFT"},
+                {"CenterAlignment", prefix + "CENTER"},
                 {"RightAlignment", prefix + "RIGHT"}};
     throw PlatformException("NSInternalInconsistencyException", failure);
 }

@@ -281,8 +281,8 @@ bool MacDataModelInterface::InitNetworking()
 
 void MacDataModelInterface::StartBidi()
 {
-    for (IConfigureDataModel* handler : {m_pMediaCatalogHandler, m_pMediaUsageHandler, m_pDestinationsHandler,
-                                         m_pColorPresetsHandler, m_pSnmpHandler})
+    for (IConfigureDataModel* handler :
+         {m_pMediaCatalogHandler, m_pMediaUsageHandler, m_pDestinationsHandler, m_pColorPresetsHandler, m_pSnmpHandler})
     {
         if (handler)
             handler->Configure();
@@ -308,13 +308,15 @@ std::vector<IConfigureDataModel*> MacDataModelInterface::Handlers() const
 bool MacDataModelInterface::BidiEnabledInDataModel() const
 {
     CDataTypeEnableSNMP snmp;
-    return static_cast<TLQ550_DataStorage*>(m_pDataModel)->getDataItem(DT_ENABLE_SNMP, snmp) && snmp.m_eEnableSNMP == CDataTypeEnableSNMP::SNMP_ON;
+    return static_cast<TLQ550_DataStorage*>(m_pDataModel)->getDataItem(DT_ENABLE_SNMP, snmp) &&
+           snmp.m_eEnableSNMP == CDataTypeEnableSNMP::SNMP_ON;
 }
 
 bool MacDataModelInterface::DestinationHandlerSupported() const
 {
     CDataTypeEnableMailbox mailbox;
-    return static_cast<TLQ550_DataStorage*>(m_pDataModel)->getDataItem(DT_ENABLE_MAILBOX, mailbox) && mailbox.m_eTessaryDestinationsOff == 0;
+    return static_cast<TLQ550_DataStorage*>(m_pDataModel)->getDataItem(DT_ENABLE_MAILBOX, mailbox) &&
+           mailbox.m_eTessaryDestinationsOff == 0;
 }
 
 PlatformDictionary MacDataModelInterface::ReadFeatureList() const
@@ -325,7 +327,8 @@ PlatformDictionary MacDataModelInterface::ReadFeatureList() const
     for (const auto& feature : features)
     {
         if (feature.second != L"false")
-            list.setObject(feature.first, PlatformValue::String(PlatformString::stringReplacingIllFormed(feature.second)));
+            list.setObject(feature.first,
+                           PlatformValue::String(PlatformString::stringReplacingIllFormed(feature.second)));
     }
     return list;
 }

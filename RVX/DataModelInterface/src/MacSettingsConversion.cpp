@@ -77,9 +77,7 @@ PlatformDictionary MacDataModelInterface::GetPlexityFromMacSettings(const Platfo
                     plexity = "simplex";
                     edge = "Short edge";
                     break;
-                default:
-                    plexity = "simplex";
-                    break;
+                default: plexity = "simplex"; break;
             }
         }
         else
@@ -87,7 +85,8 @@ PlatformDictionary MacDataModelInterface::GetPlexityFromMacSettings(const Platfo
             m_logger.warning("Value of plexity is neither string nor a number, keep it as default (duplex)");
         }
     }
-    return PlatformDictionary({{"Plexity", PlatformValue::String(plexity)}, {"binding edge", PlatformValue::String(edge)}});
+    return PlatformDictionary(
+        {{"Plexity", PlatformValue::String(plexity)}, {"binding edge", PlatformValue::String(edge)}});
 }
 
 PlatformDictionary MacDataModelInterface::GetCollateFromMacSettings(const PlatformDictionary& settings) const

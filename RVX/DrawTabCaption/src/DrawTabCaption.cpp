@@ -36,8 +36,8 @@ void LogSubstituteOnce(PangoContext* context, const PangoFontDescription* wanted
     PangoFont* font = pango_context_load_font(context, wanted);
     if (!font)
     {
-        TLQ550_LogToConsole("cupsfilter").error("tab caption font \"%s\" and every substitute are missing",
-                                                name.c_str());
+        TLQ550_LogToConsole("cupsfilter")
+            .error("tab caption font \"%s\" and every substitute are missing", name.c_str());
         return;
     }
     PangoFontDescription* loaded = pango_font_describe(font);
@@ -171,14 +171,13 @@ bool DrawTabCaption::drawCaption(TabCaptionPreviewSettings& settings, const TabC
     return CreateCaption(settings, rect, context, true);
 }
 
-bool DrawTabCaption::isValidCaption(TabCaptionPreviewSettings& settings, const TabCaptionRect& rect,
-                                    cairo_t* context)
+bool DrawTabCaption::isValidCaption(TabCaptionPreviewSettings& settings, const TabCaptionRect& rect, cairo_t* context)
 {
     return CreateCaption(settings, rect, context, false);
 }
 
-bool DrawTabCaption::CreateCaption(TabCaptionPreviewSettings& settings, const TabCaptionRect& rect,
-                                   cairo_t* context, bool shouldDraw)
+bool DrawTabCaption::CreateCaption(TabCaptionPreviewSettings& settings, const TabCaptionRect& rect, cairo_t* context,
+                                   bool shouldDraw)
 {
     const double x = rect.x, y = rect.y, w = rect.width, h = rect.height;
     double m = settings.margin() * 72.0 / 25.399999618530273;

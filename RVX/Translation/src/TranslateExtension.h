@@ -1,7 +1,8 @@
 // Replaces the string ids that a built view tree carries by their texts.
 #pragma once
 
-namespace ui {
+namespace ui
+{
 class View;
 }
 class TLQ550_Translation;

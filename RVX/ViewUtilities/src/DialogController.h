@@ -15,9 +15,10 @@ class MacDataModelInterface;
 class TLQ550_Translation;
 
 // What the opener lends a dialog; both borrowed and required.
-struct TLQ550_DialogContext {
-  MacDataModelInterface* bridge = nullptr;
-  const TLQ550_Translation* translation = nullptr;
+struct TLQ550_DialogContext
+{
+    MacDataModelInterface* bridge = nullptr;
+    const TLQ550_Translation* translation = nullptr;
 };
 
 // The text of a string id, or the id itself without a translation.
@@ -25,29 +26,34 @@ std::string DialogText(const TLQ550_Translation* translation, const char* string
 
 // Context: TLQ550_DialogContext or a struct derived from it.
 template <class Delegate, class Context>
-class TLQ550_DialogController : public ui::WindowController {
- public:
-  TLQ550_DialogController(const TLQ550_DialogController&) = delete;
-  TLQ550_DialogController& operator=(const TLQ550_DialogController&) = delete;
+class TLQ550_DialogController : public ui::WindowController
+{
+public:
+    TLQ550_DialogController(const TLQ550_DialogController&) = delete;
+    TLQ550_DialogController& operator=(const TLQ550_DialogController&) = delete;
 
-  // The control of an outlet name (the window is loaded first), or null.
-  template <class T>
-  std::shared_ptr<T> outlet(const std::string& name) {
-    window();
-    return m_built.outlet<T>(name);
-  }
+    // The control of an outlet name (the window is loaded first), or null.
+    template <class T>
+    std::shared_ptr<T> outlet(const std::string& name)
+    {
+        window();
+        return m_built.outlet<T>(name);
+    }
 
-  // Whether values show in metric units; fixed when the dialog opens.
-  bool isMetric() const { return m_isMetric; }
+    // Whether values show in metric units; fixed when the dialog opens.
+    bool isMetric() const { return m_isMetric; }
 
- protected:
-  TLQ550_DialogController(Delegate* delegate, const Context& context) : m_delegate(delegate), m_context(context), m_isMetric(UsesMetricSystem()) {}
-  ~TLQ550_DialogController() override = default;
+protected:
+    TLQ550_DialogController(Delegate* delegate, const Context& context)
+        : m_delegate(delegate), m_context(context), m_isMetric(UsesMetricSystem())
+    {
+    }
+    ~TLQ550_DialogController() override = default;
 
-  std::string Text(const char* stringId) const { return DialogText(m_context.translation, stringId); }
+    std::string Text(const char* stringId) const { return DialogText(m_context.translation, stringId); }
 
-  Delegate* m_delegate;
-  Context m_context;
-  ui::BuiltView m_built;
-  const bool m_isMetric;
+    Delegate* m_delegate;
+    Context m_context;
+    ui::BuiltView m_built;
+    const bool m_isMetric;
 };

@@ -24,21 +24,24 @@ void disableSubviewsWithTags(ui::View& receiver, bool disable, const std::set<in
 
 // Views of class T or a subclass.
 template <class T>
-void disableSubviewsOfType(ui::View& receiver, bool disable) {
-  disableSubviews(receiver, disable, [](const ui::View& v) { return dynamic_cast<const T*>(&v) != nullptr; });
+void disableSubviewsOfType(ui::View& receiver, bool disable)
+{
+    disableSubviews(receiver, disable, [](const ui::View& v) { return dynamic_cast<const T*>(&v) != nullptr; });
 }
 
 template <class T>
-void disableSubviewsOfTypeInTagRange(ui::View& receiver, bool disable, int location, unsigned length) {
-  disableSubviews(receiver, disable, [location, length](const ui::View& v) {
-    return dynamic_cast<const T*>(&v) != nullptr &&
-           static_cast<unsigned>(v.tag()) - static_cast<unsigned>(location) < length;
-  });
+void disableSubviewsOfTypeInTagRange(ui::View& receiver, bool disable, int location, unsigned length)
+{
+    disableSubviews(receiver, disable, [location, length](const ui::View& v) {
+        return dynamic_cast<const T*>(&v) != nullptr &&
+               static_cast<unsigned>(v.tag()) - static_cast<unsigned>(location) < length;
+    });
 }
 
 template <class T>
-void disableSubviewsOfTypeWithTags(ui::View& receiver, bool disable, const std::set<int>& tags) {
-  disableSubviews(receiver, disable, [&tags](const ui::View& v) {
-    return dynamic_cast<const T*>(&v) != nullptr && tags.count(v.tag()) > 0;
-  });
+void disableSubviewsOfTypeWithTags(ui::View& receiver, bool disable, const std::set<int>& tags)
+{
+    disableSubviews(receiver, disable, [&tags](const ui::View& v) {
+        return dynamic_cast<const T*>(&v) != nullptr && tags.count(v.tag()) > 0;
+    });
 }

@@ -5,7 +5,8 @@
 #include "DovrinCatalogData.h"     // generated from ../catalogs at build time
 #include "DovrinConfigurations.h"  // generated from ../catalogs at build time
 
-namespace {
+namespace
+{
 
 using namespace DovrinModules;
 
@@ -95,8 +96,7 @@ CFamilyTables MakeTables()
         {Finisher | ExternalFinisher | StackerStapler, CFamilyTables::EdgeAndCornerStaples()},
     };
     t.folds = {
-        {0, {{0}}},
-        {PuncherFolder, {{8}, {7}}},  // Z-fold, half-fold
+        {0, {{0}}}, {PuncherFolder, {{8}, {7}}},  // Z-fold, half-fold
     };
     // A kit comes only with its own punch unit, so each kit stands for both.
     t.punches = {
@@ -110,7 +110,7 @@ CFamilyTables MakeTables()
     return t;
 }
 
-} // namespace
+}  // namespace
 
 CDovrinCapabilities::CDovrinCapabilities() = default;
 

@@ -5,7 +5,8 @@
 #include "QuarnCatalogData.h"     // generated from ../catalogs at build time
 #include "QuarnConfigurations.h"  // generated from ../catalogs at build time
 
-namespace {
+namespace
+{
 
 using namespace QuarnModules;
 
@@ -145,9 +146,7 @@ CFamilyTables MakeTables()
         {QMOptionalSaddleStitcherL4, {{3, 5, 0}}},
     };
     t.folds = {
-        {0, {{0}}},
-        {FolderW8, CFamilyTables::FolderFolds()},
-        {QMOptionalSaddleStitcherL4, {{1}}},  // multi half-fold
+        {0, {{0}}}, {FolderW8, CFamilyTables::FolderFolds()}, {QMOptionalSaddleStitcherL4, {{1}}},  // multi half-fold
     };
     // One kit at most; PuncherN3's "n" holes (1) follow last.
     t.punches = {
@@ -166,7 +165,7 @@ CFamilyTables MakeTables()
     return t;
 }
 
-} // namespace
+}  // namespace
 
 CQuarnCapabilities::CQuarnCapabilities() = default;
 

@@ -5,7 +5,8 @@
 #include "X7Q3CatalogData.h"     // generated from ../catalogs at build time
 #include "X7Q3Configurations.h"  // generated from ../catalogs at build time
 
-namespace {
+namespace
+{
 
 using namespace X7Q3Modules;
 
@@ -29,8 +30,9 @@ CFamilyTables MakeTables()
 {
     CFamilyTables t;
     t.engine = "X7Q3";
-    t.defaultConfiguration = "FolderW8$OptionalPuncher$OptionalPuncherMJ5$OptionalSaddleStitcher$PerfectBinderH6$"
-                             "PuncherN3$StackerHCS3_1$StackerStaplerQZ$TrimmerH6$TrimmerQ7$X7Q3";
+    t.defaultConfiguration =
+        "FolderW8$OptionalPuncher$OptionalPuncherMJ5$OptionalSaddleStitcher$PerfectBinderH6$"
+        "PuncherN3$StackerHCS3_1$StackerStaplerQZ$TrimmerH6$TrimmerQ7$X7Q3";
     t.engineLimits = PaperSizeLimits{1000.0, 3302.0, 1480.0, 6300.0, PAPERSIZEUNIT_TENTH_MM};
     t.tabDuplexAllowed = false;
     // The engine with the copy tray alone; or the HCS3 stacker with any of
@@ -138,12 +140,10 @@ CFamilyTables MakeTables()
     t.locations = {
         {"StackerStaplerQZ_UpperTray", true, "StackerStapler_UpperTray", "BASICFINISHER", StackerStaplerQZ},
         {"StackerStaplerQZ_LowerTray", true, "StackerStapler_LowerTray", "BASICFINISHER", StackerStaplerQZ},
-        {"StackerStaplerQZ_SaddleTray", false, "StackerStapler_SaddleTray", "SADDLESTITCHER",
-         OptionalSaddleStitcher},
+        {"StackerStaplerQZ_SaddleTray", false, "StackerStapler_SaddleTray", "SADDLESTITCHER", OptionalSaddleStitcher},
         {"StackerStaplerZ3_UpperTray", true, "StackerStapler_UpperTray", "BASICFINISHER", StackerStaplerZ3},
         {"StackerStaplerZ3_LowerTray", true, "StackerStapler_LowerTray", "BASICFINISHER", StackerStaplerZ3},
-        {"StackerStaplerZ3_SaddleTray", false, "StackerStapler_SaddleTray", "SADDLESTITCHER",
-         OptionalSaddleStitcherZ3},
+        {"StackerStaplerZ3_SaddleTray", false, "StackerStapler_SaddleTray", "SADDLESTITCHER", OptionalSaddleStitcherZ3},
         {"ExternalFinisher_Tray", false, "ExternalFinisher", "OEM", ExternalFinisher},
         {"FolderW8_Tray", false, "Folder_Tray", "PUNCHERFOLDER", FolderW8},
         {"StackerHCS3_1_TopTray", false, "StackerHCS_1_TopTray", "STACKER", StackerHCS3_1},
@@ -180,7 +180,7 @@ CFamilyTables MakeTables()
     return t;
 }
 
-} // namespace
+}  // namespace
 
 CX7Q3Capabilities::CX7Q3Capabilities() = default;
 

@@ -9,7 +9,8 @@
 #include "DataDefinitions.h"
 #include "StyledJsonWriter.h"
 
-namespace {
+namespace
+{
 
 // A tab-caption value with every caption filled.
 std::string FullTabCaptions()

@@ -38,9 +38,13 @@ void RunChain(benchmark::State& state, bool watermark)
     TLQ550_LogToConsole::setDefaultLoggingLevel(TLQ550_LogToConsole::LEVEL_ERROR);
     RefusingMapDataModel model;
     model.values = {{"Watermark enabled", watermark ? L"Enabled" : L"Disabled"},
-                    {"Watermark position", L"Print on background"}, {"Watermark first page only", L"No"},
-                    {"Watermark text string", L"DRAFT"}, {"Watermark font size", L"40"},
-                    {"Watermark angle", L"45"}, {"Watermark color", L"Gray"}, {"Watermark type", L"Multiple"},
+                    {"Watermark position", L"Print on background"},
+                    {"Watermark first page only", L"No"},
+                    {"Watermark text string", L"DRAFT"},
+                    {"Watermark font size", L"40"},
+                    {"Watermark angle", L"45"},
+                    {"Watermark color", L"Gray"},
+                    {"Watermark type", L"Multiple"},
                     {"Page programmer used", L"No"}};
     const std::string document = Document(200);
     const int input = memfd_create("bench-in", 0);

@@ -84,8 +84,8 @@ void BM_TicketPageProgramme250Steps(benchmark::State& state)
         step.eProcess = static_cast<SPageProgramStepDataTag::EProcessTag>(i % 2 == 0 ? 1 : 2);
         step.eSubsetStaple = static_cast<SPageProgramStepDataTag::ESubsetStapleTag>(i % 2 == 0 ? 1 : 3);
         if (i % 5 == 0)
-            step.mediaId = TLQ550_CMedia(L"Step medium " + std::to_wstring(i), L"Plain", L"White", 2100, 2970,
-                                         80 + i, 0, 1, false, false);
+            step.mediaId = TLQ550_CMedia(L"Step medium " + std::to_wstring(i), L"Plain", L"White", 2100, 2970, 80 + i,
+                                         0, 1, false, false);
     }
     program->m_sPageProgram.aPageProgramStepDataVector[SPageProgramTag::kMaxSteps - 1].sRangeMax = -1;
     store.store->setDataItem(DS_DIALOG, DT_PAGE_PROGRAMMER, *program);

@@ -8,7 +8,8 @@
 #include "MirelOrangeCapabilities.h"
 #include "MirelOrangeConfigurations.h"
 
-namespace {
+namespace
+{
 
 struct MirelOrange
 {

@@ -8,7 +8,8 @@
 #include "MirelBlueCapabilities.h"
 #include "MirelBlueConfigurations.h"
 
-namespace {
+namespace
+{
 
 struct MirelBlue
 {

@@ -20,7 +20,8 @@
 #include "TLQ550_ACatalog.h"
 #include "TLQ550_AResolver.h"
 
-namespace familybench {
+namespace familybench
+{
 
 template <class Caps>
 Caps& Capabilities()
@@ -113,15 +114,30 @@ public:
         value = found->second;
         return 1;
     }
-    std::map<std::string, std::string> symbolic = {
-        {"stack_method", "NONE"}, {"staple", "NONE"},
-        {"staple_location", "NONE"}, {"punch", "NONE"}, {"punch_location", "NONE"}, {"fold", "NONE"},
-        {"plexity", "SIMPLEX"}, {"feed_direction", "LEF"}, {"face_direction", "DOWN"}, {"header_direction", "UP"},
-        {"sheet_order", "NORMAL"}, {"info_orientation", "PORTRAIT"}, {"has_tabs", "FALSE"}, {"is_tab", "FALSE"},
-        {"perfect_bound", "NONE"}, {"bind_location", "NONE"}, {"print_side", "OUTSIDE"},
-        {"saddle_press", "FALSE"}, {"trimming", "NONE"}, {"drv_booklet", "FALSE"},
-        {"drv_pagespersheet", "PAGESPERSHEET1"}, {"drv_face_direction", "DEFAULT"},
-        {"drv_sheet_order", "DEFAULT"}, {"drv_imageshift", "DEFAULT"}};
+    std::map<std::string, std::string> symbolic = {{"stack_method", "NONE"},
+                                                   {"staple", "NONE"},
+                                                   {"staple_location", "NONE"},
+                                                   {"punch", "NONE"},
+                                                   {"punch_location", "NONE"},
+                                                   {"fold", "NONE"},
+                                                   {"plexity", "SIMPLEX"},
+                                                   {"feed_direction", "LEF"},
+                                                   {"face_direction", "DOWN"},
+                                                   {"header_direction", "UP"},
+                                                   {"sheet_order", "NORMAL"},
+                                                   {"info_orientation", "PORTRAIT"},
+                                                   {"has_tabs", "FALSE"},
+                                                   {"is_tab", "FALSE"},
+                                                   {"perfect_bound", "NONE"},
+                                                   {"bind_location", "NONE"},
+                                                   {"print_side", "OUTSIDE"},
+                                                   {"saddle_press", "FALSE"},
+                                                   {"trimming", "NONE"},
+                                                   {"drv_booklet", "FALSE"},
+                                                   {"drv_pagespersheet", "PAGESPERSHEET1"},
+                                                   {"drv_face_direction", "DEFAULT"},
+                                                   {"drv_sheet_order", "DEFAULT"},
+                                                   {"drv_imageshift", "DEFAULT"}};
     std::map<std::string, int> numeric = {{"media_width", 2100}, {"media_height", 2970}, {"drv_copy_count", 1}};
 };
 
@@ -129,7 +145,10 @@ class NoConflicts : public vek::iface::fcat::TLQ550_IConflictBuilder
 {
 public:
     void pushPredicate(const std::shared_ptr<vek::iface::fcat::TLQ550_IPredicate>&) override {}
-    void setContradiction(vek::iface::fcat::ContradictionType, const std::string&, const std::string&) override { ++rules; }
+    void setContradiction(vek::iface::fcat::ContradictionType, const std::string&, const std::string&) override
+    {
+        ++rules;
+    }
     void popPredicates(int) override {}
     int rules = 0;
 };
@@ -138,7 +157,10 @@ public:
 class EqualWeights : public vek::iface::fcat::TLQ550_IResolveSet
 {
 public:
-    void addPredicate(const std::shared_ptr<vek::iface::fcat::TLQ550_IPredicate>&) override { finished ? ++changes : ++total; }
+    void addPredicate(const std::shared_ptr<vek::iface::fcat::TLQ550_IPredicate>&) override
+    {
+        finished ? ++changes : ++total;
+    }
     void removePredicate(const std::shared_ptr<vek::iface::fcat::TLQ550_IPredicate>&) override { --total; }
     bool getWeight(int& weight) override
     {
@@ -160,9 +182,8 @@ void BM_ConfigurationChange(benchmark::State& state)
         benchmark::DoNotOptimize(Load<typename Family::Caps>(Heaviest<Family>()));
     state.counters["bytes"] = static_cast<double>(bytes);
     // The CPU time per catalog byte of a load and of freeing the load before it.
-    state.counters["per_byte"] = benchmark::Counter(static_cast<double>(bytes),
-                                                    benchmark::Counter::kIsIterationInvariantRate |
-                                                        benchmark::Counter::kInvert);
+    state.counters["per_byte"] = benchmark::Counter(
+        static_cast<double>(bytes), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
     state.SetLabel(Heaviest<Family>());
 }
 

@@ -180,8 +180,9 @@ TEST_F(AttributeContainerTest, TheFirstDefinitionWinsAndUndefinedSymbolsAreNever
 
 TEST_F(AttributeContainerTest, ReRunLoadsAndResolveSpaces)
 {
-    auto predicate = fcattest::FromSource("symbolic staple NONE ONE TWO\nnumeric media_width 1 9999\n"
-                                          "rule 1 X : staple ONE ; media_width 5\n")
+    auto predicate = fcattest::FromSource(
+                         "symbolic staple NONE ONE TWO\nnumeric media_width 1 9999\n"
+                         "rule 1 X : staple ONE ; media_width 5\n")
                          ->getNamedAttribute("staple")
                          ->toSymbolicAtrribute()
                          ->fromSet(true);
@@ -235,11 +236,10 @@ TEST_F(AttributeContainerTest, NumericContainers)
     EXPECT_EQ(container.GetNumericValue(), 2970);
     EXPECT_TRUE(container.IsChanged());
     // A re-run with status 10 and a remembered solution: space 1, new value taken.
-    container.SetResolverSpacePredicate(
-        fcattest::FromSource("numeric media_width 1 9999\nrule 1 X : media_width 5\n")
-            ->getNamedAttribute("media_width")
-            ->toNumericAtrribute()
-            ->fromRange(true));
+    container.SetResolverSpacePredicate(fcattest::FromSource("numeric media_width 1 9999\nrule 1 X : media_width 5\n")
+                                            ->getNamedAttribute("media_width")
+                                            ->toNumericAtrribute()
+                                            ->fromRange(true));
     Load(container, script, 4200, 10, RESOLVERRUNREASON_LARGE_SHEET_ZFOLD);
     EXPECT_EQ(container.GetNumericValue(), 4200);
     EXPECT_EQ(container.GetCurrentResolveSpace(), RESOLVESPACE_PREVIOUS);

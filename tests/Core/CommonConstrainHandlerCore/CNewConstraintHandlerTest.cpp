@@ -7,18 +7,20 @@
 
 #include "DovrinCapabilities.h"
 
-namespace {
+namespace
+{
 
 TEST(CNewConstraintHandler, DisableAndEnableNestAndNeverGoBelowZero)
 {
     // 'D' disables, 'E' enables; the flag after each step.
-    struct Case { const char* calls; const char* enabledAfterEach; };
+    struct Case
+    {
+        const char* calls;
+        const char* enabledAfterEach;
+    };
     const Case kCases[] = {
-        {"DE", "01"},
-        {"DDEE", "0001"},
-        {"DEDE", "0101"},
-        {"E", "1"},             // unmatched Enable: still enabled
-        {"EEDE", "1101"},       // and one Disable still disables
+        {"DE", "01"},         {"DDEE", "0001"}, {"DEDE", "0101"}, {"E", "1"},  // unmatched Enable: still enabled
+        {"EEDE", "1101"},                                                      // and one Disable still disables
         {"DDDEEE", "000001"},
     };
     for (const Case& c : kCases)

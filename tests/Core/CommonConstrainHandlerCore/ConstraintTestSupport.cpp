@@ -115,7 +115,8 @@ std::wstring ConstraintStoreTest::Get(const std::string& key)
 
 void ConstraintStoreTest::SetFinisherConfiguration(const std::string& finisher)
 {
-    CDataTypeCurrentPrinterConfiguration configuration = Item<CDataTypeCurrentPrinterConfiguration>(DT_CURRENT_PRINTER_CONFIGURATION);
+    CDataTypeCurrentPrinterConfiguration configuration =
+        Item<CDataTypeCurrentPrinterConfiguration>(DT_CURRENT_PRINTER_CONFIGURATION);
     SetFixedText(configuration.m_szFinisherConfiguration, finisher.c_str());
     Seed(DT_CURRENT_PRINTER_CONFIGURATION, configuration);
 }

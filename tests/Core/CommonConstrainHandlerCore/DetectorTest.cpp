@@ -32,9 +32,14 @@ protected:
     {
         capabilities.defaultConfiguration = "Cfg$ModA";
         capabilities.blobs = {
-            {"Cfg$ModA", Catalog("cfg")},       {"Other$ModB", Catalog("other")}, {"ModA", Catalog("mod_a")},
-            {"ModB", Catalog("mod_b")},         {"DRIVER_GENERAL", Catalog("general")},
-            {"DRIVER_FAMILY", Catalog("family")}, {"DEFAULT", Catalog("wrong")},  {"", Catalog("empty")},
+            {"Cfg$ModA", Catalog("cfg")},
+            {"Other$ModB", Catalog("other")},
+            {"ModA", Catalog("mod_a")},
+            {"ModB", Catalog("mod_b")},
+            {"DRIVER_GENERAL", Catalog("general")},
+            {"DRIVER_FAMILY", Catalog("family")},
+            {"DEFAULT", Catalog("wrong")},
+            {"", Catalog("empty")},
             {"Other$$ModB", Catalog("other2")},
         };
     }
@@ -217,14 +222,16 @@ TEST(DetectorLoading, RecordedCatalogsLoadWhatReadingLoads)
 TEST_F(DetectorTest, ACatalogChangedInPlaceIsReadAgain)
 {
     CDetector loader(&capabilities);
-    ASSERT_EQ(Attributes(loader.CreateDetector("Other$ModB")), (std::set<std::string>{"other", "mod_b", "general", "family"}));
+    ASSERT_EQ(Attributes(loader.CreateDetector("Other$ModB")),
+              (std::set<std::string>{"other", "mod_b", "general", "family"}));
     const void* const pBefore = capabilities.GetConfiguration("ModB");
     const int sizeBefore = capabilities.GetBufferSize("ModB");
     const std::string other = Catalog("mod_c");
     capabilities.blobs["ModB"].assign(other);
     ASSERT_EQ(capabilities.GetConfiguration("ModB"), pBefore);
     ASSERT_EQ(capabilities.GetBufferSize("ModB"), sizeBefore);
-    EXPECT_EQ(Attributes(loader.CreateDetector("Other$ModB")), (std::set<std::string>{"other", "mod_c", "general", "family"}));
+    EXPECT_EQ(Attributes(loader.CreateDetector("Other$ModB")),
+              (std::set<std::string>{"other", "mod_c", "general", "family"}));
 }
 
 // A module catalog that names an attribute of the configuration's catalog

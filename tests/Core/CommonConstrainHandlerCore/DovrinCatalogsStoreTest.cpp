@@ -43,7 +43,8 @@ TEST_F(DovrinCatalogsStoreTest, ARefusedBindingRollsBothItemsBackAndRunsNoAdditi
 {
     Answer additional(RESOLVERRESULT_NOCONFLICTS);
     Handler().SetAdditionalConstraint(&additional);
-    EXPECT_EQ(SetGated({{"NumberOfCopies", L"4"}, {"Binding", L"PerfectBindLocationLeft"}}), RESOLVERRESULT_NO_SOLUTION);
+    EXPECT_EQ(SetGated({{"NumberOfCopies", L"4"}, {"Binding", L"PerfectBindLocationLeft"}}),
+              RESOLVERRESULT_NO_SOLUTION);
     EXPECT_EQ(Get("NumberOfCopies"), L"1");
     EXPECT_EQ(Get("Binding"), L"StapleOff");
     EXPECT_EQ(Get("GlobalConstraintDialog"), L"Active");

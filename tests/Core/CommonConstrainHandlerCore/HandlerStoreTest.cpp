@@ -82,7 +82,8 @@ TEST_F(HandlerStoreTest, NoSolutionRollsTheWholeChangeSetBackAndRaisesTheDialog)
     EXPECT_EQ(SetGated({{"NumberOfCopies", L"3"}, {"Binding", L"PerfectBindLocationLeft"}}),
               RESOLVERRESULT_NO_SOLUTION);
     EXPECT_EQ(Get("NumberOfCopies"), copies);
-    EXPECT_EQ(Item<CDataTypePerfectBinding>(DT_PERFECT_BINDING).m_ePerfectBind, CDataTypePerfectBinding::PERFECTBIND_OFF);
+    EXPECT_EQ(Item<CDataTypePerfectBinding>(DT_PERFECT_BINDING).m_ePerfectBind,
+              CDataTypePerfectBinding::PERFECTBIND_OFF);
     EXPECT_EQ(Get("GlobalConstraintDialog"), L"Active");
     EXPECT_EQ(additional.calls, 0);
     Handler().RemoveAdditionalConstraint(&additional);
@@ -176,8 +177,7 @@ TEST_F(HandlerStoreTest, AModuleSwitchThatCannotBeWrittenRollsTheChangeSetBack)
     const Case kCases[] = {
         {"room for the module", 0, RESOLVERRESULT_RESOLVED, CDataTypeTrimming::CUTSTYLE_ONE, true},
         // Adding "$TrimmerQ7" would take the identifier beyond 256 characters.
-        {"no room", 256 - finisher.size() - 1 - 4, RESOLVERRESULT_NO_SOLUTION, CDataTypeTrimming::CUTSTYLE_NONE,
-         false},
+        {"no room", 256 - finisher.size() - 1 - 4, RESOLVERRESULT_NO_SOLUTION, CDataTypeTrimming::CUTSTYLE_NONE, false},
     };
     for (const Case& c : kCases)
     {

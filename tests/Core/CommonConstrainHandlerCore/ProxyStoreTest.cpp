@@ -224,7 +224,8 @@ TEST_F(ProxyStoreTest, ModuleSwitchesAddAndRemoveFinisherModulesInSortedOrder)
     for (const Case& c : kCases)
     {
         SetFinisherConfiguration(c.finisher);
-        CDataTypeCurrentPrinterConfiguration cleared = Item<CDataTypeCurrentPrinterConfiguration>(DT_CURRENT_PRINTER_CONFIGURATION);
+        CDataTypeCurrentPrinterConfiguration cleared =
+            Item<CDataTypeCurrentPrinterConfiguration>(DT_CURRENT_PRINTER_CONFIGURATION);
         SetFixedText(cleared.m_szLastSwitchedModule, "");
         Seed(DT_CURRENT_PRINTER_CONFIGURATION, cleared);
         const bool enable = c.value == Configuration::MODULE_ENABLED;
@@ -261,13 +262,17 @@ TEST_F(ProxyStoreTest, AnIdentifierThatWouldNotFitIsNeverCut)
     SetFinisherConfiguration(finisher);
     // 250 + "$" + 6 = 257 characters: refused whole, nothing written.
     EXPECT_FALSE(Configuration::AddFinisherModule(DS_CONSTRAINT, "AAAAAA"));
-    EXPECT_EQ(std::string(Item<CDataTypeCurrentPrinterConfiguration>(DT_CURRENT_PRINTER_CONFIGURATION).m_szFinisherConfiguration),
-              finisher);
+    EXPECT_EQ(
+        std::string(
+            Item<CDataTypeCurrentPrinterConfiguration>(DT_CURRENT_PRINTER_CONFIGURATION).m_szFinisherConfiguration),
+        finisher);
     // 256 characters still fit.
     EXPECT_TRUE(Configuration::AddFinisherModule(DS_CONSTRAINT, "AAAAA"));
     store->m_transaction.Complete(CTransaction::CompletionAction::COMMIT, true);
-    EXPECT_EQ(std::string(Item<CDataTypeCurrentPrinterConfiguration>(DT_CURRENT_PRINTER_CONFIGURATION).m_szFinisherConfiguration),
-              "AAAAA$" + finisher);
+    EXPECT_EQ(
+        std::string(
+            Item<CDataTypeCurrentPrinterConfiguration>(DT_CURRENT_PRINTER_CONFIGURATION).m_szFinisherConfiguration),
+        "AAAAA$" + finisher);
 }
 
 TEST_F(ProxyStoreTest, PopDataItemBackupKeepsTheRequestedNumber)
@@ -276,11 +281,12 @@ TEST_F(ProxyStoreTest, PopDataItemBackupKeepsTheRequestedNumber)
     EXPECT_FALSE(store->popDataItemBackup(DT_COPY, copies, 0));  // no backups
     store->DisableConstraintHandler();
     for (int i = 2; i <= 4; ++i)
-        store->setDataItem(DS_COINITIATOR, DT_COPY, Item<CDataTypeCopy>(DT_COPY).m_iCopies == i ? CDataTypeCopy() : [i] {
-            CDataTypeCopy r;
-            r.m_iCopies = i;
-            return r;
-        }());
+        store->setDataItem(
+            DS_COINITIATOR, DT_COPY, Item<CDataTypeCopy>(DT_COPY).m_iCopies == i ? CDataTypeCopy() : [i] {
+                CDataTypeCopy r;
+                r.m_iCopies = i;
+                return r;
+            }());
     CDataTypeDuplex foreign;
     EXPECT_FALSE(store->popDataItemBackup(DT_COPY, foreign, 0));
     EXPECT_TRUE(store->popDataItemBackup(DT_COPY, copies, 1));

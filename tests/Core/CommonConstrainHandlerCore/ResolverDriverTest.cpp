@@ -175,10 +175,15 @@ TEST(ResolverDriver, ResultNames)
         const char* name;
     };
     const Case kCases[] = {
-        {0, "RESOLVERRESULT_DISABLED"},   {1, "RESOLVERRESULT_NOCONFLICTS"},
-        {2, "RESOLVERRESULT_RESOLVED"},   {3, "RESOLVERRESULT_RESOLVED_ONLY_AUTO"},
-        {4, "RESOLVERRESULT_NO_SOLUTION"}, {5, "RESOLVERRESULT_NO_SOLUTION_MIXED_ARCHITECTURE"},
-        {6, "RESOLVERRESULT_NOT_INITIALIZED"}, {7, ""}, {-1, ""},
+        {0, "RESOLVERRESULT_DISABLED"},
+        {1, "RESOLVERRESULT_NOCONFLICTS"},
+        {2, "RESOLVERRESULT_RESOLVED"},
+        {3, "RESOLVERRESULT_RESOLVED_ONLY_AUTO"},
+        {4, "RESOLVERRESULT_NO_SOLUTION"},
+        {5, "RESOLVERRESULT_NO_SOLUTION_MIXED_ARCHITECTURE"},
+        {6, "RESOLVERRESULT_NOT_INITIALIZED"},
+        {7, ""},
+        {-1, ""},
     };
     for (const Case& c : kCases)
         EXPECT_EQ(TLQ550_CResolver::ToString(static_cast<ResolverResultEnum>(c.value)), c.name);

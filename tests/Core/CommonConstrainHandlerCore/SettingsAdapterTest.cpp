@@ -93,7 +93,7 @@ TEST_F(SettingsAdapterTest, EightySevenAttributesThirtyThreeSavedFirst)
         bool symbolic;
     };
     const Row kRows[] = {
-        {"drv_auto_detect", 1, false, true},     {"drv_copy_count", 4, false, false},
+        {"drv_auto_detect", 1, false, true},      {"drv_copy_count", 4, false, false},
         {"drv_pageprogram", 15, true, true},      {"trim_amount_width", 16, true, false},
         {"output_location", 64, true, true},      {"staple", 4096, false, true},
         {"media_height", 1048576, true, false},   {"info_orientation", 2097152, true, true},
@@ -222,11 +222,11 @@ TEST_F(SettingsAdapterTest, PredicateWeights)
         int weight;
     };
     const Case kCases[] = {
-        {Values("staple", {"ONE", "TWO"}), 4096},           // keeps its value
-        {Values("staple", {"TWO", "NONE"}), 4096 + 1},      // the cheapest value
+        {Values("staple", {"ONE", "TWO"}), 4096},       // keeps its value
+        {Values("staple", {"TWO", "NONE"}), 4096 + 1},  // the cheapest value
         {Values("staple", {"TWO"}), 4096 + 3},
-        {Values("staple", {"MIXED"}), 4096 + kNoWeight},    // undeclared: no weight
-        {Values("output_location", {"HCS2_1_Tray"}), 0},    // automatic
+        {Values("staple", {"MIXED"}), 4096 + kNoWeight},  // undeclared: no weight
+        {Values("output_location", {"HCS2_1_Tray"}), 0},  // automatic
         {Ranges("media_width", {{1, 5}}), 1048576},
         {Values("input_location", {"Tray1"}), kNoWeight},
     };
@@ -278,14 +278,14 @@ TEST_F(SettingsAdapterTest, TheMediaRuleTestsWidthsWithWidthsAndHeightsWithHeigh
         int wantHeight;
     };
     const Case kCases[] = {
-        {"media_width", 1000, 1500, {2100, 2100}, 0, 2100, 2970},    // W: the default sheet
-        {"media_height", 1000, 1500, {2970, 2970}, 0, 2100, 2970},   // L
-        {"media_width", 1000, 1500, {1500, 1500}, 0, 1500, 2000},    // h: two current sheets
-        {"media_height", 1000, 1500, {2000, 2000}, 0, 1500, 2000},   // 2w
-        {"media_width", 1000, 1500, {2970, 2970}, 0, 2970, 4200},    // L: two default sheets
-        {"media_height", 1000, 1500, {4200, 4200}, 0, 2970, 4200},   // 2W
-        {"media_width", 1000, 1500, {2000, 2000}, 3, 1000, 1500},    // 2w is a height
-        {"media_height", 1000, 1500, {2100, 2100}, 3, 1000, 1500},   // W is a width
+        {"media_width", 1000, 1500, {2100, 2100}, 0, 2100, 2970},   // W: the default sheet
+        {"media_height", 1000, 1500, {2970, 2970}, 0, 2100, 2970},  // L
+        {"media_width", 1000, 1500, {1500, 1500}, 0, 1500, 2000},   // h: two current sheets
+        {"media_height", 1000, 1500, {2000, 2000}, 0, 1500, 2000},  // 2w
+        {"media_width", 1000, 1500, {2970, 2970}, 0, 2970, 4200},   // L: two default sheets
+        {"media_height", 1000, 1500, {4200, 4200}, 0, 2970, 4200},  // 2W
+        {"media_width", 1000, 1500, {2000, 2000}, 3, 1000, 1500},   // 2w is a height
+        {"media_height", 1000, 1500, {2100, 2100}, 3, 1000, 1500},  // W is a width
     };
     for (const Case& c : kCases)
     {

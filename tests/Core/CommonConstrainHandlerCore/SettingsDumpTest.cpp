@@ -48,7 +48,8 @@ TEST(SettingsDump, WithTheSwitchThePrivateFileGetsEveryAttribute)
     ASSERT_EQ(SettingsDump::Path(), cache.path() + "/vek/dumpsettings.txt");
     TLQ550_CSettings().DumpSettingsMAC("Load DataStorage to Settings");
     const std::string text = ReadAll(SettingsDump::Path());
-    EXPECT_EQ(text.rfind("\n\nLoad DataStorage to Settings\n    Settings - bind_location = ", 0), 0u) << text.substr(0, 80);
+    EXPECT_EQ(text.rfind("\n\nLoad DataStorage to Settings\n    Settings - bind_location = ", 0), 0u)
+        << text.substr(0, 80);
     size_t lines = 0;
     for (size_t at = text.find("    Settings - "); at != std::string::npos; at = text.find("    Settings - ", at + 1))
         ++lines;

@@ -21,20 +21,23 @@ TEST(WriteSourcesTest, PredicatesHoldExactlyForTheirSources)
 {
     // Columns: record, user, co-initiator, initiator, start, try-commit,
     // start-dependent, always-valid.
-    struct Case { int source; const char* want; };
+    struct Case
+    {
+        int source;
+        const char* want;
+    };
     const Case kCases[] = {
-        {0, "10000010"},  {1, "10001101"},  {2, "11011100"}, {3, "10011101"}, {4, "10011101"},
-        {5, "00000001"},  {6, "00000010"},  {7, "10000100"}, {8, "10111000"}, {9, "10001100"},
-        {10, "00000000"}, {11, "10001100"}, {12, "00000000"}, {13, "00000000"}, {-1, "00000000"},
-        {1000, "00000000"},
+        {0, "10000010"},  {1, "10001101"},  {2, "11011100"},  {3, "10011101"},    {4, "10011101"},  {5, "00000001"},
+        {6, "00000010"},  {7, "10000100"},  {8, "10111000"},  {9, "10001100"},    {10, "00000000"}, {11, "10001100"},
+        {12, "00000000"}, {13, "00000000"}, {-1, "00000000"}, {1000, "00000000"},
     };
     for (const Case& c : kCases)
     {
         SCOPED_TRACE(c.source);
         const DATASRC s = static_cast<DATASRC>(c.source);
-        const std::string got = {IsRecordTrigger(s) ? '1' : '0',      IsUserTrigger(s) ? '1' : '0',
-                                 IsCoInitiatorTrigger(s) ? '1' : '0', IsInitiatorTrigger(s) ? '1' : '0',
-                                 IsStartTrigger(s) ? '1' : '0',       IsTryCommitTrigger(s) ? '1' : '0',
+        const std::string got = {IsRecordTrigger(s) ? '1' : '0',         IsUserTrigger(s) ? '1' : '0',
+                                 IsCoInitiatorTrigger(s) ? '1' : '0',    IsInitiatorTrigger(s) ? '1' : '0',
+                                 IsStartTrigger(s) ? '1' : '0',          IsTryCommitTrigger(s) ? '1' : '0',
                                  IsStartTriggerDependent(s) ? '1' : '0', IsAlwaysValidChange(s) ? '1' : '0'};
         EXPECT_EQ(got, c.want);
     }
@@ -100,7 +103,12 @@ TEST(RecordComparisonTest, ValuesAreComparedByContent)
 
 TEST(JobRecordsTest, AssignmentRules)
 {
-    struct Case { const char* what; int32_t in; int32_t want; };
+    struct Case
+    {
+        const char* what;
+        int32_t in;
+        int32_t want;
+    };
     const Case kPagesPerSheet[] = {{"6", 6, 0}, {"8", 8, 0}, {"14", 14, 14}, {"7", 7, 7}, {"-1", -1, 0}, {"15", 15, 0}};
     for (const Case& c : kPagesPerSheet)
     {
@@ -151,7 +159,11 @@ TEST(JobRecordsTest, TextsAreCutToTheirCapacity)
 
 TEST(JobRecordsTest, TemplateNameComesFromThePath)
 {
-    struct Case { const wchar_t* path; const wchar_t* want; };
+    struct Case
+    {
+        const wchar_t* path;
+        const wchar_t* want;
+    };
     const Case kCases[] = {
         {L"C:\\Templates\\Brochure.tmpl", L"Brochure"},
         {L"plain", L"plain"},
@@ -177,7 +189,10 @@ TEST(FinishingRecordsTest, PunchCombinedValues)
         record.GetCurrentValue(back);
         EXPECT_EQ(back, punch);
     }
-    struct Case { int32_t kind, position, want; };
+    struct Case
+    {
+        int32_t kind, position, want;
+    };
     const Case kCases[] = {{1, 1, 0}, {2, 3, 7}, {4, 5, 17}, {5, 6, 18}, {6, 2, 0}, {1, 7, 0}};
     for (const Case& c : kCases)
     {
@@ -196,7 +211,10 @@ TEST(FinishingRecordsTest, PunchCombinedValues)
 
 TEST(FinishingRecordsTest, PunchAssignment)
 {
-    struct Case { int32_t kind, position, wantKind, wantPosition; };
+    struct Case
+    {
+        int32_t kind, position, wantKind, wantPosition;
+    };
     const Case kCases[] = {{0, 4, 0, 1}, {7, 4, 0, 1}, {2, 9, 2, 2}, {3, 3, 3, 3}, {-1, 3, 0, 1}};
     for (const Case& c : kCases)
     {
@@ -238,7 +256,13 @@ TEST(FinishingRecordsTest, StapleCombinedValues)
 
 TEST(FinishingRecordsTest, TrimmingCalculation)
 {
-    struct Case { int32_t method; double shortInput; int32_t wantCutStyle; int32_t wantNoTrimming; };
+    struct Case
+    {
+        int32_t method;
+        double shortInput;
+        int32_t wantCutStyle;
+        int32_t wantNoTrimming;
+    };
     const Case kCases[] = {{2, 0.0, 0, 0}, {2, 3.5, 1, 0}, {1, 3.5, 1, 0}, {0, 3.5, 2, 1}};
     for (const Case& c : kCases)
     {
@@ -305,7 +329,12 @@ TEST(FinishingRecordsTest, PerfectBindingOffKeepsCoverTextsButDropsTheId)
 
 TEST(FinishingRecordsTest, OutputLocationResourceKeys)
 {
-    struct Case { const char* identifier; int stackers; const wchar_t* want; };
+    struct Case
+    {
+        const char* identifier;
+        int stackers;
+        const wchar_t* want;
+    };
     const Case kCases[] = {
         {"HCS2_2_Tray", 4, L""},
         {"HCS2_2_Tray", 2, L"IDS_OUTPUT_STACKER_RIGHT"},
@@ -362,18 +391,15 @@ TEST(ColourRecordsTest, HalftoneEquality)
 
 TEST(ColourRecordsTest, HalftoneAssignment)
 {
-    struct Case { int32_t mode, screen, text, graphics, wantMode, wantScreen, wantText, wantGraphics; };
+    struct Case
+    {
+        int32_t mode, screen, text, graphics, wantMode, wantScreen, wantText, wantGraphics;
+    };
     // The target starts with text 8 and graphics 8.
     const Case kCases[] = {
-        {4, 7, 0, 0, 4, 12, 8, 8},
-        {3, 2, 0, 0, 3, 3, 8, 8},
-        {9, 2, 0, 0, 1, 1, 8, 8},
-        {-1, 2, 0, 0, 1, 1, 8, 8},
-        {2, 4, 0, 0, 2, 4, 8, 8},
-        {0, 3, 0, 0, 0, 1, 8, 8},
-        {5, 1, 9, 7, 5, 1, 8, 7},
-        {5, 1, 9, 5, 5, 1, 6, 6},
-        {5, 1, 6, 7, 5, 1, 6, 7},
+        {4, 7, 0, 0, 4, 12, 8, 8}, {3, 2, 0, 0, 3, 3, 8, 8}, {9, 2, 0, 0, 1, 1, 8, 8},
+        {-1, 2, 0, 0, 1, 1, 8, 8}, {2, 4, 0, 0, 2, 4, 8, 8}, {0, 3, 0, 0, 0, 1, 8, 8},
+        {5, 1, 9, 7, 5, 1, 8, 7},  {5, 1, 9, 5, 5, 1, 6, 6}, {5, 1, 6, 7, 5, 1, 6, 7},
     };
     for (const Case& c : kCases)
     {
@@ -403,7 +429,10 @@ TEST(ColourRecordsTest, RangeRules)
     EXPECT_EQ(Assigned(bars)->m_eInfoBarPosition, 3);
     EXPECT_EQ(Assigned(bars)->m_eColorBarAlignment, 1);
 
-    struct Case { int32_t in, want; };
+    struct Case
+    {
+        int32_t in, want;
+    };
     for (const Case& c : {Case{150, 0}, Case{-100, -100}, Case{100, 100}, Case{-101, 0}})
     {
         CDataTypeBrightness brightness;

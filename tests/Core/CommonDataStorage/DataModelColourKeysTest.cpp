@@ -276,14 +276,13 @@ TEST_P(DataModelColourKeysTest, RefusedValueInABatchStillResolvesTheBatch)
     EXPECT_TRUE(store->m_transaction.IsCompleted());
 }
 
-
 TEST_P(DataModelColourKeysTest, MalformedValuesNeverThrow)
 {
     ExpectKeysSurviveMalformedValues(
-        store, {"Colour management", "ColorConversion", "colorTicket", "Brightness", "BrightnessValue", "Contrast",
-                "ContrastValue", "SpotColourMatching", "ColorMappingGroupName", "RgbRenderingIntent",
-                "CmykRenderingIntent", "RgbOverrule", "CmykOverrule", "RgbSourceProfile", "CmykSourceProfile",
-                "colorPreset", "ColorPresetFollow"});
+        store,
+        {"Colour management", "ColorConversion", "colorTicket", "Brightness", "BrightnessValue", "Contrast",
+         "ContrastValue", "SpotColourMatching", "ColorMappingGroupName", "RgbRenderingIntent", "CmykRenderingIntent",
+         "RgbOverrule", "CmykOverrule", "RgbSourceProfile", "CmykSourceProfile", "colorPreset", "ColorPresetFollow"});
     EXPECT_EQ(Item<CDataTypeBrightness>(DT_BRIGHTNESS).m_iValue, 0);
     EXPECT_EQ(Item<CDataTypeContrast>(DT_CONTRAST).m_iValue, 0);
 }

@@ -22,7 +22,8 @@ protected:
     void Layout(CDataTypeOrientation::EOrientation orientation, int32_t pagesPerSheet)
     {
         Change<CDataTypeOrientation>(DT_ORIENTATION, [&](CDataTypeOrientation& r) { r.m_eOrientation = orientation; });
-        Change<CDataTypePagesPerSheet>(DT_PAGES_PER_SHEET, [&](CDataTypePagesPerSheet& r) { r.m_ePagesPerSheet = pagesPerSheet; });
+        Change<CDataTypePagesPerSheet>(DT_PAGES_PER_SHEET,
+                                       [&](CDataTypePagesPerSheet& r) { r.m_ePagesPerSheet = pagesPerSheet; });
     }
     void Fold(int32_t type, int32_t largeSheetsOnly)
     {
@@ -63,8 +64,8 @@ TEST_F(DerivedProxiesTest, SheetOrientationTurnsForSideBySideLayouts)
     const auto edgeLong = TLQ550_CDataTypeProxyMediaBindingEdge::MEDIABINDINGEDGE_LONG;
     const auto edgeShort = TLQ550_CDataTypeProxyMediaBindingEdge::MEDIABINDINGEDGE_SHORT;
     const Case cases[] = {
-        {P, 0, sheetP, edgeLong}, {L, 0, sheetL, edgeLong},  {P, 1, sheetL, edgeLong}, {L, 1, sheetP, edgeLong},
-        {P, 2, sheetP, edgeLong}, {P, 3, sheetL, edgeLong},  {P, 7, sheetL, edgeLong}, {P, 9, sheetL, edgeShort},
+        {P, 0, sheetP, edgeLong},  {L, 0, sheetL, edgeLong},   {P, 1, sheetL, edgeLong},   {L, 1, sheetP, edgeLong},
+        {P, 2, sheetP, edgeLong},  {P, 3, sheetL, edgeLong},   {P, 7, sheetL, edgeLong},   {P, 9, sheetL, edgeShort},
         {P, 10, sheetP, edgeLong}, {P, 11, sheetL, edgeShort}, {P, 14, sheetL, edgeShort},
     };
     for (const Case& c : cases)
@@ -94,8 +95,8 @@ TEST_F(DerivedProxiesTest, ZFoldForLargeSheetsForcesTheLargeSheetSize)
     EXPECT_EQ(height, 2970);
 
     // The media size becomes an initiator of the open change set: the mark is set.
-    Change<CDataTypeMediaSize>(DT_MEDIA_SIZE, [](CDataTypeMediaSize& r) { SetFixedText(r.m_strMediaSize, L"A5"); },
-                               DS_COINITIATOR);
+    Change<CDataTypeMediaSize>(
+        DT_MEDIA_SIZE, [](CDataTypeMediaSize& r) { SetFixedText(r.m_strMediaSize, L"A5"); }, DS_COINITIATOR);
     EXPECT_EQ(TLQ550_CDataTypeMediaWidthProxy().ProxyGet(DataTypeBase::VALUETYPE_CURRENT, width), 3);
     EXPECT_EQ(TLQ550_CDataTypeMediaWidthProxy().ProxyGet(DataTypeBase::VALUETYPE_EFFECTIVE, width), 1);
     store->m_transaction.Complete(CTransaction::CompletionAction::ROLLBACK, true);
@@ -119,7 +120,8 @@ TEST_F(DerivedProxiesTest, MediaSizeNamedBeyondAnyNumberCountsAsUnknown)
     IDataModel* model = store;
     for (const Case& c : cases)
     {
-        ASSERT_TRUE(model->TrySetDataItems({{"mediaSizeSelection", L"MediaSizeExplicit"}, {"outputMediaSize", c.name}}));
+        ASSERT_TRUE(
+            model->TrySetDataItems({{"mediaSizeSelection", L"MediaSizeExplicit"}, {"outputMediaSize", c.name}}));
         for (auto valueType : {DataTypeBase::VALUETYPE_CURRENT, DataTypeBase::VALUETYPE_EFFECTIVE})
         {
             int width = -1;
@@ -158,7 +160,9 @@ TEST_F(DerivedProxiesTest, FoldingReallyApplied)
     for (const Case& c : cases)
     {
         Fold(c.type, c.largeOnly);
-        Change<CDataTypeMediaSize>(DT_MEDIA_SIZE, [&](CDataTypeMediaSize& r) { SetFixedText(r.m_strMediaSize, stringToWString(c.mediaSize)); });
+        Change<CDataTypeMediaSize>(DT_MEDIA_SIZE, [&](CDataTypeMediaSize& r) {
+            SetFixedText(r.m_strMediaSize, stringToWString(c.mediaSize));
+        });
         TLQ550_CDataTypeProxyFolding::EFoldingType fold = TLQ550_CDataTypeProxyFolding::FOLDING_GATE_FOLD;
         EXPECT_EQ(TLQ550_CDataTypeProxyFolding().GetCurrentValue(fold, "", c.valueType), c.status) << c.type;
         EXPECT_EQ(fold, c.want) << c.type;
@@ -216,7 +220,8 @@ TEST_F(DerivedProxiesTest, PunchSideFollowsTheBindingWhenPunchedAsBinding)
         Change<CDataTypeBindingEdge>(DT_BINDING_EDGE, [&](CDataTypeBindingEdge& r) { r.m_eBindingEdge = c.edge; });
         Layout(c.orientation, 0);
         TLQ550_CDataTypeProxyPunchSide::EPunchSide side = TLQ550_CDataTypeProxyPunchSide::PUNCHSIDE_BOTTOM;
-        EXPECT_EQ(TLQ550_CDataTypeProxyPunchSide().GetCurrentValue(side, "", DataTypeBase::VALUETYPE_CURRENT), c.status);
+        EXPECT_EQ(TLQ550_CDataTypeProxyPunchSide().GetCurrentValue(side, "", DataTypeBase::VALUETYPE_CURRENT),
+                  c.status);
         EXPECT_EQ(side, c.want) << c.position;
     }
 }
@@ -248,7 +253,8 @@ TEST_F(DerivedProxiesTest, JobTabsAndPageProgramme)
     program->m_sPageProgram.aPageProgramStepDataVector[0].eProcess = SPageProgramStepDataTag::PROCESS_TWO_SIDED;
     ASSERT_TRUE(store->setDataItem(DS_UI_INTERNAL, DT_PAGE_PROGRAMMER, *program));
     EXPECT_EQ(Documents::DetermineJobHasPageProgram(), 1);
-    program->m_sPageProgram.aPageProgramStepDataVector[0].eProcess = static_cast<SPageProgramStepDataTag::EProcessTag>(4);
+    program->m_sPageProgram.aPageProgramStepDataVector[0].eProcess =
+        static_cast<SPageProgramStepDataTag::EProcessTag>(4);
     ASSERT_TRUE(store->setDataItem(DS_UI_INTERNAL, DT_PAGE_PROGRAMMER, *program));
     EXPECT_EQ(Documents::DetermineJobHasPageProgram(), 0);
 }

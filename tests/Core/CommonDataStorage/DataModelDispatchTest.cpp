@@ -54,12 +54,9 @@ struct ReadCase
 TEST_F(DataModelDispatchTest, Reads)
 {
     const ReadCase cases[] = {
-        {"Contains tabs", true, L"No"},
-        {"Iterator", true, L"Next"},
-        {"No such key", false, L""},
-        {"contains tabs", false, L""},
-        {"ColorPresetFollow", false, L""},  // writable only
-        {"ComputerName", true, nullptr},    // free text: empty is fine
+        {"Contains tabs", true, L"No"},  {"Iterator", true, L"Next"},       {"No such key", false, L""},
+        {"contains tabs", false, L""},   {"ColorPresetFollow", false, L""},  // writable only
+        {"ComputerName", true, nullptr},                                     // free text: empty is fine
     };
     IDataModel* model = store;
     for (const ReadCase& c : cases)
@@ -79,7 +76,8 @@ TEST_F(DataModelDispatchTest, BatchReadCarriesOnPastAFailedKey)
     IDataModel* model = store;
     DataModelValues values;
     EXPECT_FALSE(model->TryGetDataItems({"Contains tabs", "Not a key", "ComputerName"}, values));
-    EXPECT_EQ(values, (DataModelValues{{"Contains tabs", L"No"}, {"Not a key", L""}, {"ComputerName", values["ComputerName"]}}));
+    EXPECT_EQ(values, (DataModelValues{
+                          {"Contains tabs", L"No"}, {"Not a key", L""}, {"ComputerName", values["ComputerName"]}}));
     values.clear();
     EXPECT_TRUE(model->TryGetDataItems({"Contains tabs", "ComputerName"}, values));
     EXPECT_TRUE(model->TryGetDataItems({}, values));
@@ -99,13 +97,10 @@ TEST_F(DataModelDispatchTest, Writes)
         bool ok;
     };
     const Case cases[] = {
-        {"MailboxEnabled", L"Yes", false},
-        {"MailboxEnabled", L"No", false},
-        {"Iterator", L"Previous", false},
-        {"Iterator", L"next", false},
-        {"Contains tabs", L"Yes", false},  // readable only
-        {"Not a key", L"1", false},
-        {"Document orientation", L"Sideways", true},  // result ignored
+        {"MailboxEnabled", L"Yes", false}, {"MailboxEnabled", L"No", false},
+        {"Iterator", L"Previous", false},  {"Iterator", L"next", false},
+        {"Contains tabs", L"Yes", false},                                                // readable only
+        {"Not a key", L"1", false},        {"Document orientation", L"Sideways", true},  // result ignored
         {"PrintDelivery", L"", false},  // refused: no output location of the printer
     };
     IDataModel* model = store;
@@ -118,7 +113,8 @@ TEST_F(DataModelDispatchTest, BatchWritesOneChangeSetResolvedByTheLastKey)
 {
     IDataModel* model = store;
     const std::size_t before = handler->calls.size();
-    EXPECT_TRUE(model->TrySetDataItems({{"binding edge", L"Short edge"}, {"Paper size", L"A5"}, {"NumberOfCopies", L"3"}}));
+    EXPECT_TRUE(
+        model->TrySetDataItems({{"binding edge", L"Short edge"}, {"Paper size", L"A5"}, {"NumberOfCopies", L"3"}}));
     ASSERT_EQ(handler->calls.size(), before + 1);
     const ResolveCall& call = handler->calls.back();
     EXPECT_EQ(call.eSource, DS_DIALOG);
@@ -141,10 +137,8 @@ TEST_F(DataModelDispatchTest, ABatchEndingInKeysThatWriteNothingIsStillResolvedA
     // any converter, so the brightness write must resolve and commit the batch.
     IDataModel* model = store;
     const std::size_t before = handler->calls.size();
-    EXPECT_FALSE(model->TrySetDataItems({{"BrightnessValue", L"3"},
-                                         {"Iterator", L"Previous"},
-                                         {"MailboxEnabled", L"Yes"},
-                                         {"zz not a key", L"1"}}));
+    EXPECT_FALSE(model->TrySetDataItems(
+        {{"BrightnessValue", L"3"}, {"Iterator", L"Previous"}, {"MailboxEnabled", L"Yes"}, {"zz not a key", L"1"}}));
     ASSERT_EQ(handler->calls.size(), before + 1);
     EXPECT_EQ(handler->calls.back().eSource, DS_DIALOG);
     EXPECT_EQ(handler->calls.back().eDataType, DT_BRIGHTNESS);

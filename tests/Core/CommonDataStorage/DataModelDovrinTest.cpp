@@ -38,9 +38,12 @@ TEST_F(DataModelDovrinTest, OutputLocationsOfTheDefaultConfiguration)
 {
     DynamicItemList rows;
     ASSERT_TRUE(store->TryGetDynamicItems("outputLocations", rows));
-    const std::vector<std::wstring> names = {L"Finisher_UpperOutputBin", L"Finisher_BasicBin",
-                                             L"StackerStapler_MainTray", L"StackerStapler_TopTray",
-                                             L"HCS2_1_Tray",             L"HCS2_2_Tray",
+    const std::vector<std::wstring> names = {L"Finisher_UpperOutputBin",
+                                             L"Finisher_BasicBin",
+                                             L"StackerStapler_MainTray",
+                                             L"StackerStapler_TopTray",
+                                             L"HCS2_1_Tray",
+                                             L"HCS2_2_Tray",
                                              L"HCS2_3_Tray"};
     ASSERT_EQ(rows.size(), names.size());
     for (std::size_t i = 0; i < rows.size(); ++i)

@@ -130,7 +130,7 @@ TEST_F(DataModelDynamicListsTest, EveryTonerRowStartsFresh)
         "TonerStatus", Rows({{{"TonerColor", L"TonerColorCyan"}, {"TonerState", L"TonerStateLow"}, {"TonerLevel", L"12"}},
                              {{"TonerColor", L"TonerColorBlack"}},
                              {{"TonerColor", L"TonerColorMagenta"}, {"TonerLevel", L"0"}}})));
-        // clang-format on
+    // clang-format on
     CDataTypeTonerStatus status;
     store->getDataItem(DT_TONER_STATUS, status);
     ASSERT_EQ(status.m_toners.size(), 3u);
@@ -141,9 +141,9 @@ TEST_F(DataModelDynamicListsTest, EveryTonerRowStartsFresh)
     EXPECT_EQ(status.m_toners[1].m_eState, 0);
     EXPECT_EQ(status.m_toners[1].m_iLevel, CDataTypeTonerStatus::kLevelNotReported);
     EXPECT_EQ(status.m_toners[2].m_iLevel, 0);
-    EXPECT_EQ(Show("TonerStatus"), (std::vector<Shown>{{L"", L"Cyan 12 %", {5162}},
-                                                       {L"", L"Black", {5150}},
-                                                       {L"", L"Magenta 0 %", {5210}}}));
+    EXPECT_EQ(
+        Show("TonerStatus"),
+        (std::vector<Shown>{{L"", L"Cyan 12 %", {5162}}, {L"", L"Black", {5150}}, {L"", L"Magenta 0 %", {5210}}}));
 }
 
 TEST_F(DataModelDynamicListsTest, RowsWithANumberThatDoesNotParseAreSkipped)
@@ -155,9 +155,12 @@ TEST_F(DataModelDynamicListsTest, RowsWithANumberThatDoesNotParseAreSkipped)
         std::wstring bad;
     };
     const Case cases[] = {
-        {"TonerStatus", "TonerLevel", L"12abc"},   {"TonerStatus", "TonerLevel", L""},
-        {"MediaStatus", "MediaTrayLevel", L"x"},   {"MediaStatus", "MediaTrayLevel", L"99999999999"},
-        {"StapleStatus", "StaplerID", L"1.5"},     {"DeviceStatus", "DeviceFailureID", L" 7"},
+        {"TonerStatus", "TonerLevel", L"12abc"},
+        {"TonerStatus", "TonerLevel", L""},
+        {"MediaStatus", "MediaTrayLevel", L"x"},
+        {"MediaStatus", "MediaTrayLevel", L"99999999999"},
+        {"StapleStatus", "StaplerID", L"1.5"},
+        {"DeviceStatus", "DeviceFailureID", L" 7"},
         {"DeviceStatus", "DeviceFailureID", std::wstring(L"7\0x", 3)},
     };
     for (const Case& c : cases)
@@ -191,7 +194,7 @@ TEST_F(DataModelDynamicListsTest, TrayRowsShowTheLevelUnlessUnknown)
                              {{"MediaDisplayName", L"Tray 2"}, {"MediaTrayLevel", L"0"}},
                              {{"MediaDisplayName", L"Tray 3"}, {"MediaTrayLevel", L"80"}},
                              {{"MediaTrayLevel", L"140"}}})));
-        // clang-format on
+    // clang-format on
     const std::vector<Shown> want = {{L"", L"Tray 1", {5036}},
                                      {L"", L"Tray 2 (0%)", {5036}},
                                      {L"", L"Tray 3 (80%)", {5036}},
@@ -234,10 +237,14 @@ TEST_F(DataModelDynamicListsTest, DeviceStatusSummary)
         const wchar_t* summary;
     };
     const Case cases[] = {
-        {{L"Unknown error", L"MRE"}, L"MRE"}, {{L"Power down", L"Unknown error"}, L"Power down"},
-        {{L"MRE", L"PE"}, L"PE"},             {{L"Unknown error"}, L"Unknown error"},
-        {{}, L"OK"},                          {{L"Bogus"}, L"OK"},
-        {{L"Power down"}, L"Power down"},     {{L"PE", L"Power down"}, L"PE"},
+        {{L"Unknown error", L"MRE"}, L"MRE"},
+        {{L"Power down", L"Unknown error"}, L"Power down"},
+        {{L"MRE", L"PE"}, L"PE"},
+        {{L"Unknown error"}, L"Unknown error"},
+        {{}, L"OK"},
+        {{L"Bogus"}, L"OK"},
+        {{L"Power down"}, L"Power down"},
+        {{L"PE", L"Power down"}, L"PE"},
     };
     for (const Case& c : cases)
     {
@@ -273,8 +280,11 @@ TEST_F(DataModelDynamicListsTest, ColourPresetsKeepRowOrderAndMarkTheDefault)
     ASSERT_TRUE(Model()->TrySetDynamicItems(
         "colorPresets",
         Rows({{{"ColorPresetName", L"Vivid"}, {"SpotColourMatching", L"Off"}, {"colorTicket", L"Default"}},
-              {{"ColorPresetName", L"Office"}, {"DefaultColorPreset", L""}, {"RgbRenderingIntent", L"Absolute"},
-               {"CmykOverrule", L"true"}, {"Halftone text", L"HalftoneVeryFine"}},
+              {{"ColorPresetName", L"Office"},
+               {"DefaultColorPreset", L""},
+               {"RgbRenderingIntent", L"Absolute"},
+               {"CmykOverrule", L"true"},
+               {"Halftone text", L"HalftoneVeryFine"}},
               {{"ColorPresetName", L"Proof"}, {"DefaultColorPreset", L"yes"}, {"colorTicket", L"Sepia"}}})));
     TLQ550_CDataTypeColorProfiles profiles;
     store->getDataItem(DT_COLOR_PROFILES, profiles);
@@ -293,7 +303,8 @@ TEST_F(DataModelDynamicListsTest, ColourPresetsKeepRowOrderAndMarkTheDefault)
                                      {L"", L"IDS_CUSTOM", {5812}}};
     EXPECT_EQ(Show("colorPresets"), want);
 
-    ASSERT_TRUE(Model()->TrySetDynamicItems("colorPresets", Rows({{{"ColorPresetName", L"A"}}, {{"ColorPresetName", L"B"}}})));
+    ASSERT_TRUE(
+        Model()->TrySetDynamicItems("colorPresets", Rows({{{"ColorPresetName", L"A"}}, {{"ColorPresetName", L"B"}}})));
     store->getDataItem(DT_COLOR_PROFILES, profiles);
     EXPECT_EQ(profiles.m_currentPreset.m_strName, L"A");
 
@@ -306,8 +317,8 @@ TEST_F(DataModelDynamicListsTest, ColourPresetsKeepRowOrderAndMarkTheDefault)
 TEST_F(DataModelDynamicListsTest, CatalogListsReplaceOnlyTheirOwnList)
 {
     ASSERT_TRUE(Model()->TrySetDynamicItems("ColorBarList", Rows({{{"ColorBar", L"Bar A"}}})));
-    ASSERT_TRUE(Model()->TrySetDynamicItems("InfoBarList",
-                                            Rows({{{"InfoBar", L"Info 1"}}, {{"ColorBar", L"ignored"}}, {{"InfoBar", L"Info 2"}}})));
+    ASSERT_TRUE(Model()->TrySetDynamicItems(
+        "InfoBarList", Rows({{{"InfoBar", L"Info 1"}}, {{"ColorBar", L"ignored"}}, {{"InfoBar", L"Info 2"}}})));
     ASSERT_TRUE(Model()->TrySetDynamicItems("RgbSourceProfiles", Rows({{{"RgbSourceProfile", L"AdobeRGB"}}})));
     EXPECT_EQ(Show("ColorBarList"), (std::vector<Shown>{{L"Bar A", L"Bar A", {5812}}}));
     EXPECT_EQ(Show("InfoBarList"),
@@ -350,7 +361,8 @@ TEST_F(DataModelDynamicListsTest, TemplatesAndPaperSizes)
     EXPECT_EQ(rows[0].first, L"/t/a.xml");
     EXPECT_EQ(rows[0].second.m_title, L"A");
     EXPECT_TRUE(rows[0].second.m_iconIds.empty());
-    EXPECT_EQ(rows[0].second.m_propertyBag, (Properties{{"PropertyReadOnly", L"Yes"}, {"PropertyTemplateIcon", L"icon-a"}}));
+    EXPECT_EQ(rows[0].second.m_propertyBag,
+              (Properties{{"PropertyReadOnly", L"Yes"}, {"PropertyTemplateIcon", L"icon-a"}}));
     EXPECT_EQ(rows[1].second.m_propertyBag.at("PropertyReadOnly"), L"No");
 
     CDataTypePaperSizesCollection sizes;
@@ -398,12 +410,18 @@ TEST_F(DataModelDynamicListsTest, ConfigurationModulesOfferTheirValues)
     EXPECT_EQ(rows[0].first, L"Finisher");
     EXPECT_EQ(rows[0].second.m_title, L"Finisher");
     EXPECT_TRUE(rows[0].second.m_iconIds.empty());
-    EXPECT_EQ(rows[0].second.m_propertyBag,
-              (Properties{{"CURRENT_KEY", L"Enable"}, {"0_ID", L"Disable"}, {"0_VALUE", L"Disable"},
-                          {"1_ID", L"Enable"}, {"1_VALUE", L"Enable"}}));
-    EXPECT_EQ(rows[1].second.m_propertyBag,
-              (Properties{{"CURRENT_KEY", L"2"}, {"0_ID", L"Disable"}, {"0_VALUE", L"Disable"}, {"1_ID", L"1"},
-                          {"1_VALUE", L"1"}, {"2_ID", L"2"}, {"2_VALUE", L"2"}}));
+    EXPECT_EQ(rows[0].second.m_propertyBag, (Properties{{"CURRENT_KEY", L"Enable"},
+                                                        {"0_ID", L"Disable"},
+                                                        {"0_VALUE", L"Disable"},
+                                                        {"1_ID", L"Enable"},
+                                                        {"1_VALUE", L"Enable"}}));
+    EXPECT_EQ(rows[1].second.m_propertyBag, (Properties{{"CURRENT_KEY", L"2"},
+                                                        {"0_ID", L"Disable"},
+                                                        {"0_VALUE", L"Disable"},
+                                                        {"1_ID", L"1"},
+                                                        {"1_VALUE", L"1"},
+                                                        {"2_ID", L"2"},
+                                                        {"2_VALUE", L"2"}}));
 }
 
 TEST_F(DataModelDynamicListsTest, MediaCatalogRows)
@@ -430,7 +448,8 @@ TEST_F(DataModelDynamicListsTest, MediaCatalogRows)
     EXPECT_EQ(rows[3].second.m_propertyBag.at("PropertyIsTabSheet"), L"Yes");
     EXPECT_EQ(rows[3].second.m_propertyBag.at("PropertyIsUserDefinedMedia"), L"Yes");
     TLQ550_CMedia parsed;
-    ASSERT_TRUE(parsed.SerializeFromString(stringFromWString(rows[3].second.m_propertyBag.at("PropertyMediaJsonDescription"))));
+    ASSERT_TRUE(
+        parsed.SerializeFromString(stringFromWString(rows[3].second.m_propertyBag.at("PropertyMediaJsonDescription"))));
     EXPECT_EQ(parsed, tabs);
 
     EXPECT_EQ(Get("filteredMediaCatalog").size(), 2u);

@@ -177,6 +177,5 @@ TEST_P(FinishingKeysTest, OffsetStackingAndSeparatorSheetsShareAnItem)
 TEST_P(FinishingKeysTest, MalformedValuesNeitherThrowNorLeaveAChangeSetOpen)
 {
     ExpectKeysSurviveMalformedValues(store, {"Binding", "SaddlePressStrength", "Punchhole", "Folding",
-                                             "First page inside", "TrimmingMethod", "OffsetStacked",
-                                             "SeparatorSheet"});
+                                             "First page inside", "TrimmingMethod", "OffsetStacked", "SeparatorSheet"});
 }

@@ -80,16 +80,25 @@ struct CodeCase
 };
 
 const CodeCase kCodeCases[] = {
-    {9, "Pages per sheet", L"4-up", 10},     {1, "Pages per sheet", L"4-up", 2},
-    {14, "Pages per sheet", L"4-up", 14},    {7, "Pages per sheet", L"1-up", 0},
-    {14, "Pages per sheet", L"1-up", 14},    {7, "Pages per sheet", L"2-up", 9},
-    {13, "Pages per sheet", L"16-up", 13},   {3, "Pages per sheet", L"Vek Booklet", 7},
+    {9, "Pages per sheet", L"4-up", 10},
+    {1, "Pages per sheet", L"4-up", 2},
+    {14, "Pages per sheet", L"4-up", 14},
+    {7, "Pages per sheet", L"1-up", 0},
+    {14, "Pages per sheet", L"1-up", 14},
+    {7, "Pages per sheet", L"2-up", 9},
+    {13, "Pages per sheet", L"16-up", 13},
+    {3, "Pages per sheet", L"Vek Booklet", 7},
     {14, "Pages per sheet", L"Vek Booklet", 7},
-    {12, "Layout", L"Same Up", 9},           {4, "Layout", L"Same Up", 12},
-    {0, "Layout", L"Same Up", 9},            {7, "Layout", L"Same Up", 9},
-    {14, "Layout", L"Multiple up", 1},       {11, "Layout", L"Multiple up", 3},
-    {4, "Layout", L"Multiple up", 4},        {9, "Layout", L"Multiple up", 1},
-    {13, "Layout", L"Normal", 0},            {2, "Layout", L"Same Up flipped", 14},
+    {12, "Layout", L"Same Up", 9},
+    {4, "Layout", L"Same Up", 12},
+    {0, "Layout", L"Same Up", 9},
+    {7, "Layout", L"Same Up", 9},
+    {14, "Layout", L"Multiple up", 1},
+    {11, "Layout", L"Multiple up", 3},
+    {4, "Layout", L"Multiple up", 4},
+    {9, "Layout", L"Multiple up", 1},
+    {13, "Layout", L"Normal", 0},
+    {2, "Layout", L"Same Up flipped", 14},
     {5, "Layout", L"multiple up", 5},
 };
 }  // namespace
@@ -161,7 +170,7 @@ TEST_P(LayoutKeysTest, UnknownKeywordLastInABatchStillResolvesTheBatch)
 
 TEST_P(LayoutKeysTest, MalformedValuesNeitherThrowNorLeaveAChangeSetOpen)
 {
-    ExpectKeysSurviveMalformedValues(store, {"NumberOfCopies", "Sort", "Plexity", "AsInDocument", "binding edge",
-                                             "Document orientation", "Layout", "Pages per sheet", "Booklet option",
-                                             "PageOrder"});
+    ExpectKeysSurviveMalformedValues(
+        store, {"NumberOfCopies", "Sort", "Plexity", "AsInDocument", "binding edge", "Document orientation", "Layout",
+                "Pages per sheet", "Booklet option", "PageOrder"});
 }

@@ -51,10 +51,8 @@ TEST_P(DataModelMediaKeysTest, MediaTypeUsed)
         int32_t selector;
         const wchar_t* jobMediaName;
     } kRows[] = {
-        {L"Custom media", 2, L"Custom stock"},
-        {L"Media catalog", 1, L"Custom stock"},
-        {L"Printer default media", 0, L"Automatic"},
-        {L"Custom Media", 0, L"Automatic"},
+        {L"Custom media", 2, L"Custom stock"},       {L"Media catalog", 1, L"Custom stock"},
+        {L"Printer default media", 0, L"Automatic"}, {L"Custom Media", 0, L"Automatic"},
         {L"Media catalog", 1, L"Automatic"},
     };
     for (const auto& row : kRows)
@@ -83,10 +81,7 @@ TEST_P(DataModelMediaKeysTest, MediaUsedById)
         int32_t selector;
         std::wstring used;
     } kRows[] = {
-        {L"-1", 0, before},
-        {L"abc", 0, before},
-        {L"12345", 0, before},
-        {StringOf(id), 1, StringOf(id)},
+        {L"-1", 0, before},       {L"abc", 0, before}, {L"12345", 0, before}, {StringOf(id), 1, StringOf(id)},
         {L"-1", 1, StringOf(id)},
     };
     for (const auto& row : kRows)

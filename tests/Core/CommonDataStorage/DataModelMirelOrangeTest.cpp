@@ -52,10 +52,10 @@ TEST_F(DataModelMirelOrangeTest, OutputLocationsOfTheDefaultConfiguration)
 {
     DynamicItemList rows;
     ASSERT_TRUE(store->TryGetDynamicItems("outputLocations", rows));
-    const std::vector<std::wstring> names = {
-        L"StackerStaplerQR_UpperTray", L"StackerStaplerQR_LowerTray", L"StackerStaplerQR_SaddleTray",
-        L"StackerL4_1_TopTray",        L"StackerL4_1_StackTray",      L"StackerL4_2_TopTray",
-        L"StackerL4_2_StackTray",      L"PerfectBinderN3_Tray"};
+    const std::vector<std::wstring> names = {L"StackerStaplerQR_UpperTray",  L"StackerStaplerQR_LowerTray",
+                                             L"StackerStaplerQR_SaddleTray", L"StackerL4_1_TopTray",
+                                             L"StackerL4_1_StackTray",       L"StackerL4_2_TopTray",
+                                             L"StackerL4_2_StackTray",       L"PerfectBinderN3_Tray"};
     ASSERT_EQ(rows.size(), names.size());
     for (std::size_t i = 0; i < rows.size(); ++i)
     {

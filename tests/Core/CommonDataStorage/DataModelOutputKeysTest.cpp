@@ -116,7 +116,6 @@ TEST_P(OutputKeysTest, ScaleFactorLeavesTheScaleType)
 
 TEST_P(OutputKeysTest, MalformedValuesNeitherThrowNorLeaveAChangeSetOpen)
 {
-    ExpectKeysSurviveMalformedValues(store, {"Order", "FeedEdge", "FaceUpDown", "HeaderUpDown", "Rotate180",
-                                             "Mirrored", "ScaleType", "ScaleFactor", "XImageAlignment",
-                                             "YImageAlignment"});
+    ExpectKeysSurviveMalformedValues(store, {"Order", "FeedEdge", "FaceUpDown", "HeaderUpDown", "Rotate180", "Mirrored",
+                                             "ScaleType", "ScaleFactor", "XImageAlignment", "YImageAlignment"});
 }

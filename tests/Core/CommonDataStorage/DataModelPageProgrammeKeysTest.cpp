@@ -150,7 +150,7 @@ TEST_P(PageProgrammeKeysTest, TextsThatDoNotParseAreRefused)
 
 TEST_P(PageProgrammeKeysTest, MalformedValuesNeitherThrowNorLeaveAChangeSetOpen)
 {
-    ExpectKeysSurviveMalformedValues(store, {"PageProgrammerEnabled", "Page programmer used",
-                                             "PageProgrammerDataTypeJSONString", "SerializedTabCaptionDataType",
-                                             "IsTabDuplexAllowed", "IsTabStapleAllowed"});
+    ExpectKeysSurviveMalformedValues(
+        store, {"PageProgrammerEnabled", "Page programmer used", "PageProgrammerDataTypeJSONString",
+                "SerializedTabCaptionDataType", "IsTabDuplexAllowed", "IsTabStapleAllowed"});
 }

@@ -104,6 +104,6 @@ TEST_P(PaperKeysTest, MediaSizeNameIsCutTo32Characters)
 
 TEST_P(PaperKeysTest, MalformedValuesNeitherThrowNorLeaveAChangeSetOpen)
 {
-    ExpectKeysSurviveMalformedValues(store, {"Paper size", "mediaSizeSelection", "outputMediaSize",
-                                             "MediaSizePolicy", "TrimSizeShortEdge", "TrimSizeLongEdge"});
+    ExpectKeysSurviveMalformedValues(store, {"Paper size", "mediaSizeSelection", "outputMediaSize", "MediaSizePolicy",
+                                             "TrimSizeShortEdge", "TrimSizeLongEdge"});
 }

@@ -99,8 +99,8 @@ TEST_F(PreviewKeysTest, BarAlignmentAndDefaultLocation)
         const wchar_t* text;
         int number;
     };
-    const Alignment alignments[] = {{L"TopAlignment", 2},    {L"LeftAlignment", 0},   {L"CenterAlignment", 1},
-                                    {L"RightAlignment", 2},  {L"BottomAlignment", 0}, {L"centeralignment", 0}};
+    const Alignment alignments[] = {{L"TopAlignment", 2},   {L"LeftAlignment", 0},   {L"CenterAlignment", 1},
+                                    {L"RightAlignment", 2}, {L"BottomAlignment", 0}, {L"centeralignment", 0}};
     for (const Alignment& a : alignments)
     {
         EXPECT_EQ(model.CalculateColorBarModelAlignment(a.text), a.number);
@@ -113,8 +113,13 @@ TEST_F(PreviewKeysTest, BarAlignmentAndDefaultLocation)
         int32_t alignment;
         const wchar_t* text;
     };
-    const View views[] = {{2, 2, L"TopAlignment"},  {3, 0, L"BottomAlignment"}, {0, 2, L"RightAlignment"},
-                          {1, 1, L"CenterAlignment"}, {1, 0, L"LeftAlignment"}, {4, 1, L""}, {0, 3, L""}};
+    const View views[] = {{2, 2, L"TopAlignment"},
+                          {3, 0, L"BottomAlignment"},
+                          {0, 2, L"RightAlignment"},
+                          {1, 1, L"CenterAlignment"},
+                          {1, 0, L"LeftAlignment"},
+                          {4, 1, L""},
+                          {0, 3, L""}};
     for (const View& v : views)
     {
         CDataTypeCIBars bars;
@@ -157,7 +162,8 @@ namespace
 TEST_F(PreviewKeysTest, SaddleStitchedJobWithoutBookletLayout)
 {
     IDataModel* model = store;
-    model->TrySetDataItems({{"Binding", L"StapleSaddle"}, {"Layout", L"Normal"}, {"Document orientation", L"Portrait"}});
+    model->TrySetDataItems(
+        {{"Binding", L"StapleSaddle"}, {"Layout", L"Normal"}, {"Document orientation", L"Portrait"}});
     DataModelValues inputs;
     model->TryGetDataItems({"Binding", "Layout"}, inputs);
     ASSERT_EQ(inputs["Binding"], L"StapleSaddle") << "finishing keys are not converted";

@@ -93,8 +93,7 @@ TEST_F(PrinterConfigurationTest, ModuleRowsWrittenBackSelectTheFinisherConfigura
                             Instances("HCS2_1", {"HCS2_1", "HCS2_2", "HCS2_3"}),
                             Options("Holmire", true, {"Kit_ROW$Kit_Extra", "Kit_US"})};
     capabilities.knownConfigurations = {"Engine$Finisher", "Engine$HCS2_1$HCS2_2", "Engine$Finisher$HCS2_1$HCS2_2",
-                                        "Engine$HCS2_1$Holmire$Kit_Extra$Kit_ROW",
-                                        "Engine$HCS2_1$HCS2_2$HCS2_3"};
+                                        "Engine$HCS2_1$Holmire$Kit_Extra$Kit_ROW", "Engine$HCS2_1$HCS2_2$HCS2_3"};
     struct Case
     {
         const char* name;

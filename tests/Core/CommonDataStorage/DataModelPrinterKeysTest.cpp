@@ -138,8 +138,8 @@ TEST_P(DataModelPrinterKeysTest, CurrentTemplate)
 
 TEST_P(DataModelPrinterKeysTest, MalformedValuesNeverThrow)
 {
-    ExpectKeysSurviveMalformedValues(store, {"HostName", "EnableSNMP", "SNMPCommunityName", "PrinterLocation",
-                                             "ProductName", "UILanguage"});
+    ExpectKeysSurviveMalformedValues(
+        store, {"HostName", "EnableSNMP", "SNMPCommunityName", "PrinterLocation", "ProductName", "UILanguage"});
     // The connection status is recorded without resolving, so it stands alone here.
     for (const std::wstring& value : FamilyModelTest::MalformedValuesForKeys())
         EXPECT_NO_THROW(Set("BidiConnectionStatus", value));

@@ -32,9 +32,10 @@ protected:
         StoreFixture::SetUp();
         UseFamily("Quarn");
         if (GetParam() == Selection::NoModelCode)
-            UseDriverSettings("<DeviceSpecificSettings>"
-                              "<Settings key=\"PSPEC_KEY_ILARGESHEETQTV4909VERSION\" value=\"1\"/>"
-                              "</DeviceSpecificSettings>");
+            UseDriverSettings(
+                "<DeviceSpecificSettings>"
+                "<Settings key=\"PSPEC_KEY_ILARGESHEETQTV4909VERSION\" value=\"1\"/>"
+                "</DeviceSpecificSettings>");
         Open(CDataTypePrinterModel::PRINTERTYPE_NONE);
         ISystemCapabilities* capabilities = CPrinterDriverSpecs::GetInstance()->m_pSystemCapabilities;
         ASSERT_NE(dynamic_cast<CQuarnCapabilities*>(capabilities), nullptr);
@@ -81,14 +82,12 @@ TEST_P(DataModelQuarnTest, OutputLocationsFollowTheCurrentConfiguration)
     EXPECT_EQ(OutputLocations(),
               (std::vector<std::wstring>{L"StackerStaplerQM_UpperTray", L"StackerStaplerQM_LowerTray",
                                          L"StackerStaplerQM_SaddleTray", L"ExternalFinisher_Tray", L"FolderW8_Tray",
-                                         L"StackerHCS3_1_TopTray", L"StackerHCS3_1_MainTray",
-                                         L"StackerHCS3_2_TopTray", L"StackerHCS3_2_MainTray",
-                                         L"PerfectBinderL4_Tray"}));
+                                         L"StackerHCS3_1_TopTray", L"StackerHCS3_1_MainTray", L"StackerHCS3_2_TopTray",
+                                         L"StackerHCS3_2_MainTray", L"PerfectBinderL4_Tray"}));
     UseFinisher("StackerJ2_1$StackerJ2_2");
-    EXPECT_EQ(OutputLocations(),
-              (std::vector<std::wstring>{L"StackerJ2_1_TopTray", L"StackerJ2_1_StackTray1", L"StackerJ2_1_StackTray2",
-                                         L"StackerJ2_2_TopTray", L"StackerJ2_2_StackTray1",
-                                         L"StackerJ2_2_StackTray2"}));
+    EXPECT_EQ(OutputLocations(), (std::vector<std::wstring>{L"StackerJ2_1_TopTray", L"StackerJ2_1_StackTray1",
+                                                            L"StackerJ2_1_StackTray2", L"StackerJ2_2_TopTray",
+                                                            L"StackerJ2_2_StackTray1", L"StackerJ2_2_StackTray2"}));
     UseFinisher("ExternalFinisher$StackerJ2_1");  // no configuration of the family
     EXPECT_TRUE(OutputLocations().empty());
 }

@@ -105,8 +105,8 @@ TEST_P(ResolutionKeysTest, ResolutionDeviceDefault)
 {
     CDataTypeResolution deviceDefault;
     ASSERT_TRUE(store->getDataItemDefault(DT_RESOLUTION, deviceDefault));
-    const wchar_t* other = deviceDefault.m_eResolution == CDataTypeResolution::RESOLUTION_300X300 ? L"600 x 600"
-                                                                                                  : L"300 x 300";
+    const wchar_t* other =
+        deviceDefault.m_eResolution == CDataTypeResolution::RESOLUTION_300X300 ? L"600 x 600" : L"300 x 300";
     ASSERT_TRUE(Set("Resolution", other));
     EXPECT_EQ(Get("ResolutionDeviceDefault"), L"false");
     EXPECT_TRUE(Set("ResolutionDeviceDefault", L"false"));
@@ -135,7 +135,7 @@ TEST_P(ResolutionKeysTest, HalftoneDeviceDefaultRestoresTheMode)
 
 TEST_P(ResolutionKeysTest, MalformedValuesNeitherThrowNorLeaveAChangeSetOpen)
 {
-    ExpectKeysSurviveMalformedValues(store, {"Resolution", "ResolutionDeviceDefault", "Halftone", "Halftone text",
-                                             "Halftone graphics", "HalftoneDeviceDefault", "Fattening",
-                                             "Minimum line width", "Image smoothing"});
+    ExpectKeysSurviveMalformedValues(
+        store, {"Resolution", "ResolutionDeviceDefault", "Halftone", "Halftone text", "Halftone graphics",
+                "HalftoneDeviceDefault", "Fattening", "Minimum line width", "Image smoothing"});
 }

@@ -72,7 +72,8 @@ protected:
     void DropCapabilities();
 
     FakeCapabilities capabilities;
-    ModelCapabilities modelCapabilities{{ResolutionOptions::RESOLUTION_600X600, ResolutionOptions::RESOLUTION_1200X1200}};
+    ModelCapabilities modelCapabilities{
+        {ResolutionOptions::RESOLUTION_600X600, ResolutionOptions::RESOLUTION_1200X1200}};
 
 private:
     ISystemCapabilities* m_savedCapabilities = nullptr;

@@ -94,9 +94,9 @@ TEST_P(DataModelWatermarkKeysTest, LongTextIsCutTo128Characters)
 
 TEST_P(DataModelWatermarkKeysTest, MalformedValuesNeverThrow)
 {
-    ExpectKeysSurviveMalformedValues(store, {"Watermark enabled", "Watermark text string", "Watermark angle",
-                                             "Watermark font size", "Watermark type", "Watermark color",
-                                             "Watermark first page only", "Watermark position"});
+    ExpectKeysSurviveMalformedValues(
+        store, {"Watermark enabled", "Watermark text string", "Watermark angle", "Watermark font size",
+                "Watermark type", "Watermark color", "Watermark first page only", "Watermark position"});
     EXPECT_GT(Item<CDataTypeWatermark>(DT_WATERMARK).m_iFontSize, 0);
 }
 

@@ -107,9 +107,8 @@ TEST_P(DataModelWorkflowKeysTest, ComputerNameGoesToBothItems)
 
 TEST_P(DataModelWorkflowKeysTest, MailboxAndAccountingFlags)
 {
-    EXPECT_EQ(Get("MailboxEnabled"), Item<CDataTypeEnableMailbox>(DT_ENABLE_MAILBOX).m_eMailboxDisabled == 0
-                                         ? L"true"
-                                         : L"false");
+    EXPECT_EQ(Get("MailboxEnabled"),
+              Item<CDataTypeEnableMailbox>(DT_ENABLE_MAILBOX).m_eMailboxDisabled == 0 ? L"true" : L"false");
     CDataTypeEnableMailbox mailbox;
     mailbox.m_eMailboxDisabled = 2;
     Put(DT_ENABLE_MAILBOX, mailbox);
@@ -125,9 +124,9 @@ TEST_P(DataModelWorkflowKeysTest, MailboxAndAccountingFlags)
 
 TEST_P(DataModelWorkflowKeysTest, MalformedValuesNeverThrow)
 {
-    ExpectKeysSurviveMalformedValues(store, {"JobName", "OperatorNote", "RecipientName", "Label", "Destination",
-                                             "MailBoxName", "ComputerName", "AccountingEnabled", "AccountingId",
-                                             "AccountingCostCentre", "AccountingCustom"});
+    ExpectKeysSurviveMalformedValues(
+        store, {"JobName", "OperatorNote", "RecipientName", "Label", "Destination", "MailBoxName", "ComputerName",
+                "AccountingEnabled", "AccountingId", "AccountingCostCentre", "AccountingCustom"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Families, DataModelWorkflowKeysTest, ::testing::ValuesIn(kModelFamilies), ModelFamilyName);

@@ -51,9 +51,8 @@ TEST_F(DataModelX7Q3Test, OutputLocationsOfTheDefaultConfiguration)
     DynamicItemList rows;
     ASSERT_TRUE(store->TryGetDynamicItems("outputLocations", rows));
     const std::vector<std::wstring> names = {
-        L"StackerStaplerQZ_UpperTray", L"StackerStaplerQZ_LowerTray", L"StackerStaplerQZ_SaddleTray",
-        L"FolderW8_Tray",              L"StackerHCS3_1_TopTray",      L"StackerHCS3_1_MainTray",
-        L"PerfectBinderH6_Tray"};
+        L"StackerStaplerQZ_UpperTray", L"StackerStaplerQZ_LowerTray", L"StackerStaplerQZ_SaddleTray", L"FolderW8_Tray",
+        L"StackerHCS3_1_TopTray",      L"StackerHCS3_1_MainTray",     L"PerfectBinderH6_Tray"};
     ASSERT_EQ(rows.size(), names.size());
     for (std::size_t i = 0; i < rows.size(); ++i)
     {

@@ -146,7 +146,11 @@ TEST_F(ColourPresetTest, MatchPrefersThePresetNamedLikeTheColourMode)
     EXPECT_FALSE(store->GetColorPresetMatchingCurrentSettings(found));
     ASSERT_TRUE(store->SetCustomColorPresetSettings(L"Office", DS_DIALOG));
 
-    struct Case { const wchar_t* mode; const wchar_t* want; };
+    struct Case
+    {
+        const wchar_t* mode;
+        const wchar_t* want;
+    };
     const Case kCases[] = {{L"Brochure", L"Brochure"}, {L"Office", L"Office"}, {L"Other", L"Office"}};
     for (const Case& c : kCases)
     {
@@ -182,8 +186,7 @@ TEST_F(ColourPresetTest, SetWritesTheFourItemsAsOneChangeSet)
     EXPECT_EQ(halftone.m_eHalftoneMode, TLQ550_CDataTypeHalftone::HALFTONEMODE_TEXT_GRAPHICS);
     EXPECT_EQ(halftone.m_eHalftoneText, TLQ550_CDataTypeHalftone::HALFTONE_FINE);
     EXPECT_EQ(halftone.m_eHalftoneGraphics, TLQ550_CDataTypeHalftone::HALFTONE_FINE);
-    EXPECT_EQ(GetFixedText(Read<CDataTypeSpotColour>(store, DT_SPOT_COLOUR).m_strColorMappingGroupName),
-              L"Corporate");
+    EXPECT_EQ(GetFixedText(Read<CDataTypeSpotColour>(store, DT_SPOT_COLOUR).m_strColorMappingGroupName), L"Corporate");
     EXPECT_EQ(GetFixedText(Read<CDataTypeICCWorkflow>(store, DT_ICC_WORKFLOW).m_strRgbSourceProfile), L"AdobeRGB");
 }
 

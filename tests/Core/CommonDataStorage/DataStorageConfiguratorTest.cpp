@@ -26,8 +26,12 @@ std::unique_ptr<T> Default(TLQ550_DataStorage* store, DATATYPE key)
 std::string Driver(const std::string& modelCode, const std::string& largeSheetVersion)
 {
     return "<DeviceSpecificSettings>"
-           "<Settings key=\"PSPEC_KEY_CSPRINTERMODELNAME\" value=\"" + modelCode + "\"/>"
-           "<Settings key=\"PSPEC_KEY_ILARGESHEETQTV4909VERSION\" value=\"" + largeSheetVersion + "\"/>"
+           "<Settings key=\"PSPEC_KEY_CSPRINTERMODELNAME\" value=\"" +
+           modelCode +
+           "\"/>"
+           "<Settings key=\"PSPEC_KEY_ILARGESHEETQTV4909VERSION\" value=\"" +
+           largeSheetVersion +
+           "\"/>"
            "</DeviceSpecificSettings>";
 }
 
@@ -202,7 +206,12 @@ TEST_F(ConfiguratorTest, TemporaryMediaAndCovers)
 
 TEST_F(ConfiguratorTest, LocaleDecidesThePaperSize)
 {
-    struct Case { const char* lang; const wchar_t* name; int32_t id; };
+    struct Case
+    {
+        const char* lang;
+        const wchar_t* name;
+        int32_t id;
+    };
     const Case kCases[] = {
         {"de_DE.UTF-8", L"A4", 9},
         {"en_US.UTF-8", L"Letter 8.5x11", 1},
@@ -227,7 +236,11 @@ TEST_F(ConfiguratorTest, LocaleDecidesThePaperSize)
 
 TEST_F(ConfiguratorTest, LargeSheetThresholdFollowsTheStandardVersion)
 {
-    struct Case { const char* version; double want; };
+    struct Case
+    {
+        const char* version;
+        double want;
+    };
     for (const Case& c : {Case{"2", 3900.0}, Case{"3", 3640.0}, Case{"4", 3640.0}})
     {
         UseDriverSettings(Driver("QRNX", c.version));
@@ -239,7 +252,11 @@ TEST_F(ConfiguratorTest, LargeSheetThresholdFollowsTheStandardVersion)
 
 TEST_F(ConfiguratorTest, TabStaplingByPrinterType)
 {
-    struct Case { CDataTypePrinterModel::EPrinterType type; int32_t want; };
+    struct Case
+    {
+        CDataTypePrinterModel::EPrinterType type;
+        int32_t want;
+    };
     const Case kCases[] = {{CDataTypePrinterModel::PRINTERTYPE_NONE, 1},
                            {CDataTypePrinterModel::PRINTERTYPE_TARNLINE, 0},
                            {CDataTypePrinterModel::PRINTERTYPE_CORVANE, 1},

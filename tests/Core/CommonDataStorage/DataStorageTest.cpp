@@ -27,8 +27,8 @@ using DataStorageTest = StoreFixture;
 TEST_F(DataStorageTest, EveryKeyWithAValueClassButOneHasAnItem)
 {
     EXPECT_EQ(store->GetNumberOfDataItems(), 108u);
-    const std::set<int> noItem = {0, 1, 2, 3, 4, 6, 18, 21, 23, 30, 31, 32, 37, 54, 55, 62, 70, 71, 74,
-                                  81, 98, 112, 121, 125, 132, 200};
+    const std::set<int> noItem = {0,  1,  2,  3,  4,  6,  18, 21, 23,  30,  31,  32,  37,
+                                  54, 55, 62, 70, 71, 74, 81, 98, 112, 121, 125, 132, 200};
     for (int key = 0; key <= 200; ++key)
         EXPECT_EQ(store->HasDataItem(static_cast<DATATYPE>(key)), noItem.count(key) == 0 && key <= 131) << key;
 }
@@ -111,11 +111,11 @@ TEST_F(DataStorageTest, WhatEachSourceDoesWithAChange)
     struct Case
     {
         DATASRC source;
-        bool resolved;      // the handler is asked
-        bool notified;      // the item's observer is told by the write
-        bool leftOpen;      // a transaction is open afterwards
-        bool defaultToo;    // the default takes the value
-        bool undoable;      // an undo afterwards brings the old value back
+        bool resolved;    // the handler is asked
+        bool notified;    // the item's observer is told by the write
+        bool leftOpen;    // a transaction is open afterwards
+        bool defaultToo;  // the default takes the value
+        bool undoable;    // an undo afterwards brings the old value back
     };
     const Case kCases[] = {
         {DS_CONSTRAINT, false, true, false, false, true},
@@ -223,7 +223,12 @@ TEST_F(DataStorageTest, CommitNotifiesEveryLoggedWriteAndUndoRestoresOnce)
 
 TEST_F(DataStorageTest, RefusedChangeSetRollsBackInKeyOrder)
 {
-    struct Case { ResolverResultEnum result; bool constraintFlag; bool unicodeFlag; };
+    struct Case
+    {
+        ResolverResultEnum result;
+        bool constraintFlag;
+        bool unicodeFlag;
+    };
     const Case kCases[] = {
         {RESOLVERRESULT_NO_SOLUTION, true, false},
         {RESOLVERRESULT_NO_SOLUTION_MIXED_ARCHITECTURE, false, true},
@@ -379,7 +384,14 @@ TEST_F(DataStorageTest, BackupReadsNewestOrOldest)
 {
     store->setDataItem(DS_COINITIATOR, DT_COPY, Copies(2));
     store->setDataItem(DS_COINITIATOR, DT_COPY, Copies(3));
-    struct Case { const char* what; DATATYPE key; bool newest; bool ok; int32_t want; };
+    struct Case
+    {
+        const char* what;
+        DATATYPE key;
+        bool newest;
+        bool ok;
+        int32_t want;
+    };
     const Case kCases[] = {
         {"newest", DT_COPY, true, true, 2},
         {"oldest", DT_COPY, false, true, 1},
@@ -442,9 +454,9 @@ TEST_F(DataStorageTest, ResetOfEveryItem)
     EXPECT_TRUE(store->setDataItemToDefault(DS_INIT, DT_ALL));
     EXPECT_EQ(CurrentCopies(store), 1);
     EXPECT_EQ(observer.calls, (std::vector<Call>{{DS_INIT, DT_COPY}}));
-    EXPECT_EQ(GetFixedText(Read<CDataTypeBidiPrinterInformation>(store, DT_BIDI_PRINTER_INFORMATION)
-                               .m_strPrinterLocation),
-              L"Hall 2");
+    EXPECT_EQ(
+        GetFixedText(Read<CDataTypeBidiPrinterInformation>(store, DT_BIDI_PRINTER_INFORMATION).m_strPrinterLocation),
+        L"Hall 2");
     EXPECT_TRUE(store->m_transaction.IsStarted());
     EXPECT_TRUE(store->m_transaction.GetChanges().empty());
     handler->Enable();
@@ -600,8 +612,7 @@ TEST_F(DataStorageTest, AnObserversWriteDuringACommitJoinsItAndIsResolvedOnce)
         EXPECT_EQ(store->setDataItem(DS_DIALOG, DT_DUPLEX, simplex), c.outer);
         // One resolution of the change, one of the observer's answer: no nesting.
         ASSERT_EQ(handler->calls.size(), before + 2);
-        EXPECT_EQ(handler->calls[before + 1].log,
-                  (std::vector<DATATYPE>{DT_DUPLEX, DT_COPY}));
+        EXPECT_EQ(handler->calls[before + 1].log, (std::vector<DATATYPE>{DT_DUPLEX, DT_COPY}));
         EXPECT_EQ(CurrentCopies(store), c.copies);
         EXPECT_EQ(Read<CDataTypeDuplex>(store, DT_DUPLEX).m_eDuplex, c.duplex);
         EXPECT_EQ(GlobalActions(store).m_bConstraintDialog, c.outer ? 0 : 1);

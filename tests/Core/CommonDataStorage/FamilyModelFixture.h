@@ -74,10 +74,7 @@ protected:
     }
 
     // One key as one batch, as a pane or the filter writes it.
-    bool Set(const std::string& key, const std::wstring& value)
-    {
-        return store->TrySetDataItems({{key, value}});
-    }
+    bool Set(const std::string& key, const std::wstring& value) { return store->TrySetDataItems({{key, value}}); }
 
     std::wstring Get(const std::string& key) const
     {

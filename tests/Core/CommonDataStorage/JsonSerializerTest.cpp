@@ -69,7 +69,14 @@ TEST(JsonSerializerTest, EmptyVectorIsWrittenAsNullAndReadBackEmpty)
 
 TEST(JsonSerializerTest, MemberKindsAsRead)
 {
-    struct Case { const char* what; const char* text; bool ok; std::vector<int> wantIcons; size_t wantBag; };
+    struct Case
+    {
+        const char* what;
+        const char* text;
+        bool ok;
+        std::vector<int> wantIcons;
+        size_t wantBag;
+    };
     // The row starts with icons {1, 2} and one property.
     const Case kCases[] = {
         {"vector holds a number", R"({"iconIds": 5})", true, {1, 2}, 0},
@@ -120,7 +127,12 @@ public:
 
 TEST(JsonSerializerTest, AListReadAtMostTakesItsFirstElementsAndIgnoresTheRest)
 {
-    struct Case { const char* text; bool accepted; std::vector<int> want; };
+    struct Case
+    {
+        const char* text;
+        bool accepted;
+        std::vector<int> want;
+    };
     const Case kCases[] = {
         {R"({"list": [1, 2, 3, 4, 5]})", true, {1, 2}},
         {R"({"list": [7]})", true, {7}},
@@ -156,8 +168,9 @@ TEST(JsonSerializerTest, DynamicRowsAsOneMemberObjects)
     std::vector<std::pair<std::wstring, ViewModelDynamicItem>> rows = {{L"StackerJ2", row}};
     JsonSerializer writer(JsonSerializer::MODE_WRITE);
     writer.Serialize("ConfigurationModulesValues", rows);
-    EXPECT_EQ(Compact(writer.GetValue()),
-              R"({"ConfigurationModulesValues":[{"StackerJ2":{"iconIds":[3,4],"propertBag":{"Value":"Enable"},"title":"Stacker"}}]})");
+    EXPECT_EQ(
+        Compact(writer.GetValue()),
+        R"({"ConfigurationModulesValues":[{"StackerJ2":{"iconIds":[3,4],"propertBag":{"Value":"Enable"},"title":"Stacker"}}]})");
 
     std::vector<std::pair<std::wstring, ViewModelDynamicItem>> back;
     JsonSerializer reader(writer.GetValue(), JsonSerializer::MODE_READ);
@@ -181,7 +194,12 @@ TEST(JsonSerializerTest, StyledTextForm)
 
 TEST(JsonSerializerTest, ShortScalarArraysStayOnOneLine)
 {
-    struct Case { const char* what; size_t icons; bool oneLine; };
+    struct Case
+    {
+        const char* what;
+        size_t icons;
+        bool oneLine;
+    };
     const Case kCases[] = {
         {"two numbers", 2, true},
         {"line of 71 columns", 23, true},
@@ -241,8 +259,13 @@ TEST(MediaJsonTest, WrongTypeLeavesTheRecordUnchanged)
 
 TEST(MediaJsonTest, CycleLengthIsClampedWhereItIsRead)
 {
-    struct Case { bool tab; int cycle; int want; };
-    const Case kCases[] = {{true, 0, 1}, {true, -4, 1}, {true, 5, 5}, {true, 100000, 999},
+    struct Case
+    {
+        bool tab;
+        int cycle;
+        int want;
+    };
+    const Case kCases[] = {{true, 0, 1},  {true, -4, 1},  {true, 5, 5}, {true, 100000, 999},
                            {false, 0, 0}, {false, -1, 0}, {false, 3, 3}};
     for (const Case& c : kCases)
     {
@@ -342,7 +365,10 @@ TEST(PageProgrammerTest, NumberOfStepsAndCopyRules)
     EXPECT_EQ(programme->getNumberOfSteps(), 250);
 
     SPageProgramStepDataTag& step = programme->m_sPageProgram.aPageProgramStepDataVector[0];
-    struct Case { int cover, process, staple, offset, wantCover, wantProcess, wantStaple, wantOffset; };
+    struct Case
+    {
+        int cover, process, staple, offset, wantCover, wantProcess, wantStaple, wantOffset;
+    };
     const Case kCases[] = {{5, -1, 6, 4, 0, -1, 6, 0}, {2, 7, -2, -1, 2, 0, 0, -1}, {-1, 6, -1, 3, 0, 6, -1, 3}};
     for (const Case& c : kCases)
     {
@@ -385,7 +411,15 @@ TEST(TabCaptionJsonTest, WriteReadWriteGivesTheSameText)
 
 TEST(TabCaptionJsonTest, ReadingCutsAndClamps)
 {
-    struct Case { const char* what; const char* text; int wantCaptions; int wantSetSize; size_t wantFirst; size_t wantFont; };
+    struct Case
+    {
+        const char* what;
+        const char* text;
+        int wantCaptions;
+        int wantSetSize;
+        size_t wantFirst;
+        size_t wantFont;
+    };
     const std::string longCaption(100, 'c');
     const std::string longFont(50, 'f');
     const std::string cut = R"({"m_pstrCaptions": [")" + longCaption + R"("], "m_strSelectedFont": ")" + longFont +

@@ -42,7 +42,7 @@ void ScriptableConstraintHandler::Disable()
 }
 
 ResolverResultEnum ScriptableConstraintHandler::Resolve(TLQ550_DataStorage* pDataStorage, DATASRC eSource,
-                                                       DATATYPE eDataType, std::string configuration)
+                                                        DATATYPE eDataType, std::string configuration)
 {
     if (!enabled)
         return RESOLVERRESULT_DISABLED;

@@ -21,10 +21,7 @@ public:
     {
         DATASRC eSource;
         DATATYPE eDataType;
-        bool operator==(const Call& other) const
-        {
-            return eSource == other.eSource && eDataType == other.eDataType;
-        }
+        bool operator==(const Call& other) const { return eSource == other.eSource && eDataType == other.eDataType; }
     };
     mutable std::vector<Call> calls;
     mutable std::function<void(DATASRC, DATATYPE)> onUpdate;

@@ -53,7 +53,11 @@ void ExpectSame(const Json::Value& value, const std::string& what)
 
 TEST(StyledJsonWriterTest, TextsAsJsonWritesThem)
 {
-    struct Case { const char* what; const char* json; };
+    struct Case
+    {
+        const char* what;
+        const char* json;
+    };
     const Case kCases[] = {
         // clang-format off
         {"null", "null"},
@@ -84,7 +88,12 @@ TEST(StyledJsonWriterTest, TextsAsJsonWritesThem)
 TEST(StyledJsonWriterTest, ArraysOnOneLineOrSeveral)
 {
     // One line below 74 columns and 25 elements, several lines from there.
-    struct Case { const char* what; std::size_t n; Json::Value element; };
+    struct Case
+    {
+        const char* what;
+        std::size_t n;
+        Json::Value element;
+    };
     const Case kCases[] = {
         {"23 small numbers", 23, Json::Value(7)},
         {"24 small numbers reach the margin", 24, Json::Value(7)},
@@ -122,9 +131,9 @@ TEST(StyledJsonWriterTest, BytesOfAnyKindInTexts)
 
 TEST(StyledJsonWriterTest, RealsThatAreNoNumbers)
 {
-    for (double real : {std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
-                        std::nan(""), std::numeric_limits<double>::denorm_min(),
-                        std::numeric_limits<double>::max(), -std::numeric_limits<double>::lowest()})
+    for (double real : {std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(), std::nan(""),
+                        std::numeric_limits<double>::denorm_min(), std::numeric_limits<double>::max(),
+                        -std::numeric_limits<double>::lowest()})
         ExpectSame(Json::Value(real), std::to_string(real));
 }
 
@@ -145,8 +154,8 @@ TEST(StyledJsonWriterTest, TheStoredSettingsValues)
     for (int i = 0; i < CDataTypeTabCaption::kMaxCaptions; ++i)
         texts.push_back(L"Chapter " + std::to_wstring(i) + L"\n\u00fcber \"quoted\"");
     captions->setCaptionsFormSerialization(texts);
-    for (ISerializedObject* object : {static_cast<ISerializedObject*>(programme.get()),
-                                      static_cast<ISerializedObject*>(captions.get())})
+    for (ISerializedObject* object :
+         {static_cast<ISerializedObject*>(programme.get()), static_cast<ISerializedObject*>(captions.get())})
     {
         JsonSerializer writer(JsonSerializer::MODE_WRITE);
         object->Serialize(writer);

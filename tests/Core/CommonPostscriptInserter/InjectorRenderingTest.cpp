@@ -28,13 +28,17 @@ using Step = ProgrammeRecordStep;
 
 // Watermark settings (off unless given) and a page programme (unused unless given).
 MapDataModel Settings(std::vector<std::pair<std::string, std::wstring>> watermark, const std::vector<Step>& steps,
-                       const std::vector<std::wstring>& captions)
+                      const std::vector<std::wstring>& captions)
 {
     MapDataModel model;
-    model.values = {{"Watermark enabled", L"Disabled"},     {"Watermark position", L"Print on background"},
-                    {"Watermark first page only", L"No"},   {"Watermark text string", L"DRAFT"},
-                    {"Watermark font size", L"60"},         {"Watermark angle", L"0"},
-                    {"Watermark color", L"Gray"},           {"Watermark type", L"Single"},
+    model.values = {{"Watermark enabled", L"Disabled"},
+                    {"Watermark position", L"Print on background"},
+                    {"Watermark first page only", L"No"},
+                    {"Watermark text string", L"DRAFT"},
+                    {"Watermark font size", L"60"},
+                    {"Watermark angle", L"0"},
+                    {"Watermark color", L"Gray"},
+                    {"Watermark type", L"Single"},
                     {"Page programmer used", steps.empty() ? L"No" : L"Yes"}};
     for (const auto& kv : watermark)
         model.values[kv.first] = kv.second;
@@ -56,7 +60,8 @@ std::string Document(int pages, bool paintWhite, bool headerComments = true)
 {
     std::string ps = "%!PS-Adobe-3.0\n";
     if (headerComments)
-        ps += "%%Pages: " + std::to_string(pages) + "\n%%EndComments\n%%BeginProlog\n/Paint { 1 setgray clippath fill } "
+        ps += "%%Pages: " + std::to_string(pages) +
+              "\n%%EndComments\n%%BeginProlog\n/Paint { 1 setgray clippath fill } "
               "def\n%%EndProlog\n%%BeginSetup\n%%EndSetup\n";
     else
         ps += "/Paint { 1 setgray clippath fill } def\n";
@@ -137,8 +142,8 @@ TEST(InjectorRenderingTest, WatermarkInkWhereItBelongs)
     for (const Case& c : kCases)
     {
         MapDataModel model = Settings(c.settings, {}, {});
-        const GhostscriptResult r =
-            Render(model, Document(static_cast<int>(c.marked.size()), c.paintWhite, c.headerComments), folder.path(), "wm");
+        const GhostscriptResult r = Render(
+            model, Document(static_cast<int>(c.marked.size()), c.paintWhite, c.headerComments), folder.path(), "wm");
         ExpectClean(r, c.name);
         ASSERT_EQ(r.pages.size(), c.marked.size()) << c.name;
         for (std::size_t p = 0; p < c.marked.size(); ++p)
@@ -188,8 +193,7 @@ TEST(InjectorRenderingTest, TabSheetsAtTheTabSizeWithTheirCaptions)
     }
     {
         // A tab sheet inserted before page 2: four pages out of three.
-        MapDataModel model =
-            Settings({}, {{0, 1, 1, kPlain}, {4, 2, 2, kTab}, {0, 2, 3, kPlain}}, {L"Section 2"});
+        MapDataModel model = Settings({}, {{0, 1, 1, kPlain}, {4, 2, 2, kTab}, {0, 2, 3, kPlain}}, {L"Section 2"});
         const GhostscriptResult r = Render(model, Document(3, false), folder.path(), "inserted");
         ExpectClean(r, "inserted tab sheet");
         ASSERT_EQ(r.pages.size(), 4u) << r.output;

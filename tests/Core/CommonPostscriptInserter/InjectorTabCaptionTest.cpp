@@ -23,7 +23,7 @@ const TLQ550_CMedia kPlain(L"Plain", L"Plain", L"White", 2100, 2970, 80, 0, 1, f
 using Step = ProgrammeRecordStep;
 
 MapDataModel Programme(const std::vector<Step>& steps, const std::vector<std::wstring>& captions,
-                        const wchar_t* used = L"Yes")
+                       const wchar_t* used = L"Yes")
 {
     const auto programme = ProgrammeRecord(steps);
     auto value = std::make_unique<CDataTypeTabCaption>();
@@ -105,8 +105,9 @@ void ExpectTabs(const InjectorTabCaption& injector, const std::vector<Tab>& want
     }
 }
 
-const char kSelectTab[] = "%%BeginFeature: *Select Tab inclusive\r\n/setmedia where {pop <</PageSize [632 841]>> "
-                          "setmedia} {<</PageSize [632 841] >> setpagedevice} ifelse\r\n%%EndFeature\r\n";
+const char kSelectTab[] =
+    "%%BeginFeature: *Select Tab inclusive\r\n/setmedia where {pop <</PageSize [632 841]>> "
+    "setmedia} {<</PageSize [632 841] >> setpagedevice} ifelse\r\n%%EndFeature\r\n";
 const char kCaptionStart[] = "\r\nuserdict begin /BeforeTabCaption save def\r\ninitgraphics\r\n";
 const char kProcedures[] = "/setmedia systemdict /setpagedevice get def\r\n";
 const char kSheetOfItsOwn[] = "%%Process Sheet Frontside needed for Tabcaption.\r\nshowpage\r\n";
@@ -124,7 +125,12 @@ TEST(InjectorTabCaptionTest, NothingWithoutThePageProgramme)
 
 TEST(InjectorTabCaptionTest, SheetListOfTheProgramme)
 {
-    struct Case { const char* name; std::vector<Step> steps; std::vector<Tab> tabs; };
+    struct Case
+    {
+        const char* name;
+        std::vector<Step> steps;
+        std::vector<Tab> tabs;
+    };
     const Case kCases[] = {
         // clang-format off
         {"simplex tabs", {{0, 1, 3, kTab}}, {{1, 0}, {2, 1}, {3, 2}}},
@@ -294,7 +300,12 @@ TEST(InjectorTabCaptionTest, ProgrammesThatRepeatOrHaveNoSetSizeEnd)
 {
     TLQ550_CMedia noSetSize = kTab;
     noSetSize.m_iCycleLength = 0;
-    struct Case { const char* name; std::vector<Step> steps; int captionsAtLeast; };
+    struct Case
+    {
+        const char* name;
+        std::vector<Step> steps;
+        int captionsAtLeast;
+    };
     const Case kCases[] = {
         {"one repeating step", {{0, 1, 2, kTab, 1}}, 2},
         {"a repeated cycle of inserted sheets only", {{4, 1, 2, kTab, 1}}, 1},
@@ -327,8 +338,7 @@ TEST(InjectorTabCaptionTest, ACaptionThatCannotBeDrawnLeavesTheTabBlank)
     EXPECT_EQ(Count(run.pages[0], "BeforeTabCaption"), 0) << run.pages[0];
     EXPECT_EQ(Count(run.pages[0], "xxxx"), 0);
     EXPECT_NE(run.pages[0].find("Select Tab inclusive"), std::string::npos);
-    EXPECT_NE(log.find("ERROR: cupsfilter - tab caption 0 of sheet 1 could not be rendered"), std::string::npos)
-        << log;
+    EXPECT_NE(log.find("ERROR: cupsfilter - tab caption 0 of sheet 1 could not be rendered"), std::string::npos) << log;
 }
 
 TEST(InjectorTabCaptionTest, ASheetLongerThanTheEngineIsDescribedTurned)
@@ -347,7 +357,13 @@ TEST(InjectorTabCaptionTest, MediaKeyAndReplace)
 {
     EXPECT_EQ(InjectorTabCaption::MediaKey(TLQ550_CMedia()), 0);
     EXPECT_NE(InjectorTabCaption::MediaKey(kTab), InjectorTabCaption::MediaKey(kPlain));
-    struct Case { const char* text; const char* search; const char* replacement; const char* want; };
+    struct Case
+    {
+        const char* text;
+        const char* search;
+        const char* replacement;
+        const char* want;
+    };
     const Case kCases[] = {
         {"a%%Xb%%X", "%%X", "1 2 translate\r\n%%X", "a1 2 translate\r\n%%Xb1 2 translate\r\n%%X"},
         {"aaa", "a", "aa", "aaaaaa"},

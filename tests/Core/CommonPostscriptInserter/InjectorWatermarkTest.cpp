@@ -20,14 +20,18 @@ const std::string kShowpage =
 const char kProcedureStart[] = "userdict /DrawWaterMark {\n";
 
 MapDataModel Watermark(const wchar_t* enabled, const wchar_t* position, const wchar_t* firstPageOnly,
-                        const wchar_t* type = L"Multiple", const wchar_t* text = L"DRAFT",
-                        const wchar_t* fontSize = L"40", const wchar_t* angle = L"45")
+                       const wchar_t* type = L"Multiple", const wchar_t* text = L"DRAFT",
+                       const wchar_t* fontSize = L"40", const wchar_t* angle = L"45")
 {
     MapDataModel model;
-    model.values = {{"Watermark enabled", enabled},   {"Watermark position", position},
-                    {"Watermark first page only", firstPageOnly}, {"Watermark text string", text},
-                    {"Watermark font size", fontSize}, {"Watermark angle", angle},
-                    {"Watermark color", L"Gray"},       {"Watermark type", type}};
+    model.values = {{"Watermark enabled", enabled},
+                    {"Watermark position", position},
+                    {"Watermark first page only", firstPageOnly},
+                    {"Watermark text string", text},
+                    {"Watermark font size", fontSize},
+                    {"Watermark angle", angle},
+                    {"Watermark color", L"Gray"},
+                    {"Watermark type", type}};
     return model;
 }
 
@@ -71,15 +75,35 @@ const PSInjectionPointEnum EC = PSINJECTIONPOINT_ENDCOMMENTS, BP = PSINJECTIONPO
 TEST(InjectorWatermarkTest, AnswersByPositionAndFirstPageOnly)
 {
     Expect(Watermark(L"Disabled", L"Print on background", L"No"),
-           {{EC, "", ""}, {BP, "", ""}, {EP, "", ""}, {PG, "", ""}, {BPS, "", ""}, {PG, "", ""}, {TR, "", ""},
+           {{EC, "", ""},
+            {BP, "", ""},
+            {EP, "", ""},
+            {PG, "", ""},
+            {BPS, "", ""},
+            {PG, "", ""},
+            {TR, "", ""},
             {EF, "", ""}},
            "off");
     Expect(Watermark(L"Enabled", L"Print on background", L"No"),
-           {{EC, "", ""}, {BP, kProcedureStart, ""}, {EP, "", ""}, {PG, "", kCall}, {BPS, "", kCall}, {PG, "", kCall},
-            {PG, "", kCall}, {BPS, "", kCall}, {BPS, "", ""}, {TR, "", ""}, {EF, "", ""}},
+           {{EC, "", ""},
+            {BP, kProcedureStart, ""},
+            {EP, "", ""},
+            {PG, "", kCall},
+            {BPS, "", kCall},
+            {PG, "", kCall},
+            {PG, "", kCall},
+            {BPS, "", kCall},
+            {BPS, "", ""},
+            {TR, "", ""},
+            {EF, "", ""}},
            "background, every page");
     Expect(Watermark(L"Enabled", L"Print on background", L"Yes"),
-           {{EC, "", ""}, {BP, kProcedureStart, ""}, {PG, "", kCall}, {BPS, "", kCall}, {PG, "", ""}, {BPS, "", ""},
+           {{EC, "", ""},
+            {BP, kProcedureStart, ""},
+            {PG, "", kCall},
+            {BPS, "", kCall},
+            {PG, "", ""},
+            {BPS, "", ""},
             {PG, "", ""}},
            "background, first page only");
     Expect(Watermark(L"Enabled", L"Print on foreground", L"No"),
@@ -90,12 +114,12 @@ TEST(InjectorWatermarkTest, AnswersByPositionAndFirstPageOnly)
            "foreground, first page only");
     // No header or prolog comments: the first recognised comment brings the
     // definitions, ahead of its own line.
-    Expect(Watermark(L"Enabled", L"Print on background", L"Yes"),
-           {{PG, kProcedureStart, kCall}, {PG, "", ""}}, "only page comments");
+    Expect(Watermark(L"Enabled", L"Print on background", L"Yes"), {{PG, kProcedureStart, kCall}, {PG, "", ""}},
+           "only page comments");
     Expect(Watermark(L"Enabled", L"Print on background", L"No"),
            {{EC, "", ""}, {BS, kProcedureStart, ""}, {PG, "", kCall}}, "no prolog comments");
-    Expect(Watermark(L"Enabled", L"Print on foreground", L"No"),
-           {{PG, kShowpage + kProcedureStart, ""}, {PG, "", ""}}, "foreground, only page comments");
+    Expect(Watermark(L"Enabled", L"Print on foreground", L"No"), {{PG, kShowpage + kProcedureStart, ""}, {PG, "", ""}},
+           "foreground, only page comments");
 }
 
 TEST(InjectorWatermarkTest, DecidesOnceAndThenFollowsTheSettings)
@@ -117,7 +141,12 @@ TEST(InjectorWatermarkTest, DecidesOnceAndThenFollowsTheSettings)
 
 TEST(InjectorWatermarkTest, ProcedureSingleOrTiled)
 {
-    struct Case { const wchar_t* type; const char* present; const char* absent; };
+    struct Case
+    {
+        const wchar_t* type;
+        const char* present;
+        const char* absent;
+    };
     const Case kCases[] = {
         {L"Single", "MaxX MinX sub 2 div MaxY MinY sub 2 div translate\n", "} bind for\n"},
         {L"Multiple", "MinY FontSize MaxY\n{\n   MinX MarkLen MaxX\n   {\n      1 index moveto Watermark show\n",
@@ -140,7 +169,11 @@ TEST(InjectorWatermarkTest, ProcedureSingleOrTiled)
 
 TEST(InjectorWatermarkTest, TextStaysOnePostscriptString)
 {
-    struct Case { const wchar_t* text; const char* line; };
+    struct Case
+    {
+        const wchar_t* text;
+        const char* line;
+    };
     const Case kCases[] = {
         // clang-format off
         {L"Copy (A)", "/Watermark (Copy \\(A\\)) def \n"},
@@ -160,9 +193,14 @@ TEST(InjectorWatermarkTest, TextStaysOnePostscriptString)
 
 TEST(InjectorWatermarkTest, NumbersThatCannotGoIntoThePostscriptMeanNoProcedure)
 {
-    struct Case { const wchar_t* fontSize; const wchar_t* angle; bool drawn; };
+    struct Case
+    {
+        const wchar_t* fontSize;
+        const wchar_t* angle;
+        bool drawn;
+    };
     const Case kCases[] = {
-        {L"40", L"-30", true}, {L"1", L"0", true},   {L"0", L"45", false},  {L"", L"45", false},
+        {L"40", L"-30", true}, {L"1", L"0", true},     {L"0", L"45", false},      {L"", L"45", false},
         {L"40", L"", false},   {L"4 0", L"45", false}, {L"40", L"45 def", false}, {L"-2", L"45", false},
     };
     for (const Case& c : kCases)
@@ -185,7 +223,12 @@ TEST(InjectorWatermarkTest, NumbersThatCannotGoIntoThePostscriptMeanNoProcedure)
 // exactly: leading blanks other than a space pass, with a sign behind them.
 TEST(InjectorWatermarkTest, TheAcceptedNumberTextsAreExactlyTheKnownSet)
 {
-    struct Case { const wchar_t* text; bool sizeDrawn; bool angleDrawn; };
+    struct Case
+    {
+        const wchar_t* text;
+        bool sizeDrawn;
+        bool angleDrawn;
+    };
     const Case kCases[] = {
         {L"7", true, true},
         {L"007", true, true},
@@ -232,9 +275,9 @@ TEST(InjectorWatermarkTest, TheAcceptedNumberTextsAreExactlyTheKnownSet)
             if (want)
             {
                 const std::string number = stringFromWString(c.text);
-                EXPECT_NE(prolog.m_strBefore.find(asSize ? "/FontSize " + number + " def \n"
-                                                         : "/Angle " + number + " def\n"),
-                          std::string::npos);
+                EXPECT_NE(
+                    prolog.m_strBefore.find(asSize ? "/FontSize " + number + " def \n" : "/Angle " + number + " def\n"),
+                    std::string::npos);
             }
         }
     }
@@ -249,7 +292,7 @@ TEST(InjectorWatermarkTest, AMarkThatWasNeverPlacedIsWarnedAbout)
         const char* name;
         MapDataModel model;
         std::vector<PSInjectionPointEnum> points;
-        bool endOfInput;  // the input ends without "%%EOF"
+        bool endOfInput;      // the input ends without "%%EOF"
         const char* warning;  // null: none
     };
     const Case kCases[] = {

@@ -17,14 +17,11 @@ namespace
 {
 using Kind = PostscriptParser::DocumentKind;
 
-const std::string kBefore =
-    "%%----------------------------------------------------------------------- BEFORE\r\n";
+const std::string kBefore = "%%----------------------------------------------------------------------- BEFORE\r\n";
 const std::string kBeforeEnd =
     "%%----------------------------------------------------------------------- BEFORE end\r\n";
-const std::string kAfter =
-    "%%----------------------------------------------------------------------- AFTER\r\n";
-const std::string kAfterEnd =
-    "%%----------------------------------------------------------------------- AFTER end\r\n";
+const std::string kAfter = "%%----------------------------------------------------------------------- AFTER\r\n";
+const std::string kAfterEnd = "%%----------------------------------------------------------------------- AFTER end\r\n";
 
 // The image-shift injector neither reads nor keeps anything of the model.
 class NoModel : public IDataModel
@@ -145,7 +142,8 @@ TEST(PostscriptParserTest, OutputIsTheTicketThenTheInputFromItsHeaderLineOn)
 
 TEST(PostscriptParserTest, InputWithoutHeaderWritesNothing)
 {
-    const std::string kInputs[] = {"", "\n", "%!P\n", "PDF-1.4\n%PS\n", "hello\r\nworld", Bytes("\0!PS\n", 5).substr(0, 1)};
+    const std::string kInputs[] = {
+        "", "\n", "%!P\n", "PDF-1.4\n%PS\n", "hello\r\nworld", Bytes("\0!PS\n", 5).substr(0, 1)};
     for (const std::string& input : kInputs)
     {
         const ParserRun run = RunParser(input);
@@ -182,10 +180,11 @@ TEST(PostscriptParserTest, InjectorsSeeEveryCommentWithThePageCount)
 
 TEST(PostscriptParserTest, InjectedTextsAreFramedInChainOrderAroundTheLine)
 {
-    const ParserRun run = RunParser("%!PS\n%%BeginSetup\n%%EndSetup\n",
-                                    {new RecordingInjector(nullptr, PSINJECTIONPOINT_BEGINSETUP, "one\n", ""),
-                                     new RecordingInjector(nullptr, PSINJECTIONPOINT_BEGINSETUP, "two\n", "three\n"),
-                                     new RecordingInjector(nullptr, PSINJECTIONPOINT_ENDSETUP, "", Bytes("four\n\0gone", 10))});
+    const ParserRun run =
+        RunParser("%!PS\n%%BeginSetup\n%%EndSetup\n",
+                  {new RecordingInjector(nullptr, PSINJECTIONPOINT_BEGINSETUP, "one\n", ""),
+                   new RecordingInjector(nullptr, PSINJECTIONPOINT_BEGINSETUP, "two\n", "three\n"),
+                   new RecordingInjector(nullptr, PSINJECTIONPOINT_ENDSETUP, "", Bytes("four\n\0gone", 10))});
     const std::string want = std::string(kTestTicket) + "%!PS\n" + kBefore + "one\n" + kBeforeEnd + kBefore + "two\n" +
                              kBeforeEnd + "%%BeginSetup\n" + kAfter + "three\n" + kAfterEnd + "%%EndSetup\n" + kAfter +
                              "four\n" + kAfterEnd;
@@ -210,7 +209,7 @@ TEST(PostscriptParserTest, TextsWrittenAsTheyAreMadeKeepTheirFrameAndOrder)
          streaming(PSINJECTIONPOINT_BEGINSETUP, {"a\n", "", "b\n"}, "c\n", "three\n"),
          streaming(PSINJECTIONPOINT_ENDSETUP, {"", Bytes("x\n\0gone", 7), "lost\n"}, "lost too\n", ""),
          streaming(PSINJECTIONPOINT_ENDSETUP, {"p\n"}, "", ""), atEnd});
-        // clang-format on
+    // clang-format on
     const std::string want = std::string(kTestTicket) + "%!PS\n" + kBefore + "one\n" + kBeforeEnd + kBefore +
                              "a\nb\nc\n" + kBeforeEnd + "%%BeginSetup\n" + kAfter + "three\n" + kAfterEnd + kBefore +
                              "x\n" + kBeforeEnd + kBefore + "p\n" + kBeforeEnd + "%%EndSetup\nshowpage\n" + kBefore +
@@ -235,12 +234,11 @@ TEST(PostscriptParserTest, LongLinesAreClassifiedInPiecesOfTheLineBuffer)
     line.replace(1999, 5, "%%EOF");
     line += "\n";
     std::vector<RecordingInjector::Call> calls;
-    const ParserRun run =
-        RunParser("%!PS\n" + line, {new RecordingInjector(&calls, PSINJECTIONPOINT_EOF, "B\n", "")});
+    const ParserRun run = RunParser("%!PS\n" + line, {new RecordingInjector(&calls, PSINJECTIONPOINT_EOF, "B\n", "")});
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0].point, PSINJECTIONPOINT_EOF);
-    const std::string want = std::string(kTestTicket) + "%!PS\n" + line.substr(0, 1023) + kBefore + "B\n" +
-                             kBeforeEnd + line.substr(1023);
+    const std::string want =
+        std::string(kTestTicket) + "%!PS\n" + line.substr(0, 1023) + kBefore + "B\n" + kBeforeEnd + line.substr(1023);
     EXPECT_EQ(run.output, want);
 }
 
@@ -549,8 +547,8 @@ TEST(PostscriptParserTest, IncludedDocumentsAndDataSectionsAreNotTheDocuments)
          "%%Page: 1 1\n%%BeginPageSetup\n" + Counted("%%Page: 5 5\n%%EndDocument\n%%BeginDocument\n%%EOF\n") +
              "%%EndData\n%%Page: 2 2\n%%EOF\n",
          "1:1s 8:1 1:2n 12:2", 2},
-        {"binary counted in bytes, not ending a line",
-         "%%BeginBinary: 5\n%%EOFx\n%%EndBinary\n%%Page: 1 1\n", "1:1n", 1},
+        {"binary counted in bytes, not ending a line", "%%BeginBinary: 5\n%%EOFx\n%%EndBinary\n%%Page: 1 1\n", "1:1n",
+         1},
         {"lines counted, CR LF counting once",
          "%%BeginData: 2 ASCII Lines\r\n%%EOF\r\n%%Page: 8 8\r\n%%Page: 1 1\r\n%%EndData\r\n", "1:1n", 1},
         {"a long line counts once",
@@ -589,8 +587,7 @@ TEST(PostscriptParserTest, APageLineWaitsForItsLeadingCommentsOnly)
         {"the next page comes first", "%%Page: 1 1\n%%Page: 2 2\n%%BeginPageSetup\n", "1:1n 1:2s 8:2"},
         {"the trailer comes first", "%%Page: 1 1\n%%Trailer\n", "1:1n 11:1"},
         {"the input ends", "%%Page: 1 1\n%%PageBoundingBox: 0 0 9 9\n", "1:1n"},
-        {"more comments than are held",
-         "%%Page: 1 1\n" + std::string(70000, '%') + "\n%%BeginPageSetup\n", "1:1n 8:1"},
+        {"more comments than are held", "%%Page: 1 1\n" + std::string(70000, '%') + "\n%%BeginPageSetup\n", "1:1n 8:1"},
     };
     for (const Case& c : kCases)
     {

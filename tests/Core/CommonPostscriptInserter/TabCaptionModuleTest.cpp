@@ -16,7 +16,13 @@
 
 namespace
 {
-enum class Content { kNothing, kText, kLibraryWithoutEntry, kBuiltModule };
+enum class Content
+{
+    kNothing,
+    kText,
+    kLibraryWithoutEntry,
+    kBuiltModule
+};
 
 // A bundle folder under the temporary folder with the given module file.
 std::string Bundle(const TempFolder& folder, Content content)
@@ -29,23 +35,29 @@ std::string Bundle(const TempFolder& folder, Content content)
     const std::string module = resources + "/" + kTabCaptionModuleFile;
     switch (content)
     {
-    case Content::kNothing: break;
-    case Content::kText:
-        if (FILE* file = std::fopen(module.c_str(), "w"))
-        {
-            std::fputs("not a module\n", file);
-            std::fclose(file);
-        }
-        break;
-    case Content::kLibraryWithoutEntry: EXPECT_EQ(symlink(ZLIB_LIBRARY_FILE, module.c_str()), 0); break;
-    case Content::kBuiltModule: EXPECT_EQ(symlink(TAB_CAPTION_MODULE, module.c_str()), 0); break;
+        case Content::kNothing: break;
+        case Content::kText:
+            if (FILE* file = std::fopen(module.c_str(), "w"))
+            {
+                std::fputs("not a module\n", file);
+                std::fclose(file);
+            }
+            break;
+        case Content::kLibraryWithoutEntry: EXPECT_EQ(symlink(ZLIB_LIBRARY_FILE, module.c_str()), 0); break;
+        case Content::kBuiltModule: EXPECT_EQ(symlink(TAB_CAPTION_MODULE, module.c_str()), 0); break;
     }
     return bundle;
 }
 
 TEST(TabCaptionModuleTest, RefusalsKeepTheRendererAndSayWhy)
 {
-    struct Case { const char* what; Content content; bool emptyBundlePath; const char* reason; };
+    struct Case
+    {
+        const char* what;
+        Content content;
+        bool emptyBundlePath;
+        const char* reason;
+    };
     const Case kCases[] = {
         {"no bundle path", Content::kNothing, true, "bundle is not known"},
         {"no module", Content::kNothing, false, "/Contents/Resources/TabCaptionRenderer"},

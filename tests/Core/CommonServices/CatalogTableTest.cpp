@@ -6,7 +6,8 @@
 
 #include "CatalogTable.h"
 
-namespace {
+namespace
+{
 
 const unsigned char kBytes[] = "FCAT 2.1\0abcdefghijklmnop";
 
@@ -141,4 +142,4 @@ TEST(CatalogTableTest, EachTableKeepsItsOwnMaps)
     ExpectFull(first);
 }
 
-} // namespace
+}  // namespace

@@ -3,7 +3,8 @@
 #include "ISystemCapabilities.h"
 #include "ModelCapabilities.h"
 
-namespace {
+namespace
+{
 
 CModuleSpecification Stacker(const char* name, int order)
 {
@@ -79,16 +80,16 @@ TEST(ModelCapabilitiesTest, ResolutionsAreThoseGivenAndReturnedAsCopies)
 {
     EXPECT_TRUE(ModelCapabilities().GetResolutionOptions().empty());
 
-    std::vector<ResolutionOptions::ResolutionOptionsEnum> given = {
-        ResolutionOptions::RESOLUTION_600X600, ResolutionOptions::RESOLUTION_1200X1200};
+    std::vector<ResolutionOptions::ResolutionOptionsEnum> given = {ResolutionOptions::RESOLUTION_600X600,
+                                                                   ResolutionOptions::RESOLUTION_1200X1200};
     ModelCapabilities model(given);
     given.clear();
     const IModelCapabilities& asInterface = model;
     std::vector<ResolutionOptions::ResolutionOptionsEnum> answer = asInterface.GetResolutionOptions();
     answer.clear();
     EXPECT_EQ(asInterface.GetResolutionOptions(),
-              (std::vector<ResolutionOptions::ResolutionOptionsEnum>{
-                  ResolutionOptions::RESOLUTION_600X600, ResolutionOptions::RESOLUTION_1200X1200}));
+              (std::vector<ResolutionOptions::ResolutionOptionsEnum>{ResolutionOptions::RESOLUTION_600X600,
+                                                                     ResolutionOptions::RESOLUTION_1200X1200}));
 }
 
-} // namespace
+}  // namespace

@@ -45,7 +45,10 @@ TEST(NumberReaderTest, WholeNumbers)
         EXPECT_EQ(plain, c.plain ? c.want : -99) << c.text;
     }
     int32_t n = 0;
-    EXPECT_FALSE(NumberReader::TryReadWholeNumber(std::wstring(L"1\0" L"2", 3), n));
+    EXPECT_FALSE(NumberReader::TryReadWholeNumber(std::wstring(L"1\0"
+                                                               L"2",
+                                                               3),
+                                                  n));
 }
 
 TEST(NumberReaderTest, DecimalNumbersIgnoreTheProcessLocale)
@@ -59,11 +62,10 @@ TEST(NumberReaderTest, DecimalNumbersIgnoreTheProcessLocale)
         double want;
     };
     const Case kCases[] = {
-        {"1.5", true, 1.5},     {"-0.25", true, -0.25}, {"+3", true, 3},       {".5", true, 0.5},
-        {"5.", true, 5},        {"1e3", true, 1000},    {"2.5E-1", true, 0.25}, {"1,5", false, 0},
-        {"1e", false, 0},       {".", false, 0},        {"", false, 0},        {" 1", false, 0},
-        {"1 ", false, 0},       {"inf", false, 0},      {"nan", false, 0},     {"0x1p3", false, 0},
-        {"1e999", false, 0},    {"--1", false, 0},
+        {"1.5", true, 1.5},  {"-0.25", true, -0.25}, {"+3", true, 3},   {".5", true, 0.5}, {"5.", true, 5},
+        {"1e3", true, 1000}, {"2.5E-1", true, 0.25}, {"1,5", false, 0}, {"1e", false, 0},  {".", false, 0},
+        {"", false, 0},      {" 1", false, 0},       {"1 ", false, 0},  {"inf", false, 0}, {"nan", false, 0},
+        {"0x1p3", false, 0}, {"1e999", false, 0},    {"--1", false, 0},
     };
     for (const Case& c : kCases)
     {
@@ -88,9 +90,9 @@ TEST(NumberReaderTest, LeadingDecimalNumbersLeaveTheRest)
         const char* rest;
     };
     const Case kCases[] = {
-        {"612", true, 612, ""},        {"8.5in", true, 8.5, "in"},   {"21cm", true, 21, "cm"},
-        {"210.0mm", true, 210, "mm"},  {"1e2pt", true, 100, "pt"},   {"3em", true, 3, "em"},
-        {"x12", false, 0, "keep"},     {"", false, 0, "keep"},       {"-.5x", true, -0.5, "x"},
+        {"612", true, 612, ""},       {"8.5in", true, 8.5, "in"}, {"21cm", true, 21, "cm"},
+        {"210.0mm", true, 210, "mm"}, {"1e2pt", true, 100, "pt"}, {"3em", true, 3, "em"},
+        {"x12", false, 0, "keep"},    {"", false, 0, "keep"},     {"-.5x", true, -0.5, "x"},
     };
     for (const Case& c : kCases)
     {

@@ -12,7 +12,8 @@
 #include <set>
 #include <string>
 
-namespace {
+namespace
+{
 
 // Names whose table size differs from libcups' by more than a point on
 // purpose, with the reason.
@@ -41,8 +42,10 @@ const pwg_media_t* NamedCupsSize(const std::string& name)
 TEST(PaperSizeCupsTest, NamedSizesAgreeWithLibcupsWithinOnePoint)
 {
     std::set<std::string> compared, differing;
-    for (const PaperSizeSpec* row = PaperSizeServices::GetSizesTable(); row->m_dHeight != 0; ++row) {
-        for (const std::wstring* wideName : {&row->m_sName, &row->m_sQTVName}) {
+    for (const PaperSizeSpec* row = PaperSizeServices::GetSizesTable(); row->m_dHeight != 0; ++row)
+    {
+        for (const std::wstring* wideName : {&row->m_sName, &row->m_sQTVName})
+        {
             if (wideName->empty())
                 continue;
             std::string name = stringFromWString(*wideName);
@@ -57,14 +60,14 @@ TEST(PaperSizeCupsTest, NamedSizesAgreeWithLibcupsWithinOnePoint)
             double ourShort = std::min(row->m_dWidth, row->m_dHeight) * kPointsPerTenthMM;
             double ourLong = std::max(row->m_dWidth, row->m_dHeight) * kPointsPerTenthMM;
             bool agrees = std::fabs(cupsShort - ourShort) <= 1.0 && std::fabs(cupsLong - ourLong) <= 1.0;
-            if (kExpectedDifferences.count(name)) {
+            if (kExpectedDifferences.count(name))
+            {
                 if (!agrees)
                     differing.insert(name);
                 continue;
             }
-            EXPECT_TRUE(agrees) << "\"" << name << "\" is " << ourShort << " x " << ourLong
-                                << " pt here, " << cupsShort << " x " << cupsLong << " pt in libcups ("
-                                << media->pwg << ")";
+            EXPECT_TRUE(agrees) << "\"" << name << "\" is " << ourShort << " x " << ourLong << " pt here, " << cupsShort
+                                << " x " << cupsLong << " pt in libcups (" << media->pwg << ")";
         }
     }
 

@@ -5,7 +5,8 @@
 #include <locale>
 #include <string>
 
-namespace {
+namespace
+{
 
 using PSS = PaperSizeServices;
 
@@ -19,7 +20,13 @@ PaperSizeLimits Limits(double maxHeight = 9999, double minWidth = 0)
 
 TEST(PaperSizeServicesTest, ConvertSize)
 {
-    struct Case { double value; EPaperSizeUnit from; EPaperSizeUnit to; double want; };
+    struct Case
+    {
+        double value;
+        EPaperSizeUnit from;
+        EPaperSizeUnit to;
+        double want;
+    };
     const Case kCases[] = {
         {72, PAPERSIZEUNIT_POINT, PAPERSIZEUNIT_HUNDREDTH_INCH, 100},
         {1, PAPERSIZEUNIT_INCH, PAPERSIZEUNIT_TENTH_MM, 254},
@@ -29,7 +36,8 @@ TEST(PaperSizeServicesTest, ConvertSize)
         {7, static_cast<EPaperSizeUnit>(9), PAPERSIZEUNIT_MM, 0},
         {7, PAPERSIZEUNIT_MM, static_cast<EPaperSizeUnit>(-1), 0},
     };
-    for (const Case& c : kCases) {
+    for (const Case& c : kCases)
+    {
         SCOPED_TRACE(testing::Message() << c.value << " from " << c.from << " to " << c.to);
         EXPECT_NEAR(PSS::ConvertSize(c.value, c.from, c.to), c.want, kTolerance);
     }
@@ -57,7 +65,14 @@ TEST(PaperSizeServicesTest, ConvertSizeLimitsConvertsOnceAndReportsUnusableMaxim
 
 TEST(PaperSizeServicesTest, GetPaperSize)
 {
-    struct Case { const wchar_t* name; EPaperSizeUnit unit; double width; double height; bool found; };
+    struct Case
+    {
+        const wchar_t* name;
+        EPaperSizeUnit unit;
+        double width;
+        double height;
+        bool found;
+    };
     const Case kCases[] = {
         {L"A4", PAPERSIZEUNIT_MM, 210, 297, true},
         {L"US Letter", PAPERSIZEUNIT_INCH, 8.5, 11, true},
@@ -92,7 +107,8 @@ TEST(PaperSizeServicesTest, GetPaperSize)
         {L"width -1000 length 1500", PAPERSIZEUNIT_TENTH_MM, 2100, 2970, false},
         {L"width 99999999999 length 1500", PAPERSIZEUNIT_TENTH_MM, 2100, 2970, false},
     };
-    for (const Case& c : kCases) {
+    for (const Case& c : kCases)
+    {
         SCOPED_TRACE(testing::Message() << "name \"" << c.name << "\"");
         double width = -1, height = -1;
         EXPECT_EQ(PSS::GetPaperSize(width, height, c.unit, c.name), c.found);
@@ -103,7 +119,8 @@ TEST(PaperSizeServicesTest, GetPaperSize)
 
 TEST(PaperSizeServicesTest, GetPaperSizeQTVName)
 {
-    struct Case {
+    struct Case
+    {
         double width, height;
         EPaperSizeUnit unit, nameUnit;
         int precision;
@@ -132,17 +149,18 @@ TEST(PaperSizeServicesTest, GetPaperSizeQTVName)
         {100, 100, PAPERSIZEUNIT_MM, PAPERSIZEUNIT_TENTH_MM, 1, L"Custom 1000.000000x1000.000000", false},
         {300, 200, PAPERSIZEUNIT_POINT, PAPERSIZEUNIT_POINT, 1, L"Custom 200.000000x300.000000", false},
     };
-    for (const Case& c : kCases) {
-        SCOPED_TRACE(testing::Message() << c.width << " x " << c.height << " unit " << c.unit
-                                        << " precision " << c.precision);
+    for (const Case& c : kCases)
+    {
+        SCOPED_TRACE(testing::Message() << c.width << " x " << c.height << " unit " << c.unit << " precision "
+                                        << c.precision);
         std::wstring name = L"stale";
-        EXPECT_EQ(PSS::GetPaperSizeQTVName(c.width, c.height, name, c.unit, c.nameUnit, c.precision),
-                  c.found);
+        EXPECT_EQ(PSS::GetPaperSizeQTVName(c.width, c.height, name, c.unit, c.nameUnit, c.precision), c.found);
         EXPECT_EQ(name, c.name);
     }
 }
 
-struct DecimalComma : std::numpunct<char> {
+struct DecimalComma : std::numpunct<char>
+{
     char do_decimal_point() const override { return ','; }
 };
 
@@ -158,12 +176,29 @@ TEST(PaperSizeServicesTest, CustomNameIgnoresTheGlobalLocale)
 
 TEST(PaperSizeServicesTest, GetPaperSizeID)
 {
-    struct Case { const wchar_t* name; int id; };
+    struct Case
+    {
+        const wchar_t* name;
+        int id;
+    };
     const Case kCases[] = {
-        {L"Letter", 1}, {L"Tabloid", 3}, {L"Legal", 5}, {L"Statement", 6}, {L"A3", 8},
-        {L"A4", 9}, {L"B4", 12}, {L"B5", 13}, {L"ISOB5", 34}, {L"Legal Gov 8.5x12", 40},
-        {L"Legal 8.5x13", 41}, {L"ISOB4", 42}, {L"Letter tab", 44},
-        {L"letter", 0}, {L"Letter 8.5x11", 0}, {L"A5", 0}, {L"", 0},
+        {L"Letter", 1},
+        {L"Tabloid", 3},
+        {L"Legal", 5},
+        {L"Statement", 6},
+        {L"A3", 8},
+        {L"A4", 9},
+        {L"B4", 12},
+        {L"B5", 13},
+        {L"ISOB5", 34},
+        {L"Legal Gov 8.5x12", 40},
+        {L"Legal 8.5x13", 41},
+        {L"ISOB4", 42},
+        {L"Letter tab", 44},
+        {L"letter", 0},
+        {L"Letter 8.5x11", 0},
+        {L"A5", 0},
+        {L"", 0},
     };
     for (const Case& c : kCases)
         EXPECT_EQ(PSS::GetPaperSizeID(c.name), c.id) << "name \"" << c.name << "\"";
@@ -171,15 +206,20 @@ TEST(PaperSizeServicesTest, GetPaperSizeID)
 
 TEST(PaperSizeServicesTest, IsEqual)
 {
-    struct Case { double a, b; EPaperSizeUnit unit; int precision; bool equal; };
+    struct Case
+    {
+        double a, b;
+        EPaperSizeUnit unit;
+        int precision;
+        bool equal;
+    };
     const Case kCases[] = {
-        {2100, 2100.4, PAPERSIZEUNIT_TENTH_MM, 1, true},
-        {2100, 2100.6, PAPERSIZEUNIT_TENTH_MM, 1, false},
-        {210, 210.004, PAPERSIZEUNIT_MM, 1, true},
-        {210, 210.004, PAPERSIZEUNIT_MM, 15, false},
+        {2100, 2100.4, PAPERSIZEUNIT_TENTH_MM, 1, true}, {2100, 2100.6, PAPERSIZEUNIT_TENTH_MM, 1, false},
+        {210, 210.004, PAPERSIZEUNIT_MM, 1, true},       {210, 210.004, PAPERSIZEUNIT_MM, 15, false},
         {8.5, 8.5001, PAPERSIZEUNIT_INCH, 15, true},
     };
-    for (const Case& c : kCases) {
+    for (const Case& c : kCases)
+    {
         EXPECT_EQ(PSS::IsEqual(c.a, c.b, c.unit, c.precision), c.equal)
             << c.a << " vs " << c.b << " precision " << c.precision;
     }
@@ -195,7 +235,14 @@ TEST(PaperSizeServicesTest, LargeSheet)
     EXPECT_NEAR(width, 1190.5511811, 1e-6);
     EXPECT_NEAR(height, 841.8897638, 1e-6);
 
-    struct Case { double width, height; EPaperSizeUnit unit; double limit; EPaperSizeUnit limitUnit; bool large; };
+    struct Case
+    {
+        double width, height;
+        EPaperSizeUnit unit;
+        double limit;
+        EPaperSizeUnit limitUnit;
+        bool large;
+    };
     const Case kCases[] = {
         {297, 420, PAPERSIZEUNIT_MM, 3900, PAPERSIZEUNIT_TENTH_MM, true},
         // Only the height counts.
@@ -205,7 +252,8 @@ TEST(PaperSizeServicesTest, LargeSheet)
         {2570, 3640, PAPERSIZEUNIT_TENTH_MM, 3640, PAPERSIZEUNIT_TENTH_MM, true},
         {792, 1224, PAPERSIZEUNIT_POINT, 16.5, PAPERSIZEUNIT_INCH, true},
     };
-    for (const Case& c : kCases) {
+    for (const Case& c : kCases)
+    {
         EXPECT_EQ(PSS::IsLargeSheet(c.width, c.height, c.unit, c.limit, c.limitUnit), c.large)
             << c.width << " x " << c.height << " against " << c.limit;
     }
@@ -216,7 +264,8 @@ TEST(PaperSizeServicesTest, GetScaleFactor)
     const auto kUnknownFold = static_cast<PSS::EFoldingType>(10);
     const auto kNoScope = static_cast<PSS::EFoldScope>(2);
     const auto kUntouched = static_cast<PSS::EScaleFactor>(-1);
-    struct Case {
+    struct Case
+    {
         PSS::EFoldingType fold;
         PSS::EFoldScope scope;
         double height;  // tenths of a millimetre; large from 3640
@@ -239,11 +288,12 @@ TEST(PaperSizeServicesTest, GetScaleFactor)
         {kUnknownFold, PSS::FOLDSCOPE_ALL_SHEETS, 2970, false, kUntouched},
         {kUnknownFold, PSS::FOLDSCOPE_LARGE_SHEETS_ONLY, 2970, true, PSS::SCALEFACTOR_NONE},
     };
-    for (const Case& c : kCases) {
+    for (const Case& c : kCases)
+    {
         SCOPED_TRACE(testing::Message() << "fold " << c.fold << " scope " << c.scope << " height " << c.height);
         PSS::EScaleFactor factor = kUntouched;
-        EXPECT_EQ(PSS::GetScaleFactor(c.fold, c.scope, 2100, c.height, PAPERSIZEUNIT_TENTH_MM, factor,
-                                      3640, PAPERSIZEUNIT_TENTH_MM),
+        EXPECT_EQ(PSS::GetScaleFactor(c.fold, c.scope, 2100, c.height, PAPERSIZEUNIT_TENTH_MM, factor, 3640,
+                                      PAPERSIZEUNIT_TENTH_MM),
                   c.ok);
         EXPECT_EQ(factor, c.factor);
     }
@@ -251,8 +301,13 @@ TEST(PaperSizeServicesTest, GetScaleFactor)
 
 TEST(PaperSizeServicesTest, RedefineSize)
 {
-    enum Direction { kDown, kUp };
-    struct Case {
+    enum Direction
+    {
+        kDown,
+        kUp
+    };
+    struct Case
+    {
         Direction direction;
         double width, height;
         EPaperSizeUnit unit;
@@ -277,13 +332,13 @@ TEST(PaperSizeServicesTest, RedefineSize)
         {kUp, 2100, 2970, PAPERSIZEUNIT_TENTH_MM, PSS::SCALEFACTOR_DOUBLE, 2100, 2970, false},
         {kUp, 1480, 2100, PAPERSIZEUNIT_TENTH_MM, PSS::SCALEFACTOR_HALF, 1480, 2100, false},
     };
-    for (const Case& c : kCases) {
-        SCOPED_TRACE(testing::Message() << (c.direction == kDown ? "down " : "up ") << c.width << " x "
-                                        << c.height << " factor " << c.factor);
+    for (const Case& c : kCases)
+    {
+        SCOPED_TRACE(testing::Message() << (c.direction == kDown ? "down " : "up ") << c.width << " x " << c.height
+                                        << " factor " << c.factor);
         double width = c.width, height = c.height;
-        bool snapped = c.direction == kDown
-                           ? PSS::RedefineSizeForDownScaling(width, height, c.unit, c.factor)
-                           : PSS::RedefineSizeForUpScaling(width, height, c.unit, c.factor);
+        bool snapped = c.direction == kDown ? PSS::RedefineSizeForDownScaling(width, height, c.unit, c.factor)
+                                            : PSS::RedefineSizeForUpScaling(width, height, c.unit, c.factor);
         EXPECT_EQ(snapped, c.snapped);
         EXPECT_NEAR(width, c.wantWidth, kTolerance);
         EXPECT_NEAR(height, c.wantHeight, kTolerance);
@@ -292,7 +347,8 @@ TEST(PaperSizeServicesTest, RedefineSize)
 
 TEST(PaperSizeServicesTest, ScaleSize)
 {
-    struct Case {
+    struct Case
+    {
         const char* what;
         double width, height;
         PSS::EScaleFactor factor;
@@ -321,11 +377,12 @@ TEST(PaperSizeServicesTest, ScaleSize)
         {"unknown factor", 2100, 2970, static_cast<PSS::EScaleFactor>(6), PSS::ALLOWEDSIZES_ANY, Limits(), 2100, 2970, false},
         // clang-format on
     };
-    for (const Case& c : kCases) {
+    for (const Case& c : kCases)
+    {
         SCOPED_TRACE(c.what);
         double width = -1, height = -1;
-        EXPECT_EQ(PSS::ScaleSize(c.width, c.height, PAPERSIZEUNIT_TENTH_MM, width, height, PAPERSIZEUNIT_MM,
-                                 c.factor, c.allowed, c.limits, 1),
+        EXPECT_EQ(PSS::ScaleSize(c.width, c.height, PAPERSIZEUNIT_TENTH_MM, width, height, PAPERSIZEUNIT_MM, c.factor,
+                                 c.allowed, c.limits, 1),
                   c.ok);
         EXPECT_NEAR(width, c.wantWidth, kTolerance);
         EXPECT_NEAR(height, c.wantHeight, kTolerance);
@@ -342,7 +399,8 @@ TEST(PaperSizeServicesTest, ScaleSizeInPoints)
     EXPECT_NEAR(height, 210 * 72 / 25.4, 1e-6);
 }
 
-struct ImpositionCase {
+struct ImpositionCase
+{
     const char* what;
     PSS::EImpositioning impositioning;
     double width, height;
@@ -369,7 +427,8 @@ TEST(PaperSizeServicesTest, ConvertPaperSizeToMediaSize)
         {"value beyond the enumeration", static_cast<PSS::EImpositioning>(13), 2100, 2970, Limits(), 2100, 2970, true},
         // clang-format on
     };
-    for (const ImpositionCase& c : kCases) {
+    for (const ImpositionCase& c : kCases)
+    {
         SCOPED_TRACE(c.what);
         PaperSizeLimits limits = c.limits;
         double width = -1, height = -1;
@@ -383,8 +442,8 @@ TEST(PaperSizeServicesTest, ConvertPaperSizeToMediaSize)
     // The caller's limits are read, never converted in place.
     PaperSizeLimits millimetres{0, 999.9, 0, 999.9, PAPERSIZEUNIT_MM};
     double width = 0, height = 0;
-    EXPECT_TRUE(PSS::ConvertPaperSizeToMediaSize(2100, 2970, PAPERSIZEUNIT_TENTH_MM, width, height,
-                                                 PAPERSIZEUNIT_MM, PSS::IMPOSITIONING_BOOKLET, millimetres));
+    EXPECT_TRUE(PSS::ConvertPaperSizeToMediaSize(2100, 2970, PAPERSIZEUNIT_TENTH_MM, width, height, PAPERSIZEUNIT_MM,
+                                                 PSS::IMPOSITIONING_BOOKLET, millimetres));
     EXPECT_EQ(millimetres.m_eUnit, PAPERSIZEUNIT_MM);
     EXPECT_EQ(millimetres.m_dMaxHeight, 999.9);
 }
@@ -403,7 +462,8 @@ TEST(PaperSizeServicesTest, ConvertMediaSizeToPaperSize)
         {"one page per sheet", PSS::IMPOSITIONING_NONE, 2970, 2100, Limits(), 2100, 2970, true},
         {"16-up", PSS::IMPOSITIONING_16_UP, 2100, 2970, Limits(2000), 2100, 2970, false},
     };
-    for (const ImpositionCase& c : kCases) {
+    for (const ImpositionCase& c : kCases)
+    {
         SCOPED_TRACE(c.what);
         PaperSizeLimits limits = c.limits;
         double width = -1, height = -1;
@@ -417,7 +477,8 @@ TEST(PaperSizeServicesTest, ConvertMediaSizeToPaperSize)
 
 TEST(PaperSizeServicesTest, GetFoldedSize)
 {
-    struct Case {
+    struct Case
+    {
         const char* what;
         PSS::EFoldingType fold;
         PSS::EFoldScope scope;
@@ -436,7 +497,8 @@ TEST(PaperSizeServicesTest, GetFoldedSize)
         {"unknown fold leaves outputs", static_cast<PSS::EFoldingType>(12), PSS::FOLDSCOPE_ALL_SHEETS, 2100, 2970, Limits(), -1, -1, false},
         // clang-format on
     };
-    for (const Case& c : kCases) {
+    for (const Case& c : kCases)
+    {
         SCOPED_TRACE(c.what);
         double width = -1, height = -1;
         EXPECT_EQ(PSS::GetFoldedSize(c.fold, c.scope, c.width, c.height, PAPERSIZEUNIT_TENTH_MM, width, height,

@@ -5,13 +5,18 @@
 #include <list>
 #include <string>
 
-namespace {
+namespace
+{
 
 using PCS = PrinterConfigurationServices;
 
 TEST(PrinterConfigurationServicesTest, NormalizeConfigurationIdentifier)
 {
-    struct Case { const char* identifier; const char* want; };
+    struct Case
+    {
+        const char* identifier;
+        const char* want;
+    };
     const Case kCases[] = {
         {" StackerJ2_2$FolderW8\r\n$$StackerJ2_1 ", "FolderW8$StackerJ2_1$StackerJ2_2"},
         {"b$A$a", "A$a$b"},
@@ -39,8 +44,18 @@ TEST(PrinterConfigurationServicesTest, CreateFromList)
 
 TEST(PrinterConfigurationServicesTest, AppendAndRemove)
 {
-    enum Op { kAppend, kRemove };
-    struct Case { Op op; const char* configuration; const char* modules; const char* want; };
+    enum Op
+    {
+        kAppend,
+        kRemove
+    };
+    struct Case
+    {
+        Op op;
+        const char* configuration;
+        const char* modules;
+        const char* want;
+    };
     const Case kCases[] = {
         {kAppend, "B", "C$A", "A$B$C"},
         {kAppend, "X$Y", "X", "X$Y"},
@@ -54,9 +69,10 @@ TEST(PrinterConfigurationServicesTest, AppendAndRemove)
         {kRemove, " A$B", "A", "A$B"},
         {kRemove, "B$A", "", "A$B"},
     };
-    for (const Case& c : kCases) {
-        SCOPED_TRACE(testing::Message() << (c.op == kAppend ? "append \"" : "remove \"") << c.modules
-                                        << "\" to \"" << c.configuration << "\"");
+    for (const Case& c : kCases)
+    {
+        SCOPED_TRACE(testing::Message() << (c.op == kAppend ? "append \"" : "remove \"") << c.modules << "\" to \""
+                                        << c.configuration << "\"");
         std::string configuration = c.configuration;
         std::string result = c.op == kAppend ? PCS::AppendToConfigurationIdentifier(configuration, c.modules)
                                              : PCS::RemoveFromConfigurationIdentifier(configuration, c.modules);
@@ -67,7 +83,13 @@ TEST(PrinterConfigurationServicesTest, AppendAndRemove)
 
 TEST(PrinterConfigurationServicesTest, Contains)
 {
-    struct Case { const char* configuration; const char* modules; bool containsModule; bool containsAll; };
+    struct Case
+    {
+        const char* configuration;
+        const char* modules;
+        bool containsModule;
+        bool containsAll;
+    };
     const Case kCases[] = {
         {"A$B$C", "C$A", false, true},
         {"A$B$C", "B", true, true},
@@ -80,7 +102,8 @@ TEST(PrinterConfigurationServicesTest, Contains)
         {"StackerJ2_1", "StackerJ2", false, false},
         {"a$B", "A", false, false},
     };
-    for (const Case& c : kCases) {
+    for (const Case& c : kCases)
+    {
         SCOPED_TRACE(testing::Message() << "\"" << c.configuration << "\" and \"" << c.modules << "\"");
         EXPECT_EQ(PCS::ConfigurationContainsModule(c.configuration, c.modules), c.containsModule);
         EXPECT_EQ(PCS::ConfigurationContainsAllModules(c.configuration, c.modules), c.containsAll);
@@ -89,7 +112,12 @@ TEST(PrinterConfigurationServicesTest, Contains)
 
 TEST(PrinterConfigurationServicesTest, Counts)
 {
-    struct Case { const char* identifier; int modules; int stackers; };
+    struct Case
+    {
+        const char* identifier;
+        int modules;
+        int stackers;
+    };
     const Case kCases[] = {
         {"A$$B$", 2, 0},
         {"", 0, 0},
@@ -99,7 +127,8 @@ TEST(PrinterConfigurationServicesTest, Counts)
         // One piece with two stacker name parts counts twice.
         {"HCS2HCS3", 1, 2},
     };
-    for (const Case& c : kCases) {
+    for (const Case& c : kCases)
+    {
         SCOPED_TRACE(c.identifier);
         EXPECT_EQ(PCS::CountNumberOfModules(c.identifier), c.modules);
         EXPECT_EQ(PCS::CountNumberOfStackerModules(c.identifier), c.stackers);

@@ -4,7 +4,8 @@
 
 #include "TrimmingServices.h"
 
-namespace {
+namespace
+{
 
 // Minimum width, maximum width, minimum height, maximum height, in millimetres.
 using Block = std::array<double, 4>;
@@ -49,18 +50,17 @@ Block Values(const PaperSizeLimits& l)
 TEST(TrimmingServicesTest, FirstMatchingCaseDecides)
 {
     const Block none = {-1.0, -1.0, -1.0, -1.0};
-    struct Blocks { Block first, second, third; };
+    struct Blocks
+    {
+        Block first, second, third;
+    };
     const auto blocksOf = [&](char limits) -> Blocks {
         switch (limits)
         {
-        case 'A':
-            return {{2.0, 2.0, -1.0, 2.0}, {15.0, 15.0, -1.0, 20.0}, {210.0, 330.2, 279.4, 487.7}};
-        case 'H':
-            return {{-1.0, -1.0, -1.0, 2.0}, {-1.0, -1.0, -1.0, 20.0}, {210.0, 330.2, -1.0, -1.0}};
-        case 'D':
-            return {{6.5, 6.5, -1.0, 6.5}, {39.5, 39.5, -1.0, 49.5}, {182.0, 228.6, 257.0, 320.0}};
-        default:
-            return {none, none, none};
+            case 'A': return {{2.0, 2.0, -1.0, 2.0}, {15.0, 15.0, -1.0, 20.0}, {210.0, 330.2, 279.4, 487.7}};
+            case 'H': return {{-1.0, -1.0, -1.0, 2.0}, {-1.0, -1.0, -1.0, 20.0}, {210.0, 330.2, -1.0, -1.0}};
+            case 'D': return {{6.5, 6.5, -1.0, 6.5}, {39.5, 39.5, -1.0, 49.5}, {182.0, 228.6, 257.0, 320.0}};
+            default: return {none, none, none};
         }
     };
     for (const Case& c : kCases)
@@ -78,4 +78,4 @@ TEST(TrimmingServicesTest, FirstMatchingCaseDecides)
     }
 }
 
-} // namespace
+}  // namespace

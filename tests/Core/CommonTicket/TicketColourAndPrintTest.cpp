@@ -176,7 +176,13 @@ TEST_P(TicketColourAndPrintTest, ColourCorrectionWithPresetsAndBrightness)
 
 TEST_P(TicketColourAndPrintTest, ColourSpaceConversionWithAndWithoutProfiles)
 {
-    struct Op { const char* source; const char* operation; const char* url; const char* intent; };
+    struct Op
+    {
+        const char* source;
+        const char* operation;
+        const char* url;
+        const char* intent;
+    };
     struct Case
     {
         const char* what;
@@ -255,7 +261,14 @@ TEST_P(TicketColourAndPrintTest, ColourSpaceConversionWithAndWithoutProfiles)
 
 TEST_P(TicketColourAndPrintTest, ColorantControlAndTrapping)
 {
-    struct Case { int colorTicket; bool presets; int slimText; const char* model; const char* noOp; };
+    struct Case
+    {
+        int colorTicket;
+        bool presets;
+        int slimText;
+        const char* model;
+        const char* noOp;
+    };
     const Case kCases[] = {
         {2, false, 1, "<none>", "<none>"},
         {1, false, 0, "DeviceCMYK", "<none>"},
@@ -308,8 +321,8 @@ TEST_P(TicketColourAndPrintTest, InterpretingAndRendering)
     {
         const wchar_t* const kLineWidths[] = {L"Default", L"On", L"Normal", L"Light", L"Off"};
         const wchar_t* const kOnOff[] = {L"Default", L"On", L"Off"};
-        const wchar_t* const kResolutions[] = {L"Default",     L"300 x 300",   L"600 x 600",
-                                               L"600 x 1200",  L"1200 x 1200", L"600 x 2400"};
+        const wchar_t* const kResolutions[] = {L"Default",    L"300 x 300",   L"600 x 600",
+                                               L"600 x 1200", L"1200 x 1200", L"600 x 2400"};
         Keys({{"Minimum line width", kLineWidths[c.lineWidth]},
               {"Fattening", kOnOff[c.fattening]},
               {"Resolution", kResolutions[c.resolution]},
@@ -521,7 +534,12 @@ TEST_P(TicketColourAndPrintTest, CoverAndCustomMediaAppear)
 
 TEST_P(TicketColourAndPrintTest, MailboxPerPrintMethod)
 {
-    struct Case { const wchar_t* destination; const char* use; const char* box; };
+    struct Case
+    {
+        const wchar_t* destination;
+        const char* use;
+        const char* box;
+    };
     const Case kCases[] = {
         {L"scheduledJobs", "false", "<none>"}, {L"waitingJobs", "true", "<none>"}, {L"Box 12", "true", "Box 12"}};
     for (const Case& c : kCases)

@@ -156,8 +156,8 @@ TEST_P(TicketLayoutTest, PageCellShiftsAndPositions)
         SCOPED_TRACE(c.what);
         Writes keys = {{"Image shift", c.mode}};
         keys.insert(keys.end(), c.shift.begin(), c.shift.end());
-        keys.insert(keys.end(), {{"Pages per sheet", c.layout}, {"XImageAlignment", c.alignX},
-                                 {"YImageAlignment", c.alignY}});
+        keys.insert(keys.end(),
+                    {{"Pages per sheet", c.layout}, {"XImageAlignment", c.alignX}, {"YImageAlignment", c.alignY}});
         Keys(keys);
         std::unique_ptr<TicketDocument> doc = Generate();
         const std::string cell = std::string(kLp) + "/j:PageCell";
@@ -177,8 +177,8 @@ struct PartitionWant
 {
     const char* runIndex;  // "<none>" for a partition without RunIndex
     const char* sides;
-    Names sheets;          // SheetUsage of its InsertSheet children
-    Names mediaRefs;       // rRef of their MediaRef
+    Names sheets;     // SheetUsage of its InsertSheet children
+    Names mediaRefs;  // rRef of their MediaRef
 };
 
 TEST_P(TicketLayoutTest, PartitionsPerLayoutRun)

@@ -27,16 +27,21 @@ protected:
 
 TEST_P(TicketProcessTest, StitchingFollowsEveryStapleKeyword)
 {
-    struct Case { const wchar_t* keyword; const char* type; const char* count; };
+    struct Case
+    {
+        const wchar_t* keyword;
+        const char* type;
+        const char* count;
+    };
     const Case kCases[] = {
-        {L"StapleOff", "Side", "0"},          {L"StapleOne", "Corner", "1"},
-        {L"StapleTwo", "Side", "2"},          {L"StapleBooklet", "Saddle", "2"},
-        {L"StapleAsInDoc", "Side", "0"},      {L"StapleTopLeft", "Corner", "1"},
-        {L"StapleTopRight", "Corner", "1"},   {L"StapleBottomLeft", "Corner", "1"},
+        {L"StapleOff", "Side", "0"},           {L"StapleOne", "Corner", "1"},
+        {L"StapleTwo", "Side", "2"},           {L"StapleBooklet", "Saddle", "2"},
+        {L"StapleAsInDoc", "Side", "0"},       {L"StapleTopLeft", "Corner", "1"},
+        {L"StapleTopRight", "Corner", "1"},    {L"StapleBottomLeft", "Corner", "1"},
         {L"StapleBottomRight", "Corner", "1"}, {L"StapleDualTop", "Side", "2"},
-        {L"StapleDualBottom", "Side", "2"},   {L"StapleDualLeft", "Side", "2"},
-        {L"StapleDualRight", "Side", "2"},    {L"StapleSaddle", "Saddle", "2"},
-        {L"StapleSaddleTrim", "Saddle", "2"}, {L"StapleSaddlePress", "Saddle", "2"},
+        {L"StapleDualBottom", "Side", "2"},    {L"StapleDualLeft", "Side", "2"},
+        {L"StapleDualRight", "Side", "2"},     {L"StapleSaddle", "Saddle", "2"},
+        {L"StapleSaddleTrim", "Saddle", "2"},  {L"StapleSaddlePress", "Saddle", "2"},
     };
     for (const Case& c : kCases)
     {
@@ -163,7 +168,7 @@ TEST_P(TicketProcessTest, FinishingLinksTurnTheSheet)
         const wchar_t* punch;
         const wchar_t* fold;
         const wchar_t* staple;
-        Names links;      // the finishing links after the mailbox link
+        Names links;  // the finishing links after the mailbox link
         Names orientations;
     };
     const Names kPunchLinks = {"ComponentLink", "HoleMakingParamsLink", "ComponentLink", "StitchingParamsLink"};
@@ -209,7 +214,9 @@ TEST_P(TicketProcessTest, FinishingLinksTurnTheSheet)
     for (const Case& c : kCases)
     {
         SCOPED_TRACE(c.what);
-        Keys({{"Document orientation", c.orientation}, {"Punchhole", c.punch}, {"Folding", c.fold},
+        Keys({{"Document orientation", c.orientation},
+              {"Punchhole", c.punch},
+              {"Folding", c.fold},
               {"Binding", c.staple}});
         Sheet::EPrintSheetInfoOrientation sheet{};
         Sheet().GetCurrentValue(sheet, std::string(), DataTypeBase::VALUETYPE_EFFECTIVE);
@@ -245,13 +252,24 @@ TEST_P(TicketProcessTest, FinishingLinksTurnTheSheet)
 
 TEST_P(TicketProcessTest, FoldingPerKeyword)
 {
-    struct Case { const wchar_t* keyword; const char* catalog; const char* noOp; int largeSheets; };
+    struct Case
+    {
+        const wchar_t* keyword;
+        const char* catalog;
+        const char* noOp;
+        int largeSheets;
+    };
     const Case kCases[] = {
-        {L"None", "<none>", "true", 0},          {L"Multi half-fold", "F4-1", "<none>", 0},
-        {L"Multi tri-fold", "F6-4", "<none>", 0}, {L"Gate fold", "F8-4", "<none>", 0},
-        {L"Parallel fold", "F8-2", "<none>", 0},  {L"Tri-fold out", "F6-1", "<none>", 0},
-        {L"Tri-fold", "F6-4", "<none>", 0},       {L"Half-fold", "F4-1", "<none>", 0},
-        {L"Z-fold", "F6-7", "<none>", 0},         {L"Z-fold large sheets only", "F6-7", "<none>", 1},
+        {L"None", "<none>", "true", 0},
+        {L"Multi half-fold", "F4-1", "<none>", 0},
+        {L"Multi tri-fold", "F6-4", "<none>", 0},
+        {L"Gate fold", "F8-4", "<none>", 0},
+        {L"Parallel fold", "F8-2", "<none>", 0},
+        {L"Tri-fold out", "F6-1", "<none>", 0},
+        {L"Tri-fold", "F6-4", "<none>", 0},
+        {L"Half-fold", "F4-1", "<none>", 0},
+        {L"Z-fold", "F6-7", "<none>", 0},
+        {L"Z-fold large sheets only", "F6-7", "<none>", 1},
         {L"Simple Gate Fold", "F6-3", "<none>", 0},
     };
     for (const Case& c : kCases)
@@ -273,17 +291,22 @@ TEST_P(TicketProcessTest, FoldingPerKeyword)
 
 TEST_P(TicketProcessTest, HoleMakingPerKeyword)
 {
-    struct Case { const wchar_t* keyword; const char* holeType; const char* noOp; };
+    struct Case
+    {
+        const wchar_t* keyword;
+        const char* holeType;
+        const char* noOp;
+    };
     const Case kCases[] = {
-        {L"None", "<none>", "true"},
-        {L"n left", "S-generic", "<none>"},    {L"n right", "S-generic", "<none>"},
-        {L"n top", "S-generic", "<none>"},     {L"n bottom", "S-generic", "<none>"},
-        {L"2 left", "R2-generic", "<none>"},   {L"2 right", "R2-generic", "<none>"},
-        {L"2 top", "R2-generic", "<none>"},    {L"2 bottom", "R2-generic", "<none>"},
-        {L"3 left", "R3-generic", "<none>"},   {L"3 right", "R3-generic", "<none>"},
-        {L"3 top", "R3-generic", "<none>"},    {L"3 bottom", "R3-generic", "<none>"},
-        {L"4 left", "R4-generic", "<none>"},   {L"4 right", "R4-generic", "<none>"},
-        {L"4 top", "R4-generic", "<none>"},    {L"4 bottom", "R4-generic", "<none>"},
+        {L"None", "<none>", "true"},           {L"n left", "S-generic", "<none>"},
+        {L"n right", "S-generic", "<none>"},   {L"n top", "S-generic", "<none>"},
+        {L"n bottom", "S-generic", "<none>"},  {L"2 left", "R2-generic", "<none>"},
+        {L"2 right", "R2-generic", "<none>"},  {L"2 top", "R2-generic", "<none>"},
+        {L"2 bottom", "R2-generic", "<none>"}, {L"3 left", "R3-generic", "<none>"},
+        {L"3 right", "R3-generic", "<none>"},  {L"3 top", "R3-generic", "<none>"},
+        {L"3 bottom", "R3-generic", "<none>"}, {L"4 left", "R4-generic", "<none>"},
+        {L"4 right", "R4-generic", "<none>"},  {L"4 top", "R4-generic", "<none>"},
+        {L"4 bottom", "R4-generic", "<none>"},
     };
     for (const Case& c : kCases)
     {
@@ -292,8 +315,9 @@ TEST_P(TicketProcessTest, HoleMakingPerKeyword)
         std::unique_ptr<TicketDocument> doc = Generate();
         EXPECT_EQ(doc->Value("//j:HoleMakingParams/@HoleType"), c.holeType);
         EXPECT_EQ(doc->Value("//j:HoleMakingParams/@NoOp"), c.noOp);
-        EXPECT_EQ(doc->Value("/j:JDF/@Types"), "LayoutPreparation Imposition Interpreting Rendering DigitalPrinting "
-                                               "vek:Mailbox HoleMaking Stitching");
+        EXPECT_EQ(doc->Value("/j:JDF/@Types"),
+                  "LayoutPreparation Imposition Interpreting Rendering DigitalPrinting "
+                  "vek:Mailbox HoleMaking Stitching");
     }
     // As in the document: no hole-making process at all.
     Keys({{"Punchhole", L"As in document"}});

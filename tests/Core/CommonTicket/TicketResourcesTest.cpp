@@ -114,7 +114,10 @@ TEST_P(TicketResourcesTest, ContactCarriesMailboxComputerAndRecipient)
 // and markup characters arrive as text.
 TEST_P(TicketResourcesTest, OutsideTextLosesForbiddenCharacters)
 {
-    const std::wstring dirty = std::wstring(L"A\x01" L"B\x1b[31m<&\"C\xfffe") + wchar_t(0xD800) + L"D";
+    const std::wstring dirty = std::wstring(
+                                   L"A\x01"
+                                   L"B\x1b[31m<&\"C\xfffe") +
+                               wchar_t(0xD800) + L"D";
     CDataTypeJobName jobName;
     SetFixedText(jobName.m_strJobName, dirty);
     Put(DT_JOB_NAME, jobName);
@@ -122,7 +125,9 @@ TEST_P(TicketResourcesTest, OutsideTextLosesForbiddenCharacters)
     enable.m_bEnableAccounting = 1;
     Put(DT_ENABLE_ACCOUNTING, enable);
     CDataTypeAccounting accounting;
-    SetFixedText(accounting.m_strAccountingId, L"7\x02" L"8");
+    SetFixedText(accounting.m_strAccountingId,
+                 L"7\x02"
+                 L"8");
     SetFixedText(accounting.m_strCostCentre, L"\x0b");
     Put(DT_ACCOUNTING, accounting);
     CDataTypeRecipientName recipient;
@@ -147,8 +152,8 @@ TEST_P(TicketResourcesTest, RunListPartitionsFollowThePageProgramme)
     struct Run
     {
         const char* pages;
-        const char* end;      // EndOfBundleItem, "<none>" when absent
-        const char* insert;   // SheetUsage of the InsertSheet, "<none>" when absent
+        const char* end;     // EndOfBundleItem, "<none>" when absent
+        const char* insert;  // SheetUsage of the InsertSheet, "<none>" when absent
     };
     struct Case
     {
@@ -195,7 +200,12 @@ TEST_P(TicketResourcesTest, RunListPartitionsFollowThePageProgramme)
 
 TEST_P(TicketResourcesTest, LayoutElementNamesTheDocumentType)
 {
-    struct Case { CTicket::PdlType type; const char* mime; const char* version; };
+    struct Case
+    {
+        CTicket::PdlType type;
+        const char* mime;
+        const char* version;
+    };
     const Case kCases[] = {
         {CTicket::PdlNone, "<none>", "<none>"},
         {CTicket::PdlPostScript, "application/postscript", "<none>"},
@@ -319,8 +329,9 @@ TEST_P(TicketResourcesTest, MediaDescribeTheirRecordAsTheKeyAsks)
     };
     const TicketMedium::ESize kNoSize = TicketMedium::SIZE_NONE;
     const TicketMedium::ESize kCatalogSize = TicketMedium::SIZE_FROM_CATALOG;
-    const Names kDescribed = {"ID", "Class", "Status", "DescriptiveName", "vek:CustomMediaType",
-                              "MediaColorNameDetails", "Weight", "HoleType", "MediaSetCount"};
+    const Names kDescribed = {
+        "ID",     "Class",    "Status",       "DescriptiveName", "vek:CustomMediaType", "MediaColorNameDetails",
+        "Weight", "HoleType", "MediaSetCount"};
     auto with = [](Names names, std::initializer_list<const char*> more) {
         names.insert(names.end(), more.begin(), more.end());
         return names;

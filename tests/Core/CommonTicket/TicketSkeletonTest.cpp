@@ -33,10 +33,14 @@ TEST_P(TicketSkeletonTest, PlainSettingsNameTheProcessesEveryTicketHas)
     EXPECT_EQ(doc->Value("/j:JDF/@Version"), "1.3");
     // Process indices: LayoutPreparation 0, Interpreting 2, Rendering 3,
     // DigitalPrinting 4, Mailbox 5.
-    const struct { const char* element; const char* id; } kIds[] = {
+    const struct
+    {
+        const char* element;
+        const char* id;
+    } kIds[] = {
         {"j:LayoutPreparationParams", "ProcessID_0"}, {"j:InterpretingParams", "ProcessID_2"},
         {"j:RenderingParams", "ProcessID_3"},         {"j:DigitalPrintingParams", "ProcessID_4"},
-        {"vek:MailboxDetails", "ProcessID_5"},       {"j:StitchingParams", "ProcessID_6"},
+        {"vek:MailboxDetails", "ProcessID_5"},        {"j:StitchingParams", "ProcessID_6"},
     };
     for (const auto& c : kIds)
         EXPECT_EQ(doc->Value(std::string("/j:JDF/j:ResourcePool/") + c.element + "/@ID"), c.id) << c.element;
@@ -57,8 +61,8 @@ TEST_P(TicketSkeletonTest, PoolsHoldTheirResourcesAndLinksInOrder)
                      "RenderingParamsLink", "DigitalPrintingParamsLink", "vek:MailboxDetailsLink",
                      "StitchingParamsLink", "ComponentLink"}));
     EXPECT_EQ(doc->Values("/j:JDF/j:ResourceLinkPool/*/@rRef"),
-              (Names{"info_1", "runlist_id", "ProcessID_0", "ProcessID_2", "ProcessID_3", "ProcessID_4",
-                     "ProcessID_5", "ProcessID_6", "Product_Final"}));
+              (Names{"info_1", "runlist_id", "ProcessID_0", "ProcessID_2", "ProcessID_3", "ProcessID_4", "ProcessID_5",
+                     "ProcessID_6", "Product_Final"}));
     EXPECT_EQ(doc->Values("/j:JDF/j:ResourceLinkPool/*[@rRef!='Product_Final']/@Usage"), Names(8, "Input"));
     EXPECT_EQ(doc->AttributeNames("/j:JDF/j:ResourceLinkPool/j:ComponentLink"), (Names{"rRef", "Usage", "Amount"}));
     EXPECT_EQ(doc->Value("/j:JDF/j:ResourcePool/j:Component[@ID='Product_Final']/@ComponentType"), "FinalProduct");
@@ -150,7 +154,12 @@ TEST_P(TicketSkeletonTest, CommentsCarryVersionInstructionAndCovers)
 
 TEST_P(TicketSkeletonTest, DigitalPrintingOutputFollowsHeaderDirection)
 {
-    struct Case { int direction; Names links; const char* orientation; };
+    struct Case
+    {
+        int direction;
+        Names links;
+        const char* orientation;
+    };
     const Case kCases[] = {
         {0, {"DigitalPrintingParamsLink", "vek:MailboxDetailsLink"}, "<none>"},
         {1, {"DigitalPrintingParamsLink", "ComponentLink", "vek:MailboxDetailsLink"}, "Rotate180"},
@@ -166,8 +175,7 @@ TEST_P(TicketSkeletonTest, DigitalPrintingOutputFollowsHeaderDirection)
         const Names links = doc->ChildNames("/j:JDF/j:ResourceLinkPool");
         ASSERT_GE(links.size(), 6u);
         EXPECT_EQ(Names(links.begin() + 5, links.begin() + 5 + static_cast<long>(c.links.size())), c.links);
-        EXPECT_EQ(doc->Value("//j:ComponentLink[@Usage='Output' and @rRef='Product_4']/@Orientation"),
-                  c.orientation);
+        EXPECT_EQ(doc->Value("//j:ComponentLink[@Usage='Output' and @rRef='Product_4']/@Orientation"), c.orientation);
         if (c.direction != 0)
         {
             EXPECT_EQ(doc->AttributeNames("//j:ComponentLink[@rRef='Product_4']"),
@@ -209,7 +217,8 @@ TEST_P(TicketSkeletonTest, AuditPoolNamesTheAgent)
     context.m_strVersionNumber = L"7.1";
     ASSERT_TRUE(store->setDataItem(DS_UI_INTERNAL, DT_DRIVER_CONTEXT, context));
     std::unique_ptr<TicketDocument> doc = Generate();
-    EXPECT_EQ(doc->AttributeNames("/j:JDF/j:AuditPool/j:Created"), (Names{"ID", "AgentName", "AgentVersion", "TimeStamp"}));
+    EXPECT_EQ(doc->AttributeNames("/j:JDF/j:AuditPool/j:Created"),
+              (Names{"ID", "AgentName", "AgentVersion", "TimeStamp"}));
     EXPECT_EQ(doc->Value("//j:Created/@ID"), "audit_1");
     EXPECT_EQ(doc->Value("//j:Created/@AgentName"), "Osprel & Co");
     EXPECT_EQ(doc->Value("//j:Created/@AgentVersion"), "7.1");
@@ -259,7 +268,11 @@ INSTANTIATE_TEST_SUITE_P(Families, TicketSkeletonTest, ::testing::ValuesIn(kMode
 
 TEST(TicketTimeStamp, IsUtcWithTwoDigitFields)
 {
-    struct Case { std::time_t time; const char* want; };
+    struct Case
+    {
+        std::time_t time;
+        const char* want;
+    };
     const Case kCases[] = {
         {1236413109, "2009-03-07T08:05:09Z"},
         {1609459199, "2020-12-31T23:59:59Z"},  // the last second of a year in UTC

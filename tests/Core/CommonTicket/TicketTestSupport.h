@@ -21,8 +21,8 @@ public:
     using CJDFTicket::GetBundleForStep;
     using CJDFTicket::GetMediaIdForPPMediaAtStep;
     using CJDFTicket::insertCoversAndTabcaptionInPageProgram;
-    using CJDFTicket::m_Bundles;
     using CJDFTicket::m_bBundlesNeeded;
+    using CJDFTicket::m_Bundles;
     using CJDFTicket::m_MediaMap;
     using CJDFTicket::m_PageProgram;
     using CJDFTicket::TryGetMediaAttributes;

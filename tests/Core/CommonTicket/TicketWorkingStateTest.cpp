@@ -324,7 +324,8 @@ TEST_P(TicketPageProgrammeTest, CoverAndBodyCoverHasNoMedium)
     ticket->insertCoversAndTabcaptionInPageProgram();
     EXPECT_EQ(ticket->GetMediaIdForPPMediaAtStep(ticket->m_PageProgram, 0), -1);
     CDataTypeMediaAttributes attributes;
-    EXPECT_FALSE(ticket->TryGetMediaAttributes(ticket->GetMediaIdForPPMediaAtStep(ticket->m_PageProgram, 0), attributes));
+    EXPECT_FALSE(
+        ticket->TryGetMediaAttributes(ticket->GetMediaIdForPPMediaAtStep(ticket->m_PageProgram, 0), attributes));
 }
 
 // The front cover's medium is the cover's, not the first body step's.
@@ -362,7 +363,7 @@ TEST_P(TicketPageProgrammeTest, ACoverBeginsTheStapledOffsetStackedSetOfTheFirst
     {
         const char* what;
         bool bundles;
-        int offset;        // the offset-stack tag of the set's first step
+        int offset;         // the offset-stack tag of the set's first step
         bool coverAndBody;  // the image shift's cover rather than a front cover
         Names stitchingParts;
         Names stitchTypes;

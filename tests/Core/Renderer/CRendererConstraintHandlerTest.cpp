@@ -7,7 +7,8 @@
 #include "PrinterDriverSpecs.h"
 #include "SystemUtils.h"
 
-namespace {
+namespace
+{
 
 // Answers "no solution" and counts its calls, so a run that consulted it
 // would show in both the count and the result.
@@ -40,19 +41,24 @@ TEST(RendererConstraintHandler, FactoryGivesEnabledPassThroughHandler)
 
 TEST(RendererConstraintHandler, FreshHandlerReportsNoConflictsForAnyChange)
 {
-    struct Case { int source; int key; const char* configuration; };
+    struct Case
+    {
+        int source;
+        int key;
+        const char* configuration;
+    };
     const Case kCases[] = {
-        {0, 1, ""},                              // constraint write, whole settings
-        {1, 64, "Quarn$StackerHCS3_1"},          // a dialog write of the staple
+        {0, 1, ""},                      // constraint write, whole settings
+        {1, 64, "Quarn$StackerHCS3_1"},  // a dialog write of the staple
         {12, 131, "DEFAULT"},
         {5, 0, "no$such$configuration"},
     };
     for (const Case& c : kCases)
     {
         std::unique_ptr<INewConstraintHandler> handler = MakeFilterHandler();
-        EXPECT_EQ(handler->Resolve(nullptr, static_cast<DATASRC>(c.source), static_cast<DATATYPE>(c.key),
-                                   c.configuration),
-                  RESOLVERRESULT_NOCONFLICTS)
+        EXPECT_EQ(
+            handler->Resolve(nullptr, static_cast<DATASRC>(c.source), static_cast<DATATYPE>(c.key), c.configuration),
+            RESOLVERRESULT_NOCONFLICTS)
             << "source " << c.source << " key " << c.key << " configuration " << c.configuration;
     }
 }

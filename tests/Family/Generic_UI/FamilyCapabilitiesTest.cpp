@@ -15,7 +15,8 @@
 #include "QuarnCapabilities.h"
 #include "X7Q3Capabilities.h"
 
-namespace {
+namespace
+{
 
 struct FamilyCase
 {

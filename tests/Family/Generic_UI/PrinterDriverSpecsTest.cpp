@@ -21,7 +21,8 @@
 #include "SystemUtils.h"
 #include "X7Q3Capabilities.h"
 
-namespace {
+namespace
+{
 
 namespace fs = std::filesystem;
 using Resolutions = std::vector<ResolutionOptions::ResolutionOptionsEnum>;
@@ -280,14 +281,14 @@ TEST_F(PrinterDriverSpecsTest, TextValues)
         std::wstring want;
     };
     const Case kCases[] = {
-        {"PSPEC_KEY_ITEMPORARYMEDIADESCRIPTION", "MEDIATYPE_TOPCOLOR", &CPrinterDriverSpecs::m_csTemporaryMediaDescription,
-         L"TopColor"},
+        {"PSPEC_KEY_ITEMPORARYMEDIADESCRIPTION", "MEDIATYPE_TOPCOLOR",
+         &CPrinterDriverSpecs::m_csTemporaryMediaDescription, L"TopColor"},
         {"PSPEC_KEY_ITEMPORARYMEDIADESCRIPTION", "MEDIATYPE_PLAIN", &CPrinterDriverSpecs::m_csTemporaryMediaDescription,
          L"Plain paper"},
         {"PSPEC_KEY_ITEMPORARYMEDIADESCRIPTION", "Plain paper", &CPrinterDriverSpecs::m_csTemporaryMediaDescription,
          L""},
-        {"PSPEC_KEY_CSPRINTERABOUTDESCRIPTION", "Caf\xC3\xA9 &amp; more", &CPrinterDriverSpecs::m_csPrinterAboutDescription,
-         L"Caf\u00e9 & more"},
+        {"PSPEC_KEY_CSPRINTERABOUTDESCRIPTION", "Caf\xC3\xA9 &amp; more",
+         &CPrinterDriverSpecs::m_csPrinterAboutDescription, L"Caf\u00e9 & more"},
         {"PSPEC_KEY_CSPRINTERVERSIONNUMBER", "4.2.0 (7)", &CPrinterDriverSpecs::m_csPrinterVersionNumber, L"4.2.0 (7)"},
     };
     for (const Case& c : kCases)

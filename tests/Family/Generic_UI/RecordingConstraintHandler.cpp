@@ -4,7 +4,8 @@
 #include <new>
 #include <string>
 
-namespace {
+namespace
+{
 
 const void* g_watched = nullptr;
 bool g_watchedFreed = false;

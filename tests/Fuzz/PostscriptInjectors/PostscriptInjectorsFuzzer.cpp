@@ -228,4 +228,3 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     close(in);
     return 0;
 }
-

@@ -19,13 +19,13 @@
 
 using namespace mireloranget;
 
-namespace {
+namespace
+{
 
 using captest::Text;
 const char kNoStaple[] = "(0,0,0)";
 const char kStapler[] = "(0,0,0) (2,6,0) (2,7,0) (2,8,0) (2,9,0) (3,1,0) (3,3,0) (3,4,0) (3,2,0)";
-const char kSaddle[] =
-    "(0,0,0) (2,6,0) (2,7,0) (2,8,0) (2,9,0) (3,1,0) (3,3,0) (3,4,0) (3,2,0) (3,5,1) (3,5,0)";
+const char kSaddle[] = "(0,0,0) (2,6,0) (2,7,0) (2,8,0) (2,9,0) (3,1,0) (3,3,0) (3,4,0) (3,2,0) (3,5,1) (3,5,0)";
 const char kNoBinding[] = "(0,0)";
 const char kBinding[] = "(0,0) (1,3) (1,4) (1,1) (1,2)";
 
@@ -47,32 +47,32 @@ capcontract::FamilyCases MakeCases()
     c.askWithoutEngine = true;
     c.notConfigurations = {
         {"", false},
-        {"MirelOrange", false},                                           // engine alone
-        {"MirelOrange$PuncherN3", false},                                 // no stacker-stapler, no stacker
+        {"MirelOrange", false},            // engine alone
+        {"MirelOrange$PuncherN3", false},  // no stacker-stapler, no stacker
         {"MirelOrange$PerfectBinderN3", false},
-        {"MirelOrange$OptionalPuncher$StackerStaplerQR", false},          // unit without kit
-        {"MirelOrange$OptionalPuncherNK7$StackerStaplerQR", false},       // kit without unit
+        {"MirelOrange$OptionalPuncher$StackerStaplerQR", false},     // unit without kit
+        {"MirelOrange$OptionalPuncherNK7$StackerStaplerQR", false},  // kit without unit
         {"MirelOrange$OptionalPuncher$OptionalPuncherNK7$OptionalPuncherNP7$StackerStaplerQR", false},  // two kits
         {"MirelOrange$OptionalPuncher$OptionalPuncherNK7$StackerHCS3_1", false},  // unit without the stacker-stapler
-        {"ExternalFinisher$MirelOrange$StackerL4_1", false},              // external finisher with L4
+        {"ExternalFinisher$MirelOrange$StackerL4_1", false},                      // external finisher with L4
         {"ExternalFinisher$MirelOrange$StackerStaplerQR", false},
         {"ExternalFinisher$MirelOrange$PerfectBinderN3$StackerHCS3_1", false},
-        {"MirelOrange$StackerStaplerQR$TrimmerH6", false},                // trimmer without saddle stitcher
+        {"MirelOrange$StackerStaplerQR$TrimmerH6", false},                         // trimmer without saddle stitcher
         {"MirelOrange$OptionalSaddleStitcher$StackerStaplerQR$TrimmerQ7", false},  // Q7 without H6
-        {"MirelOrange$StackerHCS3_2", false},                             // second stacker alone
+        {"MirelOrange$StackerHCS3_2", false},                                      // second stacker alone
         {"MirelOrange$StackerL4_2", false},
-        {"MirelOrange$StackerHCS3_1$StackerL4_1", false},                 // one of each kind
-        {"MirelOrange$OptionalSaddleStitcher$StackerHCS3_1", false},      // saddle stitcher without stapler
-        {"StackerStaplerQR$MirelOrange", false},                          // not sorted
+        {"MirelOrange$StackerHCS3_1$StackerL4_1", false},             // one of each kind
+        {"MirelOrange$OptionalSaddleStitcher$StackerHCS3_1", false},  // saddle stitcher without stapler
+        {"StackerStaplerQR$MirelOrange", false},                      // not sorted
         {"MirelOrange$StackerStaplerQR$StackerHCS3_1", false},
-        {"MirelOrange$StackerStaplerQR$", false},                         // trailing separator
-        {"MirelOrange$$StackerStaplerQR", false},                         // empty name
-        {" MirelOrange$StackerStaplerQR", false},                         // not trimmed
+        {"MirelOrange$StackerStaplerQR$", false},  // trailing separator
+        {"MirelOrange$$StackerStaplerQR", false},  // empty name
+        {" MirelOrange$StackerStaplerQR", false},  // not trimmed
         {"MirelOrange$StackerStaplerQR\n", false},
-        {"mirelorange$stackerstaplerqr", false},                          // letter case
+        {"mirelorange$stackerstaplerqr", false},  // letter case
         {"DEFAULT", false},
         {"DRIVER_FAMILY", false},
-        {"MirelBlue$StackerStaplerQR", false},                            // another family
+        {"MirelBlue$StackerStaplerQR", false},  // another family
         // A NUL inside the string is part of it, not its end.
         {std::string("MirelOrange$StackerL4_1\0", 24), false},
     };
@@ -81,10 +81,17 @@ capcontract::FamilyCases MakeCases()
     c.listCatalogs = MirelOrangeCatalogData::ListCatalogs;
     c.catalogCount = 519;
     c.failAt = {1, 2, 250, 500, 501, 519};
-    c.notCatalogKeys = {"",          "StackerStaplerQR$MirelOrange", "MirelOrange$StackerStaplerQR$",
-                        " MirelOrange", "MirelOrange ",                 "default",
-                        "ADF",          "CatchTray",                    "MirelOrange$PuncherN3",
-                        "Dovrin$HCS2_1", "MirelBlue"};
+    c.notCatalogKeys = {"",
+                        "StackerStaplerQR$MirelOrange",
+                        "MirelOrange$StackerStaplerQR$",
+                        " MirelOrange",
+                        "MirelOrange ",
+                        "default",
+                        "ADF",
+                        "CatchTray",
+                        "MirelOrange$PuncherN3",
+                        "Dovrin$HCS2_1",
+                        "MirelBlue"};
     // Filling Dovrin's table leaves this family's empty.
     c.fillAnotherFamily = [] { CDovrinCapabilities().InitConfigLUT(); };
 
@@ -126,14 +133,22 @@ capcontract::FamilyCases MakeCases()
     };
     // Device codes and module names translate both ways.
     const CodeCase kBothWays[] = {
-        {"ExternalFinisher", "ExternalFinisher"}, {"Puncher", "OptionalPuncher"},
-        {"PuncherNK7", "OptionalPuncherNK7"},     {"PuncherNP7", "OptionalPuncherNP7"},
-        {"PuncherNS7", "OptionalPuncherNS7"},     {"PuncherNV7", "OptionalPuncherNV7"},
-        {"SaddleStitcher", "OptionalSaddleStitcher"}, {"PerfectBinderN3", "PerfectBinderN3"},
-        {"PuncherN3", "PuncherN3"},               {"StackerL4_1", "StackerL4_1"},
-        {"StackerL4_2", "StackerL4_2"},           {"StackerHCS3_1", "StackerHCS3_1"},
-        {"StackerHCS3_2", "StackerHCS3_2"},       {"StackerStaplerQR", "StackerStaplerQR"},
-        {"TrimmerQ7", "TrimmerQ7"},               {"TrimmerH6", "TrimmerH6"},
+        {"ExternalFinisher", "ExternalFinisher"},
+        {"Puncher", "OptionalPuncher"},
+        {"PuncherNK7", "OptionalPuncherNK7"},
+        {"PuncherNP7", "OptionalPuncherNP7"},
+        {"PuncherNS7", "OptionalPuncherNS7"},
+        {"PuncherNV7", "OptionalPuncherNV7"},
+        {"SaddleStitcher", "OptionalSaddleStitcher"},
+        {"PerfectBinderN3", "PerfectBinderN3"},
+        {"PuncherN3", "PuncherN3"},
+        {"StackerL4_1", "StackerL4_1"},
+        {"StackerL4_2", "StackerL4_2"},
+        {"StackerHCS3_1", "StackerHCS3_1"},
+        {"StackerHCS3_2", "StackerHCS3_2"},
+        {"StackerStaplerQR", "StackerStaplerQR"},
+        {"TrimmerQ7", "TrimmerQ7"},
+        {"TrimmerH6", "TrimmerH6"},
     };
     for (const CodeCase& both : kBothWays)
     {
@@ -248,11 +263,12 @@ capcontract::FamilyCases MakeCases()
 
 using MirelOrangeFamily = capcontract::Family<CMirelOrangeCapabilities, MakeCases>;
 
-} // namespace
+}  // namespace
 
 INSTANTIATE_TYPED_TEST_SUITE_P(MirelOrange, FamilyCapabilitiesContract, MirelOrangeFamily);
 
-namespace {
+namespace
+{
 
 // ---- Configurations
 
@@ -267,8 +283,8 @@ TEST(MirelOrangeConfigurationTest, TheModelGivesFiveHundredConfigurationsByNameC
     }
     EXPECT_EQ(distinct.size(), 500u);
     EXPECT_EQ(distinct.count(kDefault), 1u);
-    const std::map<size_t, int> want = {{2, 3},   {3, 12},  {4, 25}, {5, 44}, {6, 75}, {7, 103},
-                                        {8, 103}, {9, 79}, {10, 44}, {11, 12}};
+    const std::map<size_t, int> want = {{2, 3},   {3, 12},  {4, 25}, {5, 44},  {6, 75},
+                                        {7, 103}, {8, 103}, {9, 79}, {10, 44}, {11, 12}};
     EXPECT_EQ(byNames, want);
 }
 
@@ -304,7 +320,11 @@ TEST(MirelOrangeModuleTest, ConfigurationsUseOnlyOfferedModules)
 // configurations list each tray.
 TEST(MirelOrangeOutputLocationTest, EveryConfigurationListsTheTraysOfItsModules)
 {
-    struct Row { const char* module; std::vector<const char*> trays; };
+    struct Row
+    {
+        const char* module;
+        std::vector<const char*> trays;
+    };
     const Row kWalk[] = {
         {"StackerStaplerQR", {"StackerStaplerQR_UpperTray", "StackerStaplerQR_LowerTray"}},
         {"OptionalSaddleStitcher", {"StackerStaplerQR_SaddleTray"}},
@@ -345,12 +365,10 @@ TEST(MirelOrangeOutputLocationTest, EveryConfigurationListsTheTraysOfItsModules)
     EXPECT_EQ(byLength, (std::map<size_t, int>{{2, 14}, {3, 46}, {4, 54}, {5, 96}, {6, 110}, {7, 90}, {8, 90}}));
     EXPECT_EQ(distinctLists.size(), 34u);
     const std::map<std::string, int> wantByTray = {
-        {"StackerStaplerQR_UpperTray", 480}, {"StackerStaplerQR_LowerTray", 480},
-        {"StackerStaplerQR_SaddleTray", 360}, {"ExternalFinisher_Tray", 84},
-        {"StackerL4_1_TopTray", 168},        {"StackerL4_1_StackTray", 168},
-        {"StackerL4_2_TopTray", 84},         {"StackerL4_2_StackTray", 84},
-        {"StackerHCS3_1_TopTray", 252},      {"StackerHCS3_1_MainTray", 252},
-        {"StackerHCS3_2_TopTray", 126},      {"StackerHCS3_2_MainTray", 126},
+        {"StackerStaplerQR_UpperTray", 480}, {"StackerStaplerQR_LowerTray", 480}, {"StackerStaplerQR_SaddleTray", 360},
+        {"ExternalFinisher_Tray", 84},       {"StackerL4_1_TopTray", 168},        {"StackerL4_1_StackTray", 168},
+        {"StackerL4_2_TopTray", 84},         {"StackerL4_2_StackTray", 84},       {"StackerHCS3_1_TopTray", 252},
+        {"StackerHCS3_1_MainTray", 252},     {"StackerHCS3_2_TopTray", 126},      {"StackerHCS3_2_MainTray", 126},
         {"PerfectBinderN3_Tray", 208},
     };
     EXPECT_EQ(byTray, wantByTray);
@@ -360,7 +378,11 @@ TEST(MirelOrangeOutputLocationTest, EveryConfigurationListsTheTraysOfItsModules)
 
 TEST(MirelOrangeFinishingTest, EveryConfigurationFollowsItsModules)
 {
-    struct Kit { const char* module; const char* rows; };
+    struct Kit
+    {
+        const char* module;
+        const char* rows;
+    };
     const Kit kKits[] = {
         {"OptionalPuncherNK7", " (2,4) (2,2) (2,3) (2,5)"},
         {"OptionalPuncherNP7", " (2,4) (2,2) (2,3) (2,5) (3,4) (3,2) (3,3) (3,5)"},
@@ -378,7 +400,9 @@ TEST(MirelOrangeFinishingTest, EveryConfigurationFollowsItsModules)
         SCOPED_TRACE(c.identifier);
         const std::string staples = Text(caps.GetStapleOptions(c.identifier));
         ++stapleLists[staples];
-        EXPECT_EQ(staples, c.Has("OptionalSaddleStitcher") ? kSaddle : c.Has("StackerStaplerQR") ? kStapler : kNoStaple);
+        EXPECT_EQ(staples, c.Has("OptionalSaddleStitcher") ? kSaddle
+                           : c.Has("StackerStaplerQR")     ? kStapler
+                                                           : kNoStaple);
         const std::string folds = Text(caps.GetFoldOptions(c.identifier));
         EXPECT_EQ(folds, c.Has("OptionalSaddleStitcher") ? "0 1" : "0");
         withFold += folds == "0 1" ? 1 : 0;
@@ -427,8 +451,8 @@ TEST(MirelOrangeFinishingTest, TrimmingCasesOfTheConfigurations)
         std::list<std::string> finishers(c.modules.begin(), c.modules.end());
         EXPECT_EQ(caseOf(PrinterConfigurationServices::CreateConfigurationIdentifier(finishers)), whole)
             << c.identifier;
-        const char want = c.Has("TrimmerQ7")        ? 'A'
-                          : c.Has("TrimmerH6")      ? (c.Has("PerfectBinderN3") ? 'B' : 'C')
+        const char want = c.Has("TrimmerQ7")         ? 'A'
+                          : c.Has("TrimmerH6")       ? (c.Has("PerfectBinderN3") ? 'B' : 'C')
                           : c.Has("PerfectBinderN3") ? 'D'
                                                      : 'E';
         EXPECT_EQ(whole, want) << c.identifier;
@@ -440,4 +464,4 @@ TEST(MirelOrangeFinishingTest, TrimmingCasesOfTheConfigurations)
     EXPECT_EQ(caseOf("PerfectBinderL4"), 'D');
 }
 
-} // namespace
+}  // namespace

@@ -16,11 +16,18 @@ using namespace vek::iface::fcat;
 using namespace mireloranget;
 using namespace fcattest;
 
-namespace {
+namespace
+{
 
-CMirelOrangeCapabilities& Filled() { return fcattest::Filled<CMirelOrangeCapabilities>(); }
+CMirelOrangeCapabilities& Filled()
+{
+    return fcattest::Filled<CMirelOrangeCapabilities>();
+}
 
-std::string BlobOf(const std::string& key) { return fcattest::BlobOf<CMirelOrangeCapabilities>(key); }
+std::string BlobOf(const std::string& key)
+{
+    return fcattest::BlobOf<CMirelOrangeCapabilities>(key);
+}
 
 std::shared_ptr<TLQ550_IDetector> Merged(const std::string& configuration, std::string& error)
 {
@@ -60,13 +67,25 @@ TEST(MirelOrangeCatalogsTest, StatedLengths)
         int size;
         size_t rules;
     } kModules[] = {
-        {"DRIVER_GENERAL", 9169, 42},     {"DRIVER_FAMILY", 6181, 4},          {"ExternalFinisher", 5969, 0},
-        {"MirelOrange", 7395, 23},        {"OptionalPuncher", 168076, 1043},   {"OptionalPuncherNK7", 168076, 1043},
-        {"OptionalPuncherNP7", 168076, 1043}, {"OptionalPuncherNS7", 168076, 1043},
-        {"OptionalPuncherNV7", 168076, 1043}, {"OptionalSaddleStitcher", 6828, 15},
-        {"PerfectBinderN3", 6842, 13},    {"PuncherN3", 6831, 13},             {"StackerHCS3_1", 6382, 6},
-        {"StackerHCS3_2", 6382, 6},       {"StackerL4_1", 6720, 11},           {"StackerL4_2", 6720, 11},
-        {"StackerStaplerQR", 31119, 188}, {"TrimmerH6", 6061, 1},              {"TrimmerQ7", 6057, 1},
+        {"DRIVER_GENERAL", 9169, 42},
+        {"DRIVER_FAMILY", 6181, 4},
+        {"ExternalFinisher", 5969, 0},
+        {"MirelOrange", 7395, 23},
+        {"OptionalPuncher", 168076, 1043},
+        {"OptionalPuncherNK7", 168076, 1043},
+        {"OptionalPuncherNP7", 168076, 1043},
+        {"OptionalPuncherNS7", 168076, 1043},
+        {"OptionalPuncherNV7", 168076, 1043},
+        {"OptionalSaddleStitcher", 6828, 15},
+        {"PerfectBinderN3", 6842, 13},
+        {"PuncherN3", 6831, 13},
+        {"StackerHCS3_1", 6382, 6},
+        {"StackerHCS3_2", 6382, 6},
+        {"StackerL4_1", 6720, 11},
+        {"StackerL4_2", 6720, 11},
+        {"StackerStaplerQR", 31119, 188},
+        {"TrimmerH6", 6061, 1},
+        {"TrimmerQ7", 6057, 1},
     };
     long total = 0;
     for (const auto& row : kModules)
@@ -80,8 +99,8 @@ TEST(MirelOrangeCatalogsTest, StatedLengths)
     }
     // The five punch catalogs: five arrays of the same bytes.
     std::set<const unsigned char*> punchArrays;
-    for (const char* key : {"OptionalPuncher", "OptionalPuncherNK7", "OptionalPuncherNP7", "OptionalPuncherNS7",
-                            "OptionalPuncherNV7"})
+    for (const char* key :
+         {"OptionalPuncher", "OptionalPuncherNK7", "OptionalPuncherNP7", "OptionalPuncherNS7", "OptionalPuncherNV7"})
     {
         punchArrays.insert(Filled().GetConfiguration(key));
         EXPECT_TRUE(BlobOf(key) == BlobOf("OptionalPuncher")) << key;
@@ -261,11 +280,10 @@ TEST(MirelOrangeCatalogsTest, LabelListsFollowTheWalkOverTheTrays)
           "SC_UNAVAILABLE_BIND_LOCATION", "SC_UNAVAILABLE_SADDLE_PRESS", "SC_UNAVAILABLE_TRIMMING"}},
         {kDefault,
          {"SC_UNAVAILABLE_OUTPUT_LOCATION", "SC_UNAVAILABLE_INPUT_LOCATION", "SC_UNAVAILABLE_STACK_METHOD",
-          "SC_UNSUPPORTED_STAPLE", "SC_UNSUPPORTED_STAPLE_LOCATION", "SC_UNSUPPORTED_PUNCH",
-          "SC_UNAVAILABLE_PUNCH", "SC_UNSUPPORTED_PUNCH_LOCATION", "SC_UNAVAILABLE_FOLD", "SC_UNSUPPORTED_FOLD",
-          "SC_UNSUPPORTED_PERFECT_BOUND", "SC_UNSUPPORTED_BIND_LOCATION", "SC_UNSUPPORTED_SADDLE_PRESS",
-          "SC_UNSUPPORTED_TRIMMING", "SC_UNAVAILABLE_TRIMMING", "SC_UNSUPPORTED_STACK_METHOD",
-          "SC_UNSUPPORTED_OUTPUT_LOCATION"}},
+          "SC_UNSUPPORTED_STAPLE", "SC_UNSUPPORTED_STAPLE_LOCATION", "SC_UNSUPPORTED_PUNCH", "SC_UNAVAILABLE_PUNCH",
+          "SC_UNSUPPORTED_PUNCH_LOCATION", "SC_UNAVAILABLE_FOLD", "SC_UNSUPPORTED_FOLD", "SC_UNSUPPORTED_PERFECT_BOUND",
+          "SC_UNSUPPORTED_BIND_LOCATION", "SC_UNSUPPORTED_SADDLE_PRESS", "SC_UNSUPPORTED_TRIMMING",
+          "SC_UNAVAILABLE_TRIMMING", "SC_UNSUPPORTED_STACK_METHOD", "SC_UNSUPPORTED_OUTPUT_LOCATION"}},
     };
     for (const Case& c : kCases)
         EXPECT_EQ(DeclaredLabels(BlobOf(c.configuration)), c.labels) << c.configuration;
@@ -293,10 +311,13 @@ TEST(MirelOrangeCatalogsTest, RulesOfTheDefaultConfigurationInStoredOrder)
     ASSERT_EQ(rules.size(), 21u);
     EXPECT_EQ(rules[0], "SC_UNSUPPORTED_BIND_LOCATION: bind_location{BOTTOM,LEFT,MIXED,RIGHT,TOP} output_location{" +
                             l4 + ",StackerStaplerQR_LowerTray,StackerStaplerQR_SaddleTray,StackerStaplerQR_UpperTray}");
-    EXPECT_EQ(rules[4], "SC_UNSUPPORTED_OUTPUT_LOCATION: input_location{PerfectBinderN3_LowerTray,"
-                        "PerfectBinderN3_UpperTray} output_location{" + l4 + "}");
-    EXPECT_EQ(rules[15], "SC_UNSUPPORTED_STACK_METHOD: output_location{PerfectBinderN3_Tray,"
-                         "StackerStaplerQR_SaddleTray} stack_method{OFFSET}");
+    EXPECT_EQ(rules[4],
+              "SC_UNSUPPORTED_OUTPUT_LOCATION: input_location{PerfectBinderN3_LowerTray,"
+              "PerfectBinderN3_UpperTray} output_location{" +
+                  l4 + "}");
+    EXPECT_EQ(rules[15],
+              "SC_UNSUPPORTED_STACK_METHOD: output_location{PerfectBinderN3_Tray,"
+              "StackerStaplerQR_SaddleTray} stack_method{OFFSET}");
     EXPECT_EQ(rules[17], "SC_UNSUPPORTED_TRIMMING: output_location{" + l4 +
                              ",StackerStaplerQR_LowerTray,StackerStaplerQR_UpperTray} trimming{ONE_SIDE,THREE_SIDES}");
     EXPECT_EQ(rules[20], "SC_UNAVAILABLE_TRIMMING: trimming{MIXED}");
@@ -309,28 +330,60 @@ TEST(MirelOrangeCatalogsTest, RulesOfTheDefaultConfigurationInStoredOrder)
 std::map<std::string, std::string> PlainJob()
 {
     return {
-        {"output_location", "StackerStaplerQR_UpperTray"}, {"stack_method", "NONE"}, {"staple", "NONE"},
-        {"staple_location", "NONE"}, {"punch", "NONE"}, {"punch_location", "NONE"}, {"fold", "NONE"},
-        {"plexity", "SIMPLEX"}, {"feed_direction", "LEF"}, {"face_direction", "DOWN"},
-        {"header_direction", "UP"}, {"sheet_order", "NORMAL"}, {"info_orientation", "PORTRAIT"},
-        {"has_tabs", "FALSE"}, {"equal_set_size_after_folding", "TRUE"}, {"is_tab", "FALSE"},
-        {"perfect_bound", "NONE"}, {"bind_location", "NONE"}, {"print_side", "OUTSIDE"},
-        {"saddle_press", "FALSE"}, {"trimming", "NONE"}, {"drv_collate", "TRUE"}, {"drv_enable_snmp", "TRUE"},
-        {"drv_auto_detect", "FALSE"}, {"drv_frontcover_used", "FALSE"}, {"drv_backcover_used", "FALSE"},
-        {"drv_front_covertype", "COVER_TYPE_NONE"}, {"drv_back_covertype", "COVER_TYPE_NONE"},
-        {"drv_booklet", "FALSE"}, {"drv_booklet_read", "FALSE"}, {"drv_booklet_turnedge_read", "LEFT"},
-        {"drv_booklet_turnedge", "LEFT"}, {"drv_orientation", "PORTRAIT"}, {"drv_pageorder", "FRONTTOBACK"},
-        {"drv_pagespersheet", "PAGESPERSHEET1"}, {"drv_pageprogram", "FALSE"}, {"drv_face_direction", "DEFAULT"},
-        {"drv_sheet_order", "DEFAULT"}, {"drv_imageshift", "DEFAULT"}, {"drv_media_has_tabs", "FALSE"},
-        {"drv_frontcover_has_tabs", "FALSE"}, {"drv_backcover_has_tabs", "FALSE"},
-        {"drv_duplex_tabs_allowed", "FALSE"}, {"drv_running_in_wow64", "FALSE"}, {"drv_truetype_tab_font", "FALSE"},
+        {"output_location", "StackerStaplerQR_UpperTray"},
+        {"stack_method", "NONE"},
+        {"staple", "NONE"},
+        {"staple_location", "NONE"},
+        {"punch", "NONE"},
+        {"punch_location", "NONE"},
+        {"fold", "NONE"},
+        {"plexity", "SIMPLEX"},
+        {"feed_direction", "LEF"},
+        {"face_direction", "DOWN"},
+        {"header_direction", "UP"},
+        {"sheet_order", "NORMAL"},
+        {"info_orientation", "PORTRAIT"},
+        {"has_tabs", "FALSE"},
+        {"equal_set_size_after_folding", "TRUE"},
+        {"is_tab", "FALSE"},
+        {"perfect_bound", "NONE"},
+        {"bind_location", "NONE"},
+        {"print_side", "OUTSIDE"},
+        {"saddle_press", "FALSE"},
+        {"trimming", "NONE"},
+        {"drv_collate", "TRUE"},
+        {"drv_enable_snmp", "TRUE"},
+        {"drv_auto_detect", "FALSE"},
+        {"drv_frontcover_used", "FALSE"},
+        {"drv_backcover_used", "FALSE"},
+        {"drv_front_covertype", "COVER_TYPE_NONE"},
+        {"drv_back_covertype", "COVER_TYPE_NONE"},
+        {"drv_booklet", "FALSE"},
+        {"drv_booklet_read", "FALSE"},
+        {"drv_booklet_turnedge_read", "LEFT"},
+        {"drv_booklet_turnedge", "LEFT"},
+        {"drv_orientation", "PORTRAIT"},
+        {"drv_pageorder", "FRONTTOBACK"},
+        {"drv_pagespersheet", "PAGESPERSHEET1"},
+        {"drv_pageprogram", "FALSE"},
+        {"drv_face_direction", "DEFAULT"},
+        {"drv_sheet_order", "DEFAULT"},
+        {"drv_imageshift", "DEFAULT"},
+        {"drv_media_has_tabs", "FALSE"},
+        {"drv_frontcover_has_tabs", "FALSE"},
+        {"drv_backcover_has_tabs", "FALSE"},
+        {"drv_duplex_tabs_allowed", "FALSE"},
+        {"drv_running_in_wow64", "FALSE"},
+        {"drv_truetype_tab_font", "FALSE"},
     };
 }
 
 // Sizes of the settings; the rest of the numeric attributes get no value, as in the dialog.
-const std::map<std::string, int> kPlainSizes = {
-    {"media_width", 2100}, {"media_height", 2970}, {"trim_amount_width", 0}, {"trim_amount_height", 0},
-    {"drv_copy_count", 1}};
+const std::map<std::string, int> kPlainSizes = {{"media_width", 2100},
+                                                {"media_height", 2970},
+                                                {"trim_amount_width", 0},
+                                                {"trim_amount_height", 0},
+                                                {"drv_copy_count", 1}};
 
 // The module switches as the constraint resolver sets them from a configuration.
 void SwitchModules(const std::string& configuration, std::map<std::string, std::string>& job)
@@ -374,8 +427,11 @@ TEST(MirelOrangeCatalogsTest, ChosenSettingsBreakTheRulesTheyShould)
         Numeric numeric;
         std::vector<std::string> broken;
     };
-    const Symbolic saddleJob = {{"output_location", "StackerStaplerQR_SaddleTray"}, {"feed_direction", "SEF"},
-                                {"fold", "MULTI_HALF_FOLD"}, {"staple", "TWO"}, {"staple_location", "CENTER"}};
+    const Symbolic saddleJob = {{"output_location", "StackerStaplerQR_SaddleTray"},
+                                {"feed_direction", "SEF"},
+                                {"fold", "MULTI_HALF_FOLD"},
+                                {"staple", "TWO"},
+                                {"staple_location", "CENTER"}};
     const auto with = [](Symbolic base, const Symbolic& more) {
         for (const auto& m : more)
             base[m.first] = m.second;

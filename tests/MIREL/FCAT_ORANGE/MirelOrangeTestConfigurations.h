@@ -10,7 +10,8 @@
 
 #include "PrinterConfigurationServices.h"
 
-namespace mireloranget {
+namespace mireloranget
+{
 
 constexpr char kDefault[] =
     "MirelOrange$OptionalPuncher$OptionalPuncherNK7$OptionalSaddleStitcher$PerfectBinderN3$PuncherN3$StackerL4_1$"
@@ -18,9 +19,22 @@ constexpr char kDefault[] =
 
 // The 16 optional modules; with the engine the 17 module names of the family.
 constexpr const char* kOptionalModules[] = {
-    "ExternalFinisher", "OptionalPuncher", "OptionalPuncherNK7", "OptionalPuncherNP7", "OptionalPuncherNS7",
-    "OptionalPuncherNV7", "OptionalSaddleStitcher", "PerfectBinderN3", "PuncherN3", "StackerHCS3_1",
-    "StackerHCS3_2", "StackerL4_1", "StackerL4_2", "StackerStaplerQR", "TrimmerH6", "TrimmerQ7",
+    "ExternalFinisher",
+    "OptionalPuncher",
+    "OptionalPuncherNK7",
+    "OptionalPuncherNP7",
+    "OptionalPuncherNS7",
+    "OptionalPuncherNV7",
+    "OptionalSaddleStitcher",
+    "PerfectBinderN3",
+    "PuncherN3",
+    "StackerHCS3_1",
+    "StackerHCS3_2",
+    "StackerL4_1",
+    "StackerL4_2",
+    "StackerStaplerQR",
+    "TrimmerH6",
+    "TrimmerQ7",
 };
 
 // ---- The family's configurations, built from its choice groups.
@@ -73,7 +87,8 @@ inline std::vector<Configuration> AllConfigurations()
                                 std::list<std::string> names(configuration.modules.rbegin(),
                                                              configuration.modules.rend());
                                 names.push_back("MirelOrange");
-                                configuration.identifier = PrinterConfigurationServices::CreateConfigurationIdentifier(names);
+                                configuration.identifier =
+                                    PrinterConfigurationServices::CreateConfigurationIdentifier(names);
                                 all.push_back(configuration);
                             }
     return all;

@@ -15,7 +15,8 @@
 #include "MirelBlueConfigurations.h"
 #include "PrinterConfigurationServices.h"
 
-namespace {
+namespace
+{
 
 const char kDefault[] =
     "BookletFinisherQ7$FolderY9$InnerBookletTrimmerQ7$MirelBlue$OptionalPuncher$OptionalPuncherNX7$PuncherL4";
@@ -45,10 +46,13 @@ std::vector<std::string> AllConfigurations()
                         if (trimmer && std::string(finisher) == "StapleFinisherQ7")
                             continue;
                         Names m = {finisher};
-                        if (folder) m.push_back("FolderY9");
-                        if (trimmer) m.push_back("InnerBookletTrimmerQ7");
+                        if (folder)
+                            m.push_back("FolderY9");
+                        if (trimmer)
+                            m.push_back("InnerBookletTrimmerQ7");
                         m.insert(m.end(), kit.begin(), kit.end());
-                        if (l4) m.push_back("PuncherL4");
+                        if (l4)
+                            m.push_back("PuncherL4");
                         sets.push_back(m);
                     }
     std::vector<std::string> all;
@@ -64,8 +68,9 @@ std::vector<std::string> AllConfigurations()
 
 // The 11 optional module names, in byte order.
 const char* const kOptionalModules[] = {
-    "BookletFinisherQ7", "CopyTray", "FolderY9", "InnerBookletTrimmerQ7", "OptionalPuncher", "OptionalPuncherNH7",
-    "OptionalPuncherNX7", "OptionalPuncherNY7", "OptionalPuncherNZ7", "PuncherL4", "StapleFinisherQ7"};
+    "BookletFinisherQ7",  "CopyTray",           "FolderY9",           "InnerBookletTrimmerQ7",
+    "OptionalPuncher",    "OptionalPuncherNH7", "OptionalPuncherNX7", "OptionalPuncherNY7",
+    "OptionalPuncherNZ7", "PuncherL4",          "StapleFinisherQ7"};
 
 const char kNineStaples[] = "(0,0,0) (2,6,0) (2,7,0) (2,8,0) (2,9,0) (3,1,0) (3,3,0) (3,4,0) (3,2,0)";
 const char kSixFolds[] = "0 8 7 4 6 5";
@@ -86,20 +91,20 @@ capcontract::FamilyCases MakeCases()
     c.optionalModules.assign(std::begin(kOptionalModules), std::end(kOptionalModules));
     c.notConfigurations = {
         {"", false},
-        {"MirelBlue", false},                                         // engine alone
-        {"CopyTray", false},                                          // module alone
+        {"MirelBlue", false},  // engine alone
+        {"CopyTray", false},   // module alone
         {"StapleFinisherQ7", false},
         {"DEFAULT", false},
         {"DRIVER_FAMILY", false},
         {"DRIVER_GENERAL", false},
-        {"MirelBlue$CopyTray", false},                                // not sorted
+        {"MirelBlue$CopyTray", false},  // not sorted
         {"StapleFinisherQ7$MirelBlue", false},
-        {"CopyTray$MirelBlue$", false},                               // trailing separator
-        {"CopyTray$$MirelBlue", false},                               // empty name
-        {" CopyTray$MirelBlue", false},                               // not trimmed
+        {"CopyTray$MirelBlue$", false},  // trailing separator
+        {"CopyTray$$MirelBlue", false},  // empty name
+        {" CopyTray$MirelBlue", false},  // not trimmed
         {"CopyTray$MirelBlue ", false},
         {"CopyTray$ MirelBlue", false},
-        {"copytray$mirelblue", false},                                // letter case
+        {"copytray$mirelblue", false},  // letter case
         {"MirelBlue$staplefinisherQ7", false},
         {"CopyTray$MirelBlue\n", false},
         {"BookletFinisherQ7$InnerBookletTrimmerQ7$MirelBlue$StapleFinisherQ7", false},  // both finishers
@@ -109,14 +114,14 @@ capcontract::FamilyCases MakeCases()
         {"BookletFinisherQ7$MirelBlue$OptionalPuncher", false},       // punch unit without kit
         {"BookletFinisherQ7$MirelBlue$OptionalPuncherNX7", false},    // kit without punch unit
         {"BookletFinisherQ7$MirelBlue$OptionalPuncher$OptionalPuncherNX7$OptionalPuncherNY7", false},  // two kits
-        {"CopyTray$FolderY9$MirelBlue", false},                       // copy tray not alone
+        {"CopyTray$FolderY9$MirelBlue", false},  // copy tray not alone
         {"CopyTray$MirelBlue$PuncherL4", false},
-        {"FolderY9$MirelBlue", false},                                // no output module
+        {"FolderY9$MirelBlue", false},  // no output module
         {"MirelBlue$PuncherL4", false},
         {"BookletFinisherQ7", false},
-        {"BookletFinisherQ7$MirelBlue$OptionalPuncher$OptionalPuncherNX7", true},  // in the key order
+        {"BookletFinisherQ7$MirelBlue$OptionalPuncher$OptionalPuncherNX7", true},   // in the key order
         {"BookletFinisherQ7$MirelBlue$OptionalPuncherNX7$OptionalPuncher", false},  // of an option, not a key
-        {"MirelOrange$StackerStaplerQR", false},                      // another family
+        {"MirelOrange$StackerStaplerQR", false},                                    // another family
         {"Dovrin$HCS2_1", false},
         // A NUL inside the string is part of it, not its end.
         {std::string("CopyTray$MirelBlue\0", 19), false},
@@ -165,11 +170,16 @@ capcontract::FamilyCases MakeCases()
     };
     // The printer reports the booklet finisher as "StapleFinisher".
     const CodeCase kBothWays[] = {
-        {"StapleFinisher", "BookletFinisherQ7"}, {"CopyTray", "CopyTray"},
-        {"FolderY9", "FolderY9"},                 {"TrimmerQ7", "InnerBookletTrimmerQ7"},
-        {"Puncher", "OptionalPuncher"},           {"PuncherNX7", "OptionalPuncherNX7"},
-        {"PuncherNY7", "OptionalPuncherNY7"},     {"PuncherNZ7", "OptionalPuncherNZ7"},
-        {"PuncherNH7", "OptionalPuncherNH7"},     {"PuncherL4", "PuncherL4"},
+        {"StapleFinisher", "BookletFinisherQ7"},
+        {"CopyTray", "CopyTray"},
+        {"FolderY9", "FolderY9"},
+        {"TrimmerQ7", "InnerBookletTrimmerQ7"},
+        {"Puncher", "OptionalPuncher"},
+        {"PuncherNX7", "OptionalPuncherNX7"},
+        {"PuncherNY7", "OptionalPuncherNY7"},
+        {"PuncherNZ7", "OptionalPuncherNZ7"},
+        {"PuncherNH7", "OptionalPuncherNH7"},
+        {"PuncherL4", "PuncherL4"},
         {"StapleFinisherQ7", "StapleFinisherQ7"},
     };
     for (const CodeCase& both : kBothWays)
@@ -181,8 +191,8 @@ capcontract::FamilyCases MakeCases()
     for (const char* other : {"BookletFinisherQ7", "OptionalPuncherNX7", "MirelBlue", "InnerBookletTrimmerQ7",
                               "OptionalPuncher", "", "staplefinisher", " StapleFinisher", "Scanner"})
         c.codesToModules.push_back({other, ""});
-    for (const char* other : {"StapleFinisher", "PuncherNX7", "TrimmerQ7", "Puncher", "MirelBlue", "", "Scanner",
-                              "copytray"})
+    for (const char* other :
+         {"StapleFinisher", "PuncherNX7", "TrimmerQ7", "Puncher", "MirelBlue", "", "Scanner", "copytray"})
         c.modulesToCodes.push_back({other, ""});
     // The staple finisher's options are the booklet finisher's first four;
     // no module needs an option.
@@ -286,11 +296,12 @@ capcontract::FamilyCases MakeCases()
 
 using MirelBlueFamily = capcontract::Family<CMirelBlueCapabilities, MakeCases>;
 
-} // namespace
+}  // namespace
 
 INSTANTIATE_TYPED_TEST_SUITE_P(MirelBlue, FamilyCapabilitiesContract, MirelBlueFamily);
 
-namespace {
+namespace
+{
 
 // ---- Configuration identifiers
 
@@ -439,11 +450,22 @@ TEST(MirelBlueFinishingTest, ListsOverTheFamily)
             for (int position : {4, 2, 3, 5})
                 punches += " (" + std::to_string(holes) + "," + std::to_string(position) + ")";
         };
-        if (Holds(id, "OptionalPuncherNX7")) add(2);
-        if (Holds(id, "OptionalPuncherNY7")) { add(2); add(3); }
-        if (Holds(id, "OptionalPuncherNZ7")) { add(2); add(4); }
-        if (Holds(id, "OptionalPuncherNH7")) add(4);
-        if (Holds(id, "PuncherL4")) add(1);
+        if (Holds(id, "OptionalPuncherNX7"))
+            add(2);
+        if (Holds(id, "OptionalPuncherNY7"))
+        {
+            add(2);
+            add(3);
+        }
+        if (Holds(id, "OptionalPuncherNZ7"))
+        {
+            add(2);
+            add(4);
+        }
+        if (Holds(id, "OptionalPuncherNH7"))
+            add(4);
+        if (Holds(id, "PuncherL4"))
+            add(1);
         EXPECT_EQ(Text(caps.GetPunchOptions(id)), punches);
         punchLists.insert(punches);
         EXPECT_EQ(Text(caps.GetPerfectBindOptions(id)), "(0,0)");
@@ -464,4 +486,4 @@ TEST(MirelBlueFinishingTest, TrimmingOverTheFamily)
     EXPECT_EQ(trimming, 20);
 }
 
-} // namespace
+}  // namespace

@@ -19,11 +19,18 @@ using namespace vek::iface::fcat;
 
 using namespace fcattest;
 
-namespace {
+namespace
+{
 
-CMirelBlueCapabilities& Filled() { return fcattest::Filled<CMirelBlueCapabilities>(); }
+CMirelBlueCapabilities& Filled()
+{
+    return fcattest::Filled<CMirelBlueCapabilities>();
+}
 
-std::string BlobOf(const std::string& key) { return fcattest::BlobOf<CMirelBlueCapabilities>(key); }
+std::string BlobOf(const std::string& key)
+{
+    return fcattest::BlobOf<CMirelBlueCapabilities>(key);
+}
 
 std::shared_ptr<TLQ550_IDetector> Merged(const std::string& configuration, std::string& error)
 {
@@ -34,17 +41,18 @@ const char kDefault[] =
     "BookletFinisherQ7$FolderY9$InnerBookletTrimmerQ7$MirelBlue$OptionalPuncher$OptionalPuncherNX7$PuncherL4";
 
 // The 12 module names, each a catalog key of its own.
-const char* const kModuleKeys[] = {
-    "BookletFinisherQ7", "CopyTray", "FolderY9", "InnerBookletTrimmerQ7", "MirelBlue", "OptionalPuncher",
-    "OptionalPuncherNH7", "OptionalPuncherNX7", "OptionalPuncherNY7", "OptionalPuncherNZ7", "PuncherL4",
-    "StapleFinisherQ7"};
+const char* const kModuleKeys[] = {"BookletFinisherQ7",     "CopyTray",           "FolderY9",
+                                   "InnerBookletTrimmerQ7", "MirelBlue",          "OptionalPuncher",
+                                   "OptionalPuncherNH7",    "OptionalPuncherNX7", "OptionalPuncherNY7",
+                                   "OptionalPuncherNZ7",    "PuncherL4",          "StapleFinisherQ7"};
 
 // The family's configurations, from its own table (the capability tests
 // show that exactly these answer).
 std::vector<std::string> Configurations()
 {
     std::vector<std::string> all;
-    for (const FamilyConfiguration* row = std::begin(MirelBlueConfigurations); row != std::end(MirelBlueConfigurations); ++row)
+    for (const FamilyConfiguration* row = std::begin(MirelBlueConfigurations); row != std::end(MirelBlueConfigurations);
+         ++row)
         all.emplace_back(row->identifier);
     return all;
 }
@@ -103,11 +111,23 @@ TEST(MirelBlueCatalogsTest, TheTableHoldsTheFamilysKeysAndNoOther)
     EXPECT_EQ(caps.GetBufferSize("DEFAULT"), caps.GetBufferSize(kDefault));
     EXPECT_EQ(caps.GetConfiguration(caps.GetDefaultConfiguration()), caps.GetConfiguration(kDefault));
 
-    const char* const unknown[] = {
-        "", "MirelBlue$CopyTray", "CopyTray$MirelBlue$", " CopyTray$MirelBlue", "copytray$mirelblue", "default",
-        "Default", "BookletFinisherQ7$InnerBookletTrimmerQ7$MirelBlue$StapleFinisherQ7",
-        "InnerBookletTrimmerQ7$MirelBlue$StapleFinisherQ7", "Scanner", "ADF", "BookletFinisherQ7_SaddleStitcher",
-        "TrimmerQ7", "MirelOrange", "OptionalPuncher$OptionalPuncherNX7", "CopyTray_Tray", "mirelblue"};
+    const char* const unknown[] = {"",
+                                   "MirelBlue$CopyTray",
+                                   "CopyTray$MirelBlue$",
+                                   " CopyTray$MirelBlue",
+                                   "copytray$mirelblue",
+                                   "default",
+                                   "Default",
+                                   "BookletFinisherQ7$InnerBookletTrimmerQ7$MirelBlue$StapleFinisherQ7",
+                                   "InnerBookletTrimmerQ7$MirelBlue$StapleFinisherQ7",
+                                   "Scanner",
+                                   "ADF",
+                                   "BookletFinisherQ7_SaddleStitcher",
+                                   "TrimmerQ7",
+                                   "MirelOrange",
+                                   "OptionalPuncher$OptionalPuncherNX7",
+                                   "CopyTray_Tray",
+                                   "mirelblue"};
     for (const char* key : unknown)
     {
         EXPECT_EQ(caps.GetConfiguration(key), nullptr) << key;
@@ -168,8 +188,11 @@ TEST(MirelBlueCatalogsTest, TheFamilysOwnVocabulary)
     EXPECT_LT(bytes.find(std::string("BookletFinisherQ7_SampleTray\0", 29)),
               bytes.find(std::string("BookletFinisherQ7_SaddleTray\0", 29)));
     // The family's trim bounds, big-endian after the name.
-    const struct { const char* name; std::vector<int> bounds; } kBounds[] = {
-        {"trim_amount_width", {0, 200}}, {"trim_amount_height", {0, 0}}, {"media_width", {1, 10000}}};
+    const struct
+    {
+        const char* name;
+        std::vector<int> bounds;
+    } kBounds[] = {{"trim_amount_width", {0, 200}}, {"trim_amount_height", {0, 0}}, {"media_width", {1, 10000}}};
     for (const auto& b : kBounds)
     {
         const std::string name = std::string(b.name) + '\0';
@@ -252,8 +275,9 @@ TEST(MirelBlueCatalogsTest, ModuleAndDriverCatalogs)
             moduleRules += rules.size();
         // Module and driver catalogs take nothing away: every value stays available.
         for (const char* attribute : {"output_location", "input_location", "staple", "fold", "trimming", "punch"})
-            EXPECT_EQ(AvailableValues(detector, attribute).size(),
-                      static_cast<size_t>(detector->getNamedAttribute(attribute)->toSymbolicAtrribute()->numberOfSymbols()));
+            EXPECT_EQ(
+                AvailableValues(detector, attribute).size(),
+                static_cast<size_t>(detector->getNamedAttribute(attribute)->toSymbolicAtrribute()->numberOfSymbols()));
     }
     EXPECT_EQ(moduleRules, 247u);
     // 33 labels of rules and five that no rule carries.
@@ -303,11 +327,11 @@ TEST(MirelBlueCatalogsTest, ConfigurationCatalogs)
         // The label list holds one label per rule.
         EXPECT_EQ(DeclaredLabels(BlobOf(id)).size(), all.size());
         // Every configuration lacks values of these nine.
-        for (const char* label : {"SC_UNAVAILABLE_OUTPUT_LOCATION:", "SC_UNAVAILABLE_INPUT_LOCATION:",
-                                  "SC_UNAVAILABLE_STACK_METHOD:", "SC_UNAVAILABLE_STAPLE_LOCATION:",
-                                  "SC_UNAVAILABLE_PUNCH:", "SC_UNAVAILABLE_FOLD:", "SC_UNAVAILABLE_PERFECT_BOUND:",
-                                  "SC_UNAVAILABLE_BIND_LOCATION:", "SC_UNAVAILABLE_SADDLE_PRESS:",
-                                  "SC_UNAVAILABLE_TRIMMING:"})
+        for (const char* label :
+             {"SC_UNAVAILABLE_OUTPUT_LOCATION:", "SC_UNAVAILABLE_INPUT_LOCATION:", "SC_UNAVAILABLE_STACK_METHOD:",
+              "SC_UNAVAILABLE_STAPLE_LOCATION:", "SC_UNAVAILABLE_PUNCH:", "SC_UNAVAILABLE_FOLD:",
+              "SC_UNAVAILABLE_PERFECT_BOUND:", "SC_UNAVAILABLE_BIND_LOCATION:", "SC_UNAVAILABLE_SADDLE_PRESS:",
+              "SC_UNAVAILABLE_TRIMMING:"})
             EXPECT_EQ(Count(all, label), 1u) << label;
     }
     EXPECT_EQ(Configurations().size(), 61u);
@@ -318,8 +342,8 @@ TEST(MirelBlueCatalogsTest, ConfigurationCatalogs)
     const std::vector<std::string> booklet = AllRules(Load(BlobOf("BookletFinisherQ7$MirelBlue")));
     EXPECT_EQ(booklet.size(), 11u);
     EXPECT_EQ(Count(booklet, "SC_UNAVAILABLE_STAPLE:"), 0u);
-    const std::vector<std::string> offered = AvailableValues(Load(BlobOf("BookletFinisherQ7$MirelBlue")),
-                                                             "output_location");
+    const std::vector<std::string> offered =
+        AvailableValues(Load(BlobOf("BookletFinisherQ7$MirelBlue")), "output_location");
     EXPECT_EQ(offered, (std::vector<std::string>{"BookletFinisherQ7_UpperTray", "BookletFinisherQ7_LowerTray",
                                                  "BookletFinisherQ7_SampleTray"}));
 
@@ -352,9 +376,9 @@ TEST(MirelBlueCatalogsTest, ConfigurationCatalogs)
                          "SC_UNSUPPORTED_PUNCH_LOCATION: output_location{FolderY9_Tray} "
                          "punch_location{BOTTOM,LEFT,MIXED,RIGHT,TOP}"),
               1);
-    EXPECT_EQ(std::count(noL4.begin(), noL4.end(),
-                         "SC_UNSUPPORTED_PUNCH: output_location{FolderY9_Tray} punch{THREE,TWO}"),
-              1);
+    EXPECT_EQ(
+        std::count(noL4.begin(), noL4.end(), "SC_UNSUPPORTED_PUNCH: output_location{FolderY9_Tray} punch{THREE,TWO}"),
+        1);
 }
 
 TEST(MirelBlueCatalogsTest, FourHolesAndCustomWithTheFolder)
@@ -363,8 +387,8 @@ TEST(MirelBlueCatalogsTest, FourHolesAndCustomWithTheFolder)
     auto detector = Load(BlobOf(id));
     EXPECT_EQ(AvailableValues(detector, "punch"), (std::vector<std::string>{"NONE", "FOUR", "CUSTOM"}));
     const std::vector<std::string> rules = AllRules(detector);
-    EXPECT_EQ(std::count(rules.begin(), rules.end(), "SC_UNSUPPORTED_PUNCH: output_location{FolderY9_Tray} punch{FOUR}"),
-              1);
+    EXPECT_EQ(
+        std::count(rules.begin(), rules.end(), "SC_UNSUPPORTED_PUNCH: output_location{FolderY9_Tray} punch{FOUR}"), 1);
     EXPECT_EQ(std::count(rules.begin(), rules.end(),
                          "SC_UNSUPPORTED_PUNCH_LOCATION: output_location{FolderY9_Tray} punch_location{MIXED}"),
               1);
@@ -381,9 +405,9 @@ TEST(MirelBlueCatalogsTest, FourHolesAndCustomWithTheFolder)
 // names it, type 2 or type 1.
 TEST(MirelBlueCatalogsTest, LabelsInTheOrderOfTheWalk)
 {
-    const char* const kWalked[] = {"output_location", "input_location", "stack_method", "staple",
-                                   "staple_location", "punch", "punch_location", "fold",
-                                   "perfect_bound", "bind_location", "saddle_press", "trimming"};
+    const char* const kWalked[] = {"output_location", "input_location", "stack_method",   "staple",
+                                   "staple_location", "punch",          "punch_location", "fold",
+                                   "perfect_bound",   "bind_location",  "saddle_press",   "trimming"};
     int withUnsupportedFirst = 0;
     for (const std::string& id : Configurations())
     {
@@ -472,9 +496,13 @@ TEST(MirelBlueCatalogsTest, EveryConfigurationAgreesWithTheOptionAnswers)
         for (const CFoldOption& o : caps.GetFoldOptions(id))
             folds.insert(o.fold);
         const std::vector<std::string> fold = AvailableValues(detector, "fold");
-        const struct { const char* value; int code; } kFolds[] = {
-            {"NONE", 0}, {"MULTI_HALF_FOLD", 1}, {"MULTI_TRI_FOLD_IN", 2}, {"GATE_FOLD", 3}, {"PARALLEL_FOLD", 4},
-            {"TRI_FOLD_OUT", 5}, {"TRI_FOLD_IN", 6}, {"HALF_FOLD", 7}, {"Z_FOLD", 8}, {"SIMPLE_GATE_FOLD", 9}};
+        const struct
+        {
+            const char* value;
+            int code;
+        } kFolds[] = {{"NONE", 0},          {"MULTI_HALF_FOLD", 1}, {"MULTI_TRI_FOLD_IN", 2}, {"GATE_FOLD", 3},
+                      {"PARALLEL_FOLD", 4}, {"TRI_FOLD_OUT", 5},    {"TRI_FOLD_IN", 6},       {"HALF_FOLD", 7},
+                      {"Z_FOLD", 8},        {"SIMPLE_GATE_FOLD", 9}};
         for (const auto& f : kFolds)
             EXPECT_EQ(Available(fold, f.value), folds.count(f.code) == 1) << f.value;
 
@@ -490,7 +518,11 @@ TEST(MirelBlueCatalogsTest, EveryConfigurationAgreesWithTheOptionAnswers)
         EXPECT_EQ(Available(punch, "THREE"), holes.count(3) == 1);
         EXPECT_EQ(Available(punch, "FOUR"), holes.count(4) == 1);
         EXPECT_EQ(Available(punch, "CUSTOM"), holes.count(1) == 1);
-        const struct { const char* value; int code; } kEdges[] = {{"LEFT", 2}, {"RIGHT", 3}, {"TOP", 4}, {"BOTTOM", 5}};
+        const struct
+        {
+            const char* value;
+            int code;
+        } kEdges[] = {{"LEFT", 2}, {"RIGHT", 3}, {"TOP", 4}, {"BOTTOM", 5}};
         for (const auto& e : kEdges)
             EXPECT_EQ(Available(punchLocation, e.value), positions.count(e.code) == 1) << e.value;
         // Mixed punch edges need the optional punch unit; PuncherL4 alone does not offer them.
@@ -510,28 +542,61 @@ TEST(MirelBlueCatalogsTest, EveryConfigurationAgreesWithTheOptionAnswers)
 std::map<std::string, std::string> PlainJob()
 {
     return {
-        {"output_location", "BookletFinisherQ7_UpperTray"}, {"stack_method", "NONE"}, {"staple", "NONE"},
-        {"staple_location", "NONE"}, {"punch", "NONE"}, {"punch_location", "NONE"}, {"fold", "NONE"},
-        {"plexity", "SIMPLEX"}, {"feed_direction", "LEF"}, {"face_direction", "DOWN"},
-        {"header_direction", "UP"}, {"sheet_order", "NORMAL"}, {"info_orientation", "PORTRAIT"},
-        {"mixed_size", "FALSE"}, {"has_tabs", "FALSE"}, {"equal_set_size_after_folding", "TRUE"},
-        {"is_tab", "FALSE"}, {"perfect_bound", "NONE"}, {"bind_location", "NONE"}, {"equal_z_direction", "BOTH"},
-        {"print_side", "OUTSIDE"}, {"is_book_cover", "FALSE"}, {"has_coated_media", "FALSE"},
-        {"saddle_press", "FALSE"}, {"trimming", "NONE"}, {"drv_collate", "TRUE"},
-        {"drv_enable_snmp", "TRUE"}, {"drv_auto_detect", "FALSE"}, {"drv_frontcover_used", "FALSE"},
-        {"drv_backcover_used", "FALSE"}, {"drv_front_covertype", "COVER_TYPE_NONE"},
-        {"drv_back_covertype", "COVER_TYPE_NONE"}, {"drv_booklet", "FALSE"}, {"drv_booklet_read", "FALSE"},
-        {"drv_booklet_turnedge_read", "LEFT"}, {"drv_booklet_turnedge", "LEFT"}, {"drv_orientation", "PORTRAIT"},
-        {"drv_pageorder", "FRONTTOBACK"}, {"drv_pagespersheet", "PAGESPERSHEET1"}, {"drv_pageprogram", "FALSE"},
-        {"drv_face_direction", "DEFAULT"}, {"drv_sheet_order", "DEFAULT"}, {"drv_imageshift", "DEFAULT"},
-        {"drv_media_has_tabs", "FALSE"}, {"drv_frontcover_has_tabs", "FALSE"}, {"drv_backcover_has_tabs", "FALSE"},
-        {"drv_duplex_tabs_allowed", "FALSE"}, {"drv_running_in_wow64", "FALSE"}, {"drv_truetype_tab_font", "FALSE"},
+        {"output_location", "BookletFinisherQ7_UpperTray"},
+        {"stack_method", "NONE"},
+        {"staple", "NONE"},
+        {"staple_location", "NONE"},
+        {"punch", "NONE"},
+        {"punch_location", "NONE"},
+        {"fold", "NONE"},
+        {"plexity", "SIMPLEX"},
+        {"feed_direction", "LEF"},
+        {"face_direction", "DOWN"},
+        {"header_direction", "UP"},
+        {"sheet_order", "NORMAL"},
+        {"info_orientation", "PORTRAIT"},
+        {"mixed_size", "FALSE"},
+        {"has_tabs", "FALSE"},
+        {"equal_set_size_after_folding", "TRUE"},
+        {"is_tab", "FALSE"},
+        {"perfect_bound", "NONE"},
+        {"bind_location", "NONE"},
+        {"equal_z_direction", "BOTH"},
+        {"print_side", "OUTSIDE"},
+        {"is_book_cover", "FALSE"},
+        {"has_coated_media", "FALSE"},
+        {"saddle_press", "FALSE"},
+        {"trimming", "NONE"},
+        {"drv_collate", "TRUE"},
+        {"drv_enable_snmp", "TRUE"},
+        {"drv_auto_detect", "FALSE"},
+        {"drv_frontcover_used", "FALSE"},
+        {"drv_backcover_used", "FALSE"},
+        {"drv_front_covertype", "COVER_TYPE_NONE"},
+        {"drv_back_covertype", "COVER_TYPE_NONE"},
+        {"drv_booklet", "FALSE"},
+        {"drv_booklet_read", "FALSE"},
+        {"drv_booklet_turnedge_read", "LEFT"},
+        {"drv_booklet_turnedge", "LEFT"},
+        {"drv_orientation", "PORTRAIT"},
+        {"drv_pageorder", "FRONTTOBACK"},
+        {"drv_pagespersheet", "PAGESPERSHEET1"},
+        {"drv_pageprogram", "FALSE"},
+        {"drv_face_direction", "DEFAULT"},
+        {"drv_sheet_order", "DEFAULT"},
+        {"drv_imageshift", "DEFAULT"},
+        {"drv_media_has_tabs", "FALSE"},
+        {"drv_frontcover_has_tabs", "FALSE"},
+        {"drv_backcover_has_tabs", "FALSE"},
+        {"drv_duplex_tabs_allowed", "FALSE"},
+        {"drv_running_in_wow64", "FALSE"},
+        {"drv_truetype_tab_font", "FALSE"},
     };
 }
 
 // A4: 210.0 by 297.0 mm, whichever edge leads.
 const std::map<std::string, int> kPlainSizes = {
-    {"media_width", 2100}, {"media_height", 2970}, {"media_weight", 80}, {"number_of_sheets", 10},
+    {"media_width", 2100},    {"media_height", 2970},    {"media_weight", 80}, {"number_of_sheets", 10},
     {"trim_amount_width", 0}, {"trim_amount_height", 0}, {"drv_copy_count", 1}};
 
 // The module switches as the constraint resolver sets them from a configuration.

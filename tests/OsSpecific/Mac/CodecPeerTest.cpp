@@ -15,7 +15,8 @@
 
 extern char** environ;
 
-namespace {
+namespace
+{
 
 using Utils = TLQ550_SystemUtils;
 
@@ -47,55 +48,67 @@ for n in range(count):
 sys.exit(1 if bad else 0)
 )PY";
 
-void WriteFile(const std::string& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary) << bytes;
+void WriteFile(const std::string& path, const std::string& bytes)
+{
+    std::ofstream(path, std::ios::binary) << bytes;
 }
 
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+std::string ReadFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 // Runs argv without a shell; the exit status, or -1 when it did not exit.
-int RunProgram(std::vector<std::string> args) {
-  std::vector<char*> argv;
-  for (std::string& a : args) argv.push_back(&a[0]);
-  argv.push_back(nullptr);
-  pid_t pid;
-  if (posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return -1;
-  int status = 0;
-  if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
-  return WEXITSTATUS(status);
+int RunProgram(std::vector<std::string> args)
+{
+    std::vector<char*> argv;
+    for (std::string& a : args)
+        argv.push_back(&a[0]);
+    argv.push_back(nullptr);
+    pid_t pid;
+    if (posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0)
+        return -1;
+    int status = 0;
+    if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status))
+        return -1;
+    return WEXITSTATUS(status);
 }
 
-TEST(CodecPeerTest, MatchesPythonUrllibAndZlib) {
-  char folderTemplate[] = "/tmp/codecpeerXXXXXX";
-  ASSERT_NE(nullptr, mkdtemp(folderTemplate));
-  const std::string folder = folderTemplate;
+TEST(CodecPeerTest, MatchesPythonUrllibAndZlib)
+{
+    char folderTemplate[] = "/tmp/codecpeerXXXXXX";
+    ASSERT_NE(nullptr, mkdtemp(folderTemplate));
+    const std::string folder = folderTemplate;
 
-  std::string everyByte;
-  for (int i = 0; i < 256; ++i) everyByte += static_cast<char>(i);
-  std::string json = "{\"pages\":[";
-  for (int i = 0; i < 2000; ++i) json += "{\"from\":" + std::to_string(i) + ",\"media\":\"Gr\xC3\xBCn Paper\"},";
-  json += "{}]}";
-  const std::vector<std::string> inputs = {"", "Paper size", "a+b/c~d_e.f-g", "100% \xC3\xA9t\xC3\xA9",
-                                           std::string("\0\n\r", 3), everyByte, json};
-  for (size_t n = 0; n < inputs.size(); ++n) {
-    const std::string base = folder + "/" + std::to_string(n);
-    WriteFile(base + ".in", inputs[n]);
-    WriteFile(base + ".enc", Utils::EncodeString(inputs[n]));
-    WriteFile(base + ".z", Utils::CompressString(inputs[n], 9));
-  }
+    std::string everyByte;
+    for (int i = 0; i < 256; ++i)
+        everyByte += static_cast<char>(i);
+    std::string json = "{\"pages\":[";
+    for (int i = 0; i < 2000; ++i)
+        json += "{\"from\":" + std::to_string(i) + ",\"media\":\"Gr\xC3\xBCn Paper\"},";
+    json += "{}]}";
+    const std::vector<std::string> inputs = {
+        "", "Paper size", "a+b/c~d_e.f-g", "100% \xC3\xA9t\xC3\xA9", std::string("\0\n\r", 3), everyByte, json};
+    for (size_t n = 0; n < inputs.size(); ++n)
+    {
+        const std::string base = folder + "/" + std::to_string(n);
+        WriteFile(base + ".in", inputs[n]);
+        WriteFile(base + ".enc", Utils::EncodeString(inputs[n]));
+        WriteFile(base + ".z", Utils::CompressString(inputs[n], 9));
+    }
 
-  ASSERT_EQ(0, RunProgram({"python3", "-c", kPeerScript, folder, std::to_string(inputs.size())}));
+    ASSERT_EQ(0, RunProgram({"python3", "-c", kPeerScript, folder, std::to_string(inputs.size())}));
 
-  for (size_t n = 0; n < inputs.size(); ++n) {
-    const std::string base = folder + "/" + std::to_string(n);
-    EXPECT_EQ(inputs[n], Utils::DecodeString(ReadFile(base + ".penc"))) << n;
-    EXPECT_EQ(inputs[n], Utils::DecompressString(ReadFile(base + ".pz"), size_t(1) << 30)) << n;
-    for (const char* ext : {".in", ".enc", ".z", ".penc", ".pz"}) unlink((base + ext).c_str());
-  }
-  rmdir(folder.c_str());
+    for (size_t n = 0; n < inputs.size(); ++n)
+    {
+        const std::string base = folder + "/" + std::to_string(n);
+        EXPECT_EQ(inputs[n], Utils::DecodeString(ReadFile(base + ".penc"))) << n;
+        EXPECT_EQ(inputs[n], Utils::DecompressString(ReadFile(base + ".pz"), size_t(1) << 30)) << n;
+        for (const char* ext : {".in", ".enc", ".z", ".penc", ".pz"})
+            unlink((base + ext).c_str());
+    }
+    rmdir(folder.c_str());
 }
 
 }  // namespace

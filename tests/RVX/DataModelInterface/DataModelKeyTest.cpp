@@ -29,8 +29,8 @@ std::string LargestProgrammeText()
         step.eProcess = static_cast<SPageProgramStepDataTag::EProcessTag>(longest);
         step.eSubsetStaple = static_cast<SPageProgramStepDataTag::ESubsetStapleTag>(longest);
         step.eOffsetStacked = static_cast<SPageProgramStepDataTag::EOffsetStackedTag>(longest);
-        step.sRangeMin = step.sRangeMax = step.sRepeatEnabled = step.sSelected = step.sVisible =
-            step.iListViewIndex = std::numeric_limits<int16_t>::min();
+        step.sRangeMin = step.sRangeMax = step.sRepeatEnabled = step.sSelected = step.sVisible = step.iListViewIndex =
+            std::numeric_limits<int16_t>::min();
         step.bJobMedia = 255;
         FillWithEscapes(step.mediaId.m_strName);
         FillWithEscapes(step.mediaId.m_strType);
@@ -66,7 +66,8 @@ TEST(DataModelKeyTest, TableHasItsEntriesInOrderWithTheirFlags)
     // Positions from 1. The community name (4) is restored from presets
     // but never read from job options.
     const std::set<std::size_t> kNotReadByFilter = {1, 2, 4, 77, 78, 79, 80, 81, 82, 83, 84, 85, 86, 87, 88, 89};
-    const std::set<std::size_t> kNotRestored = {1, 53, 54, 55, 72, 73, 77, 78, 79, 80, 81, 82, 83, 84, 85, 86, 87, 88, 89};
+    const std::set<std::size_t> kNotRestored = {1,  53, 54, 55, 72, 73, 77, 78, 79, 80,
+                                                81, 82, 83, 84, 85, 86, 87, 88, 89};
     for (std::size_t position = 1; position <= table.size(); ++position)
     {
         const DataModelKey& entry = *table[position - 1];
@@ -87,8 +88,8 @@ TEST(DataModelKeyTest, TableHasItsEntriesInOrderWithTheirFlags)
 TEST(DataModelKeyTest, WatermarkKeysReachTheFilterAndPresets)
 {
     const DataModelKeyTable table = BuildDataModelKeyTable();
-    const char* const kWatermarkKeys[] = {"Watermark enabled", "Watermark text string", "Watermark angle",
-                                          "Watermark font size", "Watermark type", "Watermark color",
+    const char* const kWatermarkKeys[] = {"Watermark enabled",         "Watermark text string", "Watermark angle",
+                                          "Watermark font size",       "Watermark type",        "Watermark color",
                                           "Watermark first page only", "Watermark position"};
     for (const char* key : kWatermarkKeys)
     {
@@ -127,7 +128,8 @@ TEST(DataModelKeyTest, OptionNamesAreThePrefixAndTheEncodedKey)
 
 TEST(DataModelKeyTest, CompressedValuesRoundTripInPlainCharacters)
 {
-    const std::string json = "{\"steps\":[{\"sRangeMin\":1,\"sRangeMax\":4,\"eProcess\":2}],\"name\":\"\xc3\xa9t\xc3\xa9\"}";
+    const std::string json =
+        "{\"steps\":[{\"sRangeMin\":1,\"sRangeMax\":4,\"eProcess\":2}],\"name\":\"\xc3\xa9t\xc3\xa9\"}";
     const std::optional<std::string> encoded = CompressAndEncode(json);
     ASSERT_TRUE(encoded.has_value());
     EXPECT_EQ(encoded->find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789-._~+%"),

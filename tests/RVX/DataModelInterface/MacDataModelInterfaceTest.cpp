@@ -270,8 +270,10 @@ TEST_F(BridgeTest, PlatformPrintSettingsBecomeCopiesPlexityAndSort)
     for (const Case& c : kCases)
     {
         const PlatformDictionary items = b.GetDataItemsFromMacSettings(c.settings);
-        const PlatformDictionary want = {{"NumberOfCopies", S(c.copies)}, {"Plexity", S(c.plexity)},
-                                         {"binding edge", S(c.edge)}, {"Sort", S(c.sort)}};
+        const PlatformDictionary want = {{"NumberOfCopies", S(c.copies)},
+                                         {"Plexity", S(c.plexity)},
+                                         {"binding edge", S(c.edge)},
+                                         {"Sort", S(c.sort)}};
         EXPECT_EQ(items, want) << c.copies << " " << c.plexity << " " << c.edge << " " << c.sort;
     }
 }

@@ -111,8 +111,17 @@ TEST(DrawTabCaptionTest, NullCaptionTextIsABrokenPrecondition)
 // (which lie below the baseline).
 TEST(DrawTabCaptionTest, PlacesOneLineByRotationAlignmentAndMargin)
 {
-    enum Along { Top, Middle, Bottom };
-    enum Across { LeftOfCentre, RightOfCentre };
+    enum Along
+    {
+        Top,
+        Middle,
+        Bottom
+    };
+    enum Across
+    {
+        LeftOfCentre,
+        RightOfCentre
+    };
     struct Case
     {
         const char* name;
@@ -142,9 +151,9 @@ TEST(DrawTabCaptionTest, PlacesOneLineByRotationAlignmentAndMargin)
         EXPECT_GT(ink.bottom - ink.top, ink.right - ink.left) << c.name;
         switch (c.along)
         {
-        case Top: EXPECT_LT(ink.top, 3) << c.name; break;
-        case Bottom: EXPECT_GT(ink.bottom, 136) << c.name; break;
-        case Middle: EXPECT_NEAR(ink.centreY(), 70, 3) << c.name; break;
+            case Top: EXPECT_LT(ink.top, 3) << c.name; break;
+            case Bottom: EXPECT_GT(ink.bottom, 136) << c.name; break;
+            case Middle: EXPECT_NEAR(ink.centreY(), 70, 3) << c.name; break;
         }
         if (c.across == LeftOfCentre)
             EXPECT_LT(ink.centreX(), 18.5) << c.name;
@@ -166,7 +175,12 @@ TEST(DrawTabCaptionTest, MarginShiftsTheTextByItsLengthInPoints)
 
 TEST(DrawTabCaptionTest, FitTestComparesTheInkWithTheTabLength)
 {
-    struct Case { const wchar_t* text; int fontSize; bool fits; };
+    struct Case
+    {
+        const wchar_t* text;
+        int fontSize;
+        bool fits;
+    };
     const Case kCases[] = {
         {L"Chapter 1", 12, true},
         {L"", 12, true},
@@ -198,7 +212,12 @@ TEST(DrawTabCaptionTest, TheFitTestDrawsNothingButLeavesTheTurn)
 
 TEST(DrawTabCaptionTest, TwoLinesSplitAtTheFirstSeparator)
 {
-    struct Case { const wchar_t* text; int rotation; const wchar_t* lastLaidOut; };
+    struct Case
+    {
+        const wchar_t* text;
+        int rotation;
+        const wchar_t* lastLaidOut;
+    };
     const Case kCases[] = {
         // The second laid-out line holds the first text line unless the
         // glyphs stand upright.
@@ -240,7 +259,11 @@ std::unique_ptr<CDataTypeTabCaption> ThreeCaptionsWithAGap()
 TEST(DrawTabCaptionTest, ACaptionIsLookedUpByItsOwnSlot)
 {
     const auto value = ThreeCaptionsWithAGap();
-    struct Case { int index; bool ink; };
+    struct Case
+    {
+        int index;
+        bool ink;
+    };
     const Case kCases[] = {{0, true}, {1, false}, {2, true}, {7, false}, {-1, false}, {125, false}, {100000, false}};
     for (const Case& c : kCases)
     {

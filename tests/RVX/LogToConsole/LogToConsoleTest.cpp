@@ -4,135 +4,154 @@
 
 #include <string>
 
-namespace {
+namespace
+{
 
 // Restores the process-wide settings each test may change.
-class LogToConsoleTest : public ::testing::Test {
- protected:
-  void TearDown() override {
-    TLQ550_LogToConsole probe("reset");
-    TLQ550_LogToConsole::setNumberOfIndentChars(1);
-    for (int i = 0; i < 64; ++i) probe.indent(false);
-    TLQ550_LogToConsole::setIndentChar(' ');
-    TLQ550_LogToConsole::setNumberOfIndentChars(2);
-    TLQ550_LogToConsole::setFormat(m_format);
-    TLQ550_LogToConsole::setDefaultLoggingLevel(TLQ550_LogToConsole::LEVEL_ERROR);
-  }
+class LogToConsoleTest : public ::testing::Test
+{
+protected:
+    void TearDown() override
+    {
+        TLQ550_LogToConsole probe("reset");
+        TLQ550_LogToConsole::setNumberOfIndentChars(1);
+        for (int i = 0; i < 64; ++i)
+            probe.indent(false);
+        TLQ550_LogToConsole::setIndentChar(' ');
+        TLQ550_LogToConsole::setNumberOfIndentChars(2);
+        TLQ550_LogToConsole::setFormat(m_format);
+        TLQ550_LogToConsole::setDefaultLoggingLevel(TLQ550_LogToConsole::LEVEL_ERROR);
+    }
 
-  template <class F>
-  static std::string StderrOf(F write) {
-    ::testing::internal::CaptureStderr();
-    write();
-    return ::testing::internal::GetCapturedStderr();
-  }
+    template <class F>
+    static std::string StderrOf(F write)
+    {
+        ::testing::internal::CaptureStderr();
+        write();
+        return ::testing::internal::GetCapturedStderr();
+    }
 
-  std::string m_format = TLQ550_LogToConsole::format();
+    std::string m_format = TLQ550_LogToConsole::format();
 };
 
-TEST_F(LogToConsoleTest, LineBeginsWithCupsLevelWordAndContext) {
-  TLQ550_LogToConsole log("cupsfilter");
-  EXPECT_EQ("ERROR: cupsfilter - no options\n", StderrOf([&] { log.error("no options"); }));
-  EXPECT_EQ("ERROR: cupsfilter - incorrect number of cups filter options: 5, bailing out...\n",
-            StderrOf([&] { log.error("ERROR: incorrect number of cups filter options: %d, bailing out...", 5); }));
+TEST_F(LogToConsoleTest, LineBeginsWithCupsLevelWordAndContext)
+{
+    TLQ550_LogToConsole log("cupsfilter");
+    EXPECT_EQ("ERROR: cupsfilter - no options\n", StderrOf([&] { log.error("no options"); }));
+    EXPECT_EQ("ERROR: cupsfilter - incorrect number of cups filter options: 5, bailing out...\n",
+              StderrOf([&] { log.error("ERROR: incorrect number of cups filter options: %d, bailing out...", 5); }));
 }
 
-TEST_F(LogToConsoleTest, OnlyTheLinesOwnLevelWordIsDropped) {
-  TLQ550_LogToConsole log("ctx", TLQ550_LogToConsole::LEVEL_DEBUG);
-  EXPECT_EQ("DEBUG: ctx - ERROR: x\n", StderrOf([&] { log.debug("ERROR: x"); }));
-  EXPECT_EQ("WARNING: ctx - WARNINGS: y\n", StderrOf([&] { log.warning("WARNINGS: y"); }));
+TEST_F(LogToConsoleTest, OnlyTheLinesOwnLevelWordIsDropped)
+{
+    TLQ550_LogToConsole log("ctx", TLQ550_LogToConsole::LEVEL_DEBUG);
+    EXPECT_EQ("DEBUG: ctx - ERROR: x\n", StderrOf([&] { log.debug("ERROR: x"); }));
+    EXPECT_EQ("WARNING: ctx - WARNINGS: y\n", StderrOf([&] { log.warning("WARNINGS: y"); }));
 }
 
-TEST_F(LogToConsoleTest, ThresholdDecidesWhatIsWritten) {
-  struct Case {
-    int32_t threshold;
-    const char* want;
-  };
-  const Case kCases[] = {
-      {0, "DEBUG: c - d\nINFO: c - i\nWARNING: c - w\nERROR: c - e\n"},
-      {2, "WARNING: c - w\nERROR: c - e\n"},
-      {3, "ERROR: c - e\n"},
-      {5, ""},
-      {-1, ""},
-  };
-  for (const Case& c : kCases) {
-    TLQ550_LogToConsole log("c", c.threshold);
-    EXPECT_EQ(c.want, StderrOf([&] { log.debug("d").info("i").warning("w").error("e"); })) << c.threshold;
-  }
+TEST_F(LogToConsoleTest, ThresholdDecidesWhatIsWritten)
+{
+    struct Case
+    {
+        int32_t threshold;
+        const char* want;
+    };
+    const Case kCases[] = {
+        {0, "DEBUG: c - d\nINFO: c - i\nWARNING: c - w\nERROR: c - e\n"},
+        {2, "WARNING: c - w\nERROR: c - e\n"},
+        {3, "ERROR: c - e\n"},
+        {5, ""},
+        {-1, ""},
+    };
+    for (const Case& c : kCases)
+    {
+        TLQ550_LogToConsole log("c", c.threshold);
+        EXPECT_EQ(c.want, StderrOf([&] { log.debug("d").info("i").warning("w").error("e"); })) << c.threshold;
+    }
 }
 
-TEST_F(LogToConsoleTest, LevelEnabled) {
-  TLQ550_LogToConsole log("c", 2);
-  EXPECT_FALSE(log.levelEnabled(4));
-  EXPECT_FALSE(log.levelEnabled(-1));
-  EXPECT_FALSE(log.infoEnabled());
-  EXPECT_TRUE(log.warningEnabled());
-  EXPECT_TRUE(log.errorEnabled());
-  TLQ550_LogToConsole all("c", 0);
-  EXPECT_TRUE(all.debugEnabled());
-  EXPECT_FALSE(all.levelEnabled(4));
+TEST_F(LogToConsoleTest, LevelEnabled)
+{
+    TLQ550_LogToConsole log("c", 2);
+    EXPECT_FALSE(log.levelEnabled(4));
+    EXPECT_FALSE(log.levelEnabled(-1));
+    EXPECT_FALSE(log.infoEnabled());
+    EXPECT_TRUE(log.warningEnabled());
+    EXPECT_TRUE(log.errorEnabled());
+    TLQ550_LogToConsole all("c", 0);
+    EXPECT_TRUE(all.debugEnabled());
+    EXPECT_FALSE(all.levelEnabled(4));
 }
 
-TEST_F(LogToConsoleTest, IndentationIsSharedAndNeverNegative) {
-  TLQ550_LogToConsole a("a");
-  TLQ550_LogToConsole b("b");
-  a.indent(false);
-  EXPECT_EQ("ERROR: a - x\n", StderrOf([&] { a.error("x"); }));
-  TLQ550_LogToConsole::setIndentChar('+');
-  a.indent(true).indent(true);
-  b.indent(true);
-  EXPECT_EQ("ERROR: ++++++b - x\n", StderrOf([&] { b.error("x"); }));
-  a.indent(false);
-  EXPECT_EQ("ERROR: ++++a - x\n", StderrOf([&] { a.error("x"); }));
-  // A step cannot be removed when fewer characters than a step are there.
-  TLQ550_LogToConsole::setNumberOfIndentChars(5);
-  a.indent(false);
-  EXPECT_EQ("ERROR: ++++a - x\n", StderrOf([&] { a.error("x"); }));
+TEST_F(LogToConsoleTest, IndentationIsSharedAndNeverNegative)
+{
+    TLQ550_LogToConsole a("a");
+    TLQ550_LogToConsole b("b");
+    a.indent(false);
+    EXPECT_EQ("ERROR: a - x\n", StderrOf([&] { a.error("x"); }));
+    TLQ550_LogToConsole::setIndentChar('+');
+    a.indent(true).indent(true);
+    b.indent(true);
+    EXPECT_EQ("ERROR: ++++++b - x\n", StderrOf([&] { b.error("x"); }));
+    a.indent(false);
+    EXPECT_EQ("ERROR: ++++a - x\n", StderrOf([&] { a.error("x"); }));
+    // A step cannot be removed when fewer characters than a step are there.
+    TLQ550_LogToConsole::setNumberOfIndentChars(5);
+    a.indent(false);
+    EXPECT_EQ("ERROR: ++++a - x\n", StderrOf([&] { a.error("x"); }));
 }
 
-TEST_F(LogToConsoleTest, OutsideTextCannotForgeLines) {
-  TLQ550_LogToConsole log("c");
-  EXPECT_EQ("ERROR: c - bad value a\\nERROR: forged\\r\\t\\x01\\x7f\n",
-            StderrOf([&] { log.error("bad value %s", "a\nERROR: forged\r\t\x01\x7f"); }));
+TEST_F(LogToConsoleTest, OutsideTextCannotForgeLines)
+{
+    TLQ550_LogToConsole log("c");
+    EXPECT_EQ("ERROR: c - bad value a\\nERROR: forged\\r\\t\\x01\\x7f\n",
+              StderrOf([&] { log.error("bad value %s", "a\nERROR: forged\r\t\x01\x7f"); }));
 }
 
-TEST_F(LogToConsoleTest, FormatPlaceholders) {
-  TLQ550_LogToConsole log("ctx");
-  struct Case {
-    const char* format;
-    const char* want;
-  };
-  const Case kCases[] = {
-      {"%@[%@] %@ - %@", "[ERROR] ctx - m\n"},
-      {"%4$@|%3$@|%2$@", "m|ctx|ERROR\n"},
-      {"100%% %@%@%@%@%@", "100% ERRORctxm\n"},
-      {"%x %", "%x %\n"},
-  };
-  for (const Case& c : kCases) {
-    TLQ550_LogToConsole::setFormat(c.format);
-    EXPECT_EQ(c.want, StderrOf([&] { log.error("m"); })) << c.format;
-  }
+TEST_F(LogToConsoleTest, FormatPlaceholders)
+{
+    TLQ550_LogToConsole log("ctx");
+    struct Case
+    {
+        const char* format;
+        const char* want;
+    };
+    const Case kCases[] = {
+        {"%@[%@] %@ - %@", "[ERROR] ctx - m\n"},
+        {"%4$@|%3$@|%2$@", "m|ctx|ERROR\n"},
+        {"100%% %@%@%@%@%@", "100% ERRORctxm\n"},
+        {"%x %", "%x %\n"},
+    };
+    for (const Case& c : kCases)
+    {
+        TLQ550_LogToConsole::setFormat(c.format);
+        EXPECT_EQ(c.want, StderrOf([&] { log.error("m"); })) << c.format;
+    }
 }
 
-TEST_F(LogToConsoleTest, LongMessagesAreWrittenWhole) {
-  TLQ550_LogToConsole log("c");
-  std::string big(5000, 'z');
-  EXPECT_EQ("ERROR: c - " + big + "\n", StderrOf([&] { log.error("%s", big.c_str()); }));
+TEST_F(LogToConsoleTest, LongMessagesAreWrittenWhole)
+{
+    TLQ550_LogToConsole log("c");
+    std::string big(5000, 'z');
+    EXPECT_EQ("ERROR: c - " + big + "\n", StderrOf([&] { log.error("%s", big.c_str()); }));
 }
 
-TEST_F(LogToConsoleTest, SharedLoggerAndDefaults) {
-  EXPECT_EQ(TLQ550_LogToConsole::LEVEL_ERROR, TLQ550_LogToConsole::defaultLoggingLevel());
-  TLQ550_LogToConsole& shared = TLQ550_LogToConsole::getSharedLoggingWithContext("MacDataModelInterface");
-  EXPECT_EQ(&shared, &TLQ550_LogToConsole::getSharedLoggingWithContext("other"));
-  EXPECT_EQ("other", TLQ550_LogToConsole::defaultLoggingContext());
-  TLQ550_LogToConsole::setDefaultLoggingLevel(TLQ550_LogToConsole::LEVEL_WARNING);
-  EXPECT_EQ(TLQ550_LogToConsole::LEVEL_WARNING, shared.level());
-  TLQ550_LogToConsole later("later");
-  EXPECT_EQ(TLQ550_LogToConsole::LEVEL_WARNING, later.level());
+TEST_F(LogToConsoleTest, SharedLoggerAndDefaults)
+{
+    EXPECT_EQ(TLQ550_LogToConsole::LEVEL_ERROR, TLQ550_LogToConsole::defaultLoggingLevel());
+    TLQ550_LogToConsole& shared = TLQ550_LogToConsole::getSharedLoggingWithContext("MacDataModelInterface");
+    EXPECT_EQ(&shared, &TLQ550_LogToConsole::getSharedLoggingWithContext("other"));
+    EXPECT_EQ("other", TLQ550_LogToConsole::defaultLoggingContext());
+    TLQ550_LogToConsole::setDefaultLoggingLevel(TLQ550_LogToConsole::LEVEL_WARNING);
+    EXPECT_EQ(TLQ550_LogToConsole::LEVEL_WARNING, shared.level());
+    TLQ550_LogToConsole later("later");
+    EXPECT_EQ(TLQ550_LogToConsole::LEVEL_WARNING, later.level());
 }
 
-TEST_F(LogToConsoleTest, Description) {
-  EXPECT_EQ("Logger instance - level: UNKOWN, context: ctx", TLQ550_LogToConsole("ctx", 7).description());
-  EXPECT_EQ("Logger instance - level: WARNING, context: ctx", TLQ550_LogToConsole("ctx", 2).description());
+TEST_F(LogToConsoleTest, Description)
+{
+    EXPECT_EQ("Logger instance - level: UNKOWN, context: ctx", TLQ550_LogToConsole("ctx", 7).description());
+    EXPECT_EQ("Logger instance - level: WARNING, context: ctx", TLQ550_LogToConsole("ctx", 2).description());
 }
 
 }  // namespace

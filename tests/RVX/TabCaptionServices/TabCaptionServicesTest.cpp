@@ -11,7 +11,14 @@
 
 namespace
 {
-enum class Geometry { TranslateX, SingleTabHeight, TranslateY, TextAreaTenthMm, TextArea };
+enum class Geometry
+{
+    TranslateX,
+    SingleTabHeight,
+    TranslateY,
+    TextAreaTenthMm,
+    TextArea
+};
 
 struct GeometryCase
 {
@@ -28,14 +35,14 @@ int Evaluate(const GeometryCase& c)
 {
     switch (c.op)
     {
-    case Geometry::TranslateX: return TabCaptionServices::GetTranslateXInPSPoints(c.length);
-    case Geometry::SingleTabHeight:
-        return TabCaptionServices::GetSingleTabHeightInPSPoints(c.length, c.setSize, c.indent);
-    case Geometry::TranslateY:
-        return TabCaptionServices::GetTranslateYInPSPoints(c.length, c.tab, c.setSize, c.indent);
-    case Geometry::TextAreaTenthMm: return TabCaptionServices::GetTabTextAreaHeightInPSPoints(c.length, c.setSize);
-    case Geometry::TextArea:
-        return TabCaptionServices::GetTabTextAreaHeightInPSPoints(c.length, c.setSize, c.indent);
+        case Geometry::TranslateX: return TabCaptionServices::GetTranslateXInPSPoints(c.length);
+        case Geometry::SingleTabHeight:
+            return TabCaptionServices::GetSingleTabHeightInPSPoints(c.length, c.setSize, c.indent);
+        case Geometry::TranslateY:
+            return TabCaptionServices::GetTranslateYInPSPoints(c.length, c.tab, c.setSize, c.indent);
+        case Geometry::TextAreaTenthMm: return TabCaptionServices::GetTabTextAreaHeightInPSPoints(c.length, c.setSize);
+        case Geometry::TextArea:
+            return TabCaptionServices::GetTabTextAreaHeightInPSPoints(c.length, c.setSize, c.indent);
     }
     return 0;
 }
@@ -76,7 +83,13 @@ std::wstring CaptionJson(int rotation, int alignment)
 
 TEST(TabCaptionServicesTest, ReadsRotationAndAlignmentFromTheJsonText)
 {
-    struct Case { int rotation; int alignment; int wantRotation; int wantAlignment; };
+    struct Case
+    {
+        int rotation;
+        int alignment;
+        int wantRotation;
+        int wantAlignment;
+    };
     const Case kCases[] = {
         {3294, 3290, 2, 0},
         {3292, 3296, 1, 1},
@@ -107,7 +120,11 @@ TEST(TabCaptionServicesTest, DefaultsMatchAFreshTabCaptionsValue)
 
 TEST(TabCaptionServicesTest, MediaLengthsInWholePoints)
 {
-    struct Case { int tenthMm; int points; };
+    struct Case
+    {
+        int tenthMm;
+        int points;
+    };
     const Case kCases[] = {{2970, 841}, {2100, 595}, {2230, 632}, {0, 0}};
     for (const Case& c : kCases)
         EXPECT_EQ(TabCaptionServices::TenthMmToPoints(c.tenthMm), c.points) << c.tenthMm;

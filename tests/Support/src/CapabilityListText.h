@@ -8,7 +8,8 @@
 
 #include "ISystemCapabilities.h"
 
-namespace captest {
+namespace captest
+{
 
 inline std::string Text(const std::vector<CStapleOption>& options)
 {

@@ -5,7 +5,8 @@
 #include <string>
 #include <vector>
 
-namespace captest {
+namespace captest
+{
 
 // The module names of a configuration identifier, in its order.
 inline std::vector<std::string> ModulesOf(const std::string& identifier)

@@ -28,7 +28,8 @@
 #include "FamilyConfiguration.h"
 #include "ISystemCapabilities.h"
 
-namespace capcontract {
+namespace capcontract
+{
 
 // A string asked as a configuration; most are none (every list empty).
 struct StringCase
@@ -215,8 +216,8 @@ TYPED_TEST_P(FamilyCapabilitiesContract, ExactlyTheConfigurationsAnswerOfAllModu
     std::vector<unsigned long> bitOf;
     for (const std::string& name : names)
     {
-        const size_t i = std::find(c.optionalModules.begin(), c.optionalModules.end(), name) -
-                         c.optionalModules.begin();
+        const size_t i =
+            std::find(c.optionalModules.begin(), c.optionalModules.end(), name) - c.optionalModules.begin();
         bitOf.push_back(i < c.optionalModules.size() ? 1ul << i : 0);
     }
     std::set<std::string> known;
@@ -236,12 +237,11 @@ TYPED_TEST_P(FamilyCapabilitiesContract, ExactlyTheConfigurationsAnswerOfAllModu
             const bool member = expected.count(id) == 1;
             const bool catalog = member || moduleKeys.count(id) == 1;
             const bool locations = !caps.GetOutputLocations(id).empty();
-            const bool agree = locations == member && !caps.GetStapleOptions(id).empty() == member &&
-                               !caps.GetFoldOptions(id).empty() == member &&
-                               !caps.GetPunchOptions(id).empty() == member &&
-                               !caps.GetPerfectBindOptions(id).empty() == member &&
-                               (caps.GetConfiguration(id) != nullptr) == catalog &&
-                               (caps.GetBufferSize(id) != 0) == catalog;
+            const bool agree =
+                locations == member && !caps.GetStapleOptions(id).empty() == member &&
+                !caps.GetFoldOptions(id).empty() == member && !caps.GetPunchOptions(id).empty() == member &&
+                !caps.GetPerfectBindOptions(id).empty() == member &&
+                (caps.GetConfiguration(id) != nullptr) == catalog && (caps.GetBufferSize(id) != 0) == catalog;
             if (!agree && ++mismatches <= 10)
                 ADD_FAILURE() << "catalog or option lists disagree with the configurations for " << id;
             if (locations)
@@ -550,9 +550,8 @@ REGISTER_TYPED_TEST_SUITE_P(FamilyCapabilitiesContract, TheConfigurationTableHol
                             StringsThatAreNoConfigurationGiveEmptyAnswers, FamilyConstants,
                             LookupsBeforeInitConfigLUTFindNothing, EveryKeyHasACatalogAfterInitConfigLUT,
                             ASecondInitConfigLUTChangesNothingAndTablesOutliveTheObject,
-                            KeysThatAreNoConfigurationOrModuleFindNothing,
-                            AFillThatFailsPartWayLeavesNothingBehind, DeviceCodesToModuleNames,
-                            ModuleNamesToDeviceCodes, ModuleSpecOfEveryKnownName, OutputFinisherModules,
-                            QuestionsPerLocation, IsOEMFinisherAsksTheLocationType,
+                            KeysThatAreNoConfigurationOrModuleFindNothing, AFillThatFailsPartWayLeavesNothingBehind,
+                            DeviceCodesToModuleNames, ModuleNamesToDeviceCodes, ModuleSpecOfEveryKnownName,
+                            OutputFinisherModules, QuestionsPerLocation, IsOEMFinisherAsksTheLocationType,
                             OutputLocationsOfTellingConfigurations, FinishingOfTellingConfigurations,
                             EachCallGivesAnIndependentList, TrimmingCases);

@@ -12,37 +12,46 @@
 #include "ConfigurationNames.h"
 #include "FcatTestSupport.h"
 
-namespace fcattest {
+namespace fcattest
+{
 
 using captest::Holds;
 using captest::ModulesOf;
 
 // One capability object per family, its table filled.
 template <class Caps>
-Caps& Filled() {
-  static Caps caps;
-  caps.InitConfigLUT();
-  return caps;
+Caps& Filled()
+{
+    static Caps caps;
+    caps.InitConfigLUT();
+    return caps;
 }
 
 // A key's catalog bytes; empty for a key without one.
 template <class Caps>
-std::string BlobOf(const std::string& key) {
-  const unsigned char* data = Filled<Caps>().GetConfiguration(key);
-  const int size = Filled<Caps>().GetBufferSize(key);
-  if (!data || size <= 0) return std::string();
-  return std::string(reinterpret_cast<const char*>(data), static_cast<size_t>(size));
+std::string BlobOf(const std::string& key)
+{
+    const unsigned char* data = Filled<Caps>().GetConfiguration(key);
+    const int size = Filled<Caps>().GetBufferSize(key);
+    if (!data || size <= 0)
+        return std::string();
+    return std::string(reinterpret_cast<const char*>(data), static_cast<size_t>(size));
 }
 
 // Feeds one catalog whole into a stream; true when it was read to its end.
-inline bool FeedWhole(const std::shared_ptr<vek::iface::fcat::TLQ550_IWriteStream>& stream, const std::string& bytes) {
-  int consumed = -1;
-  return stream->addChunk(bytes.data(), static_cast<int>(bytes.size()), consumed) &&
-         consumed == static_cast<int>(bytes.size());
+inline bool FeedWhole(const std::shared_ptr<vek::iface::fcat::TLQ550_IWriteStream>& stream, const std::string& bytes)
+{
+    int consumed = -1;
+    return stream->addChunk(bytes.data(), static_cast<int>(bytes.size()), consumed) &&
+           consumed == static_cast<int>(bytes.size());
 }
 
 // What Merged does with a module or driver key the table has no catalog for.
-enum class MissingCatalog { Fail, Skip };
+enum class MissingCatalog
+{
+    Fail,
+    Skip
+};
 
 // Merges the catalogs as the dialog's constraint detector does: the
 // configuration's, each of its modules' in the order of the identifier, then
@@ -50,87 +59,104 @@ enum class MissingCatalog { Fail, Skip };
 // reader's error in error, when one does not read or the merge does not commit.
 template <class Caps>
 std::shared_ptr<vek::iface::fcat::TLQ550_IDetector> Merged(const std::string& configuration, std::string& error,
-                                         MissingCatalog missing = MissingCatalog::Fail) {
-  auto catalog = vek::iface::fcat::TLQ550_ICatalog::GetCatalog();
-  auto stream = catalog->openWriteStream();
-  if (!FeedWhole(stream, BlobOf<Caps>(configuration))) {
-    error = configuration + ": " + stream->getError();
-    return {};
-  }
-  std::vector<std::string> keys = ModulesOf(configuration);
-  keys.push_back("DRIVER_GENERAL");
-  keys.push_back("DRIVER_FAMILY");
-  for (const std::string& key : keys) {
-    if (missing == MissingCatalog::Skip && !Filled<Caps>().GetConfiguration(key)) continue;
-    stream->mergeNextModule();
-    if (!FeedWhole(stream, BlobOf<Caps>(key))) {
-      error = key + ": " + stream->getError();
-      return {};
+                                                           MissingCatalog missing = MissingCatalog::Fail)
+{
+    auto catalog = vek::iface::fcat::TLQ550_ICatalog::GetCatalog();
+    auto stream = catalog->openWriteStream();
+    if (!FeedWhole(stream, BlobOf<Caps>(configuration)))
+    {
+        error = configuration + ": " + stream->getError();
+        return {};
     }
-  }
-  if (!stream->commit()) {
-    error = stream->getError();
-    return {};
-  }
-  return catalog->getDetector();
+    std::vector<std::string> keys = ModulesOf(configuration);
+    keys.push_back("DRIVER_GENERAL");
+    keys.push_back("DRIVER_FAMILY");
+    for (const std::string& key : keys)
+    {
+        if (missing == MissingCatalog::Skip && !Filled<Caps>().GetConfiguration(key))
+            continue;
+        stream->mergeNextModule();
+        if (!FeedWhole(stream, BlobOf<Caps>(key)))
+        {
+            error = key + ": " + stream->getError();
+            return {};
+        }
+    }
+    if (!stream->commit())
+    {
+        error = stream->getError();
+        return {};
+    }
+    return catalog->getDetector();
 }
 
 // Available values of a symbolic attribute, in the catalog's order.
 inline std::vector<std::string> AvailableValues(const std::shared_ptr<vek::iface::fcat::TLQ550_IDetector>& detector,
-                                                const std::string& name) {
-  std::vector<std::string> values;
-  auto attribute = detector->getNamedAttribute(name)->toSymbolicAtrribute();
-  for (int i = 0; i < attribute->numberOfSymbols(); ++i) {
-    bool available = false;
-    const std::string value = attribute->getSymbol(i, available);
-    if (available) values.push_back(value);
-  }
-  return values;
+                                                const std::string& name)
+{
+    std::vector<std::string> values;
+    auto attribute = detector->getNamedAttribute(name)->toSymbolicAtrribute();
+    for (int i = 0; i < attribute->numberOfSymbols(); ++i)
+    {
+        bool available = false;
+        const std::string value = attribute->getSymbol(i, available);
+        if (available)
+            values.push_back(value);
+    }
+    return values;
 }
 
 inline std::set<std::string> AvailableValueSet(const std::shared_ptr<vek::iface::fcat::TLQ550_IDetector>& detector,
-                                               const std::string& name) {
-  const std::vector<std::string> values = AvailableValues(detector, name);
-  return std::set<std::string>(values.begin(), values.end());
+                                               const std::string& name)
+{
+    const std::vector<std::string> values = AvailableValues(detector, name);
+    return std::set<std::string>(values.begin(), values.end());
 }
 
-inline bool Available(const std::vector<std::string>& values, const char* value) {
-  return std::find(values.begin(), values.end(), value) != values.end();
+inline bool Available(const std::vector<std::string>& values, const char* value)
+{
+    return std::find(values.begin(), values.end(), value) != values.end();
 }
 
 // The NUL-terminated text of a catalog's bytes at at; at moves past its NUL
 // (to the end where there is none).
-inline std::string NextText(const std::string& bytes, size_t& at) {
-  const size_t end = bytes.find('\0', at);
-  std::string text = bytes.substr(at, end - at);
-  at = end == std::string::npos ? bytes.size() : end + 1;
-  return text;
+inline std::string NextText(const std::string& bytes, size_t& at)
+{
+    const size_t end = bytes.find('\0', at);
+    std::string text = bytes.substr(at, end - at);
+    at = end == std::string::npos ? bytes.size() : end + 1;
+    return text;
 }
 
 // Where a catalog's label list begins: after the version and the symbolic
 // and numeric attribute sections.
-inline size_t LabelsOffset(const std::string& bytes) {
-  size_t at = 0;
-  NextText(bytes, at);  // version
-  while (NextText(bytes, at) != "|")
-    while (NextText(bytes, at) != "|") NextText(bytes, at);  // value, then its mark
-  while (NextText(bytes, at) != "|") at += 8;                // bounds
-  return at;
+inline size_t LabelsOffset(const std::string& bytes)
+{
+    size_t at = 0;
+    NextText(bytes, at);  // version
+    while (NextText(bytes, at) != "|")
+        while (NextText(bytes, at) != "|")
+            NextText(bytes, at);  // value, then its mark
+    while (NextText(bytes, at) != "|")
+        at += 8;  // bounds
+    return at;
 }
 
 // The label list a catalog's bytes declare.
-inline std::vector<std::string> DeclaredLabels(const std::string& bytes) {
-  size_t at = LabelsOffset(bytes);
-  std::vector<std::string> labels;
-  for (std::string label = NextText(bytes, at); label != "|" && at < bytes.size(); label = NextText(bytes, at))
-    labels.push_back(label);
-  return labels;
+inline std::vector<std::string> DeclaredLabels(const std::string& bytes)
+{
+    size_t at = LabelsOffset(bytes);
+    std::vector<std::string> labels;
+    for (std::string label = NextText(bytes, at); label != "|" && at < bytes.size(); label = NextText(bytes, at))
+        labels.push_back(label);
+    return labels;
 }
 
 // How many rules' texts begin with prefix.
-inline size_t Count(const std::vector<std::string>& rules, const std::string& prefix) {
-  return static_cast<size_t>(
-      std::count_if(rules.begin(), rules.end(), [&](const std::string& rule) { return rule.rfind(prefix, 0) == 0; }));
+inline size_t Count(const std::vector<std::string>& rules, const std::string& prefix)
+{
+    return static_cast<size_t>(
+        std::count_if(rules.begin(), rules.end(), [&](const std::string& rule) { return rule.rfind(prefix, 0) == 0; }));
 }
 
 }  // namespace fcattest

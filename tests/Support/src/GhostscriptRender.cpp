@@ -59,8 +59,7 @@ bool ReadPage(const std::string& path, RenderedPage& page)
 }
 }  // namespace
 
-GhostscriptResult RenderPostscript(const std::string& postscript, const std::string& folder,
-                                   const std::string& prefix)
+GhostscriptResult RenderPostscript(const std::string& postscript, const std::string& folder, const std::string& prefix)
 {
     GhostscriptResult result;
     const std::string input = folder + "/" + prefix + ".ps";
@@ -71,8 +70,8 @@ GhostscriptResult RenderPostscript(const std::string& postscript, const std::str
             break;
 
     const std::string outputFile = "-sOutputFile=" + folder + "/" + prefix + "-%d.png";
-    std::vector<std::string> args = {"gs",         "-q",       "-dSAFER",    "-dBATCH", "-dNOPAUSE",
-                                     "-sDEVICE=png16m", "-r72", "-sPAPERSIZE=a4", outputFile, input};
+    std::vector<std::string> args = {
+        "gs", "-q", "-dSAFER", "-dBATCH", "-dNOPAUSE", "-sDEVICE=png16m", "-r72", "-sPAPERSIZE=a4", outputFile, input};
     std::vector<char*> argv;
     for (std::string& a : args)
         argv.push_back(&a[0]);

@@ -7,7 +7,7 @@
 
 struct RenderedPage
 {
-    int width = 0;   // pixels; at 72 dpi one per point
+    int width = 0;  // pixels; at 72 dpi one per point
     int height = 0;
     std::vector<unsigned char> gray;  // one byte per pixel, rows from the top
 
@@ -19,13 +19,12 @@ struct RenderedPage
 
 struct GhostscriptResult
 {
-    bool ran = false;     // gs started and exited with status 0
-    std::string output;   // its standard output and error
+    bool ran = false;    // gs started and exited with status 0
+    std::string output;  // its standard output and error
     std::vector<RenderedPage> pages;
     bool HasError() const;  // a PostScript error was reported
 };
 
 // Renders at 72 dpi on A4 unless the job asks otherwise. The page files are
 // written into folder as <prefix>-<n>.png and stay there.
-GhostscriptResult RenderPostscript(const std::string& postscript, const std::string& folder,
-                                   const std::string& prefix);
+GhostscriptResult RenderPostscript(const std::string& postscript, const std::string& folder, const std::string& prefix);

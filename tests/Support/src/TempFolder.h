@@ -5,18 +5,19 @@
 #include <string>
 #include <vector>
 
-class TempFolder {
- public:
-  TempFolder();
-  ~TempFolder();
-  TempFolder(const TempFolder&) = delete;
-  TempFolder& operator=(const TempFolder&) = delete;
+class TempFolder
+{
+public:
+    TempFolder();
+    ~TempFolder();
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
 
-  // Empty when the folder could not be created.
-  const std::string& path() const { return m_path; }
+    // Empty when the folder could not be created.
+    const std::string& path() const { return m_path; }
 
- private:
-  std::string m_path;
+private:
+    std::string m_path;
 };
 
 // The names in a folder, without "." and "..", sorted; empty when it cannot be read.

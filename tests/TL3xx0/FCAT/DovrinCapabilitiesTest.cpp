@@ -15,7 +15,8 @@
 
 using namespace dovrintest;
 
-namespace {
+namespace
+{
 
 using captest::Text;
 const char kNoStaple[] = "(0,0,0)";
@@ -39,9 +40,18 @@ capcontract::FamilyCases MakeCases()
     c.configurationCount = 90;
     c.tableBegin = std::begin(DovrinConfigurations);
     c.tableEnd = std::end(DovrinConfigurations);
-    c.optionalModules = {"ExternalFinisher", "Finisher", "HCS2_1", "HCS2_2", "HCS2_3", "Holmire", "PuncherFolder",
-                         "PuncherFolder_Punchkit_ROW", "PuncherFolder_Punchkit_US", "Puncher_Punchkit_ROW",
-                         "Puncher_Punchkit_US", "StackerStapler"};
+    c.optionalModules = {"ExternalFinisher",
+                         "Finisher",
+                         "HCS2_1",
+                         "HCS2_2",
+                         "HCS2_3",
+                         "Holmire",
+                         "PuncherFolder",
+                         "PuncherFolder_Punchkit_ROW",
+                         "PuncherFolder_Punchkit_US",
+                         "Puncher_Punchkit_ROW",
+                         "Puncher_Punchkit_US",
+                         "StackerStapler"};
     c.askWithoutEngine = true;
     c.notConfigurations = {
         {"", false},
@@ -57,7 +67,7 @@ capcontract::FamilyCases MakeCases()
         {"Dovrin$HCS2_2", false},                                     // second stacker without the first
         {"Dovrin", false},                                            // engine alone
         {"DEFAULT", false},
-        {"Quarn$StackerStaplerQM", false},                            // another family
+        {"Quarn$StackerStaplerQM", false},  // another family
         {"Dovrin$HCS2_1\n", false},
         // A NUL inside the string is part of it, not its end.
         {std::string("Dovrin$HCS2_1\0", 14), false},
@@ -67,9 +77,16 @@ capcontract::FamilyCases MakeCases()
     c.listCatalogs = DovrinCatalogData::ListCatalogs;
     c.catalogCount = 105;
     c.failAt = {1, 2, 50, 90, 91, 105};
-    c.notCatalogKeys = {"",       "HCS2_1$Dovrin", "Dovrin$HCS2_1$", "$Dovrin$HCS2_1",
-                        "Dovrin$ExternalFinisher$HCS2_1$StackerStapler", "Dovrin$HCS2_1$PuncherFolder",
-                        "HCS1_1", "CoolUnit",      "default",        "dovrin",
+    c.notCatalogKeys = {"",
+                        "HCS2_1$Dovrin",
+                        "Dovrin$HCS2_1$",
+                        "$Dovrin$HCS2_1",
+                        "Dovrin$ExternalFinisher$HCS2_1$StackerStapler",
+                        "Dovrin$HCS2_1$PuncherFolder",
+                        "HCS1_1",
+                        "CoolUnit",
+                        "default",
+                        "dovrin",
                         "Quarn$StackerStaplerQM"};
 
     c.modules = {
@@ -108,10 +125,18 @@ capcontract::FamilyCases MakeCases()
     };
     // Device codes and module names translate both ways.
     const CodeCase kBothWays[] = {
-        {"OEM", "ExternalFinisher"}, {"FIN", "Finisher"}, {"HCS_1", "HCS2_1"}, {"HCS_2", "HCS2_2"},
-        {"HCS_3", "HCS2_3"}, {"HM", "Holmire"}, {"PF", "PuncherFolder"},
-        {"PFK", "PuncherFolder_Punchkit_ROW"}, {"PFKU", "PuncherFolder_Punchkit_US"},
-        {"PK", "Puncher_Punchkit_ROW"}, {"PKU", "Puncher_Punchkit_US"}, {"SS", "StackerStapler"},
+        {"OEM", "ExternalFinisher"},
+        {"FIN", "Finisher"},
+        {"HCS_1", "HCS2_1"},
+        {"HCS_2", "HCS2_2"},
+        {"HCS_3", "HCS2_3"},
+        {"HM", "Holmire"},
+        {"PF", "PuncherFolder"},
+        {"PFK", "PuncherFolder_Punchkit_ROW"},
+        {"PFKU", "PuncherFolder_Punchkit_US"},
+        {"PK", "Puncher_Punchkit_ROW"},
+        {"PKU", "Puncher_Punchkit_US"},
+        {"SS", "StackerStapler"},
     };
     for (const CodeCase& both : kBothWays)
     {
@@ -200,11 +225,12 @@ capcontract::FamilyCases MakeCases()
 
 using DovrinFamily = capcontract::Family<CDovrinCapabilities, MakeCases>;
 
-} // namespace
+}  // namespace
 
 INSTANTIATE_TYPED_TEST_SUITE_P(Dovrin, FamilyCapabilitiesContract, DovrinFamily);
 
-namespace {
+namespace
+{
 
 // ---- Output locations
 
@@ -295,4 +321,4 @@ TEST(DovrinModuleTest, ConfigurationsUseOnlyOfferedModules)
     }
 }
 
-} // namespace
+}  // namespace

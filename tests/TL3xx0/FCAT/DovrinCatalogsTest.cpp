@@ -17,11 +17,18 @@ using namespace vek::iface::fcat;
 using namespace dovrintest;
 using namespace fcattest;
 
-namespace {
+namespace
+{
 
-CDovrinCapabilities& Filled() { return fcattest::Filled<CDovrinCapabilities>(); }
+CDovrinCapabilities& Filled()
+{
+    return fcattest::Filled<CDovrinCapabilities>();
+}
 
-std::string BlobOf(const std::string& key) { return fcattest::BlobOf<CDovrinCapabilities>(key); }
+std::string BlobOf(const std::string& key)
+{
+    return fcattest::BlobOf<CDovrinCapabilities>(key);
+}
 
 // Modules without a catalog of their own are passed over.
 std::shared_ptr<TLQ550_IDetector> Merged(const std::string& configuration, std::string& error)
@@ -121,7 +128,8 @@ TEST(DovrinCatalogsTest, EveryConfigurationMergesWithItsModulesAndTheDriverCatal
         std::string error;
         auto detector = Merged(row.configuration, error);
         ASSERT_TRUE(detector) << error;
-        EXPECT_EQ(AvailableValueSet(detector, row.attribute), row.available) << row.configuration << " " << row.attribute;
+        EXPECT_EQ(AvailableValueSet(detector, row.attribute), row.available)
+            << row.configuration << " " << row.attribute;
     }
 }
 
@@ -183,30 +191,63 @@ TEST(DovrinCatalogsTest, LengthsAreThoseOfTheFamilysCatalogs)
 std::map<std::string, std::string> PlainJob()
 {
     return {
-        {"input_location", "PIM1_Tray1"}, {"stack_method", "NONE"}, {"staple", "NONE"},
-        {"staple_location", "NONE"}, {"punch", "NONE"}, {"punch_location", "NONE"}, {"fold", "NONE"},
-        {"plexity", "SIMPLEX"}, {"feed_direction", "LEF"}, {"face_direction", "DOWN"},
-        {"header_direction", "UP"}, {"sheet_order", "NORMAL"}, {"info_orientation", "PORTRAIT"},
-        {"mixed_size", "FALSE"}, {"has_tabs", "FALSE"}, {"equal_set_size_after_folding", "TRUE"},
-        {"is_tab", "FALSE"}, {"perfect_bound", "NONE"}, {"bind_location", "NONE"},
-        {"equal_z_direction", "BOTH"}, {"print_side", "OUTSIDE"}, {"is_book_cover", "FALSE"},
-        {"has_coated_media", "FALSE"}, {"saddle_press", "FALSE"}, {"trimming", "NONE"},
-        {"drv_collate", "TRUE"}, {"drv_enable_snmp", "TRUE"}, {"drv_auto_detect", "FALSE"},
-        {"drv_frontcover_used", "FALSE"}, {"drv_backcover_used", "FALSE"},
-        {"drv_front_covertype", "COVER_TYPE_NONE"}, {"drv_back_covertype", "COVER_TYPE_NONE"},
-        {"drv_booklet", "FALSE"}, {"drv_booklet_read", "FALSE"}, {"drv_booklet_turnedge_read", "LEFT"},
-        {"drv_booklet_turnedge", "LEFT"}, {"drv_orientation", "PORTRAIT"}, {"drv_pageorder", "FRONTTOBACK"},
-        {"drv_pagespersheet", "PAGESPERSHEET1"}, {"drv_pageprogram", "FALSE"}, {"drv_face_direction", "DEFAULT"},
-        {"drv_sheet_order", "DEFAULT"}, {"drv_imageshift", "DEFAULT"}, {"drv_media_has_tabs", "FALSE"},
-        {"drv_frontcover_has_tabs", "FALSE"}, {"drv_backcover_has_tabs", "FALSE"},
-        {"drv_duplex_tabs_allowed", "TRUE"}, {"drv_running_in_wow64", "FALSE"},
+        {"input_location", "PIM1_Tray1"},
+        {"stack_method", "NONE"},
+        {"staple", "NONE"},
+        {"staple_location", "NONE"},
+        {"punch", "NONE"},
+        {"punch_location", "NONE"},
+        {"fold", "NONE"},
+        {"plexity", "SIMPLEX"},
+        {"feed_direction", "LEF"},
+        {"face_direction", "DOWN"},
+        {"header_direction", "UP"},
+        {"sheet_order", "NORMAL"},
+        {"info_orientation", "PORTRAIT"},
+        {"mixed_size", "FALSE"},
+        {"has_tabs", "FALSE"},
+        {"equal_set_size_after_folding", "TRUE"},
+        {"is_tab", "FALSE"},
+        {"perfect_bound", "NONE"},
+        {"bind_location", "NONE"},
+        {"equal_z_direction", "BOTH"},
+        {"print_side", "OUTSIDE"},
+        {"is_book_cover", "FALSE"},
+        {"has_coated_media", "FALSE"},
+        {"saddle_press", "FALSE"},
+        {"trimming", "NONE"},
+        {"drv_collate", "TRUE"},
+        {"drv_enable_snmp", "TRUE"},
+        {"drv_auto_detect", "FALSE"},
+        {"drv_frontcover_used", "FALSE"},
+        {"drv_backcover_used", "FALSE"},
+        {"drv_front_covertype", "COVER_TYPE_NONE"},
+        {"drv_back_covertype", "COVER_TYPE_NONE"},
+        {"drv_booklet", "FALSE"},
+        {"drv_booklet_read", "FALSE"},
+        {"drv_booklet_turnedge_read", "LEFT"},
+        {"drv_booklet_turnedge", "LEFT"},
+        {"drv_orientation", "PORTRAIT"},
+        {"drv_pageorder", "FRONTTOBACK"},
+        {"drv_pagespersheet", "PAGESPERSHEET1"},
+        {"drv_pageprogram", "FALSE"},
+        {"drv_face_direction", "DEFAULT"},
+        {"drv_sheet_order", "DEFAULT"},
+        {"drv_imageshift", "DEFAULT"},
+        {"drv_media_has_tabs", "FALSE"},
+        {"drv_frontcover_has_tabs", "FALSE"},
+        {"drv_backcover_has_tabs", "FALSE"},
+        {"drv_duplex_tabs_allowed", "TRUE"},
+        {"drv_running_in_wow64", "FALSE"},
         {"drv_truetype_tab_font", "FALSE"},
     };
 }
 
-const std::map<std::string, int> kPlainSizes = {
-    {"number_of_sheets", 10}, {"media_width", 2100}, {"media_height", 2970}, {"media_weight", 80},
-    {"drv_copy_count", 1}};
+const std::map<std::string, int> kPlainSizes = {{"number_of_sheets", 10},
+                                                {"media_width", 2100},
+                                                {"media_height", 2970},
+                                                {"media_weight", 80},
+                                                {"drv_copy_count", 1}};
 
 // The module switches as the constraint resolver sets them from a configuration.
 void SwitchModules(const std::string& configuration, std::map<std::string, std::string>& job)
@@ -236,8 +277,7 @@ void SwitchModules(const std::string& configuration, std::map<std::string, std::
 // The labels of the rules that the settings break, once each, sorted.
 std::vector<std::string> Broken(const std::shared_ptr<TLQ550_IDetector>& detector,
                                 const std::map<std::string, std::string>& symbolic,
-                                const std::map<std::string, int>& numeric,
-                                const std::set<std::string>& automatic = {})
+                                const std::map<std::string, int>& numeric, const std::set<std::string>& automatic = {})
 {
     auto settings = std::make_shared<MapSettings>();
     settings->symbolic = symbolic;
@@ -377,7 +417,6 @@ TEST(DovrinCatalogsTest, ChosenSettingsBreakTheRulesTheyShould)
         EXPECT_EQ(Broken(detector, job, sizes), c.broken);
     }
 }
-
 
 // Every configuration with the plain job, delivered automatically (no tray)
 // and to each tray it offers, face direction and sheet order left automatic

@@ -7,7 +7,8 @@
 
 #include "PrinterConfigurationServices.h"
 
-namespace dovrintest {
+namespace dovrintest
+{
 
 constexpr char kDefault[] = "Dovrin$Finisher$HCS2_1$HCS2_2$HCS2_3$Holmire$Puncher_Punchkit_ROW$StackerStapler";
 
@@ -25,12 +26,11 @@ struct Configuration
 inline std::vector<Configuration> AllConfigurations()
 {
     const std::vector<std::vector<std::string>> groupA = {{}, {"ExternalFinisher"}, {"StackerStapler"}};
-    const std::vector<std::vector<std::string>> groupD = {
-        {},
-        {"PuncherFolder", "PuncherFolder_Punchkit_ROW"},
-        {"PuncherFolder", "PuncherFolder_Punchkit_US"},
-        {"Holmire", "Puncher_Punchkit_ROW"},
-        {"Holmire", "Puncher_Punchkit_US"}};
+    const std::vector<std::vector<std::string>> groupD = {{},
+                                                          {"PuncherFolder", "PuncherFolder_Punchkit_ROW"},
+                                                          {"PuncherFolder", "PuncherFolder_Punchkit_US"},
+                                                          {"Holmire", "Puncher_Punchkit_ROW"},
+                                                          {"Holmire", "Puncher_Punchkit_US"}};
     std::vector<Configuration> all;
     for (int a = 0; a < 3; ++a)
         for (int b = 0; b < 2; ++b)
@@ -51,10 +51,19 @@ inline std::vector<Configuration> AllConfigurations()
 }
 
 // The catalog keys besides the configuration identifiers.
-constexpr const char* kModuleKeys[] = {
-    "Dovrin", "ExternalFinisher", "Finisher", "HCS2_1", "HCS2_2", "HCS2_3", "Holmire",
-    "PuncherFolder", "PuncherFolder_Punchkit_ROW", "PuncherFolder_Punchkit_US",
-    "Puncher_Punchkit_ROW", "Puncher_Punchkit_US", "StackerStapler"};
+constexpr const char* kModuleKeys[] = {"Dovrin",
+                                       "ExternalFinisher",
+                                       "Finisher",
+                                       "HCS2_1",
+                                       "HCS2_2",
+                                       "HCS2_3",
+                                       "Holmire",
+                                       "PuncherFolder",
+                                       "PuncherFolder_Punchkit_ROW",
+                                       "PuncherFolder_Punchkit_US",
+                                       "Puncher_Punchkit_ROW",
+                                       "Puncher_Punchkit_US",
+                                       "StackerStapler"};
 
 inline std::vector<std::string> AllCatalogKeys()
 {

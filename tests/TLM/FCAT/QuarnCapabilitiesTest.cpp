@@ -20,7 +20,8 @@
 
 using namespace quarnt;
 
-namespace {
+namespace
+{
 
 using captest::Text;
 const char kNoStaple[] = "(0,0,0)";
@@ -47,37 +48,37 @@ capcontract::FamilyCases MakeCases()
     c.askWithoutEngine = true;
     c.notConfigurations = {
         {"", false},
-        {"Quarn", false},                                                  // engine alone
-        {"PuncherN3$Quarn", false},                                        // no stacker-stapler, no stacker
+        {"Quarn", false},            // engine alone
+        {"PuncherN3$Quarn", false},  // no stacker-stapler, no stacker
         {"PuncherN3$Quarn$", false},
-        {"Quarn$StackerStaplerQW", false},                                 // a stacker-stapler no configuration holds
-        {"QMOptionalPuncher$Quarn$StackerStaplerQM", false},               // unit without kit
-        {"QMOptionalPuncherNK7$Quarn$StackerStaplerQM", false},            // kit without unit
+        {"Quarn$StackerStaplerQW", false},                       // a stacker-stapler no configuration holds
+        {"QMOptionalPuncher$Quarn$StackerStaplerQM", false},     // unit without kit
+        {"QMOptionalPuncherNK7$Quarn$StackerStaplerQM", false},  // kit without unit
         {"QMOptionalPuncher$QMOptionalPuncherNK7$QMOptionalPuncherNP7$Quarn$StackerStaplerQM", false},  // two kits
         {"QMOptionalPuncher$QMOptionalPuncherNK7$Quarn$StackerHCS3_1", false},  // unit without the stacker-stapler
-        {"FolderW8$Quarn$StackerHCS3_1", false},                           // folder without the stacker-stapler
+        {"FolderW8$Quarn$StackerHCS3_1", false},                                // folder without the stacker-stapler
         {"PerfectBinderL4$Quarn$StackerJ2_1", false},
-        {"ExternalFinisher$Quarn$StackerJ2_1", false},                     // external finisher only with HCS3
+        {"ExternalFinisher$Quarn$StackerJ2_1", false},  // external finisher only with HCS3
         {"ExternalFinisher$Quarn$StackerStaplerQM", false},
-        {"Quarn$StackerStaplerQM$TrimmerH6", false},                       // trimmer without saddle stitcher
+        {"Quarn$StackerStaplerQM$TrimmerH6", false},                             // trimmer without saddle stitcher
         {"QMOptionalSaddleStitcherL4$Quarn$StackerStaplerQM$TrimmerQ7", false},  // Q7 without H6
-        {"Quarn$StackerHCS3_2", false},                                    // second stacker alone
+        {"Quarn$StackerHCS3_2", false},                                          // second stacker alone
         {"Quarn$StackerJ2_2$StackerStaplerQM", false},
-        {"Quarn$StackerHCS3_1$StackerJ2_1", false},                        // one of each kind
-        {"QMOptionalSaddleStitcherL4$Quarn$StackerHCS3_1", false},         // saddle stitcher without stapler
-        {"StackerStaplerQM$Quarn", false},                                 // not sorted
+        {"Quarn$StackerHCS3_1$StackerJ2_1", false},                 // one of each kind
+        {"QMOptionalSaddleStitcherL4$Quarn$StackerHCS3_1", false},  // saddle stitcher without stapler
+        {"StackerStaplerQM$Quarn", false},                          // not sorted
         {"Quarn$StackerStaplerQM$StackerJ2_1", false},
-        {"Quarn$StackerStaplerQM$", false},                                // trailing separator
-        {"Quarn$$StackerStaplerQM", false},                                // empty name
-        {" Quarn$StackerStaplerQM", false},                                // not trimmed
+        {"Quarn$StackerStaplerQM$", false},  // trailing separator
+        {"Quarn$$StackerStaplerQM", false},  // empty name
+        {" Quarn$StackerStaplerQM", false},  // not trimmed
         {"Quarn$ StackerStaplerQM", false},
         {"Quarn$StackerStaplerQM\n", false},
-        {"quarn$stackerstaplerqm", false},                                 // letter case
+        {"quarn$stackerstaplerqm", false},  // letter case
         {"DEFAULT", false},
         {"DRIVER_FAMILY", false},
         {"DRIVER_GENERAL", false},
         {"FolderW8", false},
-        {"MirelOrange$StackerStaplerQR", false},                           // another family
+        {"MirelOrange$StackerStaplerQR", false},  // another family
         // A NUL inside the string is part of it, not its end.
         {std::string("Quarn$StackerJ2_1\0", 18), false},
         {"Quarn$StackerJ2_1", true},
@@ -87,9 +88,9 @@ capcontract::FamilyCases MakeCases()
     c.listCatalogs = QuarnCatalogData::ListCatalogs;
     c.catalogCount = 1152;
     c.failAt = {1, 2, 600, 1152};
-    c.notCatalogKeys = {"", "PuncherN3$Quarn", "StackerStaplerQM$Quarn", "Quarn$StackerStaplerQM$", " Quarn",
-                        "default", "StackerStaplerQW", "QWPuncher", "PuncherNK7", "MirelOrange",
-                        "Quarn$StackerStaplerQW"};
+    c.notCatalogKeys = {"",           "PuncherN3$Quarn", "StackerStaplerQM$Quarn", "Quarn$StackerStaplerQM$",
+                        " Quarn",     "default",         "StackerStaplerQW",       "QWPuncher",
+                        "PuncherNK7", "MirelOrange",     "Quarn$StackerStaplerQW"};
     // The default configuration with two names swapped, a blank after a "$", in lower case.
     std::string swapped = kDefault;
     swapped.replace(swapped.find("TrimmerH6$TrimmerQ7"), 19, "TrimmerQ7$TrimmerH6");
@@ -148,18 +149,32 @@ capcontract::FamilyCases MakeCases()
         {"StackerJ2_1_TopTray", "", 0, false},
     };
     // The QW twins' codes stand for the QM modules, whose own codes answer the other way.
-    struct Code { const char* code; const char* module; bool primary; };
+    struct Code
+    {
+        const char* code;
+        const char* module;
+        bool primary;
+    };
     const Code kCodes[] = {
-        {"QMPuncher", "QMOptionalPuncher", true},      {"QWPuncher", "QMOptionalPuncher", false},
-        {"PuncherNK7", "QMOptionalPuncherNK7", true},  {"PuncherNP7", "QMOptionalPuncherNP7", true},
-        {"PuncherNS7", "QMOptionalPuncherNS7", true},  {"PuncherNV7", "QMOptionalPuncherNV7", true},
+        {"QMPuncher", "QMOptionalPuncher", true},
+        {"QWPuncher", "QMOptionalPuncher", false},
+        {"PuncherNK7", "QMOptionalPuncherNK7", true},
+        {"PuncherNP7", "QMOptionalPuncherNP7", true},
+        {"PuncherNS7", "QMOptionalPuncherNS7", true},
+        {"PuncherNV7", "QMOptionalPuncherNV7", true},
         {"SaddleStitcherL4", "QMOptionalSaddleStitcherL4", true},
-        {"ExternalFinisher", "ExternalFinisher", true}, {"FolderW8", "FolderW8", true},
-        {"PerfectBinderL4", "PerfectBinderL4", true},  {"PuncherN3", "PuncherN3", true},
-        {"StackerJ2_1", "StackerJ2_1", true},          {"StackerJ2_2", "StackerJ2_2", true},
-        {"StackerHCS3_1", "StackerHCS3_1", true},      {"StackerHCS3_2", "StackerHCS3_2", true},
-        {"StackerStaplerQM", "StackerStaplerQM", true}, {"StackerStaplerQW", "StackerStaplerQM", false},
-        {"TrimmerQ7", "TrimmerQ7", true},              {"TrimmerH6", "TrimmerH6", true},
+        {"ExternalFinisher", "ExternalFinisher", true},
+        {"FolderW8", "FolderW8", true},
+        {"PerfectBinderL4", "PerfectBinderL4", true},
+        {"PuncherN3", "PuncherN3", true},
+        {"StackerJ2_1", "StackerJ2_1", true},
+        {"StackerJ2_2", "StackerJ2_2", true},
+        {"StackerHCS3_1", "StackerHCS3_1", true},
+        {"StackerHCS3_2", "StackerHCS3_2", true},
+        {"StackerStaplerQM", "StackerStaplerQM", true},
+        {"StackerStaplerQW", "StackerStaplerQM", false},
+        {"TrimmerQ7", "TrimmerQ7", true},
+        {"TrimmerH6", "TrimmerH6", true},
     };
     for (const Code& code : kCodes)
     {
@@ -170,8 +185,8 @@ capcontract::FamilyCases MakeCases()
     for (const char* unknown : {"QMOptionalPuncher", "QMOptionalSaddleStitcherL4", "Quarn", "", "qmpuncher",
                                 "PuncherN3 ", " PuncherN3", "PuncherNK7$StackerStaplerQW", "Scanner"})
         c.codesToModules.push_back({unknown, ""});
-    for (const char* unknown : {"Quarn", "StackerStaplerQW", "QWOptionalPuncher", "QMPuncher", "", "ADF",
-                                "trimmerh6", "TrimmerH6 "})
+    for (const char* unknown :
+         {"Quarn", "StackerStaplerQW", "QWOptionalPuncher", "QMPuncher", "", "ADF", "trimmerh6", "TrimmerH6 "})
         c.modulesToCodes.push_back({unknown, ""});
     c.finisherModules = {
         "ExternalFinisher/OEM/700/kind0",
@@ -264,8 +279,8 @@ capcontract::FamilyCases MakeCases()
         {"FolderW8$Quarn$StackerHCS3_1$StackerStaplerQM", kStapler, "0 8 7 4 6 5", "(0,1)", kNoBinding},
         {"FolderW8$PerfectBinderL4$PuncherN3$QMOptionalPuncher$QMOptionalPuncherNV7$Quarn$StackerStaplerQM", kStapler,
          "0 8 7 4 6 5", "(0,1) (4,4) (4,2) (4,3) (4,5) (1,4) (1,2) (1,3) (1,5)", kBinding},
-        {"QMOptionalPuncher$QMOptionalPuncherNK7$Quarn$StackerStaplerQM", kStapler, "0", "(0,1) (2,4) (2,2) (2,3) (2,5)",
-         kNoBinding},
+        {"QMOptionalPuncher$QMOptionalPuncherNK7$Quarn$StackerStaplerQM", kStapler, "0",
+         "(0,1) (2,4) (2,2) (2,3) (2,5)", kNoBinding},
         {"PuncherN3$QMOptionalPuncher$QMOptionalPuncherNP7$Quarn$StackerStaplerQM", kStapler, "0",
          "(0,1) (2,4) (2,2) (2,3) (2,5) (3,4) (3,2) (3,3) (3,5) (1,4) (1,2) (1,3) (1,5)", kNoBinding},
         {"QMOptionalPuncher$QMOptionalPuncherNS7$Quarn$StackerStaplerQM", kStapler, "0",
@@ -294,11 +309,12 @@ capcontract::FamilyCases MakeCases()
 
 using QuarnFamily = capcontract::Family<CQuarnCapabilities, MakeCases>;
 
-} // namespace
+}  // namespace
 
 INSTANTIATE_TYPED_TEST_SUITE_P(Quarn, FamilyCapabilitiesContract, QuarnFamily);
 
-namespace {
+namespace
+{
 
 // ---- Configurations
 
@@ -313,8 +329,8 @@ TEST(QuarnConfigurationTest, TheModelGives1132ConfigurationsByNameCount)
     }
     EXPECT_EQ(distinct.size(), 1132u);
     EXPECT_EQ(distinct.count(kDefault), 1u);
-    const std::map<size_t, int> want = {{2, 3},    {3, 11},   {4, 26},   {5, 60},  {6, 120}, {7, 189},
-                                        {8, 230},  {9, 217},  {10, 159}, {11, 85}, {12, 28}, {13, 4}};
+    const std::map<size_t, int> want = {{2, 3},   {3, 11},  {4, 26},   {5, 60},  {6, 120}, {7, 189},
+                                        {8, 230}, {9, 217}, {10, 159}, {11, 85}, {12, 28}, {13, 4}};
     EXPECT_EQ(byNames, want);
 }
 
@@ -393,7 +409,11 @@ TEST(QuarnModuleTest, PaneChoicesGiveEachConfigurationOnce)
 // configurations list each tray.
 TEST(QuarnOutputLocationTest, EveryConfigurationListsTheTraysOfItsModules)
 {
-    struct Row { const char* module; std::vector<const char*> trays; };
+    struct Row
+    {
+        const char* module;
+        std::vector<const char*> trays;
+    };
     const Row kWalk[] = {
         {"StackerStaplerQM", {"StackerStaplerQM_UpperTray", "StackerStaplerQM_LowerTray"}},
         {"QMOptionalSaddleStitcherL4", {"StackerStaplerQM_SaddleTray"}},
@@ -434,19 +454,28 @@ TEST(QuarnOutputLocationTest, EveryConfigurationListsTheTraysOfItsModules)
         again.front().m_strLocationName = "changed";
         EXPECT_EQ(Text(caps.GetOutputLocations(c.identifier)), Text(got));
     }
-    EXPECT_EQ(byLength, (std::map<size_t, int>{{2, 12}, {3, 54}, {4, 82}, {5, 102}, {6, 182}, {7, 230}, {8, 190},
-                                               {9, 150}, {10, 100}, {11, 30}}));
+    EXPECT_EQ(byLength,
+              (std::map<size_t, int>{
+                  {2, 12}, {3, 54}, {4, 82}, {5, 102}, {6, 182}, {7, 230}, {8, 190}, {9, 150}, {10, 100}, {11, 30}}));
     EXPECT_EQ(entries, 7926u);
     EXPECT_EQ(distinctLists.size(), 62u);
     const std::map<std::string, int> wantByTray = {
-        {"StackerStaplerQM_UpperTray", 1120}, {"StackerStaplerQM_LowerTray", 1120},
-        {"StackerStaplerQM_SaddleTray", 840}, {"ExternalFinisher_Tray", 324},
-        {"FolderW8_Tray", 560},               {"StackerJ2_1_TopTray", 324},
-        {"StackerJ2_1_StackTray1", 324},      {"StackerJ2_1_StackTray2", 324},
-        {"StackerJ2_2_TopTray", 162},         {"StackerJ2_2_StackTray1", 162},
-        {"StackerJ2_2_StackTray2", 162},      {"StackerHCS3_1_TopTray", 648},
-        {"StackerHCS3_1_MainTray", 648},      {"StackerHCS3_2_TopTray", 324},
-        {"StackerHCS3_2_MainTray", 324},      {"PerfectBinderL4_Tray", 560},
+        {"StackerStaplerQM_UpperTray", 1120},
+        {"StackerStaplerQM_LowerTray", 1120},
+        {"StackerStaplerQM_SaddleTray", 840},
+        {"ExternalFinisher_Tray", 324},
+        {"FolderW8_Tray", 560},
+        {"StackerJ2_1_TopTray", 324},
+        {"StackerJ2_1_StackTray1", 324},
+        {"StackerJ2_1_StackTray2", 324},
+        {"StackerJ2_2_TopTray", 162},
+        {"StackerJ2_2_StackTray1", 162},
+        {"StackerJ2_2_StackTray2", 162},
+        {"StackerHCS3_1_TopTray", 648},
+        {"StackerHCS3_1_MainTray", 648},
+        {"StackerHCS3_2_TopTray", 324},
+        {"StackerHCS3_2_MainTray", 324},
+        {"PerfectBinderL4_Tray", 560},
     };
     EXPECT_EQ(byTray, wantByTray);
 }
@@ -455,7 +484,11 @@ TEST(QuarnOutputLocationTest, EveryConfigurationListsTheTraysOfItsModules)
 
 TEST(QuarnFinishingTest, EveryConfigurationFollowsItsModules)
 {
-    struct Kit { const char* module; const char* rows; };
+    struct Kit
+    {
+        const char* module;
+        const char* rows;
+    };
     const Kit kKits[] = {
         {"QMOptionalPuncherNK7", " (2,4) (2,2) (2,3) (2,5)"},
         {"QMOptionalPuncherNP7", " (2,4) (2,2) (2,3) (2,5) (3,4) (3,2) (3,3) (3,5)"},
@@ -474,8 +507,8 @@ TEST(QuarnFinishingTest, EveryConfigurationFollowsItsModules)
         const std::string staples = Text(caps.GetStapleOptions(c.identifier));
         ++stapleLists[staples];
         EXPECT_EQ(staples, c.Has("QMOptionalSaddleStitcherL4") ? kSaddle
-                           : c.Has("StackerStaplerQM")          ? kStapler
-                                                                : kNoStaple);
+                           : c.Has("StackerStaplerQM")         ? kStapler
+                                                               : kNoStaple);
         std::string folds = "0";
         if (c.Has("FolderW8"))
             folds += " 8 7 4 6 5";
@@ -500,8 +533,8 @@ TEST(QuarnFinishingTest, EveryConfigurationFollowsItsModules)
         withBinding += bindings == kBinding ? 1 : 0;
     }
     EXPECT_EQ(stapleLists, (std::map<std::string, int>{{kNoStaple, 12}, {kStapler, 280}, {kSaddle, 840}}));
-    EXPECT_EQ(foldLists, (std::map<std::string, int>{
-                             {"0", 152}, {"0 1", 420}, {"0 8 7 4 6 5", 140}, {"0 8 7 4 6 5 1", 420}}));
+    EXPECT_EQ(foldLists,
+              (std::map<std::string, int>{{"0", 152}, {"0 1", 420}, {"0 8 7 4 6 5", 140}, {"0 8 7 4 6 5 1", 420}}));
     EXPECT_EQ(punchLists.size(), 10u);
     EXPECT_EQ(punchLists["(0,1)"], 118);
     EXPECT_EQ(punchLists["(0,1) (1,4) (1,2) (1,3) (1,5)"], 118);
@@ -543,4 +576,4 @@ TEST(QuarnFinishingTest, TrimmingCasesOfTheConfigurations)
     EXPECT_EQ(caseOf("Quarn"), 'E');
 }
 
-} // namespace
+}  // namespace

@@ -25,11 +25,18 @@ using namespace vek::iface::fcat;
 using namespace quarnt;
 using namespace fcattest;
 
-namespace {
+namespace
+{
 
-CQuarnCapabilities& Filled() { return fcattest::Filled<CQuarnCapabilities>(); }
+CQuarnCapabilities& Filled()
+{
+    return fcattest::Filled<CQuarnCapabilities>();
+}
 
-std::string BlobOf(const std::string& key) { return fcattest::BlobOf<CQuarnCapabilities>(key); }
+std::string BlobOf(const std::string& key)
+{
+    return fcattest::BlobOf<CQuarnCapabilities>(key);
+}
 
 std::shared_ptr<TLQ550_IDetector> Merged(const std::string& configuration, std::string& error)
 {
@@ -285,9 +292,9 @@ TEST(QuarnCatalogsTest, ConfigurationsMergeWithTheirModulesAndTheDriverCatalogs)
         EXPECT_EQ(merged->numberOfAttributes(), 64) << identifier;
         auto own = Load(BlobOf(identifier));
         ASSERT_TRUE(own) << identifier;
-        for (const char* attribute : {"output_location", "input_location", "stack_method", "staple",
-                                      "staple_location", "punch", "punch_location", "fold", "perfect_bound",
-                                      "bind_location", "saddle_press", "trimming", "plexity"})
+        for (const char* attribute :
+             {"output_location", "input_location", "stack_method", "staple", "staple_location", "punch",
+              "punch_location", "fold", "perfect_bound", "bind_location", "saddle_press", "trimming", "plexity"})
             EXPECT_EQ(AvailableValues(merged, attribute), AvailableValues(own, attribute)) << identifier;
     }
 }
@@ -308,9 +315,9 @@ TEST(QuarnCatalogsTest, LabelListsFollowTheWalkOverTheTrays)
         {kDefault,
          {"SC_UNAVAILABLE_OUTPUT_LOCATION", "SC_UNAVAILABLE_INPUT_LOCATION", "SC_UNAVAILABLE_STACK_METHOD",
           "SC_UNSUPPORTED_STAPLE", "SC_UNSUPPORTED_STAPLE_LOCATION", "SC_UNSUPPORTED_PUNCH", "SC_UNAVAILABLE_PUNCH",
-          "SC_UNSUPPORTED_PUNCH_LOCATION", "SC_UNSUPPORTED_FOLD", "SC_UNAVAILABLE_FOLD",
-          "SC_UNSUPPORTED_PERFECT_BOUND", "SC_UNAVAILABLE_PERFECT_BOUND", "SC_UNSUPPORTED_BIND_LOCATION",
-          "SC_UNAVAILABLE_SADDLE_PRESS", "SC_UNSUPPORTED_TRIMMING", "SC_UNSUPPORTED_STACK_METHOD"}},
+          "SC_UNSUPPORTED_PUNCH_LOCATION", "SC_UNSUPPORTED_FOLD", "SC_UNAVAILABLE_FOLD", "SC_UNSUPPORTED_PERFECT_BOUND",
+          "SC_UNAVAILABLE_PERFECT_BOUND", "SC_UNSUPPORTED_BIND_LOCATION", "SC_UNAVAILABLE_SADDLE_PRESS",
+          "SC_UNSUPPORTED_TRIMMING", "SC_UNSUPPORTED_STACK_METHOD"}},
     };
     for (const Case& c : kCases)
         EXPECT_EQ(SectionsOf(BlobOf(c.configuration)).labels, c.labels) << c.configuration;
@@ -323,7 +330,8 @@ TEST(QuarnCatalogsTest, LabelListsFollowTheWalkOverTheTrays)
     EXPECT_EQ(folder[2], "SC_UNSUPPORTED_STACK_METHOD");
     EXPECT_EQ(folder[3], "SC_UNAVAILABLE_STACK_METHOD");
     // Only the saddle tray, visited last, rejects offset stacking and one staple.
-    const std::vector<std::string> saddle = SectionsOf(BlobOf("QMOptionalSaddleStitcherL4$Quarn$StackerStaplerQM")).labels;
+    const std::vector<std::string> saddle =
+        SectionsOf(BlobOf("QMOptionalSaddleStitcherL4$Quarn$StackerStaplerQM")).labels;
     ASSERT_GE(saddle.size(), 2u);
     EXPECT_EQ(std::vector<std::string>(saddle.end() - 2, saddle.end()),
               (std::vector<std::string>{"SC_UNSUPPORTED_STACK_METHOD", "SC_UNSUPPORTED_STAPLE"}));
@@ -336,8 +344,9 @@ TEST(QuarnCatalogsTest, TellingRulesOfChosenConfigurations)
     const std::string hcs3 = "StackerHCS3_1_MainTray,StackerHCS3_1_TopTray";
     const std::string j2 = "StackerJ2_1_StackTray1,StackerJ2_1_StackTray2,StackerJ2_1_TopTray";
     const std::string stapler = "StackerStaplerQM_LowerTray,StackerStaplerQM_UpperTray";
-    const std::string hcs3Both = "StackerHCS3_1_MainTray,StackerHCS3_1_TopTray,StackerHCS3_2_MainTray,"
-                                 "StackerHCS3_2_TopTray";
+    const std::string hcs3Both =
+        "StackerHCS3_1_MainTray,StackerHCS3_1_TopTray,StackerHCS3_2_MainTray,"
+        "StackerHCS3_2_TopTray";
     struct Case
     {
         const char* configuration;
@@ -414,27 +423,59 @@ TEST(QuarnCatalogsTest, TellingRulesOfChosenConfigurations)
 std::map<std::string, std::string> PlainJob()
 {
     return {
-        {"output_location", "StackerStaplerQM_UpperTray"}, {"stack_method", "NONE"}, {"staple", "NONE"},
-        {"staple_location", "NONE"}, {"punch", "NONE"}, {"punch_location", "NONE"}, {"fold", "NONE"},
-        {"plexity", "SIMPLEX"}, {"feed_direction", "SEF"}, {"face_direction", "DOWN"},
-        {"header_direction", "UP"}, {"sheet_order", "NORMAL"}, {"info_orientation", "PORTRAIT"},
-        {"has_tabs", "FALSE"}, {"equal_set_size_after_folding", "TRUE"}, {"is_tab", "FALSE"},
-        {"perfect_bound", "NONE"}, {"bind_location", "NONE"}, {"print_side", "OUTSIDE"},
-        {"saddle_press", "FALSE"}, {"trimming", "NONE"}, {"drv_collate", "TRUE"}, {"drv_enable_snmp", "TRUE"},
-        {"drv_auto_detect", "FALSE"}, {"drv_frontcover_used", "FALSE"}, {"drv_backcover_used", "FALSE"},
-        {"drv_front_covertype", "COVER_TYPE_NONE"}, {"drv_back_covertype", "COVER_TYPE_NONE"},
-        {"drv_booklet", "FALSE"}, {"drv_booklet_read", "FALSE"}, {"drv_booklet_turnedge_read", "LEFT"},
-        {"drv_booklet_turnedge", "LEFT"}, {"drv_orientation", "PORTRAIT"}, {"drv_pageorder", "FRONTTOBACK"},
-        {"drv_pagespersheet", "PAGESPERSHEET1"}, {"drv_pageprogram", "FALSE"}, {"drv_face_direction", "DEFAULT"},
-        {"drv_sheet_order", "DEFAULT"}, {"drv_imageshift", "DEFAULT"}, {"drv_media_has_tabs", "FALSE"},
-        {"drv_frontcover_has_tabs", "FALSE"}, {"drv_backcover_has_tabs", "FALSE"},
-        {"drv_duplex_tabs_allowed", "FALSE"}, {"drv_running_in_wow64", "FALSE"}, {"drv_truetype_tab_font", "FALSE"},
+        {"output_location", "StackerStaplerQM_UpperTray"},
+        {"stack_method", "NONE"},
+        {"staple", "NONE"},
+        {"staple_location", "NONE"},
+        {"punch", "NONE"},
+        {"punch_location", "NONE"},
+        {"fold", "NONE"},
+        {"plexity", "SIMPLEX"},
+        {"feed_direction", "SEF"},
+        {"face_direction", "DOWN"},
+        {"header_direction", "UP"},
+        {"sheet_order", "NORMAL"},
+        {"info_orientation", "PORTRAIT"},
+        {"has_tabs", "FALSE"},
+        {"equal_set_size_after_folding", "TRUE"},
+        {"is_tab", "FALSE"},
+        {"perfect_bound", "NONE"},
+        {"bind_location", "NONE"},
+        {"print_side", "OUTSIDE"},
+        {"saddle_press", "FALSE"},
+        {"trimming", "NONE"},
+        {"drv_collate", "TRUE"},
+        {"drv_enable_snmp", "TRUE"},
+        {"drv_auto_detect", "FALSE"},
+        {"drv_frontcover_used", "FALSE"},
+        {"drv_backcover_used", "FALSE"},
+        {"drv_front_covertype", "COVER_TYPE_NONE"},
+        {"drv_back_covertype", "COVER_TYPE_NONE"},
+        {"drv_booklet", "FALSE"},
+        {"drv_booklet_read", "FALSE"},
+        {"drv_booklet_turnedge_read", "LEFT"},
+        {"drv_booklet_turnedge", "LEFT"},
+        {"drv_orientation", "PORTRAIT"},
+        {"drv_pageorder", "FRONTTOBACK"},
+        {"drv_pagespersheet", "PAGESPERSHEET1"},
+        {"drv_pageprogram", "FALSE"},
+        {"drv_face_direction", "DEFAULT"},
+        {"drv_sheet_order", "DEFAULT"},
+        {"drv_imageshift", "DEFAULT"},
+        {"drv_media_has_tabs", "FALSE"},
+        {"drv_frontcover_has_tabs", "FALSE"},
+        {"drv_backcover_has_tabs", "FALSE"},
+        {"drv_duplex_tabs_allowed", "FALSE"},
+        {"drv_running_in_wow64", "FALSE"},
+        {"drv_truetype_tab_font", "FALSE"},
     };
 }
 
-const std::map<std::string, int> kPlainSizes = {
-    {"media_width", 2100}, {"media_height", 2970}, {"trim_amount_width", 0}, {"trim_amount_height", 0},
-    {"drv_copy_count", 1}};
+const std::map<std::string, int> kPlainSizes = {{"media_width", 2100},
+                                                {"media_height", 2970},
+                                                {"trim_amount_width", 0},
+                                                {"trim_amount_height", 0},
+                                                {"drv_copy_count", 1}};
 
 // The module switches as the constraint resolver sets them from a configuration.
 void SwitchModules(const std::string& configuration, std::map<std::string, std::string>& job)
@@ -475,8 +516,11 @@ TEST(QuarnCatalogsTest, ChosenSettingsBreakTheRulesTheyShould)
     };
     const Symbolic toFolder = {{"output_location", "FolderW8_Tray"}, {"header_direction", "DOWN"}};
     const Symbolic toExternal = {{"output_location", "ExternalFinisher_Tray"}, {"header_direction", "DOWN"}};
-    const Symbolic saddleJob = {{"output_location", "StackerStaplerQM_SaddleTray"}, {"fold", "MULTI_HALF_FOLD"},
-                                {"staple", "TWO"}, {"staple_location", "CENTER"}, {"print_side", "INSIDE"}};
+    const Symbolic saddleJob = {{"output_location", "StackerStaplerQM_SaddleTray"},
+                                {"fold", "MULTI_HALF_FOLD"},
+                                {"staple", "TWO"},
+                                {"staple_location", "CENTER"},
+                                {"print_side", "INSIDE"}};
     const auto with = [](Symbolic base, const Symbolic& more) {
         for (const auto& m : more)
             base[m.first] = m.second;
@@ -575,14 +619,24 @@ TEST(QuarnCatalogsTest, ModuleCatalogsAloneAtTheirEdges)
             base[m.first] = m.second;
         return base;
     };
-    const Symbolic saddleSet = {{"output_location", "StackerStaplerQM_SaddleTray"}, {"fold", "MULTI_HALF_FOLD"},
-                                {"staple", "TWO"}, {"staple_location", "CENTER"}, {"mixed_size", "FALSE"},
-                                {"face_direction", "DOWN"}, {"print_side", "INSIDE"}, {"feed_direction", "SEF"}};
-    const Symbolic bound = {{"output_location", "PerfectBinderL4_Tray"}, {"perfect_bound", "BOUND"},
-                            {"bind_location", "LEFT"}, {"header_direction", "UP"}, {"face_direction", "DOWN"},
-                            {"sheet_order", "NORMAL"}, {"has_tabs", "FALSE"}, {"trimming", "NONE"}};
-    const Symbolic tabs = {{"has_tabs", "TRUE"}, {"face_direction", "UP"}, {"header_direction", "UP"},
-                           {"sheet_order", "REVERSE"}};
+    const Symbolic saddleSet = {{"output_location", "StackerStaplerQM_SaddleTray"},
+                                {"fold", "MULTI_HALF_FOLD"},
+                                {"staple", "TWO"},
+                                {"staple_location", "CENTER"},
+                                {"mixed_size", "FALSE"},
+                                {"face_direction", "DOWN"},
+                                {"print_side", "INSIDE"},
+                                {"feed_direction", "SEF"}};
+    const Symbolic bound = {{"output_location", "PerfectBinderL4_Tray"},
+                            {"perfect_bound", "BOUND"},
+                            {"bind_location", "LEFT"},
+                            {"header_direction", "UP"},
+                            {"face_direction", "DOWN"},
+                            {"sheet_order", "NORMAL"},
+                            {"has_tabs", "FALSE"},
+                            {"trimming", "NONE"}};
+    const Symbolic tabs = {
+        {"has_tabs", "TRUE"}, {"face_direction", "UP"}, {"header_direction", "UP"}, {"sheet_order", "REVERSE"}};
     const Case kCases[] = {
         // The engine.
         {"Quarn", {}, {{"media_width", 1397}, {"media_height", 1820}}, {}},
@@ -596,11 +650,17 @@ TEST(QuarnCatalogsTest, ModuleCatalogsAloneAtTheirEdges)
         {"Quarn", {{"feed_direction", "SEF"}}, {{"media_width", 1819}, {"media_height", 3200}}, {}},
         {"Quarn", {{"feed_direction", "LEF"}}, {{"media_width", 1820}, {"media_height", 3201}}, {"SC_SIZE_FEED"}},
         {"Quarn", {{"feed_direction", "SEF"}}, {{"media_width", 1397}, {"media_height", 4877}}, {}},
-        {"Quarn", {{"feed_direction", "LEF"}}, {{"media_width", 1397}, {"media_height", 4877}},
+        {"Quarn",
+         {{"feed_direction", "LEF"}},
+         {{"media_width", 1397}, {"media_height", 4877}},
          {"SC_SIZE_FEED", "SC_SIZE_FEED"}},
-        {"Quarn", {{"feed_direction", "SEF"}}, {{"media_width", 3300}, {"media_height", 4000}},
+        {"Quarn",
+         {{"feed_direction", "SEF"}},
+         {{"media_width", 3300}, {"media_height", 4000}},
          {"SC_ENGINE", "SC_SIZE_FEED"}},
-        {"Quarn", {{"feed_direction", "LEF"}}, {{"media_width", 3300}, {"media_height", 4000}},
+        {"Quarn",
+         {{"feed_direction", "LEF"}},
+         {{"media_width", 3300}, {"media_height", 4000}},
          {"SC_ENGINE", "SC_SIZE_FEED", "SC_SIZE_FEED"}},
         {"Quarn", {}, {{"media_weight", 0}}, {}},
         {"Quarn", {}, {{"media_weight", 999}}, {}},
@@ -609,55 +669,85 @@ TEST(QuarnCatalogsTest, ModuleCatalogsAloneAtTheirEdges)
         {"Quarn", {{"punch", "CUSTOM"}, {"punch_location", "NONE"}}, {}, {}},
         {"Quarn", {{"punch", "TWO"}, {"punch_location", "NONE"}}, {}, {"SC_PUNCH_SPEC"}},
         {"Quarn", {{"trimming", "ONE_SIDE"}}, {{"trim_amount_width", 50}, {"trim_amount_height", 0}}, {}},
-        {"Quarn", {{"trimming", "ONE_SIDE"}}, {{"trim_amount_width", 50}, {"trim_amount_height", 10}},
+        {"Quarn",
+         {{"trimming", "ONE_SIDE"}},
+         {{"trim_amount_width", 50}, {"trim_amount_height", 10}},
          {"SC_TRIM_SPEC"}},
         {"Quarn", {{"perfect_bound", "BOUND"}, {"bind_location", "NONE"}}, {}, {"SC_BIND_SPEC"}},
         // The stacker-stapler.
         {"StackerStaplerQM", with(upper, {{"staple", "ONE"}, {"feed_direction", "LEF"}}), {{"media_height", 2100}}, {}},
         {"StackerStaplerQM", with(upper, {{"staple", "ONE"}, {"feed_direction", "LEF"}}), {{"media_height", 2970}}, {}},
-        {"StackerStaplerQM", with(upper, {{"staple", "TWO"}, {"feed_direction", "LEF"}}), {{"media_height", 2099}},
+        {"StackerStaplerQM",
+         with(upper, {{"staple", "TWO"}, {"feed_direction", "LEF"}}),
+         {{"media_height", 2099}},
          {"SC_STACKERSTAPLER_STAPLE_LEF"}},
-        {"StackerStaplerQM", with(upper, {{"staple", "TWO"}, {"feed_direction", "LEF"}}), {{"media_height", 2971}},
+        {"StackerStaplerQM",
+         with(upper, {{"staple", "TWO"}, {"feed_direction", "LEF"}}),
+         {{"media_height", 2971}},
          {"SC_STACKERSTAPLER_STAPLE_LEF"}},
         {"StackerStaplerQM", with(upper, {{"staple", "ONE"}, {"feed_direction", "LEF"}}), {{"media_weight", 220}}, {}},
-        {"StackerStaplerQM", with(upper, {{"staple", "ONE"}, {"feed_direction", "LEF"}}), {{"media_weight", 221}},
+        {"StackerStaplerQM",
+         with(upper, {{"staple", "ONE"}, {"feed_direction", "LEF"}}),
+         {{"media_weight", 221}},
          {"SC_STACKERSTAPLER_STAPLE_LEF"}},
         {"StackerStaplerQM", with(upper, {{"feed_direction", "LEF"}}), {{"media_height", 1000}}, {}},
         {"StackerStaplerQM", with(lower, {{"feed_direction", "LEF"}}), {{"media_height", 1000}}, {"SC_MEDIA"}},
         {"StackerStaplerQM", with(upper, {{"fold", "Z_FOLD"}}), {{"media_width", 2970}, {"media_height", 4200}}, {}},
-        {"StackerStaplerQM", with(upper, {{"fold", "Z_FOLD"}}), {{"media_width", 2970}, {"media_height", 4318}},
+        {"StackerStaplerQM",
+         with(upper, {{"fold", "Z_FOLD"}}),
+         {{"media_width", 2970}, {"media_height", 4318}},
          {"SC_FOLD_QM", "SC_FOLD_QM"}},
         {"StackerStaplerQM", with(upper, {{"fold", "MIXED"}}), {{"media_width", 2100}, {"media_height", 2970}}, {}},
         {"StackerStaplerQM", with(upper, {{"fold", "HALF_FOLD"}}), {}, {"SC_FOLD_QM"}},
-        {"StackerStaplerQM", with(upper, {{"staple", "ONE"}, {"staple_location", "CENTER"}}), {},
-         {"SC_STAPLE_COUNT"}},
-        {"StackerStaplerQM", with(lower, {{"has_tabs", "TRUE"}, {"face_direction", "DOWN"}, {"header_direction", "UP"}}),
-         {}, {}},
+        {"StackerStaplerQM", with(upper, {{"staple", "ONE"}, {"staple_location", "CENTER"}}), {}, {"SC_STAPLE_COUNT"}},
+        {"StackerStaplerQM",
+         with(lower, {{"has_tabs", "TRUE"}, {"face_direction", "DOWN"}, {"header_direction", "UP"}}),
+         {},
+         {}},
         // The saddle stitcher.
         {"QMOptionalSaddleStitcherL4", saddleSet, {{"media_width", 2100}, {"media_height", 2970}}, {}},
-        {"QMOptionalSaddleStitcherL4", with(saddleSet, {{"staple_location", "TOP"}}),
-         {{"media_width", 2100}, {"media_height", 2970}}, {"SC_SADDLE_STITCHER"}},
-        {"QMOptionalSaddleStitcherL4", with(upper, {{"staple_location", "CENTER"}}), {},
-         {"SC_SADDLE_STITCHER_STAPLE"}},
-        {"QMOptionalSaddleStitcherL4", with(saddleSet, {{"print_side", "MIXED"}}), {},
+        {"QMOptionalSaddleStitcherL4",
+         with(saddleSet, {{"staple_location", "TOP"}}),
+         {{"media_width", 2100}, {"media_height", 2970}},
+         {"SC_SADDLE_STITCHER"}},
+        {"QMOptionalSaddleStitcherL4", with(upper, {{"staple_location", "CENTER"}}), {}, {"SC_SADDLE_STITCHER_STAPLE"}},
+        {"QMOptionalSaddleStitcherL4",
+         with(saddleSet, {{"print_side", "MIXED"}}),
+         {},
          {"SC_SADDLE_STITCHER_INSIDE_FOLD"}},
         // The stackers.
-        {"StackerJ2_1", {{"output_location", "StackerJ2_1_StackTray1"}, {"feed_direction", "LEF"}},
-         {{"media_width", 2286}}, {}},
-        {"StackerJ2_1", {{"output_location", "StackerJ2_1_StackTray1"}, {"feed_direction", "LEF"}},
-         {{"media_width", 2287}}, {"SC_MEDIA"}},
-        {"StackerJ2_1", {{"output_location", "StackerJ2_1_StackTray2"}, {"feed_direction", "LEF"}},
-         {{"media_width", 2287}}, {}},
-        {"StackerJ2_1", {{"output_location", "StackerJ2_1_StackTray1"}, {"feed_direction", "SEF"}},
-         {{"media_width", 3302}}, {}},
-        {"StackerJ2_1", {{"output_location", "StackerJ2_1_TopTray"}, {"feed_direction", "SEF"}},
-         {{"media_width", 3301}}, {"SC_MEDIA"}},
-        {"StackerJ2_2", {{"output_location", "StackerJ2_1_StackTray1"}, {"feed_direction", "LEF"}},
-         {{"media_width", 5000}}, {}},
-        {"StackerJ2_2", {{"output_location", "StackerJ2_2_StackTray1"}, {"feed_direction", "LEF"}},
-         {{"media_width", 5000}}, {"SC_MEDIA"}},
+        {"StackerJ2_1",
+         {{"output_location", "StackerJ2_1_StackTray1"}, {"feed_direction", "LEF"}},
+         {{"media_width", 2286}},
+         {}},
+        {"StackerJ2_1",
+         {{"output_location", "StackerJ2_1_StackTray1"}, {"feed_direction", "LEF"}},
+         {{"media_width", 2287}},
+         {"SC_MEDIA"}},
+        {"StackerJ2_1",
+         {{"output_location", "StackerJ2_1_StackTray2"}, {"feed_direction", "LEF"}},
+         {{"media_width", 2287}},
+         {}},
+        {"StackerJ2_1",
+         {{"output_location", "StackerJ2_1_StackTray1"}, {"feed_direction", "SEF"}},
+         {{"media_width", 3302}},
+         {}},
+        {"StackerJ2_1",
+         {{"output_location", "StackerJ2_1_TopTray"}, {"feed_direction", "SEF"}},
+         {{"media_width", 3301}},
+         {"SC_MEDIA"}},
+        {"StackerJ2_2",
+         {{"output_location", "StackerJ2_1_StackTray1"}, {"feed_direction", "LEF"}},
+         {{"media_width", 5000}},
+         {}},
+        {"StackerJ2_2",
+         {{"output_location", "StackerJ2_2_StackTray1"}, {"feed_direction", "LEF"}},
+         {{"media_width", 5000}},
+         {"SC_MEDIA"}},
         {"StackerJ2_1", with(tabs, {{"output_location", "StackerJ2_1_StackTray2"}}), {}, {}},
-        {"StackerJ2_1", with(tabs, {{"output_location", "StackerJ2_1_StackTray2"}, {"sheet_order", "NORMAL"}}), {},
+        {"StackerJ2_1",
+         with(tabs, {{"output_location", "StackerJ2_1_StackTray2"}, {"sheet_order", "NORMAL"}}),
+         {},
          {"SC_STACKER_J2_TABS"}},
         {"StackerHCS3_1", with(tabs, {{"output_location", "StackerHCS3_1_MainTray"}}), {}, {"SC_STACKERHCS3_TABS"}},
         {"StackerHCS3_1", with(tabs, {{"output_location", "StackerHCS3_1_TopTray"}}), {}, {}},
@@ -665,38 +755,53 @@ TEST(QuarnCatalogsTest, ModuleCatalogsAloneAtTheirEdges)
         {"PerfectBinderL4", bound, {}, {}},
         {"PerfectBinderL4", with(bound, {{"header_direction", "DOWN"}}), {}, {"PB_HEADER"}},
         {"PerfectBinderL4", with(bound, {{"bind_location", "MIXED"}, {"header_direction", "DOWN"}}), {}, {}},
-        {"PerfectBinderL4", with(bound, {{"trimming", "THREE_SIDES"}}),
-         {{"trim_amount_width", 0}, {"trim_amount_height", 64}}, {"PB_TRIM"}},
-        {"PerfectBinderL4", with(bound, {{"trimming", "THREE_SIDES"}}),
-         {{"trim_amount_width", 0}, {"trim_amount_height", 395}}, {}},
+        {"PerfectBinderL4",
+         with(bound, {{"trimming", "THREE_SIDES"}}),
+         {{"trim_amount_width", 0}, {"trim_amount_height", 64}},
+         {"PB_TRIM"}},
+        {"PerfectBinderL4",
+         with(bound, {{"trimming", "THREE_SIDES"}}),
+         {{"trim_amount_width", 0}, {"trim_amount_height", 395}},
+         {}},
         {"PerfectBinderL4", with(bound, {{"trimming", "ONE_SIDE"}}), {{"trim_amount_width", 495}}, {}},
         {"PerfectBinderL4", with(bound, {{"trimming", "ONE_SIDE"}}), {{"trim_amount_width", 1}}, {"PB_TRIM"}},
-        {"TrimmerQ7", {{"output_location", "StackerStaplerQM_SaddleTray"}, {"trimming", "THREE_SIDES"}},
-         {{"trim_amount_height", 19}}, {"SC_SADDLE_TRAY_TRIM_HEIGHT"}},
-        {"TrimmerQ7", {{"output_location", "StackerStaplerQM_SaddleTray"}, {"trimming", "THREE_SIDES"}},
-         {{"trim_amount_height", 150}}, {}},
-        {"TrimmerH6", with(upper, {{"staple", "ONE"}, {"staple_location", "TOP_LEFT"}}), {},
+        {"TrimmerQ7",
+         {{"output_location", "StackerStaplerQM_SaddleTray"}, {"trimming", "THREE_SIDES"}},
+         {{"trim_amount_height", 19}},
+         {"SC_SADDLE_TRAY_TRIM_HEIGHT"}},
+        {"TrimmerQ7",
+         {{"output_location", "StackerStaplerQM_SaddleTray"}, {"trimming", "THREE_SIDES"}},
+         {{"trim_amount_height", 150}},
+         {}},
+        {"TrimmerH6",
+         with(upper, {{"staple", "ONE"}, {"staple_location", "TOP_LEFT"}}),
+         {},
          {"SC_UPPER_TRAY_TRIMMERS"}},
         {"TrimmerH6", with(lower, {{"staple", "ONE"}, {"staple_location", "TOP_LEFT"}}), {}, {}},
         {"TrimmerH6", with(upper, {{"staple", "TWO"}, {"staple_location", "CENTER"}}), {}, {}},
-        {"TrimmerH6", {{"output_location", "StackerStaplerQM_SaddleTray"}, {"trimming", "ONE_SIDE"}},
-         {{"trim_amount_width", 201}}, {"SC_SADDLE_TRAY_TRIM_WIDTH"}},
+        {"TrimmerH6",
+         {{"output_location", "StackerStaplerQM_SaddleTray"}, {"trimming", "ONE_SIDE"}},
+         {{"trim_amount_width", 201}},
+         {"SC_SADDLE_TRAY_TRIM_WIDTH"}},
         // The punchers.
         {"QMOptionalPuncherNK7", {{"punch", "TWO"}, {"feed_direction", "LEF"}}, {{"media_height", 1820}}, {}},
-        {"QMOptionalPuncherNK7", {{"punch", "TWO"}, {"feed_direction", "LEF"}}, {{"media_height", 2971}},
-         {"SC_PUNCH"}},
-        {"QMOptionalPuncherNK7", {{"punch", "TWO"}, {"feed_direction", "SEF"}}, {{"media_width", 1819}},
-         {"SC_PUNCH"}},
-        {"QMOptionalPuncherNP7", {{"punch", "THREE"}, {"feed_direction", "LEF"}}, {{"media_height", 2666}},
+        {"QMOptionalPuncherNK7", {{"punch", "TWO"}, {"feed_direction", "LEF"}}, {{"media_height", 2971}}, {"SC_PUNCH"}},
+        {"QMOptionalPuncherNK7", {{"punch", "TWO"}, {"feed_direction", "SEF"}}, {{"media_width", 1819}}, {"SC_PUNCH"}},
+        {"QMOptionalPuncherNP7",
+         {{"punch", "THREE"}, {"feed_direction", "LEF"}},
+         {{"media_height", 2666}},
          {"SC_PUNCH"}},
         {"QMOptionalPuncherNP7", {{"punch", "THREE"}, {"feed_direction", "LEF"}}, {{"media_height", 2667}}, {}},
-        {"QMOptionalPuncherNS7", {{"punch", "FOUR"}, {"feed_direction", "SEF"}}, {{"media_width", 2799}},
-         {"SC_PUNCH"}},
+        {"QMOptionalPuncherNS7", {{"punch", "FOUR"}, {"feed_direction", "SEF"}}, {{"media_width", 2799}}, {"SC_PUNCH"}},
         {"QMOptionalPuncherNV7", {{"punch", "FOUR"}, {"feed_direction", "SEF"}}, {{"media_width", 2000}}, {}},
-        {"QMOptionalPuncher", {{"punch", "TWO"}, {"face_direction", "UP"}, {"header_direction", "UP"},
-                               {"punch_location", "RIGHT"}}, {}, {}},
-        {"QMOptionalPuncher", {{"punch", "TWO"}, {"face_direction", "UP"}, {"header_direction", "UP"},
-                               {"punch_location", "LEFT"}}, {}, {"SC_PUNCH_LAYOUT"}},
+        {"QMOptionalPuncher",
+         {{"punch", "TWO"}, {"face_direction", "UP"}, {"header_direction", "UP"}, {"punch_location", "RIGHT"}},
+         {},
+         {}},
+        {"QMOptionalPuncher",
+         {{"punch", "TWO"}, {"face_direction", "UP"}, {"header_direction", "UP"}, {"punch_location", "LEFT"}},
+         {},
+         {"SC_PUNCH_LAYOUT"}},
         {"QMOptionalPuncher", {{"punch", "MIXED"}, {"feed_direction", "MIXED"}, {"punch_location", "TOP"}}, {}, {}},
         {"QMOptionalPuncher", {{"punch", "MIXED"}}, {{"media_weight", 221}}, {"SC_WEIGHT_PUNCHED"}},
         {"QMOptionalPuncher", {{"punch", "TWO"}}, {{"media_weight", 220}}, {}},
@@ -708,16 +813,26 @@ TEST(QuarnCatalogsTest, ModuleCatalogsAloneAtTheirEdges)
         {"PuncherN3", {{"punch", "CUSTOM"}, {"feed_direction", "SEF"}}, {}, {"SC_FEED"}},
         // The driver catalogs.
         {"DRIVER_GENERAL", {{"drv_booklet", "TRUE"}, {"drv_pagespersheet", "VEKBOOKLET"}}, {}, {}},
-        {"DRIVER_GENERAL", {{"drv_booklet", "TRUE"}, {"drv_pagespersheet", "PAGESPERSHEET1"}}, {},
+        {"DRIVER_GENERAL",
+         {{"drv_booklet", "TRUE"}, {"drv_pagespersheet", "PAGESPERSHEET1"}},
+         {},
          {"DG_PAGESPERSHEETBOOKLET"}},
-        {"DRIVER_GENERAL", {{"drv_booklet", "TRUE"}, {"staple", "ONE"}, {"staple_location", "LEFT"}}, {},
+        {"DRIVER_GENERAL",
+         {{"drv_booklet", "TRUE"}, {"staple", "ONE"}, {"staple_location", "LEFT"}},
+         {},
          {"DG_BOOKLETSTAPLE", "DG_STAPLEBOOKLET"}},
-        {"DRIVER_GENERAL", {{"drv_booklet", "TRUE"}, {"staple", "ONE"}, {"staple_location", "CENTER"}}, {},
+        {"DRIVER_GENERAL",
+         {{"drv_booklet", "TRUE"}, {"staple", "ONE"}, {"staple_location", "CENTER"}},
+         {},
          {"DG_STAPLELOCATION_CENTER"}},
-        {"DRIVER_FAMILY", {{"drv_enable_QMOptionalPuncherNK7", "ENABLED"}, {"drv_enable_StackerStaplerQM", "ENABLED"}},
-         {}, {}},
-        {"DRIVER_FAMILY", {{"drv_enable_QMOptionalPuncherNV7", "ENABLED"}, {"drv_enable_StackerStaplerQM", "DISABLED"}},
-         {}, {"DF_SSQM_REQUIRED"}},
+        {"DRIVER_FAMILY",
+         {{"drv_enable_QMOptionalPuncherNK7", "ENABLED"}, {"drv_enable_StackerStaplerQM", "ENABLED"}},
+         {},
+         {}},
+        {"DRIVER_FAMILY",
+         {{"drv_enable_QMOptionalPuncherNV7", "ENABLED"}, {"drv_enable_StackerStaplerQM", "DISABLED"}},
+         {},
+         {"DF_SSQM_REQUIRED"}},
         {"ExternalFinisher", with(upper, {{"staple", "ONE"}}), {{"media_width", 1}}, {}},
     };
     std::map<std::string, std::shared_ptr<TLQ550_IDetector>> detectors;
@@ -738,8 +853,8 @@ TEST(QuarnCatalogsTest, ModuleCatalogsAloneAtTheirEdges)
 // The punch unit and a kit merged, in either order, hold the kit's rules.
 TEST(QuarnCatalogsTest, APunchKitMergesToItsOwnRules)
 {
-    for (const char* kit : {"QMOptionalPuncherNK7", "QMOptionalPuncherNP7", "QMOptionalPuncherNS7",
-                            "QMOptionalPuncherNV7"})
+    for (const char* kit :
+         {"QMOptionalPuncherNK7", "QMOptionalPuncherNP7", "QMOptionalPuncherNS7", "QMOptionalPuncherNV7"})
     {
         SCOPED_TRACE(kit);
         auto alone = Load(BlobOf(kit));

@@ -10,7 +10,8 @@
 
 #include "PrinterConfigurationServices.h"
 
-namespace quarnt {
+namespace quarnt
+{
 
 constexpr char kDefault[] =
     "ExternalFinisher$FolderW8$PerfectBinderL4$PuncherN3$QMOptionalPuncher$QMOptionalPuncherNK7$"
@@ -18,9 +19,23 @@ constexpr char kDefault[] =
 
 // The 17 optional modules; with the engine the 18 module names of the family.
 constexpr const char* kOptionalModules[] = {
-    "ExternalFinisher", "FolderW8", "PerfectBinderL4", "PuncherN3", "QMOptionalPuncher", "QMOptionalPuncherNK7",
-    "QMOptionalPuncherNP7", "QMOptionalPuncherNS7", "QMOptionalPuncherNV7", "QMOptionalSaddleStitcherL4",
-    "StackerHCS3_1", "StackerHCS3_2", "StackerJ2_1", "StackerJ2_2", "StackerStaplerQM", "TrimmerH6", "TrimmerQ7",
+    "ExternalFinisher",
+    "FolderW8",
+    "PerfectBinderL4",
+    "PuncherN3",
+    "QMOptionalPuncher",
+    "QMOptionalPuncherNK7",
+    "QMOptionalPuncherNP7",
+    "QMOptionalPuncherNS7",
+    "QMOptionalPuncherNV7",
+    "QMOptionalSaddleStitcherL4",
+    "StackerHCS3_1",
+    "StackerHCS3_2",
+    "StackerJ2_1",
+    "StackerJ2_2",
+    "StackerStaplerQM",
+    "TrimmerH6",
+    "TrimmerQ7",
 };
 
 struct Configuration

@@ -15,7 +15,8 @@
 #include "X7Q3CatalogData.h"
 #include "X7Q3Configurations.h"
 
-namespace {
+namespace
+{
 
 const char kDefault[] =
     "FolderW8$OptionalPuncher$OptionalPuncherMJ5$OptionalSaddleStitcher$PerfectBinderH6$PuncherN3$StackerHCS3_1$"
@@ -34,9 +35,12 @@ std::vector<std::string> AllConfigurations()
     for (int mask = 0; mask < 8; ++mask)
     {
         Names m = {"StackerHCS3_1"};
-        if (mask & 1) m.push_back("ExternalFinisher");
-        if (mask & 2) m.push_back("PerfectBinderH6");
-        if (mask & 4) m.push_back("PuncherN3");
+        if (mask & 1)
+            m.push_back("ExternalFinisher");
+        if (mask & 2)
+            m.push_back("PerfectBinderH6");
+        if (mask & 4)
+            m.push_back("PuncherN3");
         sets.push_back(m);
     }
     const std::vector<Names> l4 = {{},
@@ -58,9 +62,10 @@ std::vector<std::string> AllConfigurations()
                                    {"OptionalPuncher", "OptionalPuncherMJ5"},
                                    {"OptionalPuncher", "OptionalPuncherMF5"},
                                    {"OptionalPuncher", "OptionalPuncherMG5"}};
-    const std::vector<Names> saddles = {
-        {}, {"OptionalSaddleStitcher"}, {"OptionalSaddleStitcher", "TrimmerH6"},
-        {"OptionalSaddleStitcher", "TrimmerH6", "TrimmerQ7"}};
+    const std::vector<Names> saddles = {{},
+                                        {"OptionalSaddleStitcher"},
+                                        {"OptionalSaddleStitcher", "TrimmerH6"},
+                                        {"OptionalSaddleStitcher", "TrimmerH6", "TrimmerQ7"}};
     for (const Names& a : stackers)
         for (int binder = 0; binder < 2; ++binder)
             for (int n3 = 0; n3 < 2; ++n3)
@@ -69,8 +74,10 @@ std::vector<std::string> AllConfigurations()
                     {
                         Names m = {"StackerStaplerQZ"};
                         m.insert(m.end(), a.begin(), a.end());
-                        if (binder) m.push_back("PerfectBinderH6");
-                        if (n3) m.push_back("PuncherN3");
+                        if (binder)
+                            m.push_back("PerfectBinderH6");
+                        if (n3)
+                            m.push_back("PuncherN3");
                         m.insert(m.end(), punch.begin(), punch.end());
                         m.insert(m.end(), saddle.begin(), saddle.end());
                         sets.push_back(m);
@@ -87,17 +94,31 @@ std::vector<std::string> AllConfigurations()
 }
 
 // The 21 optional module names, in byte order.
-const char* const kOptionalModules[] = {
-    "CopyTray", "ExternalFinisher", "FolderW8", "OptionalPuncher", "OptionalPuncherExt23H", "OptionalPuncherExt2H",
-    "OptionalPuncherExtF24H", "OptionalPuncherExtS4H", "OptionalPuncherL4", "OptionalPuncherMF5",
-    "OptionalPuncherMG5", "OptionalPuncherMJ5", "OptionalSaddleStitcher", "OptionalSaddleStitcherZ3",
-    "PerfectBinderH6", "PuncherN3", "StackerHCS3_1", "StackerStaplerQZ", "StackerStaplerZ3", "TrimmerH6",
-    "TrimmerQ7"};
+const char* const kOptionalModules[] = {"CopyTray",
+                                        "ExternalFinisher",
+                                        "FolderW8",
+                                        "OptionalPuncher",
+                                        "OptionalPuncherExt23H",
+                                        "OptionalPuncherExt2H",
+                                        "OptionalPuncherExtF24H",
+                                        "OptionalPuncherExtS4H",
+                                        "OptionalPuncherL4",
+                                        "OptionalPuncherMF5",
+                                        "OptionalPuncherMG5",
+                                        "OptionalPuncherMJ5",
+                                        "OptionalSaddleStitcher",
+                                        "OptionalSaddleStitcherZ3",
+                                        "PerfectBinderH6",
+                                        "PuncherN3",
+                                        "StackerHCS3_1",
+                                        "StackerStaplerQZ",
+                                        "StackerStaplerZ3",
+                                        "TrimmerH6",
+                                        "TrimmerQ7"};
 
 const char kNoStaple[] = "(0,0,0)";
 const char kStackerStaples[] = "(0,0,0) (2,6,0) (2,7,0) (2,8,0) (2,9,0) (3,1,0) (3,3,0) (3,4,0) (3,2,0)";
-const char kSaddleStaples[] =
-    "(0,0,0) (2,6,0) (2,7,0) (2,8,0) (2,9,0) (3,1,0) (3,3,0) (3,4,0) (3,2,0) (3,5,1) (3,5,0)";
+const char kSaddleStaples[] = "(0,0,0) (2,6,0) (2,7,0) (2,8,0) (2,9,0) (3,1,0) (3,3,0) (3,4,0) (3,2,0) (3,5,1) (3,5,0)";
 const char kNoBinding[] = "(0,0)";
 const char kBinding[] = "(0,0) (1,3) (1,4) (1,1) (1,2)";
 
@@ -117,32 +138,32 @@ capcontract::FamilyCases MakeCases()
     c.optionalModules.assign(std::begin(kOptionalModules), std::end(kOptionalModules));
     c.notConfigurations = {
         {"", false},
-        {"X7Q3", false},                                              // engine alone
-        {"CopyTray", false},                                          // module alone
+        {"X7Q3", false},      // engine alone
+        {"CopyTray", false},  // module alone
         {"StackerStaplerQZ", false},
         {"DEFAULT", false},
         {"DRIVER_FAMILY", false},
         {"DRIVER_GENERAL", false},
-        {"X7Q3$CopyTray", false},                                     // not sorted
-        {"CopyTray$X7Q3$", false},                                    // trailing separator
-        {"CopyTray$$X7Q3", false},                                    // empty name
-        {" CopyTray$X7Q3", false},                                    // not trimmed
+        {"X7Q3$CopyTray", false},   // not sorted
+        {"CopyTray$X7Q3$", false},  // trailing separator
+        {"CopyTray$$X7Q3", false},  // empty name
+        {" CopyTray$X7Q3", false},  // not trimmed
         {"CopyTray$X7Q3 ", false},
-        {"copytray$x7q3", false},                                     // letter case
-        {"StackerStaplerQZ$StackerStaplerZ3$X7Q3", false},            // both stacker-staplers
-        {"StackerStaplerQZ$TrimmerH6$X7Q3", false},                   // trimmer without saddle stitcher
+        {"copytray$x7q3", false},                                           // letter case
+        {"StackerStaplerQZ$StackerStaplerZ3$X7Q3", false},                  // both stacker-staplers
+        {"StackerStaplerQZ$TrimmerH6$X7Q3", false},                         // trimmer without saddle stitcher
         {"OptionalSaddleStitcher$StackerStaplerQZ$TrimmerQ7$X7Q3", false},  // Q7 without H6
-        {"OptionalPuncher$StackerStaplerQZ$X7Q3", false},             // punch unit without kit
-        {"OptionalPuncherL4$PuncherN3$StackerStaplerZ3$X7Q3", false},  // L4 without kit, with N3
+        {"OptionalPuncher$StackerStaplerQZ$X7Q3", false},                   // punch unit without kit
+        {"OptionalPuncherL4$PuncherN3$StackerStaplerZ3$X7Q3", false},       // L4 without kit, with N3
         {"OptionalPuncher$OptionalPuncherMF5$OptionalPuncherMJ5$StackerStaplerQZ$X7Q3", false},  // two kits
-        {"OptionalPuncherExt2H$OptionalPuncherL4$PuncherN3$StackerStaplerZ3$X7Q3", false},  // N3 with L4
-        {"OptionalSaddleStitcher$StackerStaplerZ3$X7Q3", false},      // another stapler's saddle stitcher
-        {"ExternalFinisher$StackerStaplerQZ$X7Q3", false},            // external finisher without stacker
+        {"OptionalPuncherExt2H$OptionalPuncherL4$PuncherN3$StackerStaplerZ3$X7Q3", false},       // N3 with L4
+        {"OptionalSaddleStitcher$StackerStaplerZ3$X7Q3", false},  // another stapler's saddle stitcher
+        {"ExternalFinisher$StackerStaplerQZ$X7Q3", false},        // external finisher without stacker
         {"ExternalFinisher$FolderW8$StackerHCS3_1$StackerStaplerQZ$X7Q3", false},
         {"FolderW8$OptionalSaddleStitcherZ3$StackerStaplerZ3$X7Q3", false},
-        {"CopyTray$StackerHCS3_1$X7Q3", false},                       // copy tray not alone
+        {"CopyTray$StackerHCS3_1$X7Q3", false},  // copy tray not alone
         {"PerfectBinderH6$X7Q3", false},
-        {"Dovrin$HCS2_1", false},                                     // another family
+        {"Dovrin$HCS2_1", false},  // another family
         {"CopyTray$X7Q3\n", false},
         // A NUL inside the string is part of it, not its end.
         {std::string("CopyTray$X7Q3\0", 14), false},
@@ -154,8 +175,8 @@ capcontract::FamilyCases MakeCases()
     c.listCatalogs = X7Q3CatalogData::ListCatalogs;
     c.catalogCount = 363;
     c.failAt = {1, 2, 170, 339, 340, 363};
-    c.notCatalogKeys = {"", "X7Q3$CopyTray", "CopyTray$X7Q3$", " X7Q3", "default", "ADF", "Scanner",
-                        "PerfectBinderH6$X7Q3", "Dovrin$HCS2_1"};
+    c.notCatalogKeys = {"",    "X7Q3$CopyTray", "CopyTray$X7Q3$",       " X7Q3",        "default",
+                        "ADF", "Scanner",       "PerfectBinderH6$X7Q3", "Dovrin$HCS2_1"};
 
     c.modules = {
         {"ADF", "PIM", 102, false},
@@ -310,8 +331,7 @@ capcontract::FamilyCases MakeCases()
         {"OptionalSaddleStitcher$StackerStaplerQZ$X7Q3", kSaddleStaples, "0 1", "(0,1)", kNoBinding},
         {"OptionalSaddleStitcherZ3$StackerStaplerZ3$X7Q3", kSaddleStaples, "0 1", "(0,1)", kNoBinding},
         {"FolderW8$StackerStaplerQZ$X7Q3", kStackerStaples, "0 8 7 4 6 5", "(0,1)", kNoBinding},
-        {"FolderW8$OptionalSaddleStitcher$StackerStaplerQZ$X7Q3", kSaddleStaples, "0 8 7 4 6 5 1", "(0,1)",
-         kNoBinding},
+        {"FolderW8$OptionalSaddleStitcher$StackerStaplerQZ$X7Q3", kSaddleStaples, "0 8 7 4 6 5 1", "(0,1)", kNoBinding},
         {"OptionalPuncherExt2H$OptionalPuncherL4$StackerStaplerZ3$X7Q3", kStackerStaples, "0",
          "(0,1) (2,4) (2,2) (2,3) (2,5)", kNoBinding},
         {"OptionalPuncherExt23H$OptionalPuncherL4$StackerStaplerZ3$X7Q3", kStackerStaples, "0",
@@ -358,11 +378,12 @@ capcontract::FamilyCases MakeCases()
 
 using X7Q3Family = capcontract::Family<CX7Q3Capabilities, MakeCases>;
 
-} // namespace
+}  // namespace
 
 INSTANTIATE_TYPED_TEST_SUITE_P(X7Q3, FamilyCapabilitiesContract, X7Q3Family);
 
-namespace {
+namespace
+{
 
 // ---- Output locations
 
@@ -386,12 +407,12 @@ TEST(X7Q3OutputLocationTest, ListsOverTheFamily)
         }
     }
     const std::map<std::string, int> wantPerLocation = {
-        {"StackerStaplerQZ_UpperTray", 320}, {"StackerStaplerQZ_LowerTray", 320},
+        {"StackerStaplerQZ_UpperTray", 320},  {"StackerStaplerQZ_LowerTray", 320},
         {"StackerStaplerQZ_SaddleTray", 240}, {"StackerStaplerZ3_UpperTray", 10},
-        {"StackerStaplerZ3_LowerTray", 10},  {"StackerStaplerZ3_SaddleTray", 5},
-        {"ExternalFinisher_Tray", 68},       {"FolderW8_Tray", 128},
-        {"StackerHCS3_1_TopTray", 200},      {"StackerHCS3_1_MainTray", 200},
-        {"PerfectBinderH6_Tray", 164},       {"CopyTray_Tray", 1},
+        {"StackerStaplerZ3_LowerTray", 10},   {"StackerStaplerZ3_SaddleTray", 5},
+        {"ExternalFinisher_Tray", 68},        {"FolderW8_Tray", 128},
+        {"StackerHCS3_1_TopTray", 200},       {"StackerHCS3_1_MainTray", 200},
+        {"PerfectBinderH6_Tray", 164},        {"CopyTray_Tray", 1},
     };
     const std::map<size_t, int> wantPerLength = {{1, 1}, {2, 15}, {3, 49}, {4, 66}, {5, 72}, {6, 88}, {7, 48}};
     EXPECT_EQ(perLocation, wantPerLocation);
@@ -424,20 +445,18 @@ TEST(X7Q3FinishingTest, ListsOverTheFamily)
     }
     EXPECT_EQ(staples, (std::map<std::string, int>{{kSaddleStaples, 245}, {kStackerStaples, 85}, {kNoStaple, 9}}));
     EXPECT_EQ(stapleRows, 3469u);
-    EXPECT_EQ(folds, (std::map<std::string, int>{
-                         {"0", 62}, {"0 1", 149}, {"0 8 7 4 6 5", 32}, {"0 8 7 4 6 5 1", 96}}));
-    EXPECT_EQ(punches,
-              (std::map<std::string, int>{
-                  {"(0,1)", 47},
-                  {"(0,1) (1,4) (1,2) (1,3) (1,5)", 44},
-                  {"(0,1) (2,4) (2,2) (2,3) (2,5)", 2},
-                  {"(0,1) (4,4) (4,2) (4,3) (4,5)", 42},
-                  {"(0,1) (2,4) (2,2) (2,3) (2,5) (3,4) (3,2) (3,3) (3,5)", 42},
-                  {"(0,1) (2,4) (2,2) (2,3) (2,5) (4,4) (4,2) (4,3) (4,5)", 42},
-                  {"(0,1) (4,4) (4,2) (4,3) (4,5) (1,4) (1,2) (1,3) (1,5)", 40},
-                  {"(0,1) (2,4) (2,2) (2,3) (2,5) (3,4) (3,2) (3,3) (3,5) (1,4) (1,2) (1,3) (1,5)", 40},
-                  {"(0,1) (2,4) (2,2) (2,3) (2,5) (4,4) (4,2) (4,3) (4,5) (1,4) (1,2) (1,3) (1,5)", 40},
-              }));
+    EXPECT_EQ(folds, (std::map<std::string, int>{{"0", 62}, {"0 1", 149}, {"0 8 7 4 6 5", 32}, {"0 8 7 4 6 5 1", 96}}));
+    EXPECT_EQ(punches, (std::map<std::string, int>{
+                           {"(0,1)", 47},
+                           {"(0,1) (1,4) (1,2) (1,3) (1,5)", 44},
+                           {"(0,1) (2,4) (2,2) (2,3) (2,5)", 2},
+                           {"(0,1) (4,4) (4,2) (4,3) (4,5)", 42},
+                           {"(0,1) (2,4) (2,2) (2,3) (2,5) (3,4) (3,2) (3,3) (3,5)", 42},
+                           {"(0,1) (2,4) (2,2) (2,3) (2,5) (4,4) (4,2) (4,3) (4,5)", 42},
+                           {"(0,1) (4,4) (4,2) (4,3) (4,5) (1,4) (1,2) (1,3) (1,5)", 40},
+                           {"(0,1) (2,4) (2,2) (2,3) (2,5) (3,4) (3,2) (3,3) (3,5) (1,4) (1,2) (1,3) (1,5)", 40},
+                           {"(0,1) (2,4) (2,2) (2,3) (2,5) (4,4) (4,2) (4,3) (4,5) (1,4) (1,2) (1,3) (1,5)", 40},
+                       }));
     EXPECT_EQ(punchRows, 2643u);
     EXPECT_EQ(binding, (std::map<std::string, int>{{kNoBinding, 175}, {kBinding, 164}}));
 }
@@ -520,4 +539,4 @@ TEST(X7Q3ModuleTest, EveryConfigurationIsOneChoicePerModuleRow)
     EXPECT_EQ(perOption["CopyTray:Enable"], 1);
 }
 
-} // namespace
+}  // namespace

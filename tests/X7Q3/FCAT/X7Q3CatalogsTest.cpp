@@ -18,11 +18,18 @@ using namespace vek::iface::fcat;
 
 using namespace fcattest;
 
-namespace {
+namespace
+{
 
-CX7Q3Capabilities& Filled() { return fcattest::Filled<CX7Q3Capabilities>(); }
+CX7Q3Capabilities& Filled()
+{
+    return fcattest::Filled<CX7Q3Capabilities>();
+}
 
-std::string BlobOf(const std::string& key) { return fcattest::BlobOf<CX7Q3Capabilities>(key); }
+std::string BlobOf(const std::string& key)
+{
+    return fcattest::BlobOf<CX7Q3Capabilities>(key);
+}
 
 std::shared_ptr<TLQ550_IDetector> Merged(const std::string& configuration, std::string& error)
 {
@@ -34,12 +41,28 @@ const char kDefault[] =
     "StackerStaplerQZ$TrimmerH6$TrimmerQ7$X7Q3";
 
 // The 22 module names, each a catalog key of its own.
-const char* const kModuleKeys[] = {
-    "CopyTray", "ExternalFinisher", "FolderW8", "OptionalPuncher", "OptionalPuncherExt23H", "OptionalPuncherExt2H",
-    "OptionalPuncherExtF24H", "OptionalPuncherExtS4H", "OptionalPuncherL4", "OptionalPuncherMF5",
-    "OptionalPuncherMG5", "OptionalPuncherMJ5", "OptionalSaddleStitcher", "OptionalSaddleStitcherZ3",
-    "PerfectBinderH6", "PuncherN3", "StackerHCS3_1", "StackerStaplerQZ", "StackerStaplerZ3", "TrimmerH6",
-    "TrimmerQ7", "X7Q3"};
+const char* const kModuleKeys[] = {"CopyTray",
+                                   "ExternalFinisher",
+                                   "FolderW8",
+                                   "OptionalPuncher",
+                                   "OptionalPuncherExt23H",
+                                   "OptionalPuncherExt2H",
+                                   "OptionalPuncherExtF24H",
+                                   "OptionalPuncherExtS4H",
+                                   "OptionalPuncherL4",
+                                   "OptionalPuncherMF5",
+                                   "OptionalPuncherMG5",
+                                   "OptionalPuncherMJ5",
+                                   "OptionalSaddleStitcher",
+                                   "OptionalSaddleStitcherZ3",
+                                   "PerfectBinderH6",
+                                   "PuncherN3",
+                                   "StackerHCS3_1",
+                                   "StackerStaplerQZ",
+                                   "StackerStaplerZ3",
+                                   "TrimmerH6",
+                                   "TrimmerQ7",
+                                   "X7Q3"};
 
 // The family's configurations, from its own table (the capability tests
 // show that exactly these answer).
@@ -96,10 +119,21 @@ TEST(X7Q3CatalogsTest, TheTableHoldsTheFamilysKeysAndNoOther)
     EXPECT_EQ(caps.GetBufferSize(kDefault), 8232);
     EXPECT_EQ(caps.GetConfiguration(caps.GetDefaultConfiguration()), caps.GetConfiguration(kDefault));
 
-    const char* const unknown[] = {
-        "", "X7Q3$CopyTray", "CopyTray$X7Q3$", " CopyTray$X7Q3", "copytray$x7q3", "default", "Default",
-        "StackerStaplerQZ$StackerStaplerZ3$X7Q3", "StackerStaplerQZ$TrimmerH6$X7Q3", "Scanner", "ADF",
-        "PerfectBinderN3", "Dovrin", "OptionalPuncher$OptionalPuncherMJ5", "CopyTray_Tray"};
+    const char* const unknown[] = {"",
+                                   "X7Q3$CopyTray",
+                                   "CopyTray$X7Q3$",
+                                   " CopyTray$X7Q3",
+                                   "copytray$x7q3",
+                                   "default",
+                                   "Default",
+                                   "StackerStaplerQZ$StackerStaplerZ3$X7Q3",
+                                   "StackerStaplerQZ$TrimmerH6$X7Q3",
+                                   "Scanner",
+                                   "ADF",
+                                   "PerfectBinderN3",
+                                   "Dovrin",
+                                   "OptionalPuncher$OptionalPuncherMJ5",
+                                   "CopyTray_Tray"};
     for (const char* key : unknown)
     {
         EXPECT_EQ(caps.GetConfiguration(key), nullptr) << key;
@@ -207,8 +241,9 @@ TEST(X7Q3CatalogsTest, ModuleAndDriverCatalogs)
             moduleRules += rules.size();
         // Module and driver catalogs take nothing away: every value stays available.
         for (const char* attribute : {"output_location", "input_location", "staple", "fold", "trimming"})
-            EXPECT_EQ(AvailableValues(detector, attribute).size(),
-                      static_cast<size_t>(detector->getNamedAttribute(attribute)->toSymbolicAtrribute()->numberOfSymbols()));
+            EXPECT_EQ(
+                AvailableValues(detector, attribute).size(),
+                static_cast<size_t>(detector->getNamedAttribute(attribute)->toSymbolicAtrribute()->numberOfSymbols()));
     }
     EXPECT_EQ(moduleRules, 357u);
     EXPECT_EQ(DeclaredLabels(BlobOf("DRIVER_GENERAL")).size(), 38u);
@@ -250,9 +285,9 @@ TEST(X7Q3CatalogsTest, ConfigurationCatalogs)
         EXPECT_EQ(Count(all, "SC_UNAVAILABLE_") + Count(all, "SC_UNSUPPORTED_"), all.size()) << id;
         rules += all.size();
         // Every configuration lacks values of these six.
-        for (const char* label : {"SC_UNAVAILABLE_OUTPUT_LOCATION:", "SC_UNAVAILABLE_INPUT_LOCATION:",
-                                  "SC_UNAVAILABLE_STACK_METHOD:", "SC_UNAVAILABLE_PUNCH:", "SC_UNAVAILABLE_FOLD:",
-                                  "SC_UNAVAILABLE_TRIMMING:"})
+        for (const char* label :
+             {"SC_UNAVAILABLE_OUTPUT_LOCATION:", "SC_UNAVAILABLE_INPUT_LOCATION:", "SC_UNAVAILABLE_STACK_METHOD:",
+              "SC_UNAVAILABLE_PUNCH:", "SC_UNAVAILABLE_FOLD:", "SC_UNAVAILABLE_TRIMMING:"})
             EXPECT_EQ(Count(all, label), 1u) << id << " " << label;
     }
     EXPECT_EQ(Configurations().size(), 339u);
@@ -328,9 +363,13 @@ TEST(X7Q3CatalogsTest, EveryConfigurationAgreesWithTheOptionAnswers)
         for (const CFoldOption& o : caps.GetFoldOptions(id))
             folds.insert(o.fold);
         const std::vector<std::string> fold = AvailableValues(detector, "fold");
-        const struct { const char* value; int code; } kFolds[] = {
-            {"NONE", 0}, {"MULTI_HALF_FOLD", 1}, {"MULTI_TRI_FOLD_IN", 2}, {"GATE_FOLD", 3}, {"PARALLEL_FOLD", 4},
-            {"TRI_FOLD_OUT", 5}, {"TRI_FOLD_IN", 6}, {"HALF_FOLD", 7}, {"Z_FOLD", 8}, {"SIMPLE_GATE_FOLD", 9}};
+        const struct
+        {
+            const char* value;
+            int code;
+        } kFolds[] = {{"NONE", 0},          {"MULTI_HALF_FOLD", 1}, {"MULTI_TRI_FOLD_IN", 2}, {"GATE_FOLD", 3},
+                      {"PARALLEL_FOLD", 4}, {"TRI_FOLD_OUT", 5},    {"TRI_FOLD_IN", 6},       {"HALF_FOLD", 7},
+                      {"Z_FOLD", 8},        {"SIMPLE_GATE_FOLD", 9}};
         for (const auto& f : kFolds)
             EXPECT_EQ(Available(fold, f.value), folds.count(f.code) == 1) << f.value;
 
@@ -346,7 +385,11 @@ TEST(X7Q3CatalogsTest, EveryConfigurationAgreesWithTheOptionAnswers)
         EXPECT_EQ(Available(punch, "THREE"), holes.count(3) == 1);
         EXPECT_EQ(Available(punch, "FOUR"), holes.count(4) == 1);
         EXPECT_EQ(Available(punch, "CUSTOM"), holes.count(1) == 1);
-        const struct { const char* value; int code; } kEdges[] = {{"LEFT", 2}, {"RIGHT", 3}, {"TOP", 4}, {"BOTTOM", 5}};
+        const struct
+        {
+            const char* value;
+            int code;
+        } kEdges[] = {{"LEFT", 2}, {"RIGHT", 3}, {"TOP", 4}, {"BOTTOM", 5}};
         for (const auto& e : kEdges)
             EXPECT_EQ(Available(punchLocation, e.value), positions.count(e.code) == 1) << e.value;
         // Mixed punch edges need an optional punch unit; PuncherN3 alone does not offer them.
@@ -403,8 +446,8 @@ TEST(X7Q3CatalogsTest, TraySupportEdgeCases)
         {"the four edges at the external finisher without PuncherN3", "ExternalFinisher$StackerHCS3_1$X7Q3",
          "SC_UNAVAILABLE_PUNCH_LOCATION:", "", "TOP", true},
         {"three sides at the saddle tray without TrimmerQ7",
-         "OptionalSaddleStitcher$PerfectBinderH6$StackerStaplerQZ$TrimmerH6$X7Q3", "SC_UNSUPPORTED_TRIMMING:",
-         "StackerStaplerQZ_SaddleTray", "THREE_SIDES", true},
+         "OptionalSaddleStitcher$PerfectBinderH6$StackerStaplerQZ$TrimmerH6$X7Q3",
+         "SC_UNSUPPORTED_TRIMMING:", "StackerStaplerQZ_SaddleTray", "THREE_SIDES", true},
         {"three sides at the saddle tray with TrimmerQ7",
          "OptionalSaddleStitcher$PerfectBinderH6$StackerStaplerQZ$TrimmerH6$TrimmerQ7$X7Q3",
          "SC_UNSUPPORTED_TRIMMING:", "StackerStaplerQZ_SaddleTray", "THREE_SIDES", false},
@@ -419,10 +462,10 @@ TEST(X7Q3CatalogsTest, TraySupportEdgeCases)
         EXPECT_EQ(present, c.present) << c.what;
     }
     // Three sides stay available there through the binder.
-    EXPECT_TRUE(Available(AvailableValues(Load(BlobOf(
-                              "OptionalSaddleStitcher$PerfectBinderH6$StackerStaplerQZ$TrimmerH6$X7Q3")),
-                              "trimming"),
-                          "THREE_SIDES"));
+    EXPECT_TRUE(Available(
+        AvailableValues(Load(BlobOf("OptionalSaddleStitcher$PerfectBinderH6$StackerStaplerQZ$TrimmerH6$X7Q3")),
+                        "trimming"),
+        "THREE_SIDES"));
 }
 
 // ---- Rules of chosen settings on merged catalogs
@@ -431,27 +474,59 @@ TEST(X7Q3CatalogsTest, TraySupportEdgeCases)
 std::map<std::string, std::string> PlainJob()
 {
     return {
-        {"output_location", "StackerStaplerQZ_UpperTray"}, {"stack_method", "NONE"}, {"staple", "NONE"},
-        {"staple_location", "NONE"}, {"punch", "NONE"}, {"punch_location", "NONE"}, {"fold", "NONE"},
-        {"plexity", "SIMPLEX"}, {"feed_direction", "LEF"}, {"face_direction", "DOWN"},
-        {"header_direction", "UP"}, {"sheet_order", "NORMAL"}, {"info_orientation", "PORTRAIT"},
-        {"mixed_size", "FALSE"}, {"has_tabs", "FALSE"}, {"equal_set_size_after_folding", "TRUE"},
-        {"is_tab", "FALSE"}, {"perfect_bound", "NONE"}, {"bind_location", "NONE"}, {"equal_z_direction", "BOTH"},
-        {"print_side", "OUTSIDE"}, {"saddle_press", "FALSE"}, {"trimming", "NONE"}, {"drv_collate", "TRUE"},
-        {"drv_enable_snmp", "TRUE"}, {"drv_auto_detect", "FALSE"}, {"drv_frontcover_used", "FALSE"},
-        {"drv_backcover_used", "FALSE"}, {"drv_front_covertype", "COVER_TYPE_NONE"},
-        {"drv_back_covertype", "COVER_TYPE_NONE"}, {"drv_booklet", "FALSE"}, {"drv_booklet_read", "FALSE"},
-        {"drv_booklet_turnedge_read", "LEFT"}, {"drv_booklet_turnedge", "LEFT"}, {"drv_orientation", "PORTRAIT"},
-        {"drv_pageorder", "FRONTTOBACK"}, {"drv_pagespersheet", "PAGESPERSHEET1"}, {"drv_pageprogram", "FALSE"},
-        {"drv_face_direction", "DEFAULT"}, {"drv_sheet_order", "DEFAULT"}, {"drv_imageshift", "DEFAULT"},
-        {"drv_media_has_tabs", "FALSE"}, {"drv_frontcover_has_tabs", "FALSE"}, {"drv_backcover_has_tabs", "FALSE"},
-        {"drv_duplex_tabs_allowed", "FALSE"}, {"drv_running_in_wow64", "FALSE"}, {"drv_truetype_tab_font", "FALSE"},
+        {"output_location", "StackerStaplerQZ_UpperTray"},
+        {"stack_method", "NONE"},
+        {"staple", "NONE"},
+        {"staple_location", "NONE"},
+        {"punch", "NONE"},
+        {"punch_location", "NONE"},
+        {"fold", "NONE"},
+        {"plexity", "SIMPLEX"},
+        {"feed_direction", "LEF"},
+        {"face_direction", "DOWN"},
+        {"header_direction", "UP"},
+        {"sheet_order", "NORMAL"},
+        {"info_orientation", "PORTRAIT"},
+        {"mixed_size", "FALSE"},
+        {"has_tabs", "FALSE"},
+        {"equal_set_size_after_folding", "TRUE"},
+        {"is_tab", "FALSE"},
+        {"perfect_bound", "NONE"},
+        {"bind_location", "NONE"},
+        {"equal_z_direction", "BOTH"},
+        {"print_side", "OUTSIDE"},
+        {"saddle_press", "FALSE"},
+        {"trimming", "NONE"},
+        {"drv_collate", "TRUE"},
+        {"drv_enable_snmp", "TRUE"},
+        {"drv_auto_detect", "FALSE"},
+        {"drv_frontcover_used", "FALSE"},
+        {"drv_backcover_used", "FALSE"},
+        {"drv_front_covertype", "COVER_TYPE_NONE"},
+        {"drv_back_covertype", "COVER_TYPE_NONE"},
+        {"drv_booklet", "FALSE"},
+        {"drv_booklet_read", "FALSE"},
+        {"drv_booklet_turnedge_read", "LEFT"},
+        {"drv_booklet_turnedge", "LEFT"},
+        {"drv_orientation", "PORTRAIT"},
+        {"drv_pageorder", "FRONTTOBACK"},
+        {"drv_pagespersheet", "PAGESPERSHEET1"},
+        {"drv_pageprogram", "FALSE"},
+        {"drv_face_direction", "DEFAULT"},
+        {"drv_sheet_order", "DEFAULT"},
+        {"drv_imageshift", "DEFAULT"},
+        {"drv_media_has_tabs", "FALSE"},
+        {"drv_frontcover_has_tabs", "FALSE"},
+        {"drv_backcover_has_tabs", "FALSE"},
+        {"drv_duplex_tabs_allowed", "FALSE"},
+        {"drv_running_in_wow64", "FALSE"},
+        {"drv_truetype_tab_font", "FALSE"},
     };
 }
 
 // A4: 210.0 by 297.0 mm, whichever edge leads.
 const std::map<std::string, int> kPlainSizes = {
-    {"media_width", 2100}, {"media_height", 2970}, {"media_weight", 80}, {"number_of_sheets", 10},
+    {"media_width", 2100},    {"media_height", 2970},    {"media_weight", 80}, {"number_of_sheets", 10},
     {"trim_amount_width", 0}, {"trim_amount_height", 0}, {"drv_copy_count", 1}};
 
 // The module switches as the constraint resolver sets them from a configuration.
@@ -492,8 +567,11 @@ TEST(X7Q3CatalogsTest, ChosenSettingsBreakTheRulesTheyShould)
         Numeric numeric;
         std::vector<std::string> broken;
     };
-    const Symbolic saddleJob = {{"output_location", "StackerStaplerQZ_SaddleTray"}, {"feed_direction", "SEF"},
-                                {"fold", "MULTI_HALF_FOLD"}, {"staple", "TWO"}, {"staple_location", "CENTER"}};
+    const Symbolic saddleJob = {{"output_location", "StackerStaplerQZ_SaddleTray"},
+                                {"feed_direction", "SEF"},
+                                {"fold", "MULTI_HALF_FOLD"},
+                                {"staple", "TWO"},
+                                {"staple_location", "CENTER"}};
     const Numeric a4 = {{"media_width", 2100}, {"media_height", 2970}};
     const auto with = [](Symbolic base, const Symbolic& more) {
         for (const auto& m : more)

@@ -177,7 +177,7 @@ struct FamilySweep
     const char* family;
     const char* model;  // a queue model name of the family
     std::vector<std::string> (*configurations)();
-    size_t count;       // how many configurations the family has
+    size_t count;  // how many configurations the family has
 };
 
 const FamilySweep kSweeps[] = {
@@ -232,13 +232,16 @@ TEST_P(FamilySweepTest, EveryConfigurationWithDefaultSettingsIsAccepted)
 }
 
 INSTANTIATE_TEST_SUITE_P(AllFamilies, FamilySweepTest, ::testing::ValuesIn(kSweeps),
-                         [](const ::testing::TestParamInfo<FamilySweep>& info) { return std::string(info.param.family); });
+                         [](const ::testing::TestParamInfo<FamilySweep>& info) {
+                             return std::string(info.param.family);
+                         });
 
 TEST(ConstraintHost, RefusesMalformedCommandsAndAMissingModel)
 {
     int status = 0;
     EXPECT_EQ(Lines(RunHost("frobnicate\nset NoEquals\nget \"open\n", status)),
-              (std::vector<std::string>{"error: unknown command \"frobnicate\"", "error: expected Key=Keyword, got \"NoEquals\"",
+              (std::vector<std::string>{"error: unknown command \"frobnicate\"",
+                                        "error: expected Key=Keyword, got \"NoEquals\"",
                                         "error: unclosed quote in \"get \"open\""}));
     EXPECT_EQ(status, 1);
     RunHost("", status, {});

@@ -9,7 +9,8 @@
 #include "HostRun.h"
 #include "PeerServers.h"
 
-namespace {
+namespace
+{
 
 using hosttest::Has;
 using hosttest::HostRun;
@@ -19,85 +20,94 @@ using hosttest::Quoted;
 const char kCommunity[] = "Hx4feedbackCommunity";
 
 // The session's connection settings, then the dialog with the feedback pane shown.
-std::string OpenFeedback(const std::string& host, const std::string& enable) {
-  return "setting " + kPrefix + "HostName " + Quoted(host) + "\n" +
-         "setting " + kPrefix + "EnableSNMP " + enable + "\n" +
-         "setting " + kPrefix + "AutoDetect Yes\n" +
-         "setting " + kPrefix + "SNMPCommunityName " + kCommunity + "\n" +
-         "load\npanes\nshow com.vek.rvx.pde.PrinterFeedBack\n";
+std::string OpenFeedback(const std::string& host, const std::string& enable)
+{
+    return "setting " + kPrefix + "HostName " + Quoted(host) + "\n" + "setting " + kPrefix + "EnableSNMP " + enable +
+           "\n" + "setting " + kPrefix + "AutoDetect Yes\n" + "setting " + kPrefix + "SNMPCommunityName " + kCommunity +
+           "\n" + "load\npanes\nshow com.vek.rvx.pde.PrinterFeedBack\n";
 }
 
-TEST(PrinterFeedBackHostTest, AnAnsweringPrinterIsShownWithTonersStaplerAndTrays) {
-  peers::SnmpAgent agent;
-  ASSERT_TRUE(agent.Start(kCommunity, peers::PrinterOverrides("SS,HM")));
-  HostRun host;
-  const std::string connected = "Connected to " + agent.host() + ", location 'Room 4'";
-  const ChildResult run = host.Run(
-      OpenFeedback(agent.host(), "Yes") +
-      "wait-view PrinterFeedBackCommunicationStatusTextField " + Quoted(connected) + " 10\n"
-      "wait-view tonerPercentage \"80 %\" 5\n"
-      "inspect-view PrinterFeedBackTonerLevelCollection\n"
-      "inspect-view tonerName 1\ninspect-view tonerPercentage 1\ninspect-view tonerImage 1\n"
-      "inspect-view tonerName 2\ninspect-view tonerPercentage 2\ninspect-view tonerImage 2\n"
-      "inspect-view PrinterFeedBackStapleLevelImageView\n"
-      "inspect-view PrinterFeedBackMediaStatusTable\n"
-      "hide\ndump model\n");
-  ASSERT_EQ(run.exitStatus, 0) << run.out << run.err;
-  const std::string& out = run.out;
-  EXPECT_TRUE(Has(out, "wait-view: PrinterFeedBackCommunicationStatusTextField = " + connected + "\n")) << out;
-  EXPECT_TRUE(Has(out, "inspect-view: PrinterFeedBackTonerLevelCollection class=CollectionView items=2\n")) << out;
-  EXPECT_TRUE(Has(out, "inspect-view: tonerName class=TextField value=\"Black\"\n")) << out;
-  EXPECT_TRUE(Has(out, "inspect-view: tonerPercentage class=TextField value=\"80 %\"\n")) << out;
-  EXPECT_TRUE(Has(out, "inspect-view: tonerImage class=ImageView image=50x100 bottom=80#000000ff\n")) << out;
-  EXPECT_TRUE(Has(out, "inspect-view: tonerName class=TextField value=\"Cyan\"\n")) << out;
-  EXPECT_TRUE(Has(out, "inspect-view: tonerPercentage class=TextField value=\"10 %\"\n")) << out;
-  EXPECT_TRUE(Has(out, "inspect-view: tonerImage class=ImageView image=50x100 bottom=10#00ffffff\n")) << out;
-  EXPECT_TRUE(Has(out, "inspect-view: PrinterFeedBackStapleLevelImageView class=ImageView image=32x32 bundle-image=staple_low "))
-      << out;
-  EXPECT_TRUE(Has(out, "inspect-view: PrinterFeedBackMediaStatusTable class=TableView rows=2\n"
-                       "inspect-view: row 0: title=\"Plain (25%)\"")) << out;
-  EXPECT_TRUE(Has(out, "inspect-view: row 1: title=\"Glossy (50%)\"")) << out;
-  EXPECT_TRUE(Has(out, "model: CurrentPrinterConfiguration = SS$HM\n")) << out;
-  // The session's log never names the community.
-  EXPECT_FALSE(Has(run.err, kCommunity)) << run.err;
+TEST(PrinterFeedBackHostTest, AnAnsweringPrinterIsShownWithTonersStaplerAndTrays)
+{
+    peers::SnmpAgent agent;
+    ASSERT_TRUE(agent.Start(kCommunity, peers::PrinterOverrides("SS,HM")));
+    HostRun host;
+    const std::string connected = "Connected to " + agent.host() + ", location 'Room 4'";
+    const ChildResult run =
+        host.Run(OpenFeedback(agent.host(), "Yes") + "wait-view PrinterFeedBackCommunicationStatusTextField " +
+                 Quoted(connected) +
+                 " 10\n"
+                 "wait-view tonerPercentage \"80 %\" 5\n"
+                 "inspect-view PrinterFeedBackTonerLevelCollection\n"
+                 "inspect-view tonerName 1\ninspect-view tonerPercentage 1\ninspect-view tonerImage 1\n"
+                 "inspect-view tonerName 2\ninspect-view tonerPercentage 2\ninspect-view tonerImage 2\n"
+                 "inspect-view PrinterFeedBackStapleLevelImageView\n"
+                 "inspect-view PrinterFeedBackMediaStatusTable\n"
+                 "hide\ndump model\n");
+    ASSERT_EQ(run.exitStatus, 0) << run.out << run.err;
+    const std::string& out = run.out;
+    EXPECT_TRUE(Has(out, "wait-view: PrinterFeedBackCommunicationStatusTextField = " + connected + "\n")) << out;
+    EXPECT_TRUE(Has(out, "inspect-view: PrinterFeedBackTonerLevelCollection class=CollectionView items=2\n")) << out;
+    EXPECT_TRUE(Has(out, "inspect-view: tonerName class=TextField value=\"Black\"\n")) << out;
+    EXPECT_TRUE(Has(out, "inspect-view: tonerPercentage class=TextField value=\"80 %\"\n")) << out;
+    EXPECT_TRUE(Has(out, "inspect-view: tonerImage class=ImageView image=50x100 bottom=80#000000ff\n")) << out;
+    EXPECT_TRUE(Has(out, "inspect-view: tonerName class=TextField value=\"Cyan\"\n")) << out;
+    EXPECT_TRUE(Has(out, "inspect-view: tonerPercentage class=TextField value=\"10 %\"\n")) << out;
+    EXPECT_TRUE(Has(out, "inspect-view: tonerImage class=ImageView image=50x100 bottom=10#00ffffff\n")) << out;
+    EXPECT_TRUE(Has(
+        out, "inspect-view: PrinterFeedBackStapleLevelImageView class=ImageView image=32x32 bundle-image=staple_low "))
+        << out;
+    EXPECT_TRUE(Has(out,
+                    "inspect-view: PrinterFeedBackMediaStatusTable class=TableView rows=2\n"
+                    "inspect-view: row 0: title=\"Plain (25%)\""))
+        << out;
+    EXPECT_TRUE(Has(out, "inspect-view: row 1: title=\"Glossy (50%)\"")) << out;
+    EXPECT_TRUE(Has(out, "model: CurrentPrinterConfiguration = SS$HM\n")) << out;
+    // The session's log never names the community.
+    EXPECT_FALSE(Has(run.err, kCommunity)) << run.err;
 }
 
-TEST(PrinterFeedBackHostTest, SwitchedOffCommunicationShowsNotAvailableAndAsksNothing) {
-  peers::SnmpAgent agent;
-  ASSERT_TRUE(agent.Start(kCommunity, peers::PrinterOverrides("SS,HM")));
-  HostRun host;
-  const ChildResult run = host.Run(OpenFeedback(agent.host(), "No") +
-                                   "inspect-view PrinterFeedBackCommunicationStatusTextField\n"
-                                   "inspect-view PrinterFeedBackTonerLevelCollection\n"
-                                   "inspect-view PrinterFeedBackStapleLevelImageView\n");
-  ASSERT_EQ(run.exitStatus, 0) << run.out << run.err;
-  EXPECT_TRUE(Has(run.out, "inspect-view: PrinterFeedBackCommunicationStatusTextField class=TextField placeholder=\"" +
-                               agent.host() + ": Printer communication is switched off\"\n"))
-      << run.out;
-  EXPECT_TRUE(Has(run.out, "inspect-view: PrinterFeedBackTonerLevelCollection class=CollectionView items=0\n")) << run.out;
-  // The model's stapler row of a printer that never answered: full.
-  EXPECT_TRUE(Has(run.out, "bundle-image=staple_full ")) << run.out;
+TEST(PrinterFeedBackHostTest, SwitchedOffCommunicationShowsNotAvailableAndAsksNothing)
+{
+    peers::SnmpAgent agent;
+    ASSERT_TRUE(agent.Start(kCommunity, peers::PrinterOverrides("SS,HM")));
+    HostRun host;
+    const ChildResult run = host.Run(OpenFeedback(agent.host(), "No") +
+                                     "inspect-view PrinterFeedBackCommunicationStatusTextField\n"
+                                     "inspect-view PrinterFeedBackTonerLevelCollection\n"
+                                     "inspect-view PrinterFeedBackStapleLevelImageView\n");
+    ASSERT_EQ(run.exitStatus, 0) << run.out << run.err;
+    EXPECT_TRUE(
+        Has(run.out, "inspect-view: PrinterFeedBackCommunicationStatusTextField class=TextField placeholder=\"" +
+                         agent.host() + ": Printer communication is switched off\"\n"))
+        << run.out;
+    EXPECT_TRUE(Has(run.out, "inspect-view: PrinterFeedBackTonerLevelCollection class=CollectionView items=0\n"))
+        << run.out;
+    // The model's stapler row of a printer that never answered: full.
+    EXPECT_TRUE(Has(run.out, "bundle-image=staple_full ")) << run.out;
 }
 
 // Nothing answers at the host: once the printer communication gives up,
 // the pane shown says so by itself. The host only pumps the main queue and
 // reads the view it was given when the pane was shown.
-TEST(PrinterFeedBackHostTest, APrinterThatNeverAnswersIsShownAsNotConfiguredWithoutShowingThePaneAgain) {
-  const std::string host = "127.0.0.1:" + std::to_string(peers::FreePort(SOCK_DGRAM));
-  HostRun run;
-  const std::string field = "PrinterFeedBackCommunicationStatusTextField ";
-  const ChildResult result = run.Run(OpenFeedback(host, "Yes") + "wait-view " + field +
-                                     Quoted("Connecting to " + host + "...") + " 1\n" + "wait-view " + field +
-                                     "\"Printer communication is not configured\" 60\n");
-  ASSERT_EQ(result.exitStatus, 0) << result.out << result.err;
-  EXPECT_TRUE(Has(result.out, "wait-view: " + field + "= Printer communication is not configured\n")) << result.out;
+TEST(PrinterFeedBackHostTest, APrinterThatNeverAnswersIsShownAsNotConfiguredWithoutShowingThePaneAgain)
+{
+    const std::string host = "127.0.0.1:" + std::to_string(peers::FreePort(SOCK_DGRAM));
+    HostRun run;
+    const std::string field = "PrinterFeedBackCommunicationStatusTextField ";
+    const ChildResult result =
+        run.Run(OpenFeedback(host, "Yes") + "wait-view " + field + Quoted("Connecting to " + host + "...") + " 1\n" +
+                "wait-view " + field + "\"Printer communication is not configured\" 60\n");
+    ASSERT_EQ(result.exitStatus, 0) << result.out << result.err;
+    EXPECT_TRUE(Has(result.out, "wait-view: " + field + "= Printer communication is not configured\n")) << result.out;
 }
 
-TEST(PrinterFeedBackHostTest, InspectNamesAMissingViewAsAnError) {
-  HostRun host;
-  const ChildResult run = host.Run(OpenFeedback("", "No") + "inspect-view NoSuchView\n");
-  EXPECT_EQ(run.exitStatus, 1);
-  EXPECT_TRUE(Has(run.err, "inspect-view: no view \"NoSuchView\"")) << run.err;
+TEST(PrinterFeedBackHostTest, InspectNamesAMissingViewAsAnError)
+{
+    HostRun host;
+    const ChildResult run = host.Run(OpenFeedback("", "No") + "inspect-view NoSuchView\n");
+    EXPECT_EQ(run.exitStatus, 1);
+    EXPECT_TRUE(Has(run.err, "inspect-view: no view \"NoSuchView\"")) << run.err;
 }
 
 }  // namespace

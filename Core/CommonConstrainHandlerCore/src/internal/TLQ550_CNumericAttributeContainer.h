@@ -6,8 +6,7 @@
 class TLQ550_CNumericAttributeContainer : public CAttributeContainerBase
 {
 public:
-    TLQ550_CNumericAttributeContainer(DATATYPE eDataType, int iAttributeWeight,
-                                      TLQ550_CAttributeBinding<int> binding)
+    TLQ550_CNumericAttributeContainer(DATATYPE eDataType, int iAttributeWeight, TLQ550_CAttributeBinding<int> binding)
         : CAttributeContainerBase(eDataType, iAttributeWeight, false, std::string()), m_binding(std::move(binding))
     {
     }

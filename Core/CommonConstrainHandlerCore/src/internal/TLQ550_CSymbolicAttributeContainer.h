@@ -15,8 +15,8 @@
 template <class E>
 struct TLQ550_CAttributeBinding
 {
-    std::function<int32_t(TLQ550_DataStorage& store, DataTypeBase::EValueType eValueType,
-                          const std::string& selector, E& value)>
+    std::function<int32_t(TLQ550_DataStorage& store, DataTypeBase::EValueType eValueType, const std::string& selector,
+                          E& value)>
         get;
     std::function<bool(TLQ550_DataStorage& store, const std::string& selector, const E& value)> set;
 };
@@ -27,8 +27,8 @@ class TLQ550_CSymbolicAttributeContainer : public CAttributeContainerBase
 public:
     TLQ550_CSymbolicAttributeContainer(DATATYPE eDataType, int iAttributeWeight, std::string selector,
                                        TLQ550_CAttributeBinding<E> binding)
-        : CAttributeContainerBase(eDataType, iAttributeWeight, true, std::move(selector)),
-          m_value(), m_previousValue(), m_binding(std::move(binding))
+        : CAttributeContainerBase(eDataType, iAttributeWeight, true, std::move(selector)), m_value(), m_previousValue(),
+          m_binding(std::move(binding))
     {
     }
 

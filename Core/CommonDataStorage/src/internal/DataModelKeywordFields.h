@@ -12,8 +12,8 @@
 // Reads the keyword of the field's code; a code the table lacks leaves value
 // as it is. False only when the store has no such item.
 template <class T, class F, std::size_t N>
-bool ReadKeywordField(TLQ550_DataStorage& store, DATATYPE key, F T::*field,
-                      const DataModel::KeywordCode (&table)[N], std::wstring& value)
+bool ReadKeywordField(TLQ550_DataStorage& store, DATATYPE key, F T::*field, const DataModel::KeywordCode (&table)[N],
+                      std::wstring& value)
 {
     T record;
     if (!store.getDataItem(key, record))
@@ -26,8 +26,8 @@ bool ReadKeywordField(TLQ550_DataStorage& store, DATATYPE key, F T::*field,
 // Stores the keyword's code in the field; any other text writes the record
 // back unchanged, so that a batch ending here is still resolved.
 template <class T, class F, std::size_t N>
-bool WriteKeywordField(const std::wstring& value, TLQ550_DataStorage& store, DATASRC eSource, DATATYPE key,
-                       F T::*field, const DataModel::KeywordCode (&table)[N])
+bool WriteKeywordField(const std::wstring& value, TLQ550_DataStorage& store, DATASRC eSource, DATATYPE key, F T::*field,
+                       const DataModel::KeywordCode (&table)[N])
 {
     T record;
     if (!store.getDataItem(key, record))

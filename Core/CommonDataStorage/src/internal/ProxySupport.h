@@ -13,8 +13,7 @@ inline TLQ550_DataStorage* Store()
 // 10 when an effective value is asked of a record with status 1 or 2.
 inline int32_t BaseStatus(const DataTypeBase& record, DataTypeBase::EValueType eValueType)
 {
-    return eValueType != DataTypeBase::VALUETYPE_CURRENT && (record.m_iStatus == 1 || record.m_iStatus == 2) ? 10
-                                                                                                               : 0;
+    return eValueType != DataTypeBase::VALUETYPE_CURRENT && (record.m_iStatus == 1 || record.m_iStatus == 2) ? 10 : 0;
 }
 
 // Sets the lowest bit when the source item is an initiator of the change set

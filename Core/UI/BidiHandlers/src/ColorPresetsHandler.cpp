@@ -3,9 +3,9 @@
 #include "PrinterDocuments.h"
 
 ColorPresetsHandler::ColorPresetsHandler(IDataModel* pDataModel, ISystemFactory& factory)
-    : HttpDocumentHandler(pDataModel, factory,
-                          {"ColorPresetsHandler", L"/colourset/colourset.xml", TLQ550_SystemUtils::CACHEFILE_COLOURSET,
-                           true})
+    : HttpDocumentHandler(
+          pDataModel, factory,
+          {"ColorPresetsHandler", L"/colourset/colourset.xml", TLQ550_SystemUtils::CACHEFILE_COLOURSET, true})
 {
     LoadCacheOrDefaults();
 }

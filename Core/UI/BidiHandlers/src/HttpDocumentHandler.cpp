@@ -4,9 +4,7 @@
 #include "StringServices.h"
 
 HttpDocumentHandler::HttpDocumentHandler(IDataModel* pDataModel, ISystemFactory& factory, const Document& document)
-    : m_pDataModel(pDataModel),
-      m_pHttpClient(factory.CreateHttpClient(*this)),
-      m_document(document),
+    : m_pDataModel(pDataModel), m_pHttpClient(factory.CreateHttpClient(*this)), m_document(document),
       m_logger(document.name)
 {
     SetHostname();
@@ -64,7 +62,8 @@ void HttpDocumentHandler::OnDataReceived(const std::map<std::string, std::wstrin
 void HttpDocumentHandler::OnTimeOut()
 {
     DataModelValues status;
-    if (!m_pDataModel->TryGetDataItems({"BidiConnectionStatus"}, status) || status["BidiConnectionStatus"] != L"BidiConnected")
+    if (!m_pDataModel->TryGetDataItems({"BidiConnectionStatus"}, status) ||
+        status["BidiConnectionStatus"] != L"BidiConnected")
         m_pDataModel->TrySetDataItems({{"BidiConnectionStatus", L"BidiUnConnected"}});
     if (m_document.reloadCacheOnTimeOut)
         ReadLocalCache();

@@ -3,9 +3,9 @@
 #include "PrinterDocuments.h"
 
 MediaCatalogHandler::MediaCatalogHandler(IDataModel* pDataModel, ISystemFactory& factory)
-    : HttpDocumentHandler(pDataModel, factory,
-                          {"MediaCatalogHandler", L"/mediacatalog/mediacatalog.xml",
-                           TLQ550_SystemUtils::CACHEFILE_MEDIACATALOG, false})
+    : HttpDocumentHandler(
+          pDataModel, factory,
+          {"MediaCatalogHandler", L"/mediacatalog/mediacatalog.xml", TLQ550_SystemUtils::CACHEFILE_MEDIACATALOG, false})
 {
     LoadCacheOrDefaults();
 }

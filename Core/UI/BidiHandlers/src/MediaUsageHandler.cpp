@@ -3,9 +3,9 @@
 #include "PrinterDocuments.h"
 
 MediaUsageHandler::MediaUsageHandler(IDataModel* pDataModel, ISystemFactory& factory)
-    : HttpDocumentHandler(pDataModel, factory,
-                          {"MediaUsageHandler", L"/mediacatalog/mediausage.xml",
-                           TLQ550_SystemUtils::CACHEFILE_MEDIAUSAGE, true})
+    : HttpDocumentHandler(
+          pDataModel, factory,
+          {"MediaUsageHandler", L"/mediacatalog/mediausage.xml", TLQ550_SystemUtils::CACHEFILE_MEDIAUSAGE, true})
 {
     LoadCacheOrDefaults();
 }

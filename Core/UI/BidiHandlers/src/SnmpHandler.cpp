@@ -6,10 +6,8 @@
 #include "StringServices.h"
 
 SnmpHandler::SnmpHandler(IDataModel* pDataModel, ISystemFactory& factory)
-    : m_pSnmpClient(factory.CreateSnmpClient(*this)),
-      m_pDataModel(pDataModel),
-      m_pRuleEngine(new RuleEngine(pDataModel)),
-      m_logger("SnmpHandler")
+    : m_pSnmpClient(factory.CreateSnmpClient(*this)), m_pDataModel(pDataModel),
+      m_pRuleEngine(new RuleEngine(pDataModel)), m_logger("SnmpHandler")
 {
     UpdateSnmpConnectionStatus(L"BidiConnecting");
 }

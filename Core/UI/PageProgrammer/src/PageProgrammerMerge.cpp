@@ -244,8 +244,7 @@ int TLQ550_PageProgrammerLogicImpl::MergeStep(int F, int T, const TLQ550_CMedia&
     return result;
 }
 
-int TLQ550_PageProgrammerLogicImpl::CalculateProcessForStep(const Step& step,
-                                                            const CDataTypePageProgrammer& old) const
+int TLQ550_PageProgrammerLogicImpl::CalculateProcessForStep(const Step& step, const CDataTypePageProgrammer& old) const
 {
     if (SheetUnchanged(step, old))
         return step.eProcess;

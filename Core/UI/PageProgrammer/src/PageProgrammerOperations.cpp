@@ -153,17 +153,10 @@ bool TLQ550_PageProgrammerLogicImpl::IsCompleteSubsetStaple(Run run) const
         const bool end = t == 3 || t == 6;
         switch (state)
         {
-        case 0:
-            state = t == 0 ? 1 : first ? (last || nextStarts ? 1 : 2) : 3;
-            break;
-        case 1:
-            state = t == 0 ? 1 : first ? (last || nextStarts ? 1 : 2) : middle ? 2 : end ? 1 : state;
-            break;
-        case 2:
-            state = (t == 0 || first) ? 4 : middle ? 2 : end ? 1 : state;
-            break;
-        default:
-            break;
+            case 0: state = t == 0 ? 1 : first ? (last || nextStarts ? 1 : 2) : 3; break;
+            case 1: state = t == 0 ? 1 : first ? (last || nextStarts ? 1 : 2) : middle ? 2 : end ? 1 : state; break;
+            case 2: state = (t == 0 || first) ? 4 : middle ? 2 : end ? 1 : state; break;
+            default: break;
         }
     }
     return state == 1;
@@ -203,10 +196,10 @@ SPageProgrammerStates TLQ550_PageProgrammerLogicImpl::GetPageProgrammerStates(co
     states.iCombine = 1;
     if (StepCount() > 0 && !indexes.empty())
     {
-        int* const fields[] = {&states.iSingleStaple, &states.iDoubleStaple, &states.iNoStaple,
-                               &states.iOffsetStack, &states.iNoOffsetStack, &states.iSingleSided,
-                               &states.iDoubleSided, &states.iForceToFront, &states.iForceToBack,
-                               &states.iSheetBefore, &states.iSheetAfter, &states.iDeleteSheets};
+        int* const fields[] = {&states.iSingleStaple, &states.iDoubleStaple,  &states.iNoStaple,
+                               &states.iOffsetStack,  &states.iNoOffsetStack, &states.iSingleSided,
+                               &states.iDoubleSided,  &states.iForceToFront,  &states.iForceToBack,
+                               &states.iSheetBefore,  &states.iSheetAfter,    &states.iDeleteSheets};
         for (int* field : fields)
             *field = 1;
         for (const Run& run : ConvertIndexesToInterval(indexes))
@@ -460,17 +453,17 @@ int TLQ550_PageProgrammerLogicImpl::ExtraSheetAction(int action, int index)
     Step& second = At(index + 1);
     switch (static_cast<int>(first.eSubsetStaple))
     {
-    case 1: second.eSubsetStaple = static_cast<Step::ESubsetStapleTag>(2); break;
-    case 3:
-        first.eSubsetStaple = static_cast<Step::ESubsetStapleTag>(2);
-        second.eSubsetStaple = static_cast<Step::ESubsetStapleTag>(3);
-        break;
-    case 4: second.eSubsetStaple = static_cast<Step::ESubsetStapleTag>(5); break;
-    case 6:
-        first.eSubsetStaple = static_cast<Step::ESubsetStapleTag>(5);
-        second.eSubsetStaple = static_cast<Step::ESubsetStapleTag>(6);
-        break;
-    default: break;
+        case 1: second.eSubsetStaple = static_cast<Step::ESubsetStapleTag>(2); break;
+        case 3:
+            first.eSubsetStaple = static_cast<Step::ESubsetStapleTag>(2);
+            second.eSubsetStaple = static_cast<Step::ESubsetStapleTag>(3);
+            break;
+        case 4: second.eSubsetStaple = static_cast<Step::ESubsetStapleTag>(5); break;
+        case 6:
+            first.eSubsetStaple = static_cast<Step::ESubsetStapleTag>(5);
+            second.eSubsetStaple = static_cast<Step::ESubsetStapleTag>(6);
+            break;
+        default: break;
     }
     if (first.eOffsetStacked == 1)
         second.eOffsetStacked = static_cast<Step::EOffsetStackedTag>(0);

@@ -62,13 +62,13 @@ int ProcessCode(int process)
 {
     switch (process)
     {
-    case 1: return 2;
-    case 2: return 3;
-    case 3: return 4;
-    case 0:
-    case 4:
-    case 5: return 1;
-    default: return 0;
+        case 1: return 2;
+        case 2: return 3;
+        case 3: return 4;
+        case 0:
+        case 4:
+        case 5: return 1;
+        default: return 0;
     }
 }
 }  // namespace
@@ -87,14 +87,14 @@ int TLQ550_PageProgrammerLogicImpl::GetSubsetImageIdentfier(int index, bool dimm
     int shape = 0;
     switch (static_cast<int>(step.eSubsetStaple))
     {
-    case 1: shape = 1; break;
-    case 4: shape = 2; break;
-    case 0: shape = 3; break;
-    case 2:
-    case 5: shape = 4; break;
-    case 3:
-    case 6: shape = 5; break;
-    default: return 0;
+        case 1: shape = 1; break;
+        case 4: shape = 2; break;
+        case 0: shape = 3; break;
+        case 2:
+        case 5: shape = 4; break;
+        case 3:
+        case 6: shape = 5; break;
+        default: return 0;
     }
     const int shading = (m_bIsDark ? 5 : 0) + (m_bOffSetStacked ? 10 : 0);
     const int code = shading + shape;
@@ -115,48 +115,47 @@ std::wstring TLQ550_PageProgrammerLogicImpl::GetPageSummaryForUI(int index, int 
     const int count = b - a + 1;
     switch (static_cast<int>(step.eProcess))
     {
-    case 0:
-        if (open)
-            return Format(L"%1%/. - %2%", {Num(a), L});
-        if (one)
-            return Format(L"%1%%2%/.", {prefix, Num(A)});
-        if (count == 2)
-            return Format(L"%1%%2%/. , %3%/.", {prefix, Num(A), Num(B)});
-        return Format(L"%1%%2%/. - %3%/.", {prefix, Num(A), Num(B)});
-    case 1:
-    case 2:
-        if (open)
-            return Format(L"%1%/%2% - %3%", {Num(a), Num(a + 1), L});
-        if (one)
-            return Format(L"%1%%2%/.", {prefix, Num(A)});
-        if (count == 2)
-            return Format(L"%1%%2%/%3%", {prefix, Num(A), Num(B)});
-        if (count == 3)
-            return Format(L"%1%%2%/%3% , %4%/.", {prefix, Num(A), Num(A + 1), Num(B)});
-        if (count == 4)
-            return Format(L"%1%%2%/%3% , %4%/%5%", {prefix, Num(A), Num(A + 1), Num(B - 1), Num(B)});
-        if (count % 2 == 0)
-            return Format(L"%1%%2%/%3% - %4%/%5%", {prefix, Num(A), Num(A + 1), Num(B - 1), Num(B)});
-        return Format(L"%1%%2%/%3% - %4%/.", {prefix, Num(A), Num(A + 1), Num(B)});
-    case 3:
-        if (open)
-            return Format(L"%1%./%2% - %3%", {prefix, Num(a), L});
-        if (one)
-            return Format(L"%1%./%2%", {prefix, Num(A)});
-        if (count == 2)
-            return Format(L"%1%./%2% , %3%/.", {prefix, Num(A), Num(B)});
-        if (count == 3)
-            return Format(L"%1%./%2% , %3%/%4%", {prefix, Num(A), Num(A + 1), Num(B)});
-        if (count % 2 == 0)
-            return Format(L"%1%./%2% - %3%/.", {prefix, Num(A), Num(B)});
-        return Format(L"%1%./%2% - %3%/%4%", {prefix, Num(A), Num(B - 1), Num(B)});
-    case 4:
-        return Format(L"%1%%2% %3%", {prefix, m_translate.getTranslation("IDS_PROCESS_SHEET_BEFORE", ""), Num(A)});
-    case 5:
-        return Format(L"%1%%2% %3%",
-                      {prefix, m_translate.getTranslation("IDS_PROCESS_SHEET_AFTER", ""), open ? L : Num(B)});
-    default:
-        return std::wstring();
+        case 0:
+            if (open)
+                return Format(L"%1%/. - %2%", {Num(a), L});
+            if (one)
+                return Format(L"%1%%2%/.", {prefix, Num(A)});
+            if (count == 2)
+                return Format(L"%1%%2%/. , %3%/.", {prefix, Num(A), Num(B)});
+            return Format(L"%1%%2%/. - %3%/.", {prefix, Num(A), Num(B)});
+        case 1:
+        case 2:
+            if (open)
+                return Format(L"%1%/%2% - %3%", {Num(a), Num(a + 1), L});
+            if (one)
+                return Format(L"%1%%2%/.", {prefix, Num(A)});
+            if (count == 2)
+                return Format(L"%1%%2%/%3%", {prefix, Num(A), Num(B)});
+            if (count == 3)
+                return Format(L"%1%%2%/%3% , %4%/.", {prefix, Num(A), Num(A + 1), Num(B)});
+            if (count == 4)
+                return Format(L"%1%%2%/%3% , %4%/%5%", {prefix, Num(A), Num(A + 1), Num(B - 1), Num(B)});
+            if (count % 2 == 0)
+                return Format(L"%1%%2%/%3% - %4%/%5%", {prefix, Num(A), Num(A + 1), Num(B - 1), Num(B)});
+            return Format(L"%1%%2%/%3% - %4%/.", {prefix, Num(A), Num(A + 1), Num(B)});
+        case 3:
+            if (open)
+                return Format(L"%1%./%2% - %3%", {prefix, Num(a), L});
+            if (one)
+                return Format(L"%1%./%2%", {prefix, Num(A)});
+            if (count == 2)
+                return Format(L"%1%./%2% , %3%/.", {prefix, Num(A), Num(B)});
+            if (count == 3)
+                return Format(L"%1%./%2% , %3%/%4%", {prefix, Num(A), Num(A + 1), Num(B)});
+            if (count % 2 == 0)
+                return Format(L"%1%./%2% - %3%/.", {prefix, Num(A), Num(B)});
+            return Format(L"%1%./%2% - %3%/%4%", {prefix, Num(A), Num(B - 1), Num(B)});
+        case 4:
+            return Format(L"%1%%2% %3%", {prefix, m_translate.getTranslation("IDS_PROCESS_SHEET_BEFORE", ""), Num(A)});
+        case 5:
+            return Format(L"%1%%2% %3%",
+                          {prefix, m_translate.getTranslation("IDS_PROCESS_SHEET_AFTER", ""), open ? L : Num(B)});
+        default: return std::wstring();
     }
 }
 

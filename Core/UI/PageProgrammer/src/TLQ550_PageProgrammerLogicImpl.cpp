@@ -308,8 +308,7 @@ bool TLQ550_PageProgrammerLogicImpl::deleteStep(CDataTypePageProgrammer& program
 bool TLQ550_PageProgrammerLogicImpl::isPageProgrammerOn(const CDataTypePageProgrammer& program)
 {
     const Step& first = program.m_sPageProgram.aPageProgramStepDataVector[0];
-    return program.getNumberOfSteps() > 1 || (first.eProcess >= 2 && first.eProcess <= 5) ||
-           first.sRepeatEnabled != 0;
+    return program.getNumberOfSteps() > 1 || (first.eProcess >= 2 && first.eProcess <= 5) || first.sRepeatEnabled != 0;
 }
 
 // ---------------------------------------------------------------------------
@@ -461,8 +460,8 @@ void TLQ550_PageProgrammerLogicImpl::EnforcePlexityOnPageProgrammer()
 void TLQ550_PageProgrammerLogicImpl::EnforceStaplesOnPageProgrammer()
 {
     const std::wstring binding = ReadSetting("Binding");
-    static const wchar_t* const kSingle[] = {L"StapleBottomLeft", L"StapleBottomRight", L"StapleOne",
-                                             L"StapleTopLeft", L"StapleTopRight"};
+    static const wchar_t* const kSingle[] = {L"StapleBottomLeft", L"StapleBottomRight", L"StapleOne", L"StapleTopLeft",
+                                             L"StapleTopRight"};
     static const wchar_t* const kDouble[] = {L"StapleDualBottom", L"StapleDualLeft", L"StapleDualRight",
                                              L"StapleDualTop", L"StapleTwo"};
     for (const wchar_t* value : kSingle)

@@ -25,11 +25,16 @@ struct SPageProgrammerBackup
 class CMergeRule
 {
 public:
-    CMergeRule(int first, int second) : m_eProcess1(first), m_eProcess2(second), m_eSubsetStaple1(first),
-        m_eSubsetStaple2(second), m_eOffsetStacked1(first), m_eOffsetStacked2(second) {}
+    CMergeRule(int first, int second)
+        : m_eProcess1(first), m_eProcess2(second), m_eSubsetStaple1(first), m_eSubsetStaple2(second),
+          m_eOffsetStacked1(first), m_eOffsetStacked2(second)
+    {
+    }
     CMergeRule(int process1, int process2, int staple1, int staple2, int offset1, int offset2)
         : m_eProcess1(process1), m_eProcess2(process2), m_eSubsetStaple1(staple1), m_eSubsetStaple2(staple2),
-          m_eOffsetStacked1(offset1), m_eOffsetStacked2(offset2) {}
+          m_eOffsetStacked1(offset1), m_eOffsetStacked2(offset2)
+    {
+    }
     int GetProcess1() const { return m_eProcess1; }
     int GetProcess2() const { return m_eProcess2; }
     int GetSubsetStaple1() const { return m_eSubsetStaple1; }

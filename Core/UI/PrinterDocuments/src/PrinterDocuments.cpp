@@ -158,7 +158,11 @@ void ParseAndSetColorPresetsToDataModel(IDataModel& model, XMLMarkup& markup)
     model.TrySetDynamicItems("colorPresets", rows);
 }
 
-enum ESkip { SKIP_NONE_NAME, SKIP_EMPTY };
+enum ESkip
+{
+    SKIP_NONE_NAME,
+    SKIP_EMPTY
+};
 
 struct CatalogSection
 {

@@ -18,8 +18,9 @@ bool TryReadNumbers(const BaseRule::Rows& rows, const char* name, std::map<std::
         int32_t number = 0;
         if (!NumberReader::TryReadPlainWholeNumber(row.second, number))
         {
-            TLQ550_LogToConsole("MediaRule").error("%s of tray %s is not a number: \"%s\"", name, row.first.c_str(),
-                                                   stringFromWString(row.second).c_str());
+            TLQ550_LogToConsole("MediaRule")
+                .error("%s of tray %s is not a number: \"%s\"", name, row.first.c_str(),
+                       stringFromWString(row.second).c_str());
             return false;
         }
         numbers[row.first] = number;

@@ -127,9 +127,9 @@ void TLQ550_TabCaptionLogicImpl::SetTextAlignment(ETabAlignment alignment)
 {
     switch (alignment)
     {
-    case TABALIGNMENT_TOP: m_tabCaption->m_eAlignment = CDataTypeTabCaption::ALIGNMENT_TOP; break;
-    case TABALIGNMENT_CENTER: m_tabCaption->m_eAlignment = CDataTypeTabCaption::ALIGNMENT_CENTRE; break;
-    case TABALIGNMENT_BOTTOM: m_tabCaption->m_eAlignment = CDataTypeTabCaption::ALIGNMENT_BOTTOM; break;
+        case TABALIGNMENT_TOP: m_tabCaption->m_eAlignment = CDataTypeTabCaption::ALIGNMENT_TOP; break;
+        case TABALIGNMENT_CENTER: m_tabCaption->m_eAlignment = CDataTypeTabCaption::ALIGNMENT_CENTRE; break;
+        case TABALIGNMENT_BOTTOM: m_tabCaption->m_eAlignment = CDataTypeTabCaption::ALIGNMENT_BOTTOM; break;
     }
 }
 
@@ -137,9 +137,9 @@ void TLQ550_TabCaptionLogicImpl::SetTextRotation(ETabRotation rotation)
 {
     switch (rotation)
     {
-    case TABROTATION_VERTICAL: m_tabCaption->m_eRotation = CDataTypeTabCaption::ROTATION_VERTICAL; break;
-    case TABROTATION_90: m_tabCaption->m_eRotation = CDataTypeTabCaption::ROTATION_90; break;
-    case TABROTATION_270: m_tabCaption->m_eRotation = CDataTypeTabCaption::ROTATION_270; break;
+        case TABROTATION_VERTICAL: m_tabCaption->m_eRotation = CDataTypeTabCaption::ROTATION_VERTICAL; break;
+        case TABROTATION_90: m_tabCaption->m_eRotation = CDataTypeTabCaption::ROTATION_90; break;
+        case TABROTATION_270: m_tabCaption->m_eRotation = CDataTypeTabCaption::ROTATION_270; break;
     }
 }
 

@@ -4,14 +4,15 @@
 
 #include <string>
 
-class ITranslate {
- public:
-  // The text of a string id ("IDS_..." or "IDC_..."). The second argument is
-  // ignored; callers pass the empty string.
-  virtual std::wstring getTranslation(const std::string& stringId, const std::string& unused) const = 0;
-  // The text of a numeric id; the second argument is ignored likewise.
-  virtual std::wstring getTranslation(int idsValue, const std::string& unused) const = 0;
+class ITranslate
+{
+public:
+    // The text of a string id ("IDS_..." or "IDC_..."). The second argument is
+    // ignored; callers pass the empty string.
+    virtual std::wstring getTranslation(const std::string& stringId, const std::string& unused) const = 0;
+    // The text of a numeric id; the second argument is ignored likewise.
+    virtual std::wstring getTranslation(int idsValue, const std::string& unused) const = 0;
 
- protected:
-  ~ITranslate() = default;
+protected:
+    ~ITranslate() = default;
 };

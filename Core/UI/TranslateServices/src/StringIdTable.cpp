@@ -5,11 +5,13 @@
 
 #include <initializer_list>
 
-namespace {
+namespace
+{
 
-struct Run {
-  int32_t first;
-  std::initializer_list<const char*> ids;
+struct Run
+{
+    int32_t first;
+    std::initializer_list<const char*> ids;
 };
 
 // clang-format off
@@ -426,9 +428,12 @@ const Run kRuns[] = {
 
 }  // namespace
 
-void FillStringIdTable(std::map<std::string, int32_t>& table) {
-  for (const Run& run : kRuns) {
-    int32_t number = run.first;
-    for (const char* id : run.ids) table.emplace(id, number++);
-  }
+void FillStringIdTable(std::map<std::string, int32_t>& table)
+{
+    for (const Run& run : kRuns)
+    {
+        int32_t number = run.first;
+        for (const char* id : run.ids)
+            table.emplace(id, number++);
+    }
 }

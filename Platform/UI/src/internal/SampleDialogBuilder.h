@@ -5,7 +5,8 @@
 
 #include "ViewBuilder.h"
 
-namespace ui {
+namespace ui
+{
 
 // Outlets: "sampleView" (root), "titleLabel", "nameField", "typePopup",
 // "trimCheck", "unitBox" with "unitLabel", "optionsBox" with "yesLabel",

@@ -7,8 +7,9 @@
 class MacDataModelInterface;
 class TLQ550_Translation;
 
-struct ConfigurationDialogContext {
-  MacDataModelInterface* bridge = nullptr;           // required
-  const TLQ550_Translation* translation = nullptr;  // required
-  std::string bundle;                                // the plug-in bundle's folder
+struct ConfigurationDialogContext
+{
+    MacDataModelInterface* bridge = nullptr;          // required
+    const TLQ550_Translation* translation = nullptr;  // required
+    std::string bundle;                               // the plug-in bundle's folder
 };

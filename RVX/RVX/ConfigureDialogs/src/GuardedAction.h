@@ -7,12 +7,18 @@
 #include "LogToConsole.h"
 
 template <class Action>
-void RunGuarded(TLQ550_LogToConsole& logger, const char* what, Action action) {
-  try {
-    action();
-  } catch (const std::exception& e) {
-    logger.error("%s failed: %s", what, e.what());
-  } catch (...) {
-    logger.error("%s failed: unknown exception", what);
-  }
+void RunGuarded(TLQ550_LogToConsole& logger, const char* what, Action action)
+{
+    try
+    {
+        action();
+    }
+    catch (const std::exception& e)
+    {
+        logger.error("%s failed: %s", what, e.what());
+    }
+    catch (...)
+    {
+        logger.error("%s failed: unknown exception", what);
+    }
 }

@@ -16,16 +16,17 @@ struct MacViewModelDynamicItem;
 // A media list as the bridge gives it: row key (media id) and row item.
 typedef std::vector<std::pair<std::string, MacViewModelDynamicItem>> MediaList;
 
-class MediaUtils {
- public:
-  // Replaces the popup's items by the list's rows; selects nothing. Each
-  // item runs action and records target. Touches only popup and list.
-  static void fillPopupButton(ui::PopUpButton& popup, const MediaList& list, const std::function<void()>& action,
-                              const void* target);
+class MediaUtils
+{
+public:
+    // Replaces the popup's items by the list's rows; selects nothing. Each
+    // item runs action and records target. Touches only popup and list.
+    static void fillPopupButton(ui::PopUpButton& popup, const MediaList& list, const std::function<void()>& action,
+                                const void* target);
 
-  // The icon resource of a medium: "tab_insert", "insert", "tab_inclusive" or "blank".
-  static const char* iconNameFor(bool isInsert, bool isTab);
-  // The bold byte range of a user-defined medium's title: up to the first
-  // comma, or all of it when it has none.
-  static std::pair<size_t, size_t> boldRunOf(const std::string& title);
+    // The icon resource of a medium: "tab_insert", "insert", "tab_inclusive" or "blank".
+    static const char* iconNameFor(bool isInsert, bool isTab);
+    // The bold byte range of a user-defined medium's title: up to the first
+    // comma, or all of it when it has none.
+    static std::pair<size_t, size_t> boldRunOf(const std::string& title);
 };

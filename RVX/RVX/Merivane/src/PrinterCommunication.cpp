@@ -4,7 +4,8 @@
 
 // One for the module's lifetime: handlers deliver to the main queue the host
 // installed, found when each handler is created.
-IPrinterCommunicationFactory* ModulePrinterCommunicationFactory() {
-  static PrinterCommunicationFactory factory;
-  return &factory;
+IPrinterCommunicationFactory* ModulePrinterCommunicationFactory()
+{
+    static PrinterCommunicationFactory factory;
+    return &factory;
 }

@@ -12,11 +12,12 @@ struct MacViewModelDynamicItem;
 
 // The model's values behind the connection text; nothing where the model
 // has no value.
-struct FeedbackConnectionValues {
-  std::optional<std::string> enableSNMP;  // "EnableSNMP"
-  std::optional<std::string> hostName;    // "HostName"
-  std::optional<std::string> status;      // "BidiConnectionStatus"
-  std::optional<std::string> location;    // "PrinterLocation"
+struct FeedbackConnectionValues
+{
+    std::optional<std::string> enableSNMP;  // "EnableSNMP"
+    std::optional<std::string> hostName;    // "HostName"
+    std::optional<std::string> status;      // "BidiConnectionStatus"
+    std::optional<std::string> location;    // "PrinterLocation"
 };
 
 // String id -> translated text.

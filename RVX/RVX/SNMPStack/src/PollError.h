@@ -13,15 +13,15 @@ struct TLQ550_PollError
 };
 
 // A run that brought nothing at all, whatever the transport said.
-extern const char* const kURLErrorDomain;        // "NSURLErrorDomain"
+extern const char* const kURLErrorDomain;  // "NSURLErrorDomain"
 const long kNothingCameErrorCode = -1000;
 // Net-SNMP failures; the code is the library's error number.
-extern const char* const kSnmpErrorDomain;       // "snmp_error"
+extern const char* const kSnmpErrorDomain;  // "snmp_error"
 // HTTP answers that are no document; the code is the status, or one of the
 // codes below.
-extern const char* const kHttpErrorDomain;       // "http_error"
+extern const char* const kHttpErrorDomain;  // "http_error"
 const long kHttpEmptyBodyCode = -1;
 const long kHttpBodyNotUtf8Code = -2;
 const long kHttpBodyTooLargeCode = -3;
 // libcurl transport failures; the code is the CURLcode.
-extern const char* const kCurlErrorDomain;       // "curl_error"
+extern const char* const kCurlErrorDomain;  // "curl_error"

@@ -54,8 +54,7 @@ public:
 
     // Starts the loop's thread at once. Results go to queue, which must
     // outlive every delivery; null drops them (logged).
-    TLQ550_PollingLoop(const std::string& name, ui::IMainQueue* queue)
-        : m_state(std::make_shared<State>())
+    TLQ550_PollingLoop(const std::string& name, ui::IMainQueue* queue) : m_state(std::make_shared<State>())
     {
         m_state->name = name;
         m_state->queue = queue;
@@ -120,7 +119,12 @@ private:
     };
     struct Request
     {
-        enum Kind { ADD, REMOVE, REMOVE_TAG } kind;
+        enum Kind
+        {
+            ADD,
+            REMOVE,
+            REMOVE_TAG
+        } kind;
         TaskPtr task;
         int tag;
     };

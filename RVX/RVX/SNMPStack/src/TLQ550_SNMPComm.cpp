@@ -56,49 +56,40 @@ std::string ValueText(const netsnmp_variable_list& var)
     char buffer[64];
     switch (var.type)
     {
-    case ASN_INTEGER:
-        std::snprintf(buffer, sizeof buffer, "%ld", *var.val.integer);
-        return buffer;
-    case ASN_BIT_STR:
-    {
-        std::vector<char> text(var.val_len * 8 + 64);
-        if (snprint_bitstring(text.data(), text.size(), &var, nullptr, nullptr, nullptr) < 0)
-            return std::string();
-        return text.data();
-    }
-    case ASN_OCTET_STR:
-    case ASN_OPAQUE:
-        return TLQ550_SNMPComm::OctetStringText(var.val.string, var.val_len);
-    case ASN_NULL:
-        return std::string();
-    case ASN_OBJECT_ID:
-    {
-        std::string text;
-        for (size_t i = 0; i < var.val_len / sizeof(oid); ++i)
-            text += "." + std::to_string(static_cast<unsigned long>(var.val.objid[i]));
-        return text;
-    }
-    case ASN_IPADDRESS:
-        if (var.val_len < 4)
-            return std::string();
-        std::snprintf(buffer, sizeof buffer, "%d.%d.%d.%d", var.val.string[0], var.val.string[1], var.val.string[2],
-                      var.val.string[3]);
-        return buffer;
-    case ASN_COUNTER:
-    case ASN_GAUGE:
-    case ASN_TIMETICKS:
-    case ASN_UINTEGER:
-        std::snprintf(buffer, sizeof buffer, "%lu", static_cast<unsigned long>(*var.val.integer) & 0xffffffffUL);
-        return buffer;
-    case ASN_COUNTER64:
-    {
-        const uint64_t value = (static_cast<uint64_t>(var.val.counter64->high) << 32) | var.val.counter64->low;
-        std::snprintf(buffer, sizeof buffer, "%" PRIu64, value);
-        return buffer;
-    }
-    default:
-        std::fprintf(stderr, "snprint_value: asn type not handled %d\n", var.type);
-        return std::string();
+        case ASN_INTEGER: std::snprintf(buffer, sizeof buffer, "%ld", *var.val.integer); return buffer;
+        case ASN_BIT_STR: {
+            std::vector<char> text(var.val_len * 8 + 64);
+            if (snprint_bitstring(text.data(), text.size(), &var, nullptr, nullptr, nullptr) < 0)
+                return std::string();
+            return text.data();
+        }
+        case ASN_OCTET_STR:
+        case ASN_OPAQUE: return TLQ550_SNMPComm::OctetStringText(var.val.string, var.val_len);
+        case ASN_NULL: return std::string();
+        case ASN_OBJECT_ID: {
+            std::string text;
+            for (size_t i = 0; i < var.val_len / sizeof(oid); ++i)
+                text += "." + std::to_string(static_cast<unsigned long>(var.val.objid[i]));
+            return text;
+        }
+        case ASN_IPADDRESS:
+            if (var.val_len < 4)
+                return std::string();
+            std::snprintf(buffer, sizeof buffer, "%d.%d.%d.%d", var.val.string[0], var.val.string[1], var.val.string[2],
+                          var.val.string[3]);
+            return buffer;
+        case ASN_COUNTER:
+        case ASN_GAUGE:
+        case ASN_TIMETICKS:
+        case ASN_UINTEGER:
+            std::snprintf(buffer, sizeof buffer, "%lu", static_cast<unsigned long>(*var.val.integer) & 0xffffffffUL);
+            return buffer;
+        case ASN_COUNTER64: {
+            const uint64_t value = (static_cast<uint64_t>(var.val.counter64->high) << 32) | var.val.counter64->low;
+            std::snprintf(buffer, sizeof buffer, "%" PRIu64, value);
+            return buffer;
+        }
+        default: std::fprintf(stderr, "snprint_value: asn type not handled %d\n", var.type); return std::string();
     }
 }
 }  // namespace
@@ -142,10 +133,10 @@ std::string TLQ550_SNMPComm::OctetStringText(const unsigned char* bytes, size_t 
 }
 
 std::optional<TLQ550_SNMPComm::Values> TLQ550_SNMPComm::snmpV2RetrieveOID(const std::string& oidText,
-                                                                         const std::string& host,
-                                                                         const std::string& communityName, bool walk,
-                                                                         std::optional<TLQ550_PollError>* error,
-                                                                         const std::atomic<bool>* cancelled)
+                                                                          const std::string& host,
+                                                                          const std::string& communityName, bool walk,
+                                                                          std::optional<TLQ550_PollError>* error,
+                                                                          const std::atomic<bool>* cancelled)
 {
     InitialiseLibrary();
     Values result;
@@ -211,8 +202,8 @@ std::optional<TLQ550_SNMPComm::Values> TLQ550_SNMPComm::snmpV2RetrieveOID(const 
                     Log().error("SNMP request to \"%s\" failed: %s", host.c_str(), text ? text : "");
                     free(text);
                     // The single-session API does not always keep the number.
-                    code = libraryError != 0 ? libraryError
-                                             : (status == STAT_TIMEOUT ? SNMPERR_TIMEOUT : SNMPERR_GENERR);
+                    code =
+                        libraryError != 0 ? libraryError : (status == STAT_TIMEOUT ? SNMPERR_TIMEOUT : SNMPERR_GENERR);
                 }
                 else
                 {

@@ -10,43 +10,46 @@
 #include "LogToConsole.h"
 #include "PrintDialogPane.h"
 
-class TLQ550_RVXPDEPlugin {
- public:
-  // Sets up the plug-in's console logging and keeps the bundle folder.
-  bool initWithBundle(const std::string& bundle);
-  // The panes for the general printing-dialog type, in their fixed order;
-  // false, panes untouched, for another type or when any pane fails.
-  bool PDEPanelsForType(const std::string& type, PDEPluginCallback* host,
-                        std::vector<std::unique_ptr<IPDEPane>>& panes);
+class TLQ550_RVXPDEPlugin
+{
+public:
+    // Sets up the plug-in's console logging and keeps the bundle folder.
+    bool initWithBundle(const std::string& bundle);
+    // The panes for the general printing-dialog type, in their fixed order;
+    // false, panes untouched, for another type or when any pane fails.
+    bool PDEPanelsForType(const std::string& type, PDEPluginCallback* host,
+                          std::vector<std::unique_ptr<IPDEPane>>& panes);
 
- private:
-  std::string iDriverBundle;
+private:
+    std::string iDriverBundle;
 };
 
 // One principal class: its banner and farewell differ, nothing else.
-class TLQ550_VariantPrincipal : public IPDEPrincipal {
- public:
-  ~TLQ550_VariantPrincipal() override;
-  bool initWithBundle(const std::string& bundle);
-  bool PDEPanelsForType(const std::string& type, PDEPluginCallback* host,
-                        std::vector<std::unique_ptr<IPDEPane>>& panes) override;
+class TLQ550_VariantPrincipal : public IPDEPrincipal
+{
+public:
+    ~TLQ550_VariantPrincipal() override;
+    bool initWithBundle(const std::string& bundle);
+    bool PDEPanelsForType(const std::string& type, PDEPluginCallback* host,
+                          std::vector<std::unique_ptr<IPDEPane>>& panes) override;
 
- protected:
-  TLQ550_VariantPrincipal(const char* banner, const char* farewell) : m_banner(banner), m_farewell(farewell) {}
+protected:
+    TLQ550_VariantPrincipal(const char* banner, const char* farewell) : m_banner(banner), m_farewell(farewell) {}
 
- private:
-  const char* m_banner;
-  const char* m_farewell;
-  std::unique_ptr<TLQ550_RVXPDEPlugin> iPDEPrincipal;
+private:
+    const char* m_banner;
+    const char* m_farewell;
+    std::unique_ptr<TLQ550_RVXPDEPlugin> iPDEPrincipal;
 };
 
 // The banner names the class; the farewell names its product, which for
 // the Quarn class is "TLM", not the class's own tag.
-#define TLQ550_VARIANT_PRINCIPAL(name, tag, farewellTag)                                            \
-  class name : public TLQ550_VariantPrincipal {                                                     \
-   public:                                                                                          \
-    name() : TLQ550_VariantPrincipal("!!!!" tag "\n\n", "De-alloc " farewellTag "\n") {}            \
-  };
+#define TLQ550_VARIANT_PRINCIPAL(name, tag, farewellTag)                                     \
+    class name : public TLQ550_VariantPrincipal                                              \
+    {                                                                                        \
+    public:                                                                                  \
+        name() : TLQ550_VariantPrincipal("!!!!" tag "\n\n", "De-alloc " farewellTag "\n") {} \
+    };
 
 TLQ550_VARIANT_PRINCIPAL(TLQ550_RVXTLM, "RVXTLM", "TLM")
 TLQ550_VARIANT_PRINCIPAL(TLQ550_Merivane, "Merivane", "Merivane")

@@ -84,8 +84,7 @@ int IntegerValue(const std::string& text)
     return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
 }
 
-std::shared_ptr<ui::Stepper> MakeStepper(ui::ViewBuilder& b, const char* name, ui::View* parent, double min,
-                                         double max)
+std::shared_ptr<ui::Stepper> MakeStepper(ui::ViewBuilder& b, const char* name, ui::View* parent, double min, double max)
 {
     auto stepper = b.make<ui::Stepper>(name, parent);
     stepper->setRange(min, max);
@@ -135,8 +134,7 @@ std::unique_ptr<ui::Window> TLQ550_TabCaptionViewController::loadWindow()
     table->addColumn({kPageRangeColumn, "IDS_COL_PAGES", false, 100});
     table->setTabCaptionDelegate(this);
     table->setDataSource({[this] { return m_logic ? m_logic->GetNumberOfCaptionsUsed() : 0; },
-                          [this](const std::string& column, int row) { return objectValue(column, row); },
-                          nullptr});
+                          [this](const std::string& column, int row) { return objectValue(column, row); }, nullptr});
     table->setOnSelectionChange([this](ui::TableView& t) { tableSelectionProposed(t); });
     table->setAction([this](ui::Control&) { tabCaptionTableClicked(); });
 
@@ -180,15 +178,16 @@ std::unique_ptr<ui::Window> TLQ550_TabCaptionViewController::loadWindow()
         auto field = b.make<ui::TextField>(n.field, v);
         const NumberField which = n.which;
         field->setOnTextChange([this, which](ui::TextField& f) { numberFieldDidChange(which, f); });
-        field->setOnEndEditing([this, which](ui::TextField& f, ui::EndEditingKey) { numberFieldDidEndEditing(which, f); });
+        field->setOnEndEditing(
+            [this, which](ui::TextField& f, ui::EndEditingKey) { numberFieldDidEndEditing(which, f); });
         auto stepper = MakeStepper(b, n.stepper, v, n.min, n.max);
         stepper->setAction([this, which](ui::Control&) {
             switch (which)
             {
-            case SetSizeField: onChangeSetSize(); break;
-            case IndentField: onChangeTopBottomIndent(); break;
-            case MarginField: onChangeMargin(); break;
-            case FontSizeField: onChangeFontSize(); break;
+                case SetSizeField: onChangeSetSize(); break;
+                case IndentField: onChangeTopBottomIndent(); break;
+                case MarginField: onChangeMargin(); break;
+                case FontSizeField: onChangeFontSize(); break;
             }
         });
     }
@@ -242,9 +241,9 @@ void TLQ550_TabCaptionViewController::windowDidLoad()
         translate(*w.contentView(), *m_context.translation);
     w.setTitle(Text("IDS_TAB_CAPTION_EDITOR"));
 
-    m_logic = std::make_unique<TLQ550_TabCaptionLogicImpl>(
-        *m_context.dataModel, *m_context.translation->getTranslateInterfacePointer(), m_serializedPP,
-        m_context.capabilities);
+    m_logic = std::make_unique<TLQ550_TabCaptionLogicImpl>(*m_context.dataModel,
+                                                           *m_context.translation->getTranslateInterfacePointer(),
+                                                           m_serializedPP, m_context.capabilities);
 
     // Indent and margin are millimetres in every locale.
     const std::string mm = Text("IDS_MM");
@@ -308,7 +307,8 @@ TabCaptionPreviewSettings TLQ550_TabCaptionViewController::PreviewSettingsFrom(
 
 void TLQ550_TabCaptionViewController::UpdatePreview()
 {
-    const STabCaptionSettingsForPreview s = m_logic->GetTabCaptionsSettingsForPreview(m_logic->GetSelectedCaptionIndex());
+    const STabCaptionSettingsForPreview s =
+        m_logic->GetTabCaptionsSettingsForPreview(m_logic->GetSelectedCaptionIndex());
     TabCaptionPreview& p = preview();
     p.setPreviewSettings(PreviewSettingsFrom(s));
     p.setTextAreaSize({static_cast<double>(s.iTextAreaWidth), static_cast<double>(s.iTextAreaHeight)});
@@ -484,10 +484,10 @@ void TLQ550_TabCaptionViewController::numberFieldDidChange(NumberField which, ui
     const int value = IntegerValue(text);
     switch (which)
     {
-    case SetSizeField: m_logic->SetTabCycle(value); break;
-    case IndentField: m_logic->SetTopBottomIndent(value); break;
-    case MarginField: m_logic->SetMargin(value); break;
-    case FontSizeField: m_logic->SetFontSize(value); break;
+        case SetSizeField: m_logic->SetTabCycle(value); break;
+        case IndentField: m_logic->SetTopBottomIndent(value); break;
+        case MarginField: m_logic->SetMargin(value); break;
+        case FontSizeField: m_logic->SetFontSize(value); break;
     }
     updateUI();
 }
@@ -590,8 +590,8 @@ void TLQ550_TabCaptionViewController::okAction()
     if (!allFit)
     {
         ui::AlertRecord alert;
-        alert.messageText = stringFromWString(
-            Replace(stringToWString(Text("IDS_TCWARNING_TOOLONGTEXTS")), L"%s", L">>"));
+        alert.messageText =
+            stringFromWString(Replace(stringToWString(Text("IDS_TCWARNING_TOOLONGTEXTS")), L"%s", L">>"));
         alert.buttons = {"OK"};
         ui::RunAlert(alert);
         return;

@@ -36,10 +36,10 @@ public:
 // What the print-settings object lends the dialog; all borrowed.
 struct TabCaptionDialogContext
 {
-    IDataModel* dataModel = nullptr;  // the bridge's settings model (required)
+    IDataModel* dataModel = nullptr;                  // the bridge's settings model (required)
     const TLQ550_Translation* translation = nullptr;  // required
-    const PlatformBundle* bundle = nullptr;  // cap images and help; may be null
-    ISystemCapabilities* capabilities = nullptr;  // the engine's longest sheet; may be null
+    const PlatformBundle* bundle = nullptr;           // cap images and help; may be null
+    ISystemCapabilities* capabilities = nullptr;      // the engine's longest sheet; may be null
 };
 
 class TLQ550_TabCaptionViewController : public ui::WindowController, private TabCaptionTableDelegate
@@ -102,7 +102,13 @@ protected:
     void windowDidLoad() override;
 
 private:
-    enum NumberField { SetSizeField, IndentField, MarginField, FontSizeField };
+    enum NumberField
+    {
+        SetSizeField,
+        IndentField,
+        MarginField,
+        FontSizeField
+    };
 
     // Table delegate.
     void tabCaptionTableEnterPressed(TabCaptionTableView& table) override;

@@ -89,11 +89,11 @@ void TLQ550_TabCaptionTextArea::drawRect(cairo_t* cr, const ui::Rect& dirty)
 
 TabCaptionPreview::TabCaptionPreview(ui::Rect frame, const PlatformBundle* bundle)
     : ui::View(ui::ViewKind::View, "TabCaptionPreview", frame),
-      m_textArea(std::make_shared<TLQ550_TabCaptionTextArea>(
-          ui::Rect{0, 0, kDefaultTextAreaWidth, kDefaultTextAreaHeight}))
+      m_textArea(
+          std::make_shared<TLQ550_TabCaptionTextArea>(ui::Rect{0, 0, kDefaultTextAreaWidth, kDefaultTextAreaHeight}))
 {
-    m_textArea->setFrameAndTabCaptionSettings({0, 0, kDefaultTextAreaWidth, kDefaultTextAreaHeight},
-                                              m_previewSettings, m_textAreaSize);
+    m_textArea->setFrameAndTabCaptionSettings({0, 0, kDefaultTextAreaWidth, kDefaultTextAreaHeight}, m_previewSettings,
+                                              m_textAreaSize);
     Log().debug("Dpi of you screen is x:%f y:%f", kScreenDpiX, kScreenDpiY);
     m_scaleFactorX = kScreenDpiX / 72;
     m_scaleFactorY = kScreenDpiY / 72;
@@ -133,8 +133,7 @@ void TabCaptionPreview::drawRect(ui::Canvas& canvas, const ui::Rect& r)
     // Every drawing starts from the unscaled text area.
     if (m_checkScale)
         m_textArea->scaleUnitSquareToSize({1 / m_scaleFactorX, 1 / m_scaleFactorY});
-    m_textArea->setFrameAndTabCaptionSettings({r.x + 10, r.y + r.height - 46 - t - H, W, H}, m_previewSettings,
-                                              {W, H});
+    m_textArea->setFrameAndTabCaptionSettings({r.x + 10, r.y + r.height - 46 - t - H, W, H}, m_previewSettings, {W, H});
     // The height takes the horizontal factor and the width the vertical one.
     const double h3 = std::ceil(m_scaleFactorX * H) + 1;
     const double w3 = std::ceil(W * m_scaleFactorY) + 1;

@@ -55,8 +55,8 @@ bool TabCaptionTableView::editColumn(int column, int row)
     m_editedRow = row;
     m_editedColumn = column;
     m_clickedColumn = column;
-    m_editorText = m_delegate ? m_delegate->willDisplayCell(*this, column, row)
-                              : objectValue(columns()[column].identifier, row);
+    m_editorText =
+        m_delegate ? m_delegate->willDisplayCell(*this, column, row) : objectValue(columns()[column].identifier, row);
     return true;
 }
 

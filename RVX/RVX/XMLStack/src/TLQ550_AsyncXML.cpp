@@ -5,8 +5,8 @@
 
 bool TLQ550_XMLClientData::isEqualToClientData(const TLQ550_XMLClientData& other) const
 {
-    return tag == other.tag && URL == other.URL && repeat == other.repeat &&
-           !client.owner_before(other.client) && !other.client.owner_before(client);
+    return tag == other.tag && URL == other.URL && repeat == other.repeat && !client.owner_before(other.client) &&
+           !other.client.owner_before(client);
 }
 
 std::string TLQ550_XMLClientData::description() const

@@ -51,14 +51,16 @@ void Write(const std::string& path, const std::string& bytes)
 
 void MakeFolders(const std::string& path)
 {
-    for (std::string::size_type slash = path.find('/', 1); slash != std::string::npos; slash = path.find('/', slash + 1))
+    for (std::string::size_type slash = path.find('/', 1); slash != std::string::npos;
+         slash = path.find('/', slash + 1))
         mkdir(path.substr(0, slash).c_str(), 0700);
     mkdir(path.c_str(), 0700);
 }
 
 const char* const kDefaultBoxes = "<tessary><Tessary name=\"From the bundle\"/></tessary>";
 const char* const kCachedBoxes = "<tessary><Tessary name=\"Cached\"/></tessary>";
-const char* const kDefaultColours = "<coloursettings><infobars><infobar>Bundle bar</infobar></infobars></coloursettings>";
+const char* const kDefaultColours =
+    "<coloursettings><infobars><infobar>Bundle bar</infobar></infobars></coloursettings>";
 
 class HttpDocumentHandlerTest : public ::testing::Test
 {
@@ -183,8 +185,9 @@ TEST_F(HttpDocumentHandlerTest, ConfigureRequestsTheDocumentOfACheckedHostName)
 TEST_F(HttpDocumentHandlerTest, OnlyADocumentOfItsKindIsCached)
 {
     ColorPresetsHandler handler(&model, factory);
-    const std::wstring good = L"<coloursettings><infobars><infobar>R\u00e9sum\u00e9 bar</infobar></infobars>"
-                              L"</coloursettings>";
+    const std::wstring good =
+        L"<coloursettings><infobars><infobar>R\u00e9sum\u00e9 bar</infobar></infobars>"
+        L"</coloursettings>";
     handler.OnDataReceived({{"http://printer.example.com:8080/colourset/colourset.xml", good}});
     EXPECT_EQ(InfoBars(), std::vector<std::wstring>{L"R\u00e9sum\u00e9 bar"});
     // In UTF-8, exactly the answer.

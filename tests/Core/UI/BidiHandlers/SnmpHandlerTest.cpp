@@ -52,8 +52,10 @@ class SnmpHandlerTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        model.values = {{"HostName", L"printer.example.com"}, {"EnableSNMP", L"Yes"},
-                        {"SNMPCommunityName", L"public"}, {"AutoDetect", L"No"}};
+        model.values = {{"HostName", L"printer.example.com"},
+                        {"EnableSNMP", L"Yes"},
+                        {"SNMPCommunityName", L"public"},
+                        {"AutoDetect", L"No"}};
     }
     MapDataModel model;
     RecordingFactory factory;
@@ -62,14 +64,36 @@ protected:
 
 TEST(PrinterHostNameTest, NamesAndLiteralsWithAnOptionalPort)
 {
-    struct Case { const wchar_t* host; bool valid; };
+    struct Case
+    {
+        const wchar_t* host;
+        bool valid;
+    };
     const Case kCases[] = {
-        {L"printer", true}, {L"printer.example.com", true}, {L"print_er-1.example.com", true},
-        {L"192.168.1.10", true}, {L"127.0.0.1:16161", true}, {L"[::1]", true}, {L"[fe80::1]:161", true},
-        {L"", false}, {L"printer/../x", false}, {L"user@printer", false}, {L"print er", false},
-        {L"printer..example.com", false}, {L".printer", false}, {L"printer.", false}, {L"..", false},
-        {L"printer:", false}, {L"printer:0", false}, {L"printer:65536", false}, {L"printer:1x", false},
-        {L"[::1", false}, {L"[::1]x", false}, {L"[printer]", false}, {L"printer\n", false}, {L"pr\u00efnter", false},
+        {L"printer", true},
+        {L"printer.example.com", true},
+        {L"print_er-1.example.com", true},
+        {L"192.168.1.10", true},
+        {L"127.0.0.1:16161", true},
+        {L"[::1]", true},
+        {L"[fe80::1]:161", true},
+        {L"", false},
+        {L"printer/../x", false},
+        {L"user@printer", false},
+        {L"print er", false},
+        {L"printer..example.com", false},
+        {L".printer", false},
+        {L"printer.", false},
+        {L"..", false},
+        {L"printer:", false},
+        {L"printer:0", false},
+        {L"printer:65536", false},
+        {L"printer:1x", false},
+        {L"[::1", false},
+        {L"[::1]x", false},
+        {L"[printer]", false},
+        {L"printer\n", false},
+        {L"pr\u00efnter", false},
         {L"a:1:2", false},
     };
     for (const Case& c : kCases)
@@ -78,7 +102,12 @@ TEST(PrinterHostNameTest, NamesAndLiteralsWithAnOptionalPort)
 
 TEST_F(SnmpHandlerTest, ConfigurePlacesOneWalkOfAllTheRulesOids)
 {
-    struct Case { const wchar_t* autoDetect; size_t count; std::string first; };
+    struct Case
+    {
+        const wchar_t* autoDetect;
+        size_t count;
+        std::string first;
+    };
     const Case kCases[] = {
         {L"No", 20, "1.3.6.1.2.1.43.10.2.1.15.1"},
         {L"Yes", 21, TLQ550_PRIVATE_SUBTREE ".22.10.2.43.9.2.1.9.1"},
@@ -107,7 +136,12 @@ TEST_F(SnmpHandlerTest, ConfigurePlacesOneWalkOfAllTheRulesOids)
 
 TEST_F(SnmpHandlerTest, NoRequestWithoutAUsableHostOrWithSnmpDisabled)
 {
-    struct Case { const char* name; const wchar_t* host; const wchar_t* enabled; };
+    struct Case
+    {
+        const char* name;
+        const wchar_t* host;
+        const wchar_t* enabled;
+    };
     const Case kCases[] = {
         {"empty host", L"", L"Yes"},
         {"disabled", L"printer", L"No"},

@@ -109,12 +109,18 @@ protected:
     std::unique_ptr<MacDataModelInterface> bridge;
 };
 
-const Row kOffice = {{"ColorPresetName", L"Office"},       {"colorTicket", L"Color"},
-                     {"RgbSourceProfile", L"sRGB"},        {"RgbRenderingIntent", L"Perceptual"},
-                     {"RgbOverrule", L"false"},            {"CmykSourceProfile", L"FOGRA39_Coated"},
-                     {"CmykRenderingIntent", L"Perceptual"}, {"CmykOverrule", L"false"},
-                     {"SpotColourMatching", L"On"},        {"Halftone graphics", L"HalftoneCoarse"},
-                     {"Halftone text", L"HalftoneFine"},   {"ColorMappingGroupName", L"None"}};
+const Row kOffice = {{"ColorPresetName", L"Office"},
+                     {"colorTicket", L"Color"},
+                     {"RgbSourceProfile", L"sRGB"},
+                     {"RgbRenderingIntent", L"Perceptual"},
+                     {"RgbOverrule", L"false"},
+                     {"CmykSourceProfile", L"FOGRA39_Coated"},
+                     {"CmykRenderingIntent", L"Perceptual"},
+                     {"CmykOverrule", L"false"},
+                     {"SpotColourMatching", L"On"},
+                     {"Halftone graphics", L"HalftoneCoarse"},
+                     {"Halftone text", L"HalftoneFine"},
+                     {"ColorMappingGroupName", L"None"}};
 
 Row Variant(Row preset, const std::wstring& name, const Row& changes)
 {
@@ -125,8 +131,10 @@ Row Variant(Row preset, const std::wstring& name, const Row& changes)
 }
 
 const Row kPhoto = Variant(kOffice, L"Photo",
-                           {{"RgbSourceProfile", L"AdobeRGB"}, {"RgbRenderingIntent", L"Relative"},
-                            {"CmykSourceProfile", L"GRACoL"}, {"Halftone graphics", L"HalftoneVeryFine"}});
+                           {{"RgbSourceProfile", L"AdobeRGB"},
+                            {"RgbRenderingIntent", L"Relative"},
+                            {"CmykSourceProfile", L"GRACoL"},
+                            {"Halftone graphics", L"HalftoneVeryFine"}});
 
 // The settings a preset row stands for, as model keys.
 DataModelValues SettingsOf(const Row& preset)
@@ -144,8 +152,11 @@ struct CatalogCase
     const wchar_t* listed;
 };
 const CatalogCase kCatalogCases[] = {
-    {"RgbSourceProfile", L"AdobeRGB"}, {"CmykSourceProfile", L"GRACoL"}, {"ColorBar", L"Bar 1"},
-    {"InfoBar", L"Info 1"},            {"ColorMappingGroupName", L"Group 1"},
+    {"RgbSourceProfile", L"AdobeRGB"},
+    {"CmykSourceProfile", L"GRACoL"},
+    {"ColorBar", L"Bar 1"},
+    {"InfoBar", L"Info 1"},
+    {"ColorMappingGroupName", L"Group 1"},
 };
 
 TEST_F(ColorSetValidatorTest, ASelectionTheColourSetDoesNotListBecomesNone)

@@ -525,48 +525,87 @@ TEST_F(PageProgrammerTest, RandomOperationsKeepTheInvariants)
             std::string what;
             switch (pick(18))
             {
-            case 0:
-            case 1:
-            {
-                const int first = 1 + pick(60);
-                const std::wstring range = std::to_wstring(first) + L"-" + std::to_wstring(first + pick(8));
-                what = "add " + stringFromWString(range);
-                logic->AddModifyPageRanges(range, NamedMediaJson(kMedia[pick(4)]));
-                break;
-            }
-            case 2:
-            {
-                std::vector<int> selection;
-                for (int k = pick(3); k >= 0; --k)
-                    selection.push_back(pick(n + 1) - (pick(10) == 0 ? 3 : 0));
-                what = "select";
-                logic->SetSelectedStepIndexes(selection);
-                break;
-            }
-            case 3: what = "single"; logic->SingleStaple(); break;
-            case 4: what = "double"; logic->DoubleStaple(); break;
-            case 5: what = "nostaple"; logic->RemoveStaple(); break;
-            case 6: what = "offset"; logic->OffsetStacked(); break;
-            case 7: what = "nooffset"; logic->RemoveOffsetStacked(); break;
-            case 8: what = "process"; pick(2) ? logic->DoubleSided() : pick(2) ? logic->ForceToBack() : logic->ForceToFront(); break;
-            case 9: what = "before"; logic->AddSheetBefore(); break;
-            case 10: what = "after"; logic->AddSheetAfter(); break;
-            case 11: what = "delete"; logic->DeleteSheet(); break;
-            case 12: what = "combine"; logic->CombinePageRanges(); break;
-            case 13: what = "repeat"; logic->SetRepeatPageProgram(pick(2) == 0); break;
-            case 14: what = "undo"; logic->Undo(); break;
-            case 15: what = "media"; logic->SetSelectedMedia(NamedMediaJson(kMedia[pick(4)])); break;
-            case 16:
-            {
-                what = "change";
-                logic->SwitchMode(PP_MODE_CHANGE);
-                const int first = 1 + pick(40);
-                logic->AddModifyPageRanges(std::to_wstring(first) + L"-" + std::to_wstring(first + pick(6)),
-                                           NamedMediaJson("A"));
-                logic->SwitchMode(PP_MODE_ADD);
-                break;
-            }
-            default: what = "reset"; logic->ResetToDefault(); break;
+                case 0:
+                case 1: {
+                    const int first = 1 + pick(60);
+                    const std::wstring range = std::to_wstring(first) + L"-" + std::to_wstring(first + pick(8));
+                    what = "add " + stringFromWString(range);
+                    logic->AddModifyPageRanges(range, NamedMediaJson(kMedia[pick(4)]));
+                    break;
+                }
+                case 2: {
+                    std::vector<int> selection;
+                    for (int k = pick(3); k >= 0; --k)
+                        selection.push_back(pick(n + 1) - (pick(10) == 0 ? 3 : 0));
+                    what = "select";
+                    logic->SetSelectedStepIndexes(selection);
+                    break;
+                }
+                case 3:
+                    what = "single";
+                    logic->SingleStaple();
+                    break;
+                case 4:
+                    what = "double";
+                    logic->DoubleStaple();
+                    break;
+                case 5:
+                    what = "nostaple";
+                    logic->RemoveStaple();
+                    break;
+                case 6:
+                    what = "offset";
+                    logic->OffsetStacked();
+                    break;
+                case 7:
+                    what = "nooffset";
+                    logic->RemoveOffsetStacked();
+                    break;
+                case 8:
+                    what = "process";
+                    pick(2) ? logic->DoubleSided() : pick(2) ? logic->ForceToBack() : logic->ForceToFront();
+                    break;
+                case 9:
+                    what = "before";
+                    logic->AddSheetBefore();
+                    break;
+                case 10:
+                    what = "after";
+                    logic->AddSheetAfter();
+                    break;
+                case 11:
+                    what = "delete";
+                    logic->DeleteSheet();
+                    break;
+                case 12:
+                    what = "combine";
+                    logic->CombinePageRanges();
+                    break;
+                case 13:
+                    what = "repeat";
+                    logic->SetRepeatPageProgram(pick(2) == 0);
+                    break;
+                case 14:
+                    what = "undo";
+                    logic->Undo();
+                    break;
+                case 15:
+                    what = "media";
+                    logic->SetSelectedMedia(NamedMediaJson(kMedia[pick(4)]));
+                    break;
+                case 16: {
+                    what = "change";
+                    logic->SwitchMode(PP_MODE_CHANGE);
+                    const int first = 1 + pick(40);
+                    logic->AddModifyPageRanges(std::to_wstring(first) + L"-" + std::to_wstring(first + pick(6)),
+                                               NamedMediaJson("A"));
+                    logic->SwitchMode(PP_MODE_ADD);
+                    break;
+                }
+                default:
+                    what = "reset";
+                    logic->ResetToDefault();
+                    break;
             }
             std::string reason;
             ASSERT_TRUE(TLQ550_PageProgrammerLogicImpl::IsSoundProgram(logic->PageProgram(), reason))

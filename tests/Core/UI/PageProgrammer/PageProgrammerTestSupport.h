@@ -16,12 +16,9 @@ class FixedTranslate : public ITranslate
 {
 public:
     std::map<std::string, std::wstring> texts = {
-        {"IDS_LAST_PAGE_V2", L"last page"},
-        {"IDS_PROCESS_SHEET_BEFORE", L"sheet before"},
-        {"IDS_PROCESS_SHEET_AFTER", L"sheet after"},
-        {"IDS_REPEAT_TILL_END", L"Repeat until the end of the document"},
-        {"IDS_TABPURGING1", L"%s unused tab sheets"},
-        {"IDS_TABPURGING2", L"Tab cycle of %d sheets"},
+        {"IDS_LAST_PAGE_V2", L"last page"},           {"IDS_PROCESS_SHEET_BEFORE", L"sheet before"},
+        {"IDS_PROCESS_SHEET_AFTER", L"sheet after"},  {"IDS_REPEAT_TILL_END", L"Repeat until the end of the document"},
+        {"IDS_TABPURGING1", L"%s unused tab sheets"}, {"IDS_TABPURGING2", L"Tab cycle of %d sheets"},
         {"IDS_UNUSED_SHEETS", L"%s unused sheets"},
     };
     std::wstring getTranslation(const std::string& id, const std::string&) const override

@@ -80,10 +80,12 @@ std::wstring MediaItem(const std::wstring& name, int weight)
 TEST_F(PrinterDocumentsTest, MediaCatalogBecomesThePrintersMediaList)
 {
     ASSERT_EQ(kLongName.size(), 50u);
-    const std::wstring text = L"<MediaCatalog>\n" + MediaItem(kLongName, 300) + MediaItem(L"Tabs", 160) + L"</MediaCatalog>";
+    const std::wstring text =
+        L"<MediaCatalog>\n" + MediaItem(kLongName, 300) + MediaItem(L"Tabs", 160) + L"</MediaCatalog>";
     for (const std::wstring& doc : {text, Compact(text)})
     {
-        ASSERT_TRUE(ParseMediaCatalogToDataModel(Compact(L"<MediaCatalog>" + MediaItem(L"Other", 80) + L"</MediaCatalog>")));
+        ASSERT_TRUE(
+            ParseMediaCatalogToDataModel(Compact(L"<MediaCatalog>" + MediaItem(L"Other", 80) + L"</MediaCatalog>")));
         ASSERT_TRUE(ParseMediaCatalogToDataModel(doc));
         EXPECT_EQ(PrinterMediaNames(), (std::vector<std::wstring>{kLongName.substr(0, 40), L"Tabs"}));
         const TLQ550_CMedia first = Item<CDataTypeMediaCollection>(DT_MEDIA_COLLECTION).m_vecMedia.at(0);
@@ -107,9 +109,8 @@ TEST_F(PrinterDocumentsTest, MediaCatalogBecomesThePrintersMediaList)
 TEST_F(PrinterDocumentsTest, MediaUsageSetsTheDefaultCovers)
 {
     auto use = [](const wchar_t* usage, const std::wstring& name) {
-        return L"<UseOfMedia>\n<UsageItem>" + std::wstring(usage) +
-               L"</UsageItem>\n<MediaIdentification><MediaName>" + name +
-               L"</MediaName></MediaIdentification>\n</UseOfMedia>\n";
+        return L"<UseOfMedia>\n<UsageItem>" + std::wstring(usage) + L"</UsageItem>\n<MediaIdentification><MediaName>" +
+               name + L"</MediaName></MediaIdentification>\n</UseOfMedia>\n";
     };
     const std::wstring text = L"<MediaUsage>\n" + use(L"DefaultFrontCover", L"Front 1") +
                               use(L"DefaultBackCover", L"Back") + use(L"Other", L"Neither") +
@@ -263,9 +264,10 @@ TEST_F(PrinterDocumentsTest, ColourSetGivesPresetsAndCatalogLists)
 TEST_F(PrinterDocumentsTest, ColourSetSectionsReplaceOnlyWhatTheyHold)
 {
     ASSERT_TRUE(ParseColorSetToDataModel(
-        Model(), L"<coloursettings><colourmodes colourmoderef=\"Nobody\"><colourmode><name>A</name></colourmode>"
-                 L"<colourmode><name>B</name></colourmode></colourmodes>"
-                 L"<infobars><infobar>Info 1</infobar></infobars></coloursettings>"));
+        Model(),
+        L"<coloursettings><colourmodes colourmoderef=\"Nobody\"><colourmode><name>A</name></colourmode>"
+        L"<colourmode><name>B</name></colourmode></colourmodes>"
+        L"<infobars><infobar>Info 1</infobar></infobars></coloursettings>"));
     EXPECT_EQ(Item<TLQ550_CDataTypeColorProfiles>(DT_COLOR_PROFILES).m_currentPreset.m_strName, L"A");
     // No "infobars": the list stays; an empty one empties it.
     ASSERT_TRUE(ParseColorSetToDataModel(Model(), L"<coloursettings><colourbars/></coloursettings>"));
@@ -279,8 +281,9 @@ TEST_F(PrinterDocumentsTest, ColourSetSectionsReplaceOnlyWhatTheyHold)
     EXPECT_TRUE(profiles.m_presets.empty());
     EXPECT_EQ(profiles.m_currentPreset.m_strName, L"A");
     // Another root, or no XML: nothing changes.
-    ASSERT_TRUE(ParseColorSetToDataModel(Model(), L"<coloursettings><colourmodes><colourmode><name>C</name>"
-                                                  L"</colourmode></colourmodes></coloursettings>"));
+    ASSERT_TRUE(ParseColorSetToDataModel(Model(),
+                                         L"<coloursettings><colourmodes><colourmode><name>C</name>"
+                                         L"</colourmode></colourmodes></coloursettings>"));
     for (const wchar_t* text : {L"<colorsettings><colourmodes/></colorsettings>", L"<html>404</html>", L"oops", L""})
     {
         EXPECT_FALSE(ParseColorSetToDataModel(Model(), text)) << stringFromWString(text);

@@ -25,16 +25,16 @@ std::vector<std::string> Requests(RuleEngine& engine)
 }
 
 const std::vector<std::string> kSharedRequests = {
-    "1.3.6.1.2.1.43.10.2.1.15.1 TonerState", "1.3.6.1.2.1.43.11.1.1.2.1 LevelIndex",
-    "1.3.6.1.2.1.43.11.1.1.9.1 TonerLevel",  "1.3.6.1.2.1.43.12.1.1.2.1 ColorIndex",
-    "1.3.6.1.2.1.43.12.1.1.4.1 TonerColor",  "1.3.6.1.2.1.43.10.2.1.15.1 TonerState",
-    "1.3.6.1.2.1.43.11.1.1.2.1 LevelIndex",  "1.3.6.1.2.1.43.11.1.1.9.1 TonerLevel",
-    "1.3.6.1.2.1.43.12.1.1.2.1 ColorIndex",  "1.3.6.1.2.1.43.12.1.1.4.1 TonerColor",
+    "1.3.6.1.2.1.43.10.2.1.15.1 TonerState",      "1.3.6.1.2.1.43.11.1.1.2.1 LevelIndex",
+    "1.3.6.1.2.1.43.11.1.1.9.1 TonerLevel",       "1.3.6.1.2.1.43.12.1.1.2.1 ColorIndex",
+    "1.3.6.1.2.1.43.12.1.1.4.1 TonerColor",       "1.3.6.1.2.1.43.10.2.1.15.1 TonerState",
+    "1.3.6.1.2.1.43.11.1.1.2.1 LevelIndex",       "1.3.6.1.2.1.43.11.1.1.9.1 TonerLevel",
+    "1.3.6.1.2.1.43.12.1.1.2.1 ColorIndex",       "1.3.6.1.2.1.43.12.1.1.4.1 TonerColor",
     "1.3.6.1.2.1.43.7.1.1.4.1 LocalCharacterSet", "1.3.6.1.2.1.43.8.2.1.10.1 TrayLevel",
-    "1.3.6.1.2.1.43.8.2.1.9.1 TrayCapacity", TLQ550_PRIVATE_SUBTREE ".22.10.2.43.8.2.1.12.1 MediaInfo",
-    "1.3.6.1.2.1.43.18.1.1.5.1 StaplerID",   "1.3.6.1.2.1.43.18.1.1.7.1 StaplerStapleState",
-    "1.3.6.1.2.1.43.18.1.1.4.1 AlertGroup",  "1.3.6.1.2.1.43.18.1.1.5.1 AlertGroupIndex",
-    "1.3.6.1.2.1.43.18.1.1.7.1 AlertCode",   "1.3.6.1.2.1.1.6 PrinterLocation",
+    "1.3.6.1.2.1.43.8.2.1.9.1 TrayCapacity",      TLQ550_PRIVATE_SUBTREE ".22.10.2.43.8.2.1.12.1 MediaInfo",
+    "1.3.6.1.2.1.43.18.1.1.5.1 StaplerID",        "1.3.6.1.2.1.43.18.1.1.7.1 StaplerStapleState",
+    "1.3.6.1.2.1.43.18.1.1.4.1 AlertGroup",       "1.3.6.1.2.1.43.18.1.1.5.1 AlertGroupIndex",
+    "1.3.6.1.2.1.43.18.1.1.7.1 AlertCode",        "1.3.6.1.2.1.1.6 PrinterLocation",
 };
 
 // Files answers and parses only when told to.
@@ -60,7 +60,11 @@ public:
 
 TEST(RuleEngineTest, RequestListHas21OidsWithAutoDetectYesAnd20Otherwise)
 {
-    struct Case { const wchar_t* autoDetect; bool configuration; };
+    struct Case
+    {
+        const wchar_t* autoDetect;
+        bool configuration;
+    };
     const Case kCases[] = {{L"Yes", true}, {L"No", false}, {L"yes", false}, {nullptr, false}};
     for (const Case& c : kCases)
     {
@@ -101,8 +105,8 @@ TEST(BaseRuleTest, FilesRowsByRequestAndKeepsThemUntilCleared)
     std::vector<std::string> oids;
     for (const auto& request : rule.RetrieveOIDToQuery())
         oids.push_back(request.oid + " " + request.name);
-    EXPECT_EQ(oids, (std::vector<std::string>{"1.3.6.1.2.1.1.6 PrinterLocation",
-                                              "1.3.6.1.2.1.43.10.2.1.15.1 TonerState"}));
+    EXPECT_EQ(oids,
+              (std::vector<std::string>{"1.3.6.1.2.1.1.6 PrinterLocation", "1.3.6.1.2.1.43.10.2.1.15.1 TonerState"}));
 }
 
 TEST(RuleEngineTest, EveryRuleParsesEvenAfterOneHasWritten)

@@ -29,9 +29,9 @@ const std::string kAlertCode = "1.3.6.1.2.1.43.18.1.1.7.1.";
 
 SnmpAnswer TwoToners(const wchar_t* colour)
 {
-    return {{kTonerState + "1", L"0"}, {kTonerState + "2", L"8"},   {kLevelIndex + "1", L"1"},
-            {kLevelIndex + "2", L"2"}, {kTonerLevel + "1", L"80"},  {kTonerLevel + "2", L"10"},
-            {kColorIndex + "1", L"1"}, {kColorIndex + "2", L"2"},   {kTonerColor + "1", colour},
+    return {{kTonerState + "1", L"0"},   {kTonerState + "2", L"8"},  {kLevelIndex + "1", L"1"},
+            {kLevelIndex + "2", L"2"},   {kTonerLevel + "1", L"80"}, {kTonerLevel + "2", L"10"},
+            {kColorIndex + "1", L"1"},   {kColorIndex + "2", L"2"},  {kTonerColor + "1", colour},
             {kTonerColor + "2", L"cyan"}};
 }
 
@@ -62,7 +62,12 @@ TEST(TonerRuleTest, LevelsAndColoursOfTwoMarkers)
 
 TEST(TonerRuleTest, CasesWhereOneRuleOrNeitherWrites)
 {
-    struct Case { const char* name; SnmpAnswer answer; MapDataModel::Rows level, status; };
+    struct Case
+    {
+        const char* name;
+        SnmpAnswer answer;
+        MapDataModel::Rows level, status;
+    };
     SnmpAnswer unequal = TwoToners(L"black");
     unequal.erase(kTonerLevel + "2");
     SnmpAnswer printing = TwoToners(L"black");
@@ -153,8 +158,8 @@ TEST(MediaRuleTest, IncompleteTrayDataWritesNothing)
 TEST(MediaRuleTest, TrayListsAreWrittenInKeyOrder)
 {
     // A name in trays 1 and 3 comes before a name in tray 2.
-    const SnmpAnswer answer = {{kCharacterSet + "1", L"106"}, {kMediaName + "1", L"Z"}, {kMediaName + "2", L"A"},
-                               {kMediaName + "3", L"Z"},      {kTrayLevel + "1", L"1"},  {kTrayLevel + "2", L"1"},
+    const SnmpAnswer answer = {{kCharacterSet + "1", L"106"}, {kMediaName + "1", L"Z"},    {kMediaName + "2", L"A"},
+                               {kMediaName + "3", L"Z"},      {kTrayLevel + "1", L"1"},    {kTrayLevel + "2", L"1"},
                                {kTrayLevel + "3", L"1"},      {kTrayCapacity + "1", L"1"}, {kTrayCapacity + "2", L"1"},
                                {kTrayCapacity + "3", L"1"}};
     const MapDataModel::Rows rows = Parse<MediaRule>(answer);
@@ -165,16 +170,14 @@ TEST(MediaRuleTest, TrayListsAreWrittenInKeyOrder)
 
 TEST(StapleRuleTest, FirstAlertOfAStaplerWins)
 {
-    const SnmpAnswer answer = {{kAlertGroupIndex + "1", L"101"}, {kAlertCode + "1", L"12"},
-                               {kAlertGroupIndex + "2", L"101"}, {kAlertCode + "2", L"13"},
-                               {kAlertGroupIndex + "3", L"250"}, {kAlertCode + "3", L"8"},
-                               {kAlertGroupIndex + "4", L"100"}, {kAlertCode + "4", L"13"},
-                               {kAlertGroupIndex + "5", L"300"}, {kAlertCode + "5", L"13"},
-                               {kAlertGroupIndex + "6", L"199"}};
-    const MapDataModel::Rows want = {
-        {{"StaplerID", L"101"}, {"StaplerStapleState", L"StaplerStapleStateLow"}},
-        {{"StaplerID", L"199"}, {"StaplerStapleState", L""}},
-        {{"StaplerID", L"250"}, {"StaplerStapleState", L""}}};
+    const SnmpAnswer answer = {
+        {kAlertGroupIndex + "1", L"101"}, {kAlertCode + "1", L"12"},        {kAlertGroupIndex + "2", L"101"},
+        {kAlertCode + "2", L"13"},        {kAlertGroupIndex + "3", L"250"}, {kAlertCode + "3", L"8"},
+        {kAlertGroupIndex + "4", L"100"}, {kAlertCode + "4", L"13"},        {kAlertGroupIndex + "5", L"300"},
+        {kAlertCode + "5", L"13"},        {kAlertGroupIndex + "6", L"199"}};
+    const MapDataModel::Rows want = {{{"StaplerID", L"101"}, {"StaplerStapleState", L"StaplerStapleStateLow"}},
+                                     {{"StaplerID", L"199"}, {"StaplerStapleState", L""}},
+                                     {{"StaplerID", L"250"}, {"StaplerStapleState", L""}}};
     EXPECT_EQ(Parse<StapleRule>(answer), want);
     for (const wchar_t* text : {L"100", L"200", L"300", L"", L"x150", L"99999999999999999999"})
         EXPECT_FALSE(StapleRule::IsStaplerGroupIndex(text)) << stringFromWString(text);
@@ -190,10 +193,14 @@ TEST(DeviceStatusRuleTest, AlertsOfThePrinterAsAWhole)
                                {kAlertGroup + "4", L"13"}, {kAlertGroupIndex + "4", L"1"}, {kAlertCode + "4", L"30"},
                                {kAlertGroup + "5", L"5"},  {kAlertGroupIndex + "5", L"1"}};
     const MapDataModel::Rows want = {{{"DeviceFailureID", L"1"}, {"DeviceFailureLevel", L"Power down"}},
-                                       {{"DeviceFailureID", L"2"}, {"DeviceFailureLevel", L"OK"}},
-                                       {{"DeviceFailureID", L"5"}, {"DeviceFailureLevel", L"OK"}}};
+                                     {{"DeviceFailureID", L"2"}, {"DeviceFailureLevel", L"OK"}},
+                                     {{"DeviceFailureID", L"5"}, {"DeviceFailureLevel", L"OK"}}};
     EXPECT_EQ(Parse<DeviceStatusRule>(answer), want);
-    struct Case { const wchar_t* code; const wchar_t* level; };
+    struct Case
+    {
+        const wchar_t* code;
+        const wchar_t* level;
+    };
     for (const Case& c : {Case{L"504", L"Power down"}, Case{L"29", L"MRE"}, Case{L"30", L"PE"},
                           Case{L"1", L"Unknown error"}, Case{L"", L"OK"}, Case{L"0504", L"OK"}})
         EXPECT_EQ(DeviceStatusRule::ConvertAlertCodeToDataStorageValue(c.code), c.level);
@@ -210,7 +217,11 @@ TEST(StatusRulesTest, AnAnswerWithoutAlertsEmptiesTheLists)
 TEST(ConfigurationRuleTest, TheLastRowWithCommasTurnedIntoDollars)
 {
     const std::string oid = TLQ550_PRIVATE_SUBTREE ".22.10.2.43.9.2.1.9.1.";
-    struct Case { SnmpAnswer answer; const wchar_t* want; };
+    struct Case
+    {
+        SnmpAnswer answer;
+        const wchar_t* want;
+    };
     const Case kCases[] = {
         {{{oid + "1", L"SS, HM,FIN"}}, L"SS$ HM$FIN"},
         {{{oid + "2", L"FIN"}, {oid + "10", L"SS"}}, L"FIN"},  // "2" follows "10" as text
@@ -234,7 +245,11 @@ TEST(ConfigurationRuleTest, TheLastRowWithCommasTurnedIntoDollars)
 
 TEST(PrinterLocationRuleTest, WrittenOnlyWhenThePrinterHasOne)
 {
-    struct Case { SnmpAnswer answer; const wchar_t* want; };
+    struct Case
+    {
+        SnmpAnswer answer;
+        const wchar_t* want;
+    };
     const Case kCases[] = {
         {{{"1.3.6.1.2.1.1.6.0", L"Room 4"}}, L"Room 4"},
         {{{"1.3.6.1.2.1.1.6.0", L""}}, L""},

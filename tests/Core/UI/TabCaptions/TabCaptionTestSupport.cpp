@@ -8,8 +8,7 @@
 TLQ550_CMedia MediaNamed(const std::string& name)
 {
     if (name.size() == 2 && name[0] == 'T')
-        return TLQ550_CMedia(stringToWString(name), L"Tabs", L"White", 2230, 2970, 160, 0, name[1] - '0', true,
-                             false);
+        return TLQ550_CMedia(stringToWString(name), L"Tabs", L"White", 2230, 2970, 160, 0, name[1] - '0', true, false);
     return TLQ550_CMedia(L"Plain", L"Plain", L"White", 2100, 2970, 80, 0, 1, false, false);
 }
 

@@ -235,8 +235,8 @@ protected:
         printer.Serve(compact);
         Open(printer.host());
         EXPECT_TRUE(networking);
-        EXPECT_TRUE(Pump([&] { return AllCached(printer.host()) && Value("BidiConnectionStatus") == "BidiConnected"; },
-                         20));
+        EXPECT_TRUE(
+            Pump([&] { return AllCached(printer.host()) && Value("BidiConnectionStatus") == "BidiConnected"; }, 20));
         return Dump();
     }
 
@@ -347,16 +347,17 @@ TEST_F(PrinterDocumentsPeerTest, AnErrorPageInTheCacheGivesTheBundleDefaults)
         WriteFile(CacheFile(host, s.cacheFile), errorPage);
     // Created only: what the handlers load at creation.
     Open(host, false);
-    EXPECT_EQ(Dump(), "media: Plain A4/Plain paper/80|Plain A3/Plain paper/80|Plain Letter/Plain paper/75|"
-                      "Plain A4 100/Plain paper/100\n"
-                      "covers: |\n"
-                      "destinations: \n"
-                      "presets: Standard/sRGB/None current Standard\n"
-                      "rgb: sRGB\n"
-                      "cmyk: FOGRA39_Coated\n"
-                      "bars: \n"
-                      "info: \n"
-                      "groups: \n");
+    EXPECT_EQ(Dump(),
+              "media: Plain A4/Plain paper/80|Plain A3/Plain paper/80|Plain Letter/Plain paper/75|"
+              "Plain A4 100/Plain paper/100\n"
+              "covers: |\n"
+              "destinations: \n"
+              "presets: Standard/sRGB/None current Standard\n"
+              "rgb: sRGB\n"
+              "cmyk: FOGRA39_Coated\n"
+              "bars: \n"
+              "info: \n"
+              "groups: \n");
     for (const Served& s : kServed)
         EXPECT_EQ(peers::ReadFile(CacheFile(host, s.cacheFile)), errorPage);
 }
@@ -471,8 +472,8 @@ TEST_F(PrinterDocumentsPeerTest, WithSnmpOffASavedJobCarriesTheDefaultProfiles)
     std::string why;
     EXPECT_TRUE(IsValidTicket(ticket, why)) << why;
     // The saved job's profiles are what the filter gets.
-    for (const auto& profile : {std::make_pair("RgbSourceProfile", "sRGB"),
-                                std::make_pair("CmykSourceProfile", "FOGRA39_Coated")})
+    for (const auto& profile :
+         {std::make_pair("RgbSourceProfile", "sRGB"), std::make_pair("CmykSourceProfile", "FOGRA39_Coated")})
     {
         std::string value;
         EXPECT_TRUE(preset.TryGetString(profile.first, value));

@@ -65,8 +65,8 @@ protected:
     std::vector<std::string> Titles(const std::string& group)
     {
         std::vector<std::string> titles;
-        for (const auto& row : bridge->TryGetDynamicItemsforGroupKey(group).value_or(decltype(
-                 bridge->TryGetDynamicItemsforGroupKey(group))::value_type()))
+        for (const auto& row : bridge->TryGetDynamicItemsforGroupKey(group).value_or(
+                 decltype(bridge->TryGetDynamicItemsforGroupKey(group))::value_type()))
             titles.push_back(row.second.title);
         return titles;
     }

@@ -88,8 +88,7 @@ TEST_F(AsyncSNMPTest, ATaskAddedWithRepeatZeroRunsOnceThenLeaves)
     ASSERT_TRUE(poller.addSnmpClient(task));
     ASSERT_TRUE(PumpUntil([&] { return client->Count("removed") == 1 && client->Count("result") == 1; }));
     // The OID without values does not appear; no error since one OID gave values.
-    EXPECT_EQ(client->results[0],
-              (TLQ550_SnmpResult{{"1.3.6.1.2.1.1.6", {{"1.3.6.1.2.1.1.6.0", "Room 4"}}}}));
+    EXPECT_EQ(client->results[0], (TLQ550_SnmpResult{{"1.3.6.1.2.1.1.6", {{"1.3.6.1.2.1.1.6.0", "Room 4"}}}}));
     EXPECT_EQ(client->errors[0], std::nullopt);
     EXPECT_EQ(client->tags[0], 7);
     EXPECT_EQ(client->Events()[0], "added");
@@ -160,7 +159,12 @@ TEST(SnmpClientDataTest, Equality)
     auto a = std::make_shared<Recorder>();
     auto b = std::make_shared<Recorder>();
     auto base = Task(a, "h", {"1.3", "1.4"}, 5);
-    struct Case { const char* name; std::function<void(TLQ550_SnmpClientData&)> change; bool equal; };
+    struct Case
+    {
+        const char* name;
+        std::function<void(TLQ550_SnmpClientData&)> change;
+        bool equal;
+    };
     const Case kCases[] = {
         // clang-format off
         {"all equal", [](TLQ550_SnmpClientData&) {}, true},

@@ -190,7 +190,8 @@ public:
     // name may hold "/": the folders are made.
     void AddFile(const std::string& name, const std::string& bytes)
     {
-        for (std::string::size_type slash = name.find('/'); slash != std::string::npos; slash = name.find('/', slash + 1))
+        for (std::string::size_type slash = name.find('/'); slash != std::string::npos;
+             slash = name.find('/', slash + 1))
             mkdir((m_folder.path() + "/" + name.substr(0, slash)).c_str(), 0700);
         std::ofstream(m_folder.path() + "/" + name, std::ios::binary) << bytes;
     }

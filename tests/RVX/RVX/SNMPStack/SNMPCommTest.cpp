@@ -61,10 +61,13 @@ TEST_F(SNMPCommTest, ValueTextsByType)
         hex += b;
     }
     StartAgent(peers::Override(base + "1", "integer", "-2") + peers::Override(base + "2", "counter", "4294967295") +
-               peers::Override(base + "3", "object_id", ".1.3.6") +                peers::Override(base + "5", "octet_str", "\"r\xc3\xa9sum\xc3\xa9\"") +
+               peers::Override(base + "3", "object_id", ".1.3.6") +
+               peers::Override(base + "5", "octet_str", "\"r\xc3\xa9sum\xc3\xa9\"") +
                peers::Override(base + "6", "octet_str", "0x6162FF6364") +
-               peers::Override(base + "7", "timeticks", "12345") + peers::Override(base + "8", "octet_str", "0x" + hex));
-    const TLQ550_SNMPComm::Values values = Retrieve(base.substr(0, base.size() - 1), true).value_or(TLQ550_SNMPComm::Values());
+               peers::Override(base + "7", "timeticks", "12345") +
+               peers::Override(base + "8", "octet_str", "0x" + hex));
+    const TLQ550_SNMPComm::Values values =
+        Retrieve(base.substr(0, base.size() - 1), true).value_or(TLQ550_SNMPComm::Values());
     const TLQ550_SNMPComm::Values want = {
         // clang-format off
         {base + "1", "-2"},
@@ -82,7 +85,12 @@ TEST_F(SNMPCommTest, ValueTextsByType)
 TEST_F(SNMPCommTest, AFailedFirstRequestIsAnSnmpError)
 {
     StartAgent(kLocation);
-    struct Case { const char* name; std::string host; std::string community; };
+    struct Case
+    {
+        const char* name;
+        std::string host;
+        std::string community;
+    };
     const Case kCases[] = {
         {"wrong community", agent.host(), "other"},
         {"nothing listening", "127.0.0.1:" + std::to_string(peers::FreePort(SOCK_DGRAM)), kCommunity},

@@ -193,9 +193,9 @@ TEST_F(TabCaptionDialogTest, FontsAreFontconfigFamiliesAndAStoredNameSelectsItsM
     for (const auto& item : popup->items())
         titles.push_back(item.title);
     const auto noCase = [](const std::string& a, const std::string& b) {
-        return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](unsigned char x, unsigned char y) {
-            return std::tolower(x) < std::tolower(y);
-        });
+        return std::lexicographical_compare(
+            a.begin(), a.end(), b.begin(), b.end(),
+            [](unsigned char x, unsigned char y) { return std::tolower(x) < std::tolower(y); });
     };
     EXPECT_TRUE(std::is_sorted(titles.begin(), titles.end(), noCase));
     const std::string courier = MatchedFontFamily("Courier");

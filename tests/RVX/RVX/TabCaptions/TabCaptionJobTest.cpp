@@ -22,7 +22,8 @@ const char kCupsfilter[] = "/usr/sbin/cupsfilter";
 // A blank job of six pages with page setup sections, where captions go.
 std::string SixPages()
 {
-    std::string ps = "%!PS-Adobe-3.0\n%%Pages: 6\n%%EndComments\n%%BeginProlog\n%%EndProlog\n%%BeginSetup\n%%EndSetup\n";
+    std::string ps =
+        "%!PS-Adobe-3.0\n%%Pages: 6\n%%EndComments\n%%BeginProlog\n%%EndProlog\n%%BeginSetup\n%%EndSetup\n";
     for (int p = 1; p <= 6; ++p)
         ps += "%%Page: " + std::to_string(p) + " " + std::to_string(p) +
               "\n%%BeginPageSetup\n%%EndPageSetup\nshowpage\n%%PageTrailer\n";
@@ -67,8 +68,8 @@ TEST_F(TabCaptionJobTest, CommittedCaptionsPrintOnTheirTabPagesThroughCupsfilter
     ASSERT_TRUE(inflated);
     EXPECT_NE(inflated->find("\"Methods\""), std::string::npos);
 
-    std::vector<std::string> argv = {kCupsfilter, "-p", std::string(OSPREL_BINARY_DIR) + "/ppd/Dovrin.ppd",
-                                     "-m", "printer/osprel", "-e"};
+    std::vector<std::string> argv = {kCupsfilter,      "-p", std::string(OSPREL_BINARY_DIR) + "/ppd/Dovrin.ppd", "-m",
+                                     "printer/osprel", "-e"};
     // The job carries the preset's keys that the filter reads.
     for (const auto& key : bridge->GetDataKeys())
     {

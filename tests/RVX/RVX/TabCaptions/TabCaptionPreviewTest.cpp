@@ -27,7 +27,10 @@ TabCaptionPreviewSettings Settings(const std::wstring& text, int indent = 0)
     return s;
 }
 
-bool IsDark(const ui::Pixel& p) { return p.alpha > 200 && p.red < 96 && p.green < 96 && p.blue < 96; }
+bool IsDark(const ui::Pixel& p)
+{
+    return p.alpha > 200 && p.red < 96 && p.green < 96 && p.blue < 96;
+}
 
 int DarkPixelsIn(const ui::Canvas& canvas, const ui::Rect& r)
 {

@@ -37,7 +37,13 @@ TEST(HttpGetTest, OnlyA2xxUtf8BodyIsADocument)
     ASSERT_TRUE(server.Start());
     peers::SilentListener silent;
 
-    struct Case { const char* name; std::string url; std::optional<std::string> body; TLQ550_PollError error; };
+    struct Case
+    {
+        const char* name;
+        std::string url;
+        std::optional<std::string> body;
+        TLQ550_PollError error;
+    };
     const Case kCases[] = {
         {"200", server.url("/catalog.xml"), kDocument, {}},
         {"404 with an error page", server.url("/missing.xml"), std::nullopt, {"http_error", 404}},

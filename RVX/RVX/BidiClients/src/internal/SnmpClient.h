@@ -15,8 +15,8 @@ public:
     // Stops the wrapper: pending requests go and the handler is not called again.
     ~SnmpClient() override;
 
-    void GetData(const std::list<std::string>& oids, const std::wstring& host, const std::string& community,
-                 bool walk, unsigned int reserved) override;
+    void GetData(const std::list<std::string>& oids, const std::wstring& host, const std::string& community, bool walk,
+                 unsigned int reserved) override;
     void ReceivedSnmpData(const std::map<std::string, std::wstring>& data) override;
     void ConnectionTimeOut() override;
 

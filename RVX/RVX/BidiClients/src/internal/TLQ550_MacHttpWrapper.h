@@ -37,9 +37,8 @@ public:
     // placed; 0 when an equal request is still pending. Main thread.
     unsigned fetchXMLFrom(const std::string& url, IHttpClientWrapperCallback* callback);
 
-    void onAsyncXMLClientReceivedData(const std::shared_ptr<TLQ550_XMLClientData>& task,
-                                       const TLQ550_XMLResult& data, int tag,
-                                       const std::optional<TLQ550_PollError>& error) override;
+    void onAsyncXMLClientReceivedData(const std::shared_ptr<TLQ550_XMLClientData>& task, const TLQ550_XMLResult& data,
+                                      int tag, const std::optional<TLQ550_PollError>& error) override;
     void onAsyncXMLClientAdded(const std::shared_ptr<TLQ550_XMLClientData>& task, int tag) override;
     void onAsyncXMLClientRemoved(const std::shared_ptr<TLQ550_XMLClientData>& task, int tag) override;
 

@@ -9,28 +9,30 @@
 
 #include "PDEPane.h"
 
-namespace ui {
+namespace ui
+{
 class TextField;
 }
 
-class TLQ550_WorkflowPDE : public TLQ550_PDEPane {
- public:
-  static const PaneDescription kDescription;
-  explicit TLQ550_WorkflowPDE(PDEPluginCallback* callback) : TLQ550_PDEPane(kDescription, callback) {}
+class TLQ550_WorkflowPDE : public TLQ550_PDEPane
+{
+public:
+    static const PaneDescription kDescription;
+    explicit TLQ550_WorkflowPDE(PDEPluginCallback* callback) : TLQ550_PDEPane(kDescription, callback) {}
 
-  bool saveValuesAndReturnError(std::string* error) override;
-  bool restoreValuesAndReturnError(std::string* error) override;
+    bool saveValuesAndReturnError(std::string* error) override;
+    bool restoreValuesAndReturnError(std::string* error) override;
 
-  bool accountingEnabledFlag() const { return m_AccountingEnabledFlag; }
-  void updateUI();
-  void controlTextDidChange(ui::TextField& field);
-  void saveTicketDialog();
+    bool accountingEnabledFlag() const { return m_AccountingEnabledFlag; }
+    void updateUI();
+    void controlTextDidChange(ui::TextField& field);
+    void saveTicketDialog();
 
- protected:
-  ui::BuiltView loadInterface() override;
-  std::vector<std::pair<std::string, std::shared_ptr<ui::View>>> featureSubViews() override;
-  void updateUIValues() override { updateUI(); }
+protected:
+    ui::BuiltView loadInterface() override;
+    std::vector<std::pair<std::string, std::shared_ptr<ui::View>>> featureSubViews() override;
+    void updateUIValues() override { updateUI(); }
 
- private:
-  bool m_AccountingEnabledFlag = false;
+private:
+    bool m_AccountingEnabledFlag = false;
 };
