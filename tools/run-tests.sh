@@ -1,12 +1,16 @@
 #!/usr/bin/env bash
-# Builds and runs the whole test suite twice: once in the normal build, once in
-# a clang build with AddressSanitizer and UndefinedBehaviorSanitizer.
+# Checks the formatting, then builds and runs the whole test suite twice: once
+# in the normal build, once in a clang build with AddressSanitizer and
+# UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/install-deps.sh
 
 jobs=$(nproc)
 export CTEST_OUTPUT_ON_FAILURE=1
+
+echo "== formatting"
+bash tools/format.sh --check
 
 echo "== normal build"
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
