@@ -8,6 +8,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "JobCancellation.h"
+
 extern char** environ;
 
 namespace
@@ -63,6 +65,9 @@ bool ChildProgram::Start(const std::vector<std::string>& arguments, std::string&
     sigset_t defaults;
     sigemptyset(&defaults);
     sigaddset(&defaults, SIGPIPE);
+    // Started under a Hold; the child must still be stoppable.
+    sigset_t nothingBlocked;
+    sigemptyset(&nothingBlocked);
     // The pipe's ends are close-on-exec; the duplicate on descriptor 1 is not.
     int failed = settings.ready ? 0 : ENOMEM;
     if (!failed)
@@ -72,14 +77,23 @@ bool ChildProgram::Start(const std::vector<std::string>& arguments, std::string&
     if (!failed)
         failed = posix_spawnattr_setsigdefault(&settings.attributes, &defaults);
     if (!failed)
-        failed = posix_spawnattr_setflags(&settings.attributes, POSIX_SPAWN_SETSIGDEF);
+        failed = posix_spawnattr_setsigmask(&settings.attributes, &nothingBlocked);
+    if (!failed)
+        failed = posix_spawnattr_setflags(&settings.attributes, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
     std::vector<char*> argv;
     for (const std::string& argument : arguments)
         argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
     pid_t pid = -1;
-    if (!failed)
-        failed = posix_spawn(&pid, argv[0], &settings.actions, &settings.attributes, argv.data(), environ);
+    {
+        // A cancelled job stops the child: it is recorded before the
+        // handler can run.
+        const JobCancellation::Hold hold;
+        if (!failed)
+            failed = posix_spawn(&pid, argv[0], &settings.actions, &settings.attributes, argv.data(), environ);
+        if (!failed)
+            JobCancellation::RecordChild(pid);
+    }
     ::close(pipeEnds[1]);
     if (failed)
     {
@@ -104,15 +118,25 @@ bool ChildProgram::Finish(std::string& how)
         how = "was not started";
         return false;
     }
+    // Waits without reaping, so that the child's number stays its own while
+    // it is recorded; it is reaped and forgotten at once under a Hold.
+    siginfo_t ended = {};
+    while (::waitid(P_PID, static_cast<id_t>(m_pid), &ended, WEXITED | WNOWAIT) < 0 && errno == EINTR) {}
     int status = 0;
     pid_t waited;
-    do
-        waited = ::waitpid(m_pid, &status, 0);
-    while (waited < 0 && errno == EINTR);
+    int waitError = 0;
+    {
+        const JobCancellation::Hold hold;
+        do
+            waited = ::waitpid(m_pid, &status, 0);
+        while (waited < 0 && errno == EINTR);
+        waitError = errno;
+        JobCancellation::ForgetChild(m_pid);
+    }
     m_pid = -1;
     if (waited < 0)
     {
-        how = std::string("could not be waited for: ") + std::strerror(errno);
+        how = std::string("could not be waited for: ") + std::strerror(waitError);
         return false;
     }
     if (WIFEXITED(status))

@@ -14,6 +14,7 @@
 #include "InjectorImageShift.h"
 #include "InjectorTabCaption.h"
 #include "InjectorWatermark.h"
+#include "JobCancellation.h"
 #include "JobMarker.h"
 #include "JobTicketText.h"
 #include "LogToConsole.h"
@@ -199,6 +200,8 @@ int OsprelMain(int argc, char* argv[], const std::string& executablePath)
     // the job with its error line and status 1 instead of a signal. Children
     // the filter starts get the default disposition back.
     std::signal(SIGPIPE, SIG_IGN);
+    // A cancelled job leaves no copy of the document and no converter behind.
+    JobCancellation::Install();
     try
     {
         const int savedOutput = TakeStandardOutputAside();

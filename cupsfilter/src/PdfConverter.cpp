@@ -5,6 +5,7 @@
 #include <unistd.h>
 #include <utility>
 
+#include "JobCancellation.h"
 #include "PostscriptStreams.h"
 
 namespace
@@ -39,8 +40,13 @@ PdfConverter::~PdfConverter()
 
 void PdfConverter::RemoveTemporaryFile()
 {
-    if (!m_temporaryPath.empty())
-        ::unlink(m_temporaryPath.c_str());
+    if (m_temporaryPath.empty())
+        return;
+    // Removed before it is forgotten: a job cancelled in between still has
+    // it removed by the handler.
+    const JobCancellation::Hold hold;
+    ::unlink(m_temporaryPath.c_str());
+    JobCancellation::ForgetFile(m_temporaryPath);
     m_temporaryPath.clear();
 }
 
@@ -61,7 +67,20 @@ int PdfConverter::Start(const std::string& header, PostscriptInput& rest)
     if (m_started)
         return -1;
     m_started = true;
-    const int fd = m_makeTemporaryFile ? m_makeTemporaryFile(m_temporaryPath) : -1;
+    int fd = -1;
+    {
+        // The copy is the user's whole document: a cancelled job must find
+        // it recorded from the moment it exists.
+        const JobCancellation::Hold hold;
+        fd = m_makeTemporaryFile ? m_makeTemporaryFile(m_temporaryPath) : -1;
+        if (fd >= 0 && !JobCancellation::RecordFile(m_temporaryPath))
+        {
+            ::close(fd);
+            ::unlink(m_temporaryPath.c_str());
+            fd = -1;
+            errno = ENAMETOOLONG;
+        }
+    }
     if (fd < 0)
     {
         m_failure =

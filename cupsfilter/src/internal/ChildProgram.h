@@ -2,7 +2,8 @@
 // no shell: its standard input is /dev/null, its standard output a pipe this
 // process reads, its standard error this process's. The child starts with
 // the default action for SIGPIPE whatever this process does with it, so a
-// child whose reader has gone away ends instead of writing on.
+// child whose reader has gone away ends instead of writing on. While it
+// runs, a cancelled job stops it (JobCancellation).
 #pragma once
 
 #include <string>

@@ -2,6 +2,8 @@
 // pdftops): the document is copied to a private temporary file, the
 // converter runs on it as a child with a fixed argument vector, and its
 // standard output is what the parser reads. Every page keeps its own size.
+// A cancelled job has the copy removed and the converter stopped
+// (JobCancellation).
 #pragma once
 
 #include <functional>

@@ -1,0 +1,105 @@
+#include "JobCancellation.h"
+
+#include <atomic>
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace
+{
+const int kCancelSignals[] = {SIGTERM, SIGINT, SIGHUP};
+
+// Written only under a Hold, read by the handler on the same thread.
+char g_file[4096];
+std::atomic<bool> g_fileRecorded{false};
+std::atomic<pid_t> g_child{0};
+std::atomic<pid_t> g_jobThread{0};
+
+sigset_t CancelSignals()
+{
+    sigset_t set;
+    sigemptyset(&set);
+    for (const int signalNumber : kCancelSignals)
+        sigaddset(&set, signalNumber);
+    return set;
+}
+
+pid_t ThisThread()
+{
+    return static_cast<pid_t>(::syscall(SYS_gettid));
+}
+
+// Async-signal-safe calls only.
+void OnCancel(int signalNumber)
+{
+    const pid_t jobThread = g_jobThread.load();
+    if (jobThread != 0 && ThisThread() != jobThread)
+    {
+        const int savedErrno = errno;
+        ::syscall(SYS_tgkill, ::getpid(), jobThread, signalNumber);
+        errno = savedErrno;
+        return;
+    }
+    const pid_t child = g_child.load();
+    if (child > 0)
+        ::kill(child, SIGTERM);
+    if (g_fileRecorded.load())
+        ::unlink(g_file);
+    if (child > 0)
+        while (::waitpid(child, nullptr, 0) < 0 && errno == EINTR)
+        {
+        }
+    ::_exit(1);
+}
+}  // namespace
+
+void JobCancellation::Install()
+{
+    g_jobThread.store(ThisThread());
+    struct sigaction action = {};
+    action.sa_handler = OnCancel;
+    action.sa_mask = CancelSignals();
+    for (const int signalNumber : kCancelSignals)
+        ::sigaction(signalNumber, &action, nullptr);
+}
+
+JobCancellation::Hold::Hold()
+{
+    const sigset_t set = CancelSignals();
+    ::pthread_sigmask(SIG_BLOCK, &set, &m_previous);
+}
+
+JobCancellation::Hold::~Hold()
+{
+    ::pthread_sigmask(SIG_SETMASK, &m_previous, nullptr);
+}
+
+bool JobCancellation::RecordFile(const std::string& path)
+{
+    if (path.empty() || path.size() >= sizeof g_file || path.find('\0') != std::string::npos)
+        return false;
+    g_fileRecorded.store(false);
+    std::memcpy(g_file, path.c_str(), path.size() + 1);
+    g_fileRecorded.store(true);
+    return true;
+}
+
+void JobCancellation::ForgetFile(const std::string& path)
+{
+    if (g_fileRecorded.load() && path == g_file)
+        g_fileRecorded.store(false);
+}
+
+void JobCancellation::RecordChild(pid_t pid)
+{
+    g_child.store(pid);
+}
+
+void JobCancellation::ForgetChild(pid_t pid)
+{
+    pid_t recorded = pid;
+    g_child.compare_exchange_strong(recorded, 0);
+}

@@ -1,0 +1,277 @@
+// A PDF job cancelled while its copy exists, as CUPS cancels a filter: the
+// real filter of every family is signalled once the copy is in the
+// temporary folder, whether it is still being written or the converter is
+// reading it. Afterwards the folder is empty, the converter is gone and the
+// filter has ended with status 1.
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <dirent.h>
+#include <fcntl.h>
+#include <functional>
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+#include "FilterTestSupport.h"
+#include "InjectionTestSupport.h"
+#include "TempFolder.h"
+
+namespace
+{
+// A PDF of many A4 pages, each its own content stream of small boxes: its
+// PostScript is far more than the pipes between converter, filter and test
+// hold, so the converter is still running while nobody reads the job.
+std::string ManyPagePdf(int pages)
+{
+    std::string content;
+    for (int row = 0; row < 40; ++row)
+        for (int column = 0; column < 10; ++column)
+            content += std::to_string(40 + column * 50) + " " + std::to_string(40 + row * 19) + " 30 12 re f\n";
+    std::string pdf = "%PDF-1.4\n";
+    std::vector<std::size_t> offsets;
+    auto object = [&](const std::string& body) {
+        offsets.push_back(pdf.size());
+        pdf += std::to_string(offsets.size()) + " 0 obj\n" + body + "\nendobj\n";
+    };
+    std::string kids;
+    for (int page = 0; page < pages; ++page)
+        kids += std::to_string(3 + 2 * page) + " 0 R ";
+    object("<< /Type /Catalog /Pages 2 0 R >>");
+    object("<< /Type /Pages /Kids [" + kids + "] /Count " + std::to_string(pages) + " >>");
+    for (int page = 0; page < pages; ++page)
+    {
+        object("<< /Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] /Contents " + std::to_string(4 + 2 * page) +
+               " 0 R >>");
+        object("<< /Length " + std::to_string(content.size()) + " >>\nstream\n" + content + "endstream");
+    }
+    const std::size_t xref = pdf.size();
+    pdf += "xref\n0 " + std::to_string(offsets.size() + 1) + "\n0000000000 65535 f \n";
+    for (const std::size_t offset : offsets)
+    {
+        char entry[32];
+        std::snprintf(entry, sizeof entry, "%010zu 00000 n \n", offset);
+        pdf += entry;
+    }
+    pdf += "trailer\n<< /Size " + std::to_string(offsets.size() + 1) + " /Root 1 0 R >>\nstartxref\n" +
+           std::to_string(xref) + "\n%%EOF\n";
+    return pdf;
+}
+
+// The children of a process with the given command name, from /proc.
+std::vector<pid_t> ChildrenNamed(pid_t parent, const std::string& command)
+{
+    std::vector<pid_t> found;
+    DIR* proc = opendir("/proc");
+    if (!proc)
+        return found;
+    while (const dirent* entry = readdir(proc))
+    {
+        const std::string stat = ReadFile(std::string("/proc/") + entry->d_name + "/stat");
+        const std::size_t open = stat.find(" (");
+        const std::size_t close = stat.rfind(") ");
+        if (open == std::string::npos || close == std::string::npos || close < open)
+            continue;
+        // "pid (command) state ppid ..."
+        const std::string name = stat.substr(open + 2, close - open - 2);
+        char state = 0;
+        int ppid = 0;
+        if (std::sscanf(stat.c_str() + close + 2, "%c %d", &state, &ppid) != 2)
+            continue;
+        if (ppid == parent && name == command && state != 'Z')
+            found.push_back(static_cast<pid_t>(std::stoi(stat.substr(0, open))));
+    }
+    closedir(proc);
+    return found;
+}
+
+bool WaitFor(const std::function<bool()>& condition, int seconds = 30)
+{
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    while (!condition())
+    {
+        if (std::chrono::steady_clock::now() > until)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return true;
+}
+
+bool WriteAll(int fd, const std::string& bytes)
+{
+    for (std::size_t at = 0; at < bytes.size();)
+    {
+        const ssize_t put = write(fd, bytes.data() + at, bytes.size() - at);
+        if (put < 0 && errno == EINTR)
+            continue;
+        if (put <= 0)
+            return false;
+        at += static_cast<std::size_t>(put);
+    }
+    return true;
+}
+
+// The filter running on a pipe for its input and one for its output that
+// nobody reads; its log goes to a file. Killed and reaped at the end of the
+// scope if it is still there.
+class RunningFilter
+{
+public:
+    RunningFilter(const std::string& family, const std::vector<std::string>& arguments,
+                  const std::vector<std::string>& env, const std::string& logPath)
+    {
+        int input[2], output[2];
+        if (pipe2(input, O_CLOEXEC) != 0 || pipe2(output, O_CLOEXEC) != 0)
+            return;
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, input[0], 0);
+        posix_spawn_file_actions_adddup2(&actions, output[1], 1);
+        posix_spawn_file_actions_addopen(&actions, 2, logPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        std::vector<char*> argv, envp;
+        for (const std::string& argument : arguments)
+            argv.push_back(const_cast<char*>(argument.c_str()));
+        argv.push_back(nullptr);
+        for (const std::string& variable : env)
+            envp.push_back(const_cast<char*>(variable.c_str()));
+        envp.push_back(nullptr);
+        const std::string program = FilterOf(family);
+        if (posix_spawn(&m_pid, program.c_str(), &actions, nullptr, argv.data(), envp.data()) != 0)
+            m_pid = -1;
+        posix_spawn_file_actions_destroy(&actions);
+        close(input[0]);
+        close(output[1]);
+        m_input = input[1];
+        m_output = output[0];
+    }
+    ~RunningFilter()
+    {
+        CloseInput();
+        if (m_output >= 0)
+            close(m_output);
+        if (m_pid > 0)
+        {
+            kill(m_pid, SIGKILL);
+            waitpid(m_pid, nullptr, 0);
+        }
+    }
+    RunningFilter(const RunningFilter&) = delete;
+    RunningFilter& operator=(const RunningFilter&) = delete;
+
+    pid_t pid() const { return m_pid; }
+    int input() const { return m_input; }
+    void CloseInput()
+    {
+        if (m_input >= 0)
+            close(m_input);
+        m_input = -1;
+    }
+    // Its wait status once it has ended within the time; -1 when it has not.
+    int WaitForEnd(int seconds = 30)
+    {
+        int status = -1;
+        const bool ended = WaitFor(
+            [&] {
+                return waitpid(m_pid, &status, WNOHANG) == m_pid;
+            },
+            seconds);
+        if (!ended)
+            return -1;
+        m_pid = -1;
+        return status;
+    }
+
+private:
+    pid_t m_pid = -1;
+    int m_input = -1;
+    int m_output = -1;
+};
+
+enum class Input
+{
+    kStandardInputInPart,  // the copy is still being written
+    kStandardInput,        // the whole document given, the converter runs
+    kFile,                 // argument 6, the converter runs
+};
+
+class CancelledPdfJobTest : public testing::TestWithParam<std::string>
+{
+};
+
+TEST_P(CancelledPdfJobTest, TheCopyIsRemovedAndTheConverterStopped)
+{
+    struct Case
+    {
+        const char* name;
+        int signalNumber;
+        Input input;
+    };
+    const Case kCases[] = {
+        {"SIGTERM while the copy of standard input is written", SIGTERM, Input::kStandardInputInPart},
+        {"SIGTERM while the converter reads the copy of standard input", SIGTERM, Input::kStandardInput},
+        {"SIGTERM while the converter reads the copy of a file", SIGTERM, Input::kFile},
+        {"SIGINT while the converter reads the copy of a file", SIGINT, Input::kFile},
+        {"SIGHUP while the copy of standard input is written", SIGHUP, Input::kStandardInputInPart},
+        {"SIGHUP while the converter reads the copy of standard input", SIGHUP, Input::kStandardInput},
+    };
+    const std::string family = GetParam();
+    const std::string pdf = ManyPagePdf(120);
+    // A filter that has died would otherwise end the test with SIGPIPE.
+    struct sigaction ignore = {}, previous = {};
+    ignore.sa_handler = SIG_IGN;
+    sigaction(SIGPIPE, &ignore, &previous);
+    for (const Case& c : kCases)
+    {
+        const std::string name = family + ": " + c.name;
+        TempFolder tmpdir, jobFolder;
+        ASSERT_FALSE(tmpdir.path().empty());
+        ASSERT_FALSE(jobFolder.path().empty());
+        std::vector<std::string> arguments = {"q", "7", "u", "t", "1",
+                                              SettingOption("Watermark enabled", "Enabled") + " " +
+                                                  SettingOption("Watermark text string", "CONFIDENTIAL")};
+        if (c.input == Input::kFile)
+        {
+            arguments.push_back(jobFolder.path() + "/job.pdf");
+            WriteFile(arguments.back(), pdf);
+        }
+        const std::string log = jobFolder.path() + "/log";
+        RunningFilter filter(family, arguments,
+                             {"PATH=/usr/bin:/bin", "PPD=" + TestPpdOf(family), "TMPDIR=" + tmpdir.path()}, log);
+        ASSERT_GT(filter.pid(), 0) << name;
+        if (c.input != Input::kFile)
+        {
+            const std::size_t given = c.input == Input::kStandardInputInPart ? pdf.size() / 2 : pdf.size();
+            ASSERT_TRUE(WriteAll(filter.input(), pdf.substr(0, given))) << name;
+        }
+        if (c.input != Input::kStandardInputInPart)
+            filter.CloseInput();
+
+        ASSERT_TRUE(WaitFor([&] { return !FolderEntries(tmpdir.path()).empty(); }))
+            << name << ": no copy in the temporary folder\n"
+            << ReadFile(log);
+        std::vector<pid_t> converters;
+        if (c.input != Input::kStandardInputInPart)
+        {
+            ASSERT_TRUE(WaitFor([&] { return !(converters = ChildrenNamed(filter.pid(), "pdftops")).empty(); }))
+                << name << ": no converter running\n"
+                << ReadFile(log);
+        }
+        ASSERT_EQ(kill(filter.pid(), c.signalNumber), 0) << name;
+
+        const int status = filter.WaitForEnd();
+        ASSERT_NE(status, -1) << name << ": the filter did not end\n" << ReadFile(log);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << name << ": wait status " << status;
+        EXPECT_EQ(FolderEntries(tmpdir.path()), std::vector<std::string>{}) << name;
+        for (const pid_t converter : converters)
+            EXPECT_TRUE(kill(converter, 0) != 0 && errno == ESRCH) << name << ": converter " << converter << " left";
+    }
+    sigaction(SIGPIPE, &previous, nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, CancelledPdfJobTest, testing::ValuesIn(kFamilies));
+}  // namespace
