@@ -49,9 +49,7 @@ void OnCancel(int signalNumber)
     if (g_fileRecorded.load())
         ::unlink(g_file);
     if (child > 0)
-        while (::waitpid(child, nullptr, 0) < 0 && errno == EINTR)
-        {
-        }
+        while (::waitpid(child, nullptr, 0) < 0 && errno == EINTR) {}
     ::_exit(1);
 }
 }  // namespace

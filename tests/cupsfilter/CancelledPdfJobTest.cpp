@@ -175,11 +175,7 @@ public:
     int WaitForEnd(int seconds = 30)
     {
         int status = -1;
-        const bool ended = WaitFor(
-            [&] {
-                return waitpid(m_pid, &status, WNOHANG) == m_pid;
-            },
-            seconds);
+        const bool ended = WaitFor([&] { return waitpid(m_pid, &status, WNOHANG) == m_pid; }, seconds);
         if (!ended)
             return -1;
         m_pid = -1;
@@ -210,15 +206,19 @@ TEST_P(CancelledPdfJobTest, TheCopyIsRemovedAndTheConverterStopped)
         const char* name;
         int signalNumber;
         Input input;
+        bool caption;  // a tab caption on page 1 instead of a watermark: the caption drawing is loaded
     };
+    // clang-format off
     const Case kCases[] = {
-        {"SIGTERM while the copy of standard input is written", SIGTERM, Input::kStandardInputInPart},
-        {"SIGTERM while the converter reads the copy of standard input", SIGTERM, Input::kStandardInput},
-        {"SIGTERM while the converter reads the copy of a file", SIGTERM, Input::kFile},
-        {"SIGINT while the converter reads the copy of a file", SIGINT, Input::kFile},
-        {"SIGHUP while the copy of standard input is written", SIGHUP, Input::kStandardInputInPart},
-        {"SIGHUP while the converter reads the copy of standard input", SIGHUP, Input::kStandardInput},
+        {"SIGTERM while the copy of standard input is written", SIGTERM, Input::kStandardInputInPart, false},
+        {"SIGTERM while the converter reads the copy of standard input", SIGTERM, Input::kStandardInput, false},
+        {"SIGTERM while the converter reads the copy of a file", SIGTERM, Input::kFile, false},
+        {"SIGTERM while the converter reads the copy, a caption drawn", SIGTERM, Input::kFile, true},
+        {"SIGINT while the converter reads the copy of a file", SIGINT, Input::kFile, false},
+        {"SIGHUP while the copy of standard input is written", SIGHUP, Input::kStandardInputInPart, false},
+        {"SIGHUP while the converter reads the copy of standard input", SIGHUP, Input::kStandardInput, false},
     };
+    // clang-format on
     const std::string family = GetParam();
     const std::string pdf = ManyPagePdf(120);
     // A filter that has died would otherwise end the test with SIGPIPE.
@@ -231,9 +231,10 @@ TEST_P(CancelledPdfJobTest, TheCopyIsRemovedAndTheConverterStopped)
         TempFolder tmpdir, jobFolder;
         ASSERT_FALSE(tmpdir.path().empty());
         ASSERT_FALSE(jobFolder.path().empty());
-        std::vector<std::string> arguments = {"q", "7", "u", "t", "1",
-                                              SettingOption("Watermark enabled", "Enabled") + " " +
-                                                  SettingOption("Watermark text string", "CONFIDENTIAL")};
+        const std::string options = c.caption ? ProgrammeOptions({{0, 1, 1, true}, {0, 2, -1, false}}, {L"Intro"})
+                                              : SettingOption("Watermark enabled", "Enabled") + " " +
+                                                    SettingOption("Watermark text string", "CONFIDENTIAL");
+        std::vector<std::string> arguments = {"q", "7", "u", "t", "1", options};
         if (c.input == Input::kFile)
         {
             arguments.push_back(jobFolder.path() + "/job.pdf");
