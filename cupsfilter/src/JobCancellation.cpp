@@ -4,7 +4,6 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
-#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -12,11 +11,10 @@ namespace
 {
 const int kCancelSignals[] = {SIGTERM, SIGINT, SIGHUP};
 
-// Written only under a Hold, read by the handler on the same thread.
+// Written only under a Hold, read by the handler; the filter has one thread.
 char g_file[4096];
 std::atomic<bool> g_fileRecorded{false};
 std::atomic<pid_t> g_child{0};
-std::atomic<pid_t> g_jobThread{0};
 
 sigset_t CancelSignals()
 {
@@ -27,22 +25,9 @@ sigset_t CancelSignals()
     return set;
 }
 
-pid_t ThisThread()
-{
-    return static_cast<pid_t>(::syscall(SYS_gettid));
-}
-
 // Async-signal-safe calls only.
-void OnCancel(int signalNumber)
+void OnCancel(int)
 {
-    const pid_t jobThread = g_jobThread.load();
-    if (jobThread != 0 && ThisThread() != jobThread)
-    {
-        const int savedErrno = errno;
-        ::syscall(SYS_tgkill, ::getpid(), jobThread, signalNumber);
-        errno = savedErrno;
-        return;
-    }
     const pid_t child = g_child.load();
     if (child > 0)
         ::kill(child, SIGTERM);
@@ -56,7 +41,6 @@ void OnCancel(int signalNumber)
 
 void JobCancellation::Install()
 {
-    g_jobThread.store(ThisThread());
     struct sigaction action = {};
     action.sa_handler = OnCancel;
     action.sa_mask = CancelSignals();

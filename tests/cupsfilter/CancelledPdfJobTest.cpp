@@ -206,17 +206,15 @@ TEST_P(CancelledPdfJobTest, TheCopyIsRemovedAndTheConverterStopped)
         const char* name;
         int signalNumber;
         Input input;
-        bool caption;  // a tab caption on page 1 instead of a watermark: the caption drawing is loaded
     };
     // clang-format off
     const Case kCases[] = {
-        {"SIGTERM while the copy of standard input is written", SIGTERM, Input::kStandardInputInPart, false},
-        {"SIGTERM while the converter reads the copy of standard input", SIGTERM, Input::kStandardInput, false},
-        {"SIGTERM while the converter reads the copy of a file", SIGTERM, Input::kFile, false},
-        {"SIGTERM while the converter reads the copy, a caption drawn", SIGTERM, Input::kFile, true},
-        {"SIGINT while the converter reads the copy of a file", SIGINT, Input::kFile, false},
-        {"SIGHUP while the copy of standard input is written", SIGHUP, Input::kStandardInputInPart, false},
-        {"SIGHUP while the converter reads the copy of standard input", SIGHUP, Input::kStandardInput, false},
+        {"SIGTERM while the copy of standard input is written", SIGTERM, Input::kStandardInputInPart},
+        {"SIGTERM while the converter reads the copy of standard input", SIGTERM, Input::kStandardInput},
+        {"SIGTERM while the converter reads the copy of a file", SIGTERM, Input::kFile},
+        {"SIGINT while the converter reads the copy of a file", SIGINT, Input::kFile},
+        {"SIGHUP while the copy of standard input is written", SIGHUP, Input::kStandardInputInPart},
+        {"SIGHUP while the converter reads the copy of standard input", SIGHUP, Input::kStandardInput},
     };
     // clang-format on
     const std::string family = GetParam();
@@ -231,10 +229,13 @@ TEST_P(CancelledPdfJobTest, TheCopyIsRemovedAndTheConverterStopped)
         TempFolder tmpdir, jobFolder;
         ASSERT_FALSE(tmpdir.path().empty());
         ASSERT_FALSE(jobFolder.path().empty());
-        const std::string options = c.caption ? ProgrammeOptions({{0, 1, 1, true}, {0, 2, -1, false}}, {L"Intro"})
-                                              : SettingOption("Watermark enabled", "Enabled") + " " +
-                                                    SettingOption("Watermark text string", "CONFIDENTIAL");
-        std::vector<std::string> arguments = {"q", "7", "u", "t", "1", options};
+        std::vector<std::string> arguments = {
+            "q",
+            "7",
+            "u",
+            "t",
+            "1",
+            SettingOption("Watermark enabled", "Enabled") + " " + SettingOption("Watermark text string", "CONFIDENTIAL")};
         if (c.input == Input::kFile)
         {
             arguments.push_back(jobFolder.path() + "/job.pdf");

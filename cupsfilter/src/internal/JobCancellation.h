@@ -11,9 +11,8 @@
 
 namespace JobCancellation
 {
-// Installs the handler of SIGTERM, SIGINT and SIGHUP. Call it on the thread
-// that runs the job, before any other thread starts: a signal another thread
-// takes is passed on to this one, so that Hold keeps its promise.
+// Installs the handler of SIGTERM, SIGINT and SIGHUP. The filter runs on one
+// thread; a Hold holds the signals back on that thread only.
 void Install();
 
 // While a Hold lives, the signals above wait on the calling thread; change
