@@ -4,6 +4,8 @@
 //              <script file>
 // Plays the print dialog with the bundle's plug-in by the script (see
 // HostScript.h); exit status 0 when every command ran, 1 otherwise.
+#include <signal.h>
+
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -22,6 +24,10 @@ const char kUsage[] =
 
 int main(int argc, char** argv)
 {
+    // Over a file-size limit a write then fails instead of killing the host
+    // half way through a save, so the temporary file is removed and the
+    // failure reported.
+    signal(SIGXFSZ, SIG_IGN);
     DialogHostConfig config;
     std::string scriptPath;
     for (int i = 1; i < argc; ++i)

@@ -27,13 +27,16 @@
 //   refuse KEY                   the session refuses writes of KEY from now on
 //   mark OPTION CHOICE           mark a PPD choice
 //   dump controls|window|model|session|log|options|ppd|panes
-//                                (window: the innermost modal window)
+//                                (window: the innermost modal window; model:
+//                                the values the shown, else the first, pane
+//                                reports)
 //   save-panel PATH|cancel       the answer of the next save panel
 //   items CONTROL                a popup's items (title = keyword), or an
 //                                image view's size and opaque pixel count
 //   dump lists                   the run-time lists (popups filled at run
 //                                time) of the shown pane, else of every pane
-//   wait KEY VALUE [SECONDS]     pump the main queue until the model has it
+//   wait KEY VALUE [SECONDS]     pump the main queue until the model values
+//                                of dump model have it
 //   wait-session KEY VALUE [S]   the same for a print-session setting
 //   options FILE                 write the job options as CUPS hands them to a filter
 //   filter direct|cupsfilter JOB OUTPUT   hand the job to the filter

@@ -102,6 +102,11 @@ bool TryReadSessionFile(const std::string& path, HostCallback::Settings& setting
         }
         else if (type == "bool")
         {
+            if (value != "true" && value != "false")
+            {
+                error = path + ":" + std::to_string(number) + ": not a boolean";
+                return false;
+            }
             read[key] = HostCallback::Bool(value == "true");
         }
         else

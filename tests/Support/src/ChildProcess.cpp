@@ -90,6 +90,12 @@ ChildResult RunChild(const std::vector<std::string>& argv, const ChildOptions& o
         dup2(out, 1);
         dup2(err, 2);
         signal(SIGPIPE, SIG_DFL);
+        if (options.fileSizeLimit >= 0)
+        {
+            const struct rlimit limit = {static_cast<rlim_t>(options.fileSizeLimit),
+                                         static_cast<rlim_t>(options.fileSizeLimit)};
+            setrlimit(RLIMIT_FSIZE, &limit);
+        }
         if (!options.workingDirectory.empty() && chdir(options.workingDirectory.c_str()) != 0)
             _exit(127);
         execve(options.program.empty() ? args[0] : options.program.c_str(), args.data(), env.data());

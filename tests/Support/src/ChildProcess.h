@@ -27,6 +27,8 @@ struct ChildOptions
     // this many bytes have come (they are kept in out), as when the next
     // process in a chain goes away.
     long closeOutputAfter = -1;
+    // At least 0: the largest file the child may write (RLIMIT_FSIZE), in bytes.
+    long fileSizeLimit = -1;
 };
 
 ChildResult RunChild(const std::vector<std::string>& argv, const ChildOptions& options);

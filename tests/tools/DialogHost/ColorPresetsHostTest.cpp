@@ -319,6 +319,40 @@ TEST(ColorPresetsHostTest, AServedPresetAndBarsPickedInThePaneReachTheTicketThro
     EXPECT_NE(urls[1].find("GRACoL"), std::string::npos) << urls[1];
 }
 
+// Separate text and graphics screens exist only in the halftone mode that has
+// them; the families' device settings give that mode to Quarn alone, and
+// elsewhere the model refuses every text and graphics screen.
+TEST(ColorPresetsHostTest, TheHalftonePopupsOfferTextAndGraphicsScreensWhereTheFamilysModeHasThem)
+{
+    const std::vector<std::string> kScreens = {"Coarse = HalftoneCoarse", "Fine = HalftoneFine",
+                                               "Very fine = HalftoneVeryFine"};
+    struct Case
+    {
+        const char* family;
+        std::vector<std::string> items;
+    };
+    const Case kCases[] = {
+        {"Dovrin", {}}, {"MirelBlue", {}}, {"X7Q3", {}}, {"MirelOrange", {}}, {"Quarn", kScreens},
+    };
+    for (const Case& c : kCases)
+    {
+        HostRun host;
+        host.bundle = BundleOf(c.family);
+        host.ppd = TestPpdOf(c.family);
+        const ChildResult run = host.Run(std::string(kOpen) +
+                                         "click customPreset\n"
+                                         "echo text\nitems halftoneTextButton\n"
+                                         "echo graphics\nitems halftoneGraphicsButton\n"
+                                         "echo intents\nitems rgbRenderIntentButton\n"
+                                         "cancel\n");
+        ASSERT_EQ(run.exitStatus, 0) << c.family << "\n" << run.out << run.err;
+        EXPECT_EQ(ItemsAfter(run.out, "text"), c.items) << c.family;
+        EXPECT_EQ(ItemsAfter(run.out, "graphics"), c.items) << c.family;
+        // The dialog itself is filled: its intent popup lists the four intents.
+        EXPECT_EQ(ItemsAfter(run.out, "intents").size(), 4u) << c.family << "\n" << run.out;
+    }
+}
+
 TEST(ColorPresetsHostTest, WaitItemNamesATitleThePopupNeverOfferedAsAnError)
 {
     HostRun host;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include <dirent.h>
 #include <sys/stat.h>
 
 #include <fstream>
@@ -413,6 +414,33 @@ TEST(DialogHostTest, PresetsSurviveRunsThroughTheSessionFile)
     run = host.Run("load\npanes\ndump model\n");
     ASSERT_EQ(run.exitStatus, 0) << run.err;
     EXPECT_TRUE(Has(run.out, "model: Binding = StapleTopLeft\n")) << run.out;
+}
+
+// A file-size limit below the new session's size: the save fails with an
+// error instead of killing the host half way, the previous session stays as
+// it was, and no partial temporary file is left beside it.
+TEST(DialogHostTest, ASaveCutShortByAFileSizeLimitSaysSoAndLeavesNoPartialFile)
+{
+    HostRun host;
+    ChildResult run = host.Run("setting " + kPrefix + "Note previous\n");
+    ASSERT_EQ(run.exitStatus, 0) << run.err;
+    const std::string previous = ReadFile(host.Path("session"));
+    ASSERT_TRUE(Has(previous, "previous")) << previous;
+
+    host.fileSizeLimit = 4096;
+    run = host.Run("setting " + kPrefix + "Note " + std::string(8192, 'n') + "\n");
+    EXPECT_EQ(run.signal, 0);
+    EXPECT_EQ(run.exitStatus, 1);
+    EXPECT_TRUE(Has(run.err, "error: cannot write " + host.Path("session") + "\n")) << run.err;
+    EXPECT_EQ(ReadFile(host.Path("session")), previous);
+    DIR* folder = opendir(host.Path("").c_str());
+    ASSERT_NE(folder, nullptr);
+    std::vector<std::string> leftOver;
+    while (const dirent* entry = readdir(folder))
+        if (std::string(entry->d_name).compare(0, 9, ".session.") == 0)
+            leftOver.push_back(entry->d_name);
+    closedir(folder);
+    EXPECT_TRUE(leftOver.empty()) << leftOver.front();
 }
 
 TEST(DialogHostTest, ADamagedCompressedValueIsLoggedAndSkippedAndTheRestRestored)

@@ -125,7 +125,7 @@ TEST(SessionSettingsTest, EveryTypeAndAwkwardTextsSurviveTheFile)
         {"plain", HostCallback::Text("value")}, {"awkward\tkey", HostCallback::Text("line one\nline two\t\\ \r end")},
         {"empty", HostCallback::Text("")},      {"number", HostCallback::Number(2.5)},
         {"large", HostCallback::Number(1e20)},  {"small", HostCallback::Number(-1.25e-7)},
-        {"flag", HostCallback::Bool(true)},
+        {"flag", HostCallback::Bool(true)},     {"off", HostCallback::Bool(false)},
     };
     std::string error;
     ASSERT_TRUE(TryWriteSessionFile(path, settings, error)) << error;
@@ -147,14 +147,31 @@ TEST(SessionSettingsTest, AMalformedFileIsRefusedAndLeavesTheSettings)
     TempFolder folder;
     const std::string path = folder.path() + "/session";
     HostCallback::Settings settings = {{"kept", HostCallback::Text("x")}};
-    for (const char* text : {"text\tonly-key\n", "number\tk\tabc\n", "number\tk\tnan\n", "number\tk\t0x10\n",
-                             "colour\tk\tv\n", "text\tk\tbad\\q\n"})
+    struct Case
+    {
+        const char* text;
+        const char* error;  // after "path:"
+    };
+    const Case kCases[] = {
+        {"text\tonly-key\n", "1: malformed line"},
+        {"number\tk\tabc\n", "1: not a number"},
+        {"number\tk\tnan\n", "1: not a number"},
+        {"number\tk\t0x10\n", "1: not a number"},
+        {"colour\tk\tv\n", "1: unknown type \"colour\""},
+        {"text\tk\tbad\\q\n", "1: malformed line"},
+        {"bool\tk\tyes\n", "1: not a boolean"},
+        {"bool\tk\tTrue\n", "1: not a boolean"},
+        {"bool\tk\t\n", "1: not a boolean"},
+        {"bool\tk\ttrue\nbool\tl\t1\n", "2: not a boolean"},
+    };
+    for (const Case& c : kCases)
     {
         FILE* file = std::fopen(path.c_str(), "w");
-        std::fputs(text, file);
+        std::fputs(c.text, file);
         std::fclose(file);
         std::string error;
-        EXPECT_FALSE(TryReadSessionFile(path, settings, error)) << text;
+        EXPECT_FALSE(TryReadSessionFile(path, settings, error)) << c.text;
+        EXPECT_EQ(error, path + ":" + c.error) << c.text;
         EXPECT_EQ(settings.size(), 1u);
     }
 }

@@ -26,6 +26,8 @@ public:
     std::string uri = "file:///dev/null";
     // More host options, such as --cups-server and --queue.
     std::vector<std::string> extraArguments;
+    // At least 0: the largest file the host may write, in bytes.
+    long fileSizeLimit = -1;
     std::string Path(const std::string& name) const { return m_home.path() + "/" + name; }
 
     ChildResult Run(const std::string& script)
@@ -35,6 +37,7 @@ public:
         options.env = {"HOME=" + m_home.path(), "XDG_CACHE_HOME=" + m_home.path() + "/cache",
                        "PATH=/usr/sbin:/usr/bin:/sbin:/bin", "LANG=C"};
         options.timeoutSeconds = 120;
+        options.fileSizeLimit = fileSizeLimit;
         std::vector<std::string> argv = {DIALOG_HOST,    "--bundle", bundle,      "--ppd",        ppd,
                                          "--device-uri", uri,        "--session", Path("session")};
         argv.insert(argv.end(), extraArguments.begin(), extraArguments.end());

@@ -23,12 +23,22 @@ void TLQ550_SnmpRunloopTraits::Run(const Task& task, const std::atomic<bool>& ca
                                    std::optional<TLQ550_PollError>& error)
 {
     std::optional<TLQ550_PollError> slot;
+    bool answered = false;
     for (const std::string& oid : task.oidList)
     {
+        std::optional<TLQ550_PollError> failure;
         std::optional<TLQ550_SNMPComm::Values> values =
-            TLQ550_SNMPComm::snmpV2RetrieveOID(oid, task.host, task.communityName, task.walkTree, &slot, &cancelled);
+            TLQ550_SNMPComm::snmpV2RetrieveOID(oid, task.host, task.communityName, task.walkTree, &failure, &cancelled);
+        if (failure)
+            slot = failure;
         if (!slot && values && !values->empty())
             result[oid] = std::move(*values);
+        // A printer that is off would make every further OID wait for its
+        // own time-out and retry; one that has answered is asked for all.
+        const bool timedOut = failure && TLQ550_SNMPComm::IsTimeout(*failure);
+        if (timedOut && !answered)
+            break;
+        answered = answered || (values && !timedOut);
         if (cancelled)
             break;
     }

@@ -53,6 +53,8 @@ struct TLQ550_SnmpRunloopTraits
     typedef TLQ550_SnmpClientData Task;
     typedef SnmpClientCallback Callback;
     typedef TLQ550_SnmpResult Result;
+    // Asks for the OIDs in order. When a request times out before anything
+    // of the run has been answered, nobody is answering: the run ends there.
     static void Run(const Task& task, const std::atomic<bool>& cancelled, Result& result,
                     std::optional<TLQ550_PollError>& error);
     static void Deliver(Callback& client, const std::shared_ptr<Task>& task, const Result& result, int tag,

@@ -104,6 +104,11 @@ long TLQ550_SNMPComm::TimeoutMicroseconds()
     return g_timeout;
 }
 
+bool TLQ550_SNMPComm::IsTimeout(const TLQ550_PollError& error)
+{
+    return error.domain == kSnmpErrorDomain && error.code == SNMPERR_TIMEOUT;
+}
+
 std::string TLQ550_SNMPComm::ConvertOIDArray(const unsigned long* oid, size_t count)
 {
     std::string text;
@@ -202,8 +207,10 @@ std::optional<TLQ550_SNMPComm::Values> TLQ550_SNMPComm::snmpV2RetrieveOID(const 
                     Log().error("SNMP request to \"%s\" failed: %s", host.c_str(), text ? text : "");
                     free(text);
                     // The single-session API does not always keep the number.
-                    code =
-                        libraryError != 0 ? libraryError : (status == STAT_TIMEOUT ? SNMPERR_TIMEOUT : SNMPERR_GENERR);
+                    if (status == STAT_TIMEOUT)
+                        code = SNMPERR_TIMEOUT;
+                    else
+                        code = libraryError != 0 ? libraryError : SNMPERR_GENERR;
                 }
                 else
                 {

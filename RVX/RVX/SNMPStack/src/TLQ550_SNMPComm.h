@@ -30,6 +30,10 @@ public:
                                                    std::optional<TLQ550_PollError>* error,
                                                    const std::atomic<bool>* cancelled = nullptr);
 
+    // True for the error of a first request that had no answer within the
+    // time-out and its retry: nobody answered at all.
+    static bool IsTimeout(const TLQ550_PollError& error);
+
     // Sub-identifiers in decimal joined by ".".
     static std::string ConvertOIDArray(const unsigned long* oid, size_t count);
 

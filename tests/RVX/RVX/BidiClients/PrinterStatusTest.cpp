@@ -8,6 +8,7 @@
 
 #include <future>
 #include <memory>
+#include <sstream>
 
 #include "DataStorage.h"
 #include "LogToConsole.h"
@@ -139,6 +140,36 @@ TEST_F(PrinterStatusTest, APrinterThatDoesNotAnswerIsUnconnectedAfterThreeRuns)
     // Three runs, each at least 5 s after the one before.
     EXPECT_GE(std::chrono::steady_clock::now() - started, std::chrono::seconds(10));
     EXPECT_EQ(Value("PrinterLocation"), "(none)");
+}
+
+// A printer that is off: the handler's first run ends at its first time-out,
+// one request and its retry and one ERROR line, instead of asking each of
+// its OIDs in turn. The next run starts no earlier than 5 s after it.
+TEST_F(PrinterStatusTest, ARunOfAPrinterThatIsOffEndsAtItsFirstTimeOut)
+{
+    peers::SilentUdpPeer printer;
+    ASSERT_NE(printer.port(), 0);
+    testing::internal::CaptureStderr();
+    Start(printer.host());
+    const bool asked = ui.mainQueue().RunUntil([&] { return printer.Datagrams() >= 2; },
+                                               std::chrono::steady_clock::now() + std::chrono::seconds(10));
+    ui.mainQueue().RunUntil([] { return false; }, std::chrono::steady_clock::now() + std::chrono::seconds(2));
+    const int datagrams = printer.Datagrams();
+    bridge.reset();
+    const std::string log = testing::internal::GetCapturedStderr();
+    ASSERT_TRUE(asked);
+    EXPECT_EQ(datagrams, 2);
+    std::istringstream lines(log);
+    std::string line;
+    int errors = 0;
+    while (std::getline(lines, line))
+    {
+        if (line.compare(0, 6, "ERROR:") != 0)
+            continue;
+        ++errors;
+        EXPECT_NE(line.find("SNMP request to \"" + printer.host() + "\" failed"), std::string::npos) << line;
+    }
+    EXPECT_EQ(errors, 1) << log;
 }
 
 TEST_F(PrinterStatusTest, NothingIsRequestedWithSnmpDisabledOrABadHostName)

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <mutex>
+#include <sstream>
 
 #include "PeerServers.h"
 #include "TLQ550_AsyncSNMP.h"
@@ -108,6 +109,58 @@ TEST_F(AsyncSNMPTest, ARunWithoutValuesReportsNothingCame)
         EXPECT_TRUE(client->results[i].empty());
         EXPECT_EQ(client->errors[i], (TLQ550_PollError{"NSURLErrorDomain", -1000}));
     }
+}
+
+// Lines of a log text that begin with the level word.
+size_t ErrorLines(const std::string& log)
+{
+    size_t count = 0;
+    std::istringstream lines(log);
+    std::string line;
+    while (std::getline(lines, line))
+        count += line.compare(0, 6, "ERROR:") == 0 ? 1 : 0;
+    return count;
+}
+
+// The handler asks 21 OIDs in one run. A peer that never answers ends the
+// run at its first time-out: one request and its retry, one ERROR line. A
+// printer that answers is asked for every OID, the missing ones included.
+TEST_F(AsyncSNMPTest, ARunEndsAtItsFirstTimeOutOnlyWhenNothingHasAnswered)
+{
+    std::vector<std::string> oids;
+    for (int i = 1; i <= 20; ++i)
+        oids.push_back("1.3.6.1.2.1.43.99." + std::to_string(i));
+    oids.push_back("1.3.6.1.2.1.1.6");
+
+    peers::SilentUdpPeer silent;
+    ASSERT_NE(silent.port(), 0);
+    peers::SnmpAgent agent;
+    ASSERT_TRUE(agent.Start(kCommunity, peers::Override("1.3.6.1.2.1.1.6.0", "octet_str", "\"Room 4\"")));
+    struct Case
+    {
+        const char* name;
+        std::string host;
+        size_t errorLines;
+        TLQ550_SnmpResult result;
+    };
+    const Case kCases[] = {
+        {"nothing answers", silent.host(), 1, {}},
+        {"only the last OID has values", agent.host(), 0, {{"1.3.6.1.2.1.1.6", {{"1.3.6.1.2.1.1.6.0", "Room 4"}}}}},
+    };
+    for (const Case& c : kCases)
+    {
+        auto recorder = std::make_shared<Recorder>();
+        TLQ550_AsyncSNMP poller(&queue);
+        testing::internal::CaptureStderr();
+        ASSERT_TRUE(poller.addSnmpClient(Task(recorder, c.host, oids, 0)));
+        const bool ran = PumpUntil([&] { return recorder->Count("result") == 1; });
+        const std::string log = testing::internal::GetCapturedStderr();
+        ASSERT_TRUE(ran) << c.name;
+        EXPECT_EQ(ErrorLines(log), c.errorLines) << c.name << "\n" << log;
+        EXPECT_EQ(recorder->results[0], c.result) << c.name;
+    }
+    // The first OID's request and its one retry, nothing for the other 20.
+    EXPECT_EQ(silent.Datagrams(), 2);
 }
 
 TEST_F(AsyncSNMPTest, ARemovedTaskRunsOnceMoreAndATaskWithoutClientIsRefused)

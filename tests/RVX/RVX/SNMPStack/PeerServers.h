@@ -216,6 +216,40 @@ private:
     pid_t m_pid = -1;
 };
 
+// A UDP socket that takes datagrams and never answers: a printer that is
+// switched off, as far as its SNMP agent goes.
+class SilentUdpPeer
+{
+public:
+    SilentUdpPeer()
+    {
+        m_fd = socket(AF_INET, SOCK_DGRAM | SOCK_NONBLOCK, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        if (bind(m_fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+            getsockname(m_fd, reinterpret_cast<sockaddr*>(&address), &length) == 0)
+            m_port = ntohs(address.sin_port);
+    }
+    ~SilentUdpPeer() { close(m_fd); }
+    int port() const { return m_port; }
+    std::string host() const { return "127.0.0.1:" + std::to_string(m_port); }
+    // The datagrams received so far.
+    int Datagrams()
+    {
+        char buffer[65536];
+        while (recv(m_fd, buffer, sizeof buffer, 0) >= 0)
+            ++m_datagrams;
+        return m_datagrams;
+    }
+
+private:
+    int m_fd = -1;
+    int m_port = 0;
+    int m_datagrams = 0;
+};
+
 // Accepts connections (the kernel completes them) and never answers.
 class SilentListener
 {

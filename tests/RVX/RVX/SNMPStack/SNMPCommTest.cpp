@@ -104,6 +104,8 @@ TEST_F(SNMPCommTest, AFailedFirstRequestIsAnSnmpError)
         ASSERT_TRUE(error.has_value()) << c.name;
         EXPECT_EQ(error->domain, "snmp_error") << c.name;
         EXPECT_NE(error->code, 0) << c.name;
+        // Neither peer answers anything: both wait for the time-out.
+        EXPECT_TRUE(TLQ550_SNMPComm::IsTimeout(*error)) << c.name;
     }
 }
 
