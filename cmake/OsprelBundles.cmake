@@ -9,7 +9,11 @@
 # registration in the driver specifications (the generated
 # ProductFamilies.cpp, see osprel_family_registry). A new family is its
 # folder (capability class C<Name>Capabilities in <Name>Capabilities.h, its
-# catalogs), its resources/<Name>/ and one entry here.
+# catalogs), its resources/<Name>/ and one entry here. Two things lie
+# outside the list: a printer type number no family had before also wants its
+# enumerator in CDataTypePrinterModel::EPrinterType (DataTypesPrinter.h), and
+# the family's Info.plist names one of the plug-in's fixed principal classes
+# (RVXPDEPlugin.h), not a class of its own.
 #
 # osprel_family(<Name>
 #   FOLDER <folder>              the family's library folder (target: "/" turned into "_")

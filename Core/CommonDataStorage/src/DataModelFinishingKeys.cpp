@@ -1,54 +1,10 @@
 #include "DataModel.h"
+#include "DataModelFinishingKeywords.h"
 
 #include "DataStorage.h"
 #include "StringServices.h"
 
-namespace
-{
-const DataModel::KeywordCode kStaples[] = {
-    {0, L"StapleOff"},         {1, L"StapleOne"},     {2, L"StapleTwo"},         {3, L"StapleBooklet"},
-    {4, L"StapleAsInDoc"},     {5, L"StapleTopLeft"}, {6, L"StapleTopRight"},    {7, L"StapleBottomLeft"},
-    {8, L"StapleBottomRight"}, {9, L"StapleDualTop"}, {10, L"StapleDualBottom"}, {11, L"StapleDualLeft"},
-    {12, L"StapleDualRight"},  {13, L"StapleSaddle"}, {14, L"StapleSaddleTrim"}, {15, L"StapleSaddlePress"},
-};
-
-const DataModel::KeywordCode kPerfectBindLocations[] = {
-    {1, L"PerfectBindLocationTop"},
-    {2, L"PerfectBindLocationBottom"},
-    {3, L"PerfectBindLocationLeft"},
-    {4, L"PerfectBindLocationRight"},
-};
-
-// Code 1 (standard holes) reads as "n left" but is never written; every
-// other code reads as it is written.
-const DataModel::KeywordCode kPunches[] = {
-    {0, L"None"},      {2, L"n left"},  {3, L"n right"},  {4, L"n top"},   {5, L"n bottom"},  {6, L"2 left"},
-    {7, L"2 right"},   {8, L"2 top"},   {9, L"2 bottom"}, {10, L"3 left"}, {11, L"3 right"},  {12, L"3 top"},
-    {13, L"3 bottom"}, {14, L"4 left"}, {15, L"4 right"}, {16, L"4 top"},  {17, L"4 bottom"}, {18, L"As in document"},
-};
-
-struct FoldRow
-{
-    int32_t foldType;
-    int32_t largeSheetsOnly;
-    const wchar_t* keyword;
-};
-
-const FoldRow kFolds[] = {
-    {0, 0, L"None"},
-    {1, 0, L"Multi half-fold"},
-    {2, 0, L"Multi tri-fold"},
-    {3, 0, L"Gate fold"},
-    {4, 0, L"Parallel fold"},
-    {5, 0, L"Tri-fold out"},
-    {6, 0, L"Tri-fold"},
-    {7, 0, L"Half-fold"},
-    {8, 0, L"Z-fold"},
-    {8, 1, L"Z-fold large sheets only"},
-    {9, 0, L"Simple Gate Fold"},
-    {10, 0, L"as in document"},
-};
-}  // namespace
+using namespace FinishingKeywords;
 
 void DataModel::RegisterFinishingKeys(ConverterTable& table)
 {

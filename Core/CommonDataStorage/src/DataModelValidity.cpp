@@ -1,12 +1,16 @@
 // Validity checks: would a set of data-model values be acceptable to the
 // configured printer? Nothing is written.
 #include <algorithm>
+#include <iterator>
 
 #include "DataModel.h"
+#include "DataModelFinishingKeywords.h"
 #include "DataStorage.h"
 #include "ISystemCapabilities.h"
 #include "ModelCapabilities.h"
 #include "PrinterDriverSpecs.h"
+
+using namespace FinishingKeywords;
 
 namespace
 {
@@ -31,20 +35,6 @@ bool Lookup(const std::map<std::wstring, T>& table, const std::wstring& text, T&
     value = it->second;
     return true;
 }
-
-const std::map<std::wstring, int32_t> kFoldCodes = {
-    {L"None", 0},
-    {L"Multi half-fold", 1},
-    {L"Multi tri-fold", 2},
-    {L"Gate fold", 3},
-    {L"Parallel fold", 4},
-    {L"Tri-fold out", 5},
-    {L"Tri-fold", 6},
-    {L"Half-fold", 7},
-    {L"Z-fold", 8},
-    {L"Z-fold large sheets only", 8},
-    {L"Simple Gate Fold", 9},
-};
 
 const std::map<std::wstring, int32_t> kResolutionCodes = {
     {L"300 x 300", ResolutionOptions::RESOLUTION_300X300},   {L"600 x 600", ResolutionOptions::RESOLUTION_600X600},
@@ -78,36 +68,6 @@ const std::map<std::wstring, int32_t> kHalftoneFamilies = {
     {L"HalftoneVeryFine", 5},
 };
 
-const std::map<std::wstring, int32_t> kStapleValues = {
-    {L"StapleOff", 0},     {L"StapleOne", 1},         {L"StapleTwo", 2},          {L"StapleBooklet", 3},
-    {L"StapleTopLeft", 5}, {L"StapleTopRight", 6},    {L"StapleBottomLeft", 7},   {L"StapleBottomRight", 8},
-    {L"StapleDualTop", 9}, {L"StapleDualBottom", 10}, {L"StapleDualLeft", 11},    {L"StapleDualRight", 12},
-    {L"StapleSaddle", 13}, {L"StapleSaddleTrim", 14}, {L"StapleSaddlePress", 15},
-};
-
-const std::map<std::wstring, int32_t> kPerfectBindLocations = {
-    {L"PerfectBindLocationTop", 1},
-    {L"PerfectBindLocationBottom", 2},
-    {L"PerfectBindLocationLeft", 3},
-    {L"PerfectBindLocationRight", 4},
-};
-
-bool ParsePunch(const std::wstring& text, int32_t& holes, int32_t& position)
-{
-    if (text == L"None")
-    {
-        holes = 0;
-        position = 1;
-        return true;
-    }
-    const std::map<std::wstring, int32_t> counts = {{L"2", 2}, {L"3", 3}, {L"4", 4}, {L"n", 1}};
-    const std::map<std::wstring, int32_t> sides = {{L"left", 2}, {L"right", 3}, {L"top", 4}, {L"bottom", 5}};
-    const std::size_t blank = text.find(L' ');
-    if (blank == std::wstring::npos)
-        return false;
-    return Lookup(counts, text.substr(0, blank), holes) && Lookup(sides, text.substr(blank + 1), position);
-}
-
 const std::wstring* Find(const DataModelValues& values, const char* key)
 {
     auto it = values.find(key);
@@ -128,10 +88,12 @@ bool DataModel::IsValidFoldOption(const DataModelValues& values) const
     const std::wstring* pValue = Find(values, "Folding");
     if (pValue == nullptr || *pValue == L"as in document")
         return true;
-    int32_t fold = 0;
+    const FoldRow* pRow =
+        std::find_if(std::begin(kFolds), std::end(kFolds), [&](const FoldRow& row) { return *pValue == row.keyword; });
     ISystemCapabilities* pCapabilities = Capabilities();
-    if (!Lookup(kFoldCodes, *pValue, fold) || pCapabilities == nullptr)
+    if (pRow == std::end(kFolds) || pCapabilities == nullptr)
         return false;
+    const int32_t fold = pRow->foldType;
     const std::vector<CFoldOption> options = pCapabilities->GetFoldOptions(CurrentConfiguration());
     return std::any_of(options.begin(), options.end(), [&](const CFoldOption& o) { return o.fold == fold; });
 }
@@ -141,14 +103,16 @@ bool DataModel::IsValidPunchOption(const DataModelValues& values) const
     const std::wstring* pValue = Find(values, "Punchhole");
     if (pValue == nullptr || *pValue == L"As in document")
         return true;
-    int32_t holes = 0;
-    int32_t position = 0;
+    int32_t combined = 0;
     ISystemCapabilities* pCapabilities = Capabilities();
-    if (!ParsePunch(*pValue, holes, position) || pCapabilities == nullptr)
+    if (!CodeOfKeyword(kPunches, *pValue, combined) || pCapabilities == nullptr)
         return false;
+    CDataTypePunchhole punch;
+    punch.SetCurrentValue(static_cast<CDataTypePunchhole::EPunch>(combined));
     const std::vector<CPunchOption> options = pCapabilities->GetPunchOptions(CurrentConfiguration());
-    return std::any_of(options.begin(), options.end(),
-                       [&](const CPunchOption& o) { return o.holes == holes && o.position == position; });
+    return std::any_of(options.begin(), options.end(), [&](const CPunchOption& o) {
+        return o.holes == punch.m_ePunchKind && o.position == punch.m_ePunchPosition;
+    });
 }
 
 bool DataModel::IsValidResolutionOption(const DataModelValues& values) const
@@ -193,11 +157,12 @@ bool DataModel::IsValidSaddlePressStrengthOption(const DataModelValues& values) 
 bool DataModel::IsValidStapleOption(const DataModelValues& values) const
 {
     const std::wstring* pValue = Find(values, "Binding");
-    if (pValue == nullptr || *pValue == L"StapleAsInDoc" || kPerfectBindLocations.count(*pValue) != 0)
+    int32_t code = 0;
+    if (pValue == nullptr || *pValue == L"StapleAsInDoc" || CodeOfKeyword(kPerfectBindLocations, *pValue, code))
         return true;
     int32_t combined = 0;
     ISystemCapabilities* pCapabilities = Capabilities();
-    if (!Lookup(kStapleValues, *pValue, combined) || pCapabilities == nullptr)
+    if (!CodeOfKeyword(kStaples, *pValue, combined) || pCapabilities == nullptr)
         return false;
     CDataTypeStaple staple;
     staple.SetCurrentValue(static_cast<CDataTypeStaple::EStaple>(combined));
@@ -211,11 +176,12 @@ bool DataModel::IsValidStapleOption(const DataModelValues& values) const
 bool DataModel::IsValidPerfectBindOption(const DataModelValues& values) const
 {
     const std::wstring* pValue = Find(values, "Binding");
-    if (pValue == nullptr || *pValue == L"StapleAsInDoc" || kStapleValues.count(*pValue) != 0)
+    int32_t code = 0;
+    if (pValue == nullptr || *pValue == L"StapleAsInDoc" || CodeOfKeyword(kStaples, *pValue, code))
         return true;
     int32_t location = 0;
     ISystemCapabilities* pCapabilities = Capabilities();
-    if (!Lookup(kPerfectBindLocations, *pValue, location) || pCapabilities == nullptr)
+    if (!CodeOfKeyword(kPerfectBindLocations, *pValue, location) || pCapabilities == nullptr)
         return false;
     const std::vector<CPerfectBindOption> options = pCapabilities->GetPerfectBindOptions(CurrentConfiguration());
     return std::any_of(options.begin(), options.end(),

@@ -92,11 +92,19 @@ public:
 class CDataTypeICCWorkflow : public DataTypeBase
 {
 public:
+    // Values of both intents, here and in a preset's SICCWorkflow.
+    enum ERenderingIntent : int32_t
+    {
+        RENDERINGINTENT_PERCEPTUAL = 0,
+        RENDERINGINTENT_RELATIVE_COLORIMETRIC = 1,
+        RENDERINGINTENT_SATURATION = 2,
+        RENDERINGINTENT_ABSOLUTE_COLORIMETRIC = 3
+    };
     wchar_t m_strRgbSourceProfile[41] = L"sRGB";
-    int32_t m_eRgbRenderingIntent = 0;  // 0 perceptual, 1 relative, 2 saturation, 3 absolute
-    int32_t m_bRgbOverrule = 0;         // 1 the profile overrules embedded profiles
+    int32_t m_eRgbRenderingIntent = RENDERINGINTENT_PERCEPTUAL;  // an ERenderingIntent
+    int32_t m_bRgbOverrule = 0;                                  // 1 the profile overrules embedded profiles
     wchar_t m_strCmykSourceProfile[41] = L"FOGRA39_Coated";
-    int32_t m_eCmykRenderingIntent = 0;
+    int32_t m_eCmykRenderingIntent = RENDERINGINTENT_PERCEPTUAL;  // an ERenderingIntent
     int32_t m_bCmykOverrule = 0;
     CDataTypeICCWorkflow() : DataTypeBase(DT_ICC_WORKFLOW) {}
     DATATYPE_RECORD_COPY(CDataTypeICCWorkflow)
@@ -224,8 +232,18 @@ public:
 class CDataTypeImageAlignment : public DataTypeBase
 {
 public:
-    int32_t m_eHorizontalAlignment = 0;  // 0 centre, 1 left, 2 right, 5 spine
-    int32_t m_eVerticalAlignment = 0;    // 0 centre, 3 top, 4 bottom, 5 spine
+    // One set for both directions: each uses centre, spine and its own two.
+    enum EImageAlignment : int32_t
+    {
+        IMAGEALIGNMENT_CENTER = 0,
+        IMAGEALIGNMENT_LEFT = 1,
+        IMAGEALIGNMENT_RIGHT = 2,
+        IMAGEALIGNMENT_TOP = 3,
+        IMAGEALIGNMENT_BOTTOM = 4,
+        IMAGEALIGNMENT_SPINE = 5
+    };
+    int32_t m_eHorizontalAlignment = IMAGEALIGNMENT_CENTER;  // centre, left, right or spine
+    int32_t m_eVerticalAlignment = IMAGEALIGNMENT_CENTER;    // centre, top, bottom or spine
     CDataTypeImageAlignment() : DataTypeBase(DT_IMAGE_ALIGNMENT) {}
     DATATYPE_RECORD_COPY(CDataTypeImageAlignment)
     DATATYPE_VALUE_FIELDS(m_eHorizontalAlignment, m_eVerticalAlignment)

@@ -1,11 +1,14 @@
 #pragma once
 
 #include "DataTypesMedia.h"
+#include "FinishingCodes.h"
 
 // ===========================================================================
-// Finishing records
+// Finishing records. The staple, punch, fold and perfect-binding records take
+// their field codes from the shared code structs (FinishingCodes.h), which
+// the capability tables use too.
 
-class CDataTypePunchhole : public DataTypeBase
+class CDataTypePunchhole : public DataTypeBase, public CPunchCodes
 {
 public:
     // Kind and position in one value.
@@ -31,27 +34,6 @@ public:
         PUNCH_4_BOTTOM = 17,
         PUNCH_AS_IN_DOCUMENT = 18
     };
-    // Values of m_ePunchKind: the unit's standard holes, or a number of holes.
-    enum EPunchKind : int32_t
-    {
-        PUNCHKIND_NONE = 0,
-        PUNCHKIND_STANDARD = 1,
-        PUNCHKIND_2_HOLES = 2,
-        PUNCHKIND_3_HOLES = 3,
-        PUNCHKIND_4_HOLES = 4,
-        PUNCHKIND_AS_IN_DOCUMENT = 5
-    };
-    // Values of m_ePunchPosition.
-    enum EPunchPosition : int32_t
-    {
-        PUNCHPOSITION_STANDARD = 0,
-        PUNCHPOSITION_NONE = 1,
-        PUNCHPOSITION_LEFT = 2,
-        PUNCHPOSITION_RIGHT = 3,
-        PUNCHPOSITION_TOP = 4,
-        PUNCHPOSITION_BOTTOM = 5,
-        PUNCHPOSITION_AS_IN_DOCUMENT = 6
-    };
     int32_t m_ePunchKind = PUNCHKIND_NONE;          // an EPunchKind
     int32_t m_ePunchPosition = PUNCHPOSITION_LEFT;  // an EPunchPosition
     CDataTypePunchhole() : DataTypeBase(DT_PUNCHHOLE) {}
@@ -62,7 +44,7 @@ public:
     void GetCurrentValue(EPunch& value) const;
 };
 
-class CDataTypeStaple : public DataTypeBase
+class CDataTypeStaple : public DataTypeBase, public CStapleCodes
 {
 public:
     // Kind and position in one value.
@@ -85,31 +67,6 @@ public:
         STAPLE_SADDLE_TRIM = 14,
         STAPLE_SADDLE_PRESS = 15
     };
-    // Values of m_eStapleKind.
-    enum EStapleKind : int32_t
-    {
-        STAPLEKIND_NONE = 0,
-        STAPLEKIND_BOOKLET = 1,
-        STAPLEKIND_ONE = 2,
-        STAPLEKIND_TWO = 3,
-        STAPLEKIND_AS_IN_DOCUMENT = 4
-    };
-    // Values of m_eStaplePosition; 10 to 13 are unused.
-    enum EStaplePosition : int32_t
-    {
-        STAPLEPOSITION_NONE = 0,
-        STAPLEPOSITION_TOP = 1,
-        STAPLEPOSITION_BOTTOM = 2,
-        STAPLEPOSITION_LEFT = 3,
-        STAPLEPOSITION_RIGHT = 4,
-        STAPLEPOSITION_SADDLE = 5,
-        STAPLEPOSITION_TOP_LEFT = 6,
-        STAPLEPOSITION_TOP_RIGHT = 7,
-        STAPLEPOSITION_BOTTOM_LEFT = 8,
-        STAPLEPOSITION_BOTTOM_RIGHT = 9,
-        STAPLEPOSITION_ANY = 14,
-        STAPLEPOSITION_AS_IN_DOCUMENT = 15
-    };
     int32_t m_eStapleKind = STAPLEKIND_NONE;          // an EStapleKind
     int32_t m_eStaplePosition = STAPLEPOSITION_NONE;  // an EStaplePosition
     int32_t m_bSaddleTrim = 0;
@@ -123,47 +80,20 @@ public:
     void GetCurrentValue(EStaple& value) const;
 };
 
-class CDataTypeFolding : public DataTypeBase
+class CDataTypeFolding : public DataTypeBase, public CFoldCodes
 {
 public:
-    enum EFoldType : int32_t
-    {
-        FOLD_NONE = 0,
-        FOLD_MULTI_HALF_FOLD = 1,
-        FOLD_MULTI_TRI_FOLD = 2,
-        FOLD_GATE_FOLD = 3,
-        FOLD_PARALLEL_FOLD = 4,
-        FOLD_TRI_FOLD_OUT = 5,
-        FOLD_TRI_FOLD = 6,
-        FOLD_HALF_FOLD = 7,
-        FOLD_Z_FOLD = 8,
-        FOLD_SIMPLE_GATE_FOLD = 9,
-        FOLD_AS_IN_DOCUMENT = 10
-    };
-    int32_t m_eFoldType = FOLD_NONE;
-    int32_t m_bLargeSheetsOnly = 0;  // with a Z-fold: 1 folds large sheets only
-    wchar_t m_strFoldText[33] = {};  // kept with a Z-fold only
+    int32_t m_eFoldType = FOLD_NONE;  // an EFoldType
+    int32_t m_bLargeSheetsOnly = 0;   // with a Z-fold: 1 folds large sheets only
+    wchar_t m_strFoldText[33] = {};   // kept with a Z-fold only
     CDataTypeFolding() : DataTypeBase(DT_FOLDING, 1) {}
     DATATYPE_RECORD_COPY(CDataTypeFolding)
     DATATYPE_VALUE_FIELDS(m_eFoldType, m_bLargeSheetsOnly, m_strFoldText)
 };
 
-class CDataTypePerfectBinding : public DataTypeBase
+class CDataTypePerfectBinding : public DataTypeBase, public CPerfectBindCodes
 {
 public:
-    enum EPerfectBind : int32_t
-    {
-        PERFECTBIND_OFF = 0,
-        PERFECTBIND_ON = 1
-    };
-    enum EPerfectBindLocation : int32_t
-    {
-        PERFECTBINDLOCATION_NONE = 0,
-        PERFECTBINDLOCATION_TOP = 1,
-        PERFECTBINDLOCATION_BOTTOM = 2,
-        PERFECTBINDLOCATION_LEFT = 3,
-        PERFECTBINDLOCATION_RIGHT = 4
-    };
     EPerfectBind m_ePerfectBind = PERFECTBIND_OFF;
     EPerfectBindLocation m_eLocation = PERFECTBINDLOCATION_NONE;
     CDataTypeMediaAttributes m_coverMedia;

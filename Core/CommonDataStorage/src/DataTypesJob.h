@@ -164,8 +164,13 @@ DATATYPE_SIMPLE_RECORD(CDataTypeEnableAccounting, DT_ENABLE_ACCOUNTING, m_bEnabl
 class CDataTypeMailbox : public DataTypeBase
 {
 public:
-    // 0 print directly, 1 to a mailbox, 2 to the document box.
-    int32_t m_ePrintMethod = 0;
+    enum EPrintMethod : int32_t
+    {
+        PRINTMETHOD_DIRECT = 0,
+        PRINTMETHOD_MAILBOX = 1,      // to the mailbox of waiting jobs
+        PRINTMETHOD_DOCUMENT_BOX = 2  // to the document box named in m_strDestination
+    };
+    int32_t m_ePrintMethod = PRINTMETHOD_DIRECT;  // an EPrintMethod
     wchar_t m_strMailboxNumber[8] = {};
     wchar_t m_strComputerName[101] = {};
     wchar_t m_strMailboxName[101] = {};

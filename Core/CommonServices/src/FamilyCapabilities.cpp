@@ -3,32 +3,56 @@
 #include <algorithm>
 #include <string_view>
 
+namespace
+{
+using Staple = CStapleCodes;
+using Punch = CPunchCodes;
+using Fold = CFoldCodes;
+using Bind = CPerfectBindCodes;
+}  // namespace
+
 const std::vector<CStapleOption>& CFamilyTables::EdgeAndCornerStaples()
 {
     static const std::vector<CStapleOption> staples = {
-        {2, 6, 0}, {2, 7, 0}, {2, 8, 0}, {2, 9, 0}, {3, 1, 0}, {3, 3, 0}, {3, 4, 0}, {3, 2, 0},
+        {Staple::STAPLEKIND_ONE, Staple::STAPLEPOSITION_TOP_LEFT, 0},
+        {Staple::STAPLEKIND_ONE, Staple::STAPLEPOSITION_TOP_RIGHT, 0},
+        {Staple::STAPLEKIND_ONE, Staple::STAPLEPOSITION_BOTTOM_LEFT, 0},
+        {Staple::STAPLEKIND_ONE, Staple::STAPLEPOSITION_BOTTOM_RIGHT, 0},
+        {Staple::STAPLEKIND_TWO, Staple::STAPLEPOSITION_TOP, 0},
+        {Staple::STAPLEKIND_TWO, Staple::STAPLEPOSITION_LEFT, 0},
+        {Staple::STAPLEKIND_TWO, Staple::STAPLEPOSITION_RIGHT, 0},
+        {Staple::STAPLEKIND_TWO, Staple::STAPLEPOSITION_BOTTOM, 0},
     };
     return staples;
 }
 
 const std::vector<CFoldOption>& CFamilyTables::FolderFolds()
 {
-    static const std::vector<CFoldOption> folds = {{8}, {7}, {4}, {6}, {5}};
+    static const std::vector<CFoldOption> folds = {
+        {Fold::FOLD_Z_FOLD},   {Fold::FOLD_HALF_FOLD},    {Fold::FOLD_PARALLEL_FOLD},
+        {Fold::FOLD_TRI_FOLD}, {Fold::FOLD_TRI_FOLD_OUT},
+    };
     return folds;
 }
 
 const std::vector<CPerfectBindOption>& CFamilyTables::EdgeBindings()
 {
-    static const std::vector<CPerfectBindOption> bindings = {{1, 3}, {1, 4}, {1, 1}, {1, 2}};
+    static const std::vector<CPerfectBindOption> bindings = {
+        {Bind::PERFECTBIND_ON, Bind::PERFECTBINDLOCATION_LEFT},
+        {Bind::PERFECTBIND_ON, Bind::PERFECTBINDLOCATION_RIGHT},
+        {Bind::PERFECTBIND_ON, Bind::PERFECTBINDLOCATION_TOP},
+        {Bind::PERFECTBIND_ON, Bind::PERFECTBINDLOCATION_BOTTOM},
+    };
     return bindings;
 }
 
-std::vector<CPunchOption> CFamilyTables::Punches(std::initializer_list<int32_t> holes)
+std::vector<CPunchOption> CFamilyTables::Punches(std::initializer_list<CPunchCodes::EPunchKind> kinds)
 {
     std::vector<CPunchOption> punches;
-    for (int32_t count : holes)
-        for (int32_t position : {4, 2, 3, 5})
-            punches.push_back(CPunchOption{count, position});
+    for (Punch::EPunchKind kind : kinds)
+        for (Punch::EPunchPosition position : {Punch::PUNCHPOSITION_TOP, Punch::PUNCHPOSITION_LEFT,
+                                               Punch::PUNCHPOSITION_RIGHT, Punch::PUNCHPOSITION_BOTTOM})
+            punches.push_back(CPunchOption{kind, position});
     return punches;
 }
 

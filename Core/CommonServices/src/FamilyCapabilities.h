@@ -83,8 +83,8 @@ struct CFamilyTables
     static const std::vector<CFoldOption>& FolderFolds();
     // Perfect binding at the left, right, top and bottom edge.
     static const std::vector<CPerfectBindOption>& EdgeBindings();
-    // Each hole count in turn at the top, left, right and bottom edge.
-    static std::vector<CPunchOption> Punches(std::initializer_list<int32_t> holes);
+    // Each punch kind in turn at the top, left, right and bottom edge.
+    static std::vector<CPunchOption> Punches(std::initializer_list<CPunchCodes::EPunchKind> kinds);
 };
 
 // The capability object of a family, answering from the family's tables. A

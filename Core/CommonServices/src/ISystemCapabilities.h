@@ -4,37 +4,38 @@
 #include <string>
 #include <vector>
 
+#include "FinishingCodes.h"
 #include "PaperSizeServices.h"
 
-// One staple choice; the codes are those of CDataTypeStaple, so a staple
-// setting is valid when one option equals it in all three fields.
+// One staple choice, in the codes of CDataTypeStaple, so a staple setting is
+// valid when one option equals it in all three fields.
 struct CStapleOption
 {
-    int32_t kind;         // 0 none, 1 booklet, 2 one staple, 3 two staples, 4 as in document
-    int32_t position;     // 0 none, 1 top, 2 bottom, 3 left, 4 right, 5 saddle,
-                          // 6-9 top left, top right, bottom left, bottom right,
-                          // 14 not specified, 15 as in document
+    int32_t kind;         // a CStapleCodes::EStapleKind
+    int32_t position;     // a CStapleCodes::EStaplePosition
     int32_t saddlePress;  // 1 the saddle-stitched set is pressed flat
 };
 
-// One fold choice, coded as CDataTypeFolding::m_eFoldType (0 none ... 9 simple gate fold).
+// One fold choice, a CFoldCodes::EFoldType as in CDataTypeFolding::m_eFoldType.
 struct CFoldOption
 {
     int32_t fold;
 };
 
-// One punch choice, coded as CDataTypePunchhole. No punching is (0, 1).
+// One punch choice, in the codes of CDataTypePunchhole. No punching is
+// (PUNCHKIND_NONE, PUNCHPOSITION_NONE).
 struct CPunchOption
 {
-    int32_t holes;     // 0 none, 1 the unit's own hole count ("n"), 2, 3 or 4 holes
-    int32_t position;  // 1 none, 2 left, 3 right, 4 top, 5 bottom
+    int32_t holes;     // a CPunchCodes::EPunchKind: none, the unit's own hole count ("n"), 2, 3 or 4 holes
+    int32_t position;  // a CPunchCodes::EPunchPosition
 };
 
-// One perfect-binding choice, coded as CDataTypePerfectBinding. No binding is (0, 0).
+// One perfect-binding choice, in the codes of CDataTypePerfectBinding. No
+// binding is (PERFECTBIND_OFF, PERFECTBINDLOCATION_NONE).
 struct CPerfectBindOption
 {
-    int32_t kind;      // 0 none, 1 perfect binding
-    int32_t location;  // 0 none, 1 top, 2 bottom, 3 left, 4 right
+    int32_t kind;      // a CPerfectBindCodes::EPerfectBind
+    int32_t location;  // a CPerfectBindCodes::EPerfectBindLocation
 };
 
 // What the trimmer of a configuration allows. Only the two flags are read;

@@ -165,13 +165,14 @@ std::wstring ProfileReference(const std::wstring& name)
     return reference;
 }
 
+// Any other value is written as perceptual.
 const wchar_t* RenderingIntent(int intent)
 {
     switch (intent)
     {
-        case 1: return L"RelativeColorimetric";
-        case 2: return L"Saturation";
-        case 3: return L"AbsoluteColorimetric";
+        case CDataTypeICCWorkflow::RENDERINGINTENT_RELATIVE_COLORIMETRIC: return L"RelativeColorimetric";
+        case CDataTypeICCWorkflow::RENDERINGINTENT_SATURATION: return L"Saturation";
+        case CDataTypeICCWorkflow::RENDERINGINTENT_ABSOLUTE_COLORIMETRIC: return L"AbsoluteColorimetric";
         default: return L"Perceptual";
     }
 }

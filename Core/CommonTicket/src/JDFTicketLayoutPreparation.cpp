@@ -66,16 +66,16 @@ void CJDFTicket::insertPageCellImageScalingAndPosition(XMLMarkup* pMarkup)
     std::wstring back;
     switch (imageShift->m_eImageShiftMode)
     {
-        case 1:
+        case CDataTypeImageShift::IMAGESHIFT_INDEPENDENT:
             front = ShiftText(shift.m_dFrontHorizontal) + L" " + ShiftText(shift.m_dFrontVertical);
             back = ShiftText(shift.m_dBackHorizontal) + L" " + ShiftText(shift.m_dBackVertical);
             break;
-        case 2:
+        case CDataTypeImageShift::IMAGESHIFT_BACK_AS_FRONT:
             front = ShiftText(shift.m_dFrontHorizontal) + L" " + ShiftText(shift.m_dFrontVertical);
             back = front;
             break;
-        case 3:
-        case 5:
+        case CDataTypeImageShift::IMAGESHIFT_BACK_MIRRORS_FRONT:
+        case CDataTypeImageShift::IMAGESHIFT_COVER_AND_BODY:
             front = ShiftText(shift.m_dFrontHorizontal) + L" " + ShiftText(shift.m_dFrontVertical);
             back = MirroredShiftText(shift.m_dFrontHorizontal) + L" " + MirroredShiftText(shift.m_dFrontVertical);
             break;
@@ -115,18 +115,24 @@ void CJDFTicket::insertPageCellImageScalingAndPosition(XMLMarkup* pMarkup)
     {
         CDataTypeImageAlignment alignment;
         ReadItem(DT_IMAGE_ALIGNMENT, alignment);
-        const int x = alignment.m_eHorizontalAlignment;
-        const int y = alignment.m_eVerticalAlignment;
-        const wchar_t* positionX = x == 0   ? L"Center"
-                                   : x == 1 ? L"Left"
-                                   : x == 2 ? L"Right"
-                                   : x == 5 ? L"Spine"
-                                            : nullptr;
-        const wchar_t* positionY = y == 0   ? L"Center"
-                                   : y == 3 ? L"Top"
-                                   : y == 4 ? L"Bottom"
-                                   : y == 5 ? L"Spine"
-                                            : nullptr;
+        const wchar_t* positionX = nullptr;
+        switch (alignment.m_eHorizontalAlignment)
+        {
+            case CDataTypeImageAlignment::IMAGEALIGNMENT_CENTER: positionX = L"Center"; break;
+            case CDataTypeImageAlignment::IMAGEALIGNMENT_LEFT: positionX = L"Left"; break;
+            case CDataTypeImageAlignment::IMAGEALIGNMENT_RIGHT: positionX = L"Right"; break;
+            case CDataTypeImageAlignment::IMAGEALIGNMENT_SPINE: positionX = L"Spine"; break;
+            default: break;
+        }
+        const wchar_t* positionY = nullptr;
+        switch (alignment.m_eVerticalAlignment)
+        {
+            case CDataTypeImageAlignment::IMAGEALIGNMENT_CENTER: positionY = L"Center"; break;
+            case CDataTypeImageAlignment::IMAGEALIGNMENT_TOP: positionY = L"Top"; break;
+            case CDataTypeImageAlignment::IMAGEALIGNMENT_BOTTOM: positionY = L"Bottom"; break;
+            case CDataTypeImageAlignment::IMAGEALIGNMENT_SPINE: positionY = L"Spine"; break;
+            default: break;
+        }
         if (positionX != nullptr)
             pMarkup->AddAttrib(L"PositionX", positionX);
         if (positionY != nullptr)
@@ -169,19 +175,26 @@ const Layout kLayouts[] = {
     {L"3 3", L"3 3", L"3 3 1", L"3 3 1"}, {L"4 4", L"4 4", L"4 4 1", L"4 4 1"}, {L"2 1", L"1 2", L"2 1 1", L"1 2 1"},
 };
 
-// 0 none, 1 to 10 a fold, 11 as in document.
-int FoldChoice(const CDataTypeFolding& folding)
+// The order of folding and gathering a fold asks for; null where nothing is
+// folded: no fold, as in the document, or a Z-fold whose large-sheets flag
+// is neither 0 nor 1.
+const wchar_t* FoldFinishingOrder(const CDataTypeFolding& folding)
 {
-    const int fold = folding.m_eFoldType;
-    if (fold >= 1 && fold <= 7)
-        return fold;
-    if (fold == 8)
-        return folding.m_bLargeSheetsOnly == 0 ? 8 : folding.m_bLargeSheetsOnly == 1 ? 9 : 0;
-    if (fold == 9)
-        return 10;
-    if (fold == 10)
-        return 11;
-    return 0;
+    using Fold = CDataTypeFolding;
+    switch (folding.m_eFoldType)
+    {
+        case Fold::FOLD_MULTI_HALF_FOLD:
+        case Fold::FOLD_MULTI_TRI_FOLD: return L"GatherFold";
+        case Fold::FOLD_GATE_FOLD:
+        case Fold::FOLD_PARALLEL_FOLD:
+        case Fold::FOLD_TRI_FOLD_OUT:
+        case Fold::FOLD_TRI_FOLD:
+        case Fold::FOLD_HALF_FOLD:
+        case Fold::FOLD_SIMPLE_GATE_FOLD: return L"FoldGather";
+        case Fold::FOLD_Z_FOLD:
+            return folding.m_bLargeSheetsOnly == 0 || folding.m_bLargeSheetsOnly == 1 ? L"FoldGather" : nullptr;
+        default: return nullptr;
+    }
 }
 }  // namespace
 
@@ -248,14 +261,13 @@ bool CJDFTicket::insertLayoutPreparationParams(XMLMarkup* pMarkup)
 
     CDataTypeFolding folding;
     ReadItem(DT_FOLDING, folding);
-    const int fold = FoldChoice(folding);
     CDataTypePrintSide printSide;
     ReadItem(DT_PRINT_SIDE, printSide);
-    if (fold >= 1 && fold <= 10)
+    if (const wchar_t* finishingOrder = FoldFinishingOrder(folding))
     {
-        if (printSide.m_ePrintSide == 1 && pagesPerSheet != 7)
+        if (printSide.m_ePrintSide == CDataTypePrintSide::PRINTSIDE_FIRST_PAGE_NOT_INSIDE && pagesPerSheet != 7)
             pMarkup->AddAttrib(L"PresentationDirection", L"XyZ");
-        pMarkup->AddAttrib(L"FinishingOrder", fold <= 2 ? L"GatherFold" : L"FoldGather");
+        pMarkup->AddAttrib(L"FinishingOrder", finishingOrder);
     }
 
     insertPageCellImageScalingAndPosition(pMarkup);
@@ -278,7 +290,7 @@ bool CJDFTicket::LayoutStepsKeptSeparate() const
     ReadItem(DT_COVERS, *covers);
     CDataTypeCoverType coverType;
     ReadItem(DT_COVER_TYPE, coverType);
-    return binding->m_ePerfectBind == 1 && covers->m_eFrontCoverUsed == 1 &&
+    return binding->m_ePerfectBind == CDataTypePerfectBinding::PERFECTBIND_ON && covers->m_eFrontCoverUsed == 1 &&
            coverType.m_eFrontCoverType == CDataTypeCoverType::COVERTYPE_BOTH_SIDES;
 }
 
@@ -415,8 +427,10 @@ void CJDFTicket::insertLayoutPreparationPartitions(XMLMarkup* pMarkup, int duple
         const int process = l.eProcess;
         if ((process >= 0 && process <= 3) || process == 6)
         {
-            const int sidesProcess = binding->m_ePerfectBind == 1 && last == 0 ? static_cast<int>(f.eProcess) : process;
-            const bool turned = binding->m_ePerfectBind == 1 && last == 0;
+            const int sidesProcess = binding->m_ePerfectBind == CDataTypePerfectBinding::PERFECTBIND_ON && last == 0
+                                         ? static_cast<int>(f.eProcess)
+                                         : process;
+            const bool turned = binding->m_ePerfectBind == CDataTypePerfectBinding::PERFECTBIND_ON && last == 0;
             const std::wstring* text = nullptr;
             if (sidesProcess == 0)
                 text = &sides.frontOnly;

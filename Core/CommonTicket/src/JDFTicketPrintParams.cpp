@@ -36,13 +36,29 @@ bool CJDFTicket::insertDigitalPrintingParams(XMLMarkup* pMarkup)
     ReadItem(DT_FACE_DIRECTION, face);
     CDataTypeSheetOrder order;
     ReadItem(DT_SHEET_ORDER, order);
-    const int f = face.m_eFaceDirection;
+    // An automatic face direction is face down, except with an automatic
+    // sheet order, which then writes nothing.
+    bool faceDown = false;
+    bool faceUp = false;
+    switch (face.m_eFaceDirection)
+    {
+        case CDataTypeFaceDirection::FACEDIRECTION_AUTOMATIC:
+            faceDown = order.m_eSheetOrder != CDataTypeSheetOrder::SHEETORDER_AUTOMATIC;
+            break;
+        case CDataTypeFaceDirection::FACEDIRECTION_DOWN: faceDown = true; break;
+        case CDataTypeFaceDirection::FACEDIRECTION_UP: faceUp = true; break;
+        default: break;
+    }
     const wchar_t* delivery = nullptr;
     switch (order.m_eSheetOrder)
     {
-        case 0: delivery = f == 1 ? L"SameOrderFaceDown" : f == 2 ? L"SameOrderFaceUp" : nullptr; break;
-        case 1: delivery = f == 0 || f == 1 ? L"SameOrderFaceDown" : f == 2 ? L"SameOrderFaceUp" : nullptr; break;
-        case 2: delivery = f == 0 || f == 1 ? L"ReverseOrderFaceDown" : f == 2 ? L"ReverseOrderFaceUp" : nullptr; break;
+        case CDataTypeSheetOrder::SHEETORDER_AUTOMATIC:
+        case CDataTypeSheetOrder::SHEETORDER_NORMAL:
+            delivery = faceDown ? L"SameOrderFaceDown" : faceUp ? L"SameOrderFaceUp" : nullptr;
+            break;
+        case CDataTypeSheetOrder::SHEETORDER_REVERSED:
+            delivery = faceDown ? L"ReverseOrderFaceDown" : faceUp ? L"ReverseOrderFaceUp" : nullptr;
+            break;
         default: break;
     }
     if (delivery != nullptr)
@@ -160,9 +176,9 @@ bool CJDFTicket::insertMailBoxParams(XMLMarkup* pMarkup)
     OpenParameters(pMarkup, L"vek:MailboxDetails", ProcessId(PROCESS_MAILBOX));
     switch (mailbox.m_ePrintMethod)
     {
-        case 0: pMarkup->AddAttrib(L"UseMailbox", L"false"); break;
-        case 1: pMarkup->AddAttrib(L"UseMailbox", L"true"); break;
-        case 2:
+        case CDataTypeMailbox::PRINTMETHOD_DIRECT: pMarkup->AddAttrib(L"UseMailbox", L"false"); break;
+        case CDataTypeMailbox::PRINTMETHOD_MAILBOX: pMarkup->AddAttrib(L"UseMailbox", L"true"); break;
+        case CDataTypeMailbox::PRINTMETHOD_DOCUMENT_BOX:
             pMarkup->AddAttrib(L"UseMailbox", L"true");
             pMarkup->AddAttrib(L"BoxName", GetFixedText(mailbox.m_strDestination));
             break;

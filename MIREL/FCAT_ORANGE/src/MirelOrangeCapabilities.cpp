@@ -9,6 +9,10 @@ namespace
 {
 
 using namespace MirelOrangeModules;
+using Staple = CStapleCodes;
+using Punch = CPunchCodes;
+using Fold = CFoldCodes;
+using Bind = CPerfectBindCodes;
 
 CFamilyTables MakeTables()
 {
@@ -122,24 +126,27 @@ CFamilyTables MakeTables()
     };
     // On the fold, with the saddle press first.
     t.staples = {
-        {0, {{0, 0, 0}}},
+        {0, {{Staple::STAPLEKIND_NONE, Staple::STAPLEPOSITION_NONE, 0}}},
         {StackerStaplerQR, CFamilyTables::EdgeAndCornerStaples()},
-        {OptionalSaddleStitcher, {{3, 5, 1}, {3, 5, 0}}},
+        {OptionalSaddleStitcher,
+         {{Staple::STAPLEKIND_TWO, Staple::STAPLEPOSITION_SADDLE, 1},
+          {Staple::STAPLEKIND_TWO, Staple::STAPLEPOSITION_SADDLE, 0}}},
     };
     t.folds = {
-        {0, {{0}}}, {OptionalSaddleStitcher, {{1}}},  // multi half-fold
+        {0, {{Fold::FOLD_NONE}}},
+        {OptionalSaddleStitcher, {{Fold::FOLD_MULTI_HALF_FOLD}}},
     };
-    // One kit at most; PuncherN3's "n" holes (1) follow last.
+    // One kit at most; PuncherN3's "n" holes follow last.
     t.punches = {
-        {0, {{0, 1}}},
-        {OptionalPuncherNK7, CFamilyTables::Punches({2})},
-        {OptionalPuncherNP7, CFamilyTables::Punches({2, 3})},
-        {OptionalPuncherNS7, CFamilyTables::Punches({2, 4})},
-        {OptionalPuncherNV7, CFamilyTables::Punches({4})},
-        {PuncherN3, CFamilyTables::Punches({1})},
+        {0, {{Punch::PUNCHKIND_NONE, Punch::PUNCHPOSITION_NONE}}},
+        {OptionalPuncherNK7, CFamilyTables::Punches({Punch::PUNCHKIND_2_HOLES})},
+        {OptionalPuncherNP7, CFamilyTables::Punches({Punch::PUNCHKIND_2_HOLES, Punch::PUNCHKIND_3_HOLES})},
+        {OptionalPuncherNS7, CFamilyTables::Punches({Punch::PUNCHKIND_2_HOLES, Punch::PUNCHKIND_4_HOLES})},
+        {OptionalPuncherNV7, CFamilyTables::Punches({Punch::PUNCHKIND_4_HOLES})},
+        {PuncherN3, CFamilyTables::Punches({Punch::PUNCHKIND_STANDARD})},
     };
     t.bindings = {
-        {0, {{0, 0}}},
+        {0, {{Bind::PERFECTBIND_OFF, Bind::PERFECTBINDLOCATION_NONE}}},
         {PerfectBinderN3, CFamilyTables::EdgeBindings()},
     };
     t.trimming = TrimmingServices::SaddleLineRules();

@@ -9,6 +9,10 @@ namespace
 {
 
 using namespace MirelBlueModules;
+using Staple = CStapleCodes;
+using Punch = CPunchCodes;
+using Fold = CFoldCodes;
+using Bind = CPerfectBindCodes;
 
 std::vector<TrimmingRule> TrimmingRules()
 {
@@ -117,23 +121,23 @@ CFamilyTables MakeTables()
     };
     // Neither finisher offers a booklet or saddle row.
     t.staples = {
-        {0, {{0, 0, 0}}},
+        {0, {{Staple::STAPLEKIND_NONE, Staple::STAPLEPOSITION_NONE, 0}}},
         {BookletFinisherQ7 | StapleFinisherQ7, CFamilyTables::EdgeAndCornerStaples()},
     };
     t.folds = {
-        {0, {{0}}},
+        {0, {{Fold::FOLD_NONE}}},
         {FolderY9, CFamilyTables::FolderFolds()},
     };
-    // One kit at most; PuncherL4's "n" holes (1) follow last.
+    // One kit at most; PuncherL4's "n" holes follow last.
     t.punches = {
-        {0, {{0, 1}}},
-        {OptionalPuncherNX7, CFamilyTables::Punches({2})},
-        {OptionalPuncherNY7, CFamilyTables::Punches({2, 3})},
-        {OptionalPuncherNZ7, CFamilyTables::Punches({2, 4})},
-        {OptionalPuncherNH7, CFamilyTables::Punches({4})},
-        {PuncherL4, CFamilyTables::Punches({1})},
+        {0, {{Punch::PUNCHKIND_NONE, Punch::PUNCHPOSITION_NONE}}},
+        {OptionalPuncherNX7, CFamilyTables::Punches({Punch::PUNCHKIND_2_HOLES})},
+        {OptionalPuncherNY7, CFamilyTables::Punches({Punch::PUNCHKIND_2_HOLES, Punch::PUNCHKIND_3_HOLES})},
+        {OptionalPuncherNZ7, CFamilyTables::Punches({Punch::PUNCHKIND_2_HOLES, Punch::PUNCHKIND_4_HOLES})},
+        {OptionalPuncherNH7, CFamilyTables::Punches({Punch::PUNCHKIND_4_HOLES})},
+        {PuncherL4, CFamilyTables::Punches({Punch::PUNCHKIND_STANDARD})},
     };
-    t.bindings = {{0, {{0, 0}}}};
+    t.bindings = {{0, {{Bind::PERFECTBIND_OFF, Bind::PERFECTBINDLOCATION_NONE}}}};
     t.trimming = TrimmingRules();
     return t;
 }

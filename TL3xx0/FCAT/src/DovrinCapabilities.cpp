@@ -9,6 +9,10 @@ namespace
 {
 
 using namespace DovrinModules;
+using Staple = CStapleCodes;
+using Punch = CPunchCodes;
+using Fold = CFoldCodes;
+using Bind = CPerfectBindCodes;
 
 CFamilyTables MakeTables()
 {
@@ -92,20 +96,21 @@ CFamilyTables MakeTables()
         {"ExternalFinisher_Tray", true, "ExternalFinisher", "OEM", ExternalFinisher},
     };
     t.staples = {
-        {0, {{0, 0, 0}}},
+        {0, {{Staple::STAPLEKIND_NONE, Staple::STAPLEPOSITION_NONE, 0}}},
         {Finisher | ExternalFinisher | StackerStapler, CFamilyTables::EdgeAndCornerStaples()},
     };
     t.folds = {
-        {0, {{0}}}, {PuncherFolder, {{8}, {7}}},  // Z-fold, half-fold
+        {0, {{Fold::FOLD_NONE}}},
+        {PuncherFolder, {{Fold::FOLD_Z_FOLD}, {Fold::FOLD_HALF_FOLD}}},
     };
     // A kit comes only with its own punch unit, so each kit stands for both.
     t.punches = {
-        {0, {{0, 1}}},
-        {PuncherFolder_Punchkit_ROW, CFamilyTables::Punches({2, 4})},
-        {PuncherFolder_Punchkit_US, CFamilyTables::Punches({2, 3})},
-        {Puncher_Punchkit_ROW | Puncher_Punchkit_US, CFamilyTables::Punches({1})},
+        {0, {{Punch::PUNCHKIND_NONE, Punch::PUNCHPOSITION_NONE}}},
+        {PuncherFolder_Punchkit_ROW, CFamilyTables::Punches({Punch::PUNCHKIND_2_HOLES, Punch::PUNCHKIND_4_HOLES})},
+        {PuncherFolder_Punchkit_US, CFamilyTables::Punches({Punch::PUNCHKIND_2_HOLES, Punch::PUNCHKIND_3_HOLES})},
+        {Puncher_Punchkit_ROW | Puncher_Punchkit_US, CFamilyTables::Punches({Punch::PUNCHKIND_STANDARD})},
     };
-    t.bindings = {{0, {{0, 0}}}};
+    t.bindings = {{0, {{Bind::PERFECTBIND_OFF, Bind::PERFECTBINDLOCATION_NONE}}}};
     t.trimming = TrimmingServices::SaddleLineRules();
     return t;
 }

@@ -9,6 +9,10 @@ namespace
 {
 
 using namespace QuarnModules;
+using Staple = CStapleCodes;
+using Punch = CPunchCodes;
+using Fold = CFoldCodes;
+using Bind = CPerfectBindCodes;
 
 CFamilyTables MakeTables()
 {
@@ -141,24 +145,26 @@ CFamilyTables MakeTables()
     };
     // The family's saddle stitcher has no saddle press.
     t.staples = {
-        {0, {{0, 0, 0}}},
+        {0, {{Staple::STAPLEKIND_NONE, Staple::STAPLEPOSITION_NONE, 0}}},
         {StackerStaplerQM, CFamilyTables::EdgeAndCornerStaples()},
-        {QMOptionalSaddleStitcherL4, {{3, 5, 0}}},
+        {QMOptionalSaddleStitcherL4, {{Staple::STAPLEKIND_TWO, Staple::STAPLEPOSITION_SADDLE, 0}}},
     };
     t.folds = {
-        {0, {{0}}}, {FolderW8, CFamilyTables::FolderFolds()}, {QMOptionalSaddleStitcherL4, {{1}}},  // multi half-fold
+        {0, {{Fold::FOLD_NONE}}},
+        {FolderW8, CFamilyTables::FolderFolds()},
+        {QMOptionalSaddleStitcherL4, {{Fold::FOLD_MULTI_HALF_FOLD}}},
     };
-    // One kit at most; PuncherN3's "n" holes (1) follow last.
+    // One kit at most; PuncherN3's "n" holes follow last.
     t.punches = {
-        {0, {{0, 1}}},
-        {QMOptionalPuncherNK7, CFamilyTables::Punches({2})},
-        {QMOptionalPuncherNP7, CFamilyTables::Punches({2, 3})},
-        {QMOptionalPuncherNS7, CFamilyTables::Punches({2, 4})},
-        {QMOptionalPuncherNV7, CFamilyTables::Punches({4})},
-        {PuncherN3, CFamilyTables::Punches({1})},
+        {0, {{Punch::PUNCHKIND_NONE, Punch::PUNCHPOSITION_NONE}}},
+        {QMOptionalPuncherNK7, CFamilyTables::Punches({Punch::PUNCHKIND_2_HOLES})},
+        {QMOptionalPuncherNP7, CFamilyTables::Punches({Punch::PUNCHKIND_2_HOLES, Punch::PUNCHKIND_3_HOLES})},
+        {QMOptionalPuncherNS7, CFamilyTables::Punches({Punch::PUNCHKIND_2_HOLES, Punch::PUNCHKIND_4_HOLES})},
+        {QMOptionalPuncherNV7, CFamilyTables::Punches({Punch::PUNCHKIND_4_HOLES})},
+        {PuncherN3, CFamilyTables::Punches({Punch::PUNCHKIND_STANDARD})},
     };
     t.bindings = {
-        {0, {{0, 0}}},
+        {0, {{Bind::PERFECTBIND_OFF, Bind::PERFECTBINDLOCATION_NONE}}},
         {PerfectBinderL4, CFamilyTables::EdgeBindings()},
     };
     t.trimming = TrimmingServices::SaddleLineRules();

@@ -9,6 +9,10 @@ namespace
 {
 
 using namespace X7Q3Modules;
+using Staple = CStapleCodes;
+using Punch = CPunchCodes;
+using Fold = CFoldCodes;
+using Bind = CPerfectBindCodes;
 
 std::vector<TrimmingRule> TrimmingRules()
 {
@@ -153,27 +157,31 @@ CFamilyTables MakeTables()
     };
     // The pressed saddle stitch first.
     t.staples = {
-        {0, {{0, 0, 0}}},
+        {0, {{Staple::STAPLEKIND_NONE, Staple::STAPLEPOSITION_NONE, 0}}},
         {StackerStaplerQZ | StackerStaplerZ3, CFamilyTables::EdgeAndCornerStaples()},
-        {OptionalSaddleStitcher | OptionalSaddleStitcherZ3, {{3, 5, 1}, {3, 5, 0}}},
+        {OptionalSaddleStitcher | OptionalSaddleStitcherZ3,
+         {{Staple::STAPLEKIND_TWO, Staple::STAPLEPOSITION_SADDLE, 1},
+          {Staple::STAPLEKIND_TWO, Staple::STAPLEPOSITION_SADDLE, 0}}},
     };
     t.folds = {
-        {0, {{0}}},
+        {0, {{Fold::FOLD_NONE}}},
         {FolderW8, CFamilyTables::FolderFolds()},
-        {OptionalSaddleStitcher | OptionalSaddleStitcherZ3, {{1}}},  // multi half-fold
+        {OptionalSaddleStitcher | OptionalSaddleStitcherZ3, {{Fold::FOLD_MULTI_HALF_FOLD}}},
     };
-    // One kit at most, its hole counts ascending; PuncherN3's "n" holes (1)
-    // follow last.
+    // One kit at most, its hole counts ascending; PuncherN3's "n" holes follow
+    // last.
     t.punches = {
-        {0, {{0, 1}}},
-        {OptionalPuncherMJ5 | OptionalPuncherExt23H, CFamilyTables::Punches({2, 3})},
-        {OptionalPuncherMF5 | OptionalPuncherExtF24H, CFamilyTables::Punches({2, 4})},
-        {OptionalPuncherMG5 | OptionalPuncherExtS4H, CFamilyTables::Punches({4})},
-        {OptionalPuncherExt2H, CFamilyTables::Punches({2})},
-        {PuncherN3, CFamilyTables::Punches({1})},
+        {0, {{Punch::PUNCHKIND_NONE, Punch::PUNCHPOSITION_NONE}}},
+        {OptionalPuncherMJ5 | OptionalPuncherExt23H,
+         CFamilyTables::Punches({Punch::PUNCHKIND_2_HOLES, Punch::PUNCHKIND_3_HOLES})},
+        {OptionalPuncherMF5 | OptionalPuncherExtF24H,
+         CFamilyTables::Punches({Punch::PUNCHKIND_2_HOLES, Punch::PUNCHKIND_4_HOLES})},
+        {OptionalPuncherMG5 | OptionalPuncherExtS4H, CFamilyTables::Punches({Punch::PUNCHKIND_4_HOLES})},
+        {OptionalPuncherExt2H, CFamilyTables::Punches({Punch::PUNCHKIND_2_HOLES})},
+        {PuncherN3, CFamilyTables::Punches({Punch::PUNCHKIND_STANDARD})},
     };
     t.bindings = {
-        {0, {{0, 0}}},
+        {0, {{Bind::PERFECTBIND_OFF, Bind::PERFECTBINDLOCATION_NONE}}},
         {PerfectBinderH6, CFamilyTables::EdgeBindings()},
     };
     t.trimming = TrimmingRules();

@@ -1,6 +1,7 @@
 // The settings model answering through the Dovrin family's own tables.
 #include <gtest/gtest.h>
 
+#include "FinishingKeywordCases.h"
 #include "PrinterDriverSpecs.h"
 #include "StoreFixture.h"
 
@@ -8,6 +9,7 @@ namespace
 {
 const char* const kDefaultConfiguration =
     "Dovrin$Finisher$HCS2_1$HCS2_2$HCS2_3$Holmire$Puncher_Punchkit_ROW$StackerStapler";
+const char* const kDefaultFinisher = "Finisher$HCS2_1$HCS2_2$HCS2_3$Holmire$Puncher_Punchkit_ROW$StackerStapler";
 
 class DataModelDovrinTest : public StoreFixture
 {
@@ -18,14 +20,6 @@ protected:
         UseFamily("Dovrin");
         Open(CDataTypePrinterModel::PRINTERTYPE_TARNLINE);
         ASSERT_NE(CPrinterDriverSpecs::GetInstance()->m_pSystemCapabilities, nullptr);
-    }
-
-    void UseFinisher(const char* finisher)
-    {
-        CDataTypeCurrentPrinterConfiguration record;
-        store->getDataItem(DT_CURRENT_PRINTER_CONFIGURATION, record);
-        SetFixedText(record.m_szFinisherConfiguration, finisher);
-        ASSERT_TRUE(store->setDataItem(DS_UI_INTERNAL, DT_CURRENT_PRINTER_CONFIGURATION, record));
     }
 };
 
@@ -59,17 +53,9 @@ TEST_F(DataModelDovrinTest, OutputLocationsOfTheDefaultConfiguration)
     EXPECT_EQ(rows[0].second.m_title, L"IDS_OUTPUT_UPPER_BIN");
 }
 
-struct Case
-{
-    const char* finisher;  // null: the default configuration
-    const char* key;
-    const wchar_t* value;
-    bool valid;
-};
-
 const char* const kFolder = "HCS2_1$PuncherFolder$PuncherFolder_Punchkit_ROW";
 
-const Case kCases[] = {
+const FinishingKeywordCase kCases[] = {
     {nullptr, "Binding", L"StapleTopLeft", true},
     {nullptr, "Binding", L"StapleDualRight", true},
     {nullptr, "Binding", L"StapleSaddle", false},
@@ -96,15 +82,7 @@ const Case kCases[] = {
 
 TEST_F(DataModelDovrinTest, FinishingKeywordsAgainstTwoConfigurations)
 {
-    for (const Case& c : kCases)
-    {
-        if (c.finisher != nullptr)
-            UseFinisher(c.finisher);
-        EXPECT_EQ(store->IsValidSetting({{c.key, c.value}}), c.valid)
-            << (c.finisher ? c.finisher : "default") << " " << c.key << " " << stringFromWString(c.value);
-        if (c.finisher != nullptr)
-            UseFinisher("Finisher$HCS2_1$HCS2_2$HCS2_3$Holmire$Puncher_Punchkit_ROW$StackerStapler");
-    }
+    ExpectFinishingKeywordCases(store, kDefaultFinisher, kCases);
 }
 
 TEST_F(DataModelDovrinTest, ValidFinishingKeywordsReadBackAsWritten)

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "FinishingKeywordCases.h"
 #include "ISystemCapabilities.h"
 #include "PrinterConfigurationServices.h"
 #include "PrinterDriverSpecs.h"
@@ -26,14 +27,6 @@ protected:
         UseFamily("MirelBlue");
         Open(CDataTypePrinterModel::PRINTERTYPE_NONE);
         ASSERT_NE(CPrinterDriverSpecs::GetInstance()->m_pSystemCapabilities, nullptr);
-    }
-
-    void UseFinisher(const char* finisher)
-    {
-        CDataTypeCurrentPrinterConfiguration record;
-        store->getDataItem(DT_CURRENT_PRINTER_CONFIGURATION, record);
-        SetFixedText(record.m_szFinisherConfiguration, finisher);
-        ASSERT_TRUE(store->setDataItem(DS_UI_INTERNAL, DT_CURRENT_PRINTER_CONFIGURATION, record));
     }
 
     std::string Finisher()
@@ -63,17 +56,9 @@ TEST_F(DataModelMirelBlueTest, OutputLocationsOfTheDefaultConfiguration)
     }
 }
 
-struct Case
-{
-    const char* finisher;  // null: the default configuration
-    const char* key;
-    const wchar_t* value;
-    bool valid;
-};
-
 const char* const kStapler = "OptionalPuncher$OptionalPuncherNY7$StapleFinisherQ7";
 
-const Case kCases[] = {
+const FinishingKeywordCase kCases[] = {
     {nullptr, "Binding", L"StapleOff", true},
     {nullptr, "Binding", L"StapleTopLeft", true},
     {nullptr, "Binding", L"StapleDualBottom", true},
@@ -111,15 +96,7 @@ const Case kCases[] = {
 
 TEST_F(DataModelMirelBlueTest, FinishingKeywordsAgainstTwoConfigurations)
 {
-    for (const Case& c : kCases)
-    {
-        if (c.finisher != nullptr)
-            UseFinisher(c.finisher);
-        EXPECT_EQ(store->IsValidSetting({{c.key, c.value}}), c.valid)
-            << (c.finisher ? c.finisher : "default") << " " << c.key << " " << stringFromWString(c.value);
-        if (c.finisher != nullptr)
-            UseFinisher(kDefaultFinisher);
-    }
+    ExpectFinishingKeywordCases(store, kDefaultFinisher, kCases);
 }
 
 TEST_F(DataModelMirelBlueTest, PrintDeliveryStoresTheJdfName)

@@ -1,6 +1,7 @@
 // The settings model answering through the Mirel Orange family's own tables.
 #include <gtest/gtest.h>
 
+#include "FinishingKeywordCases.h"
 #include "ISystemCapabilities.h"
 #include "PrinterDriverSpecs.h"
 #include "StoreFixture.h"
@@ -23,14 +24,6 @@ protected:
         UseFamily("MirelOrange");
         Open(CDataTypePrinterModel::PRINTERTYPE_NONE);
         ASSERT_NE(CPrinterDriverSpecs::GetInstance()->m_pSystemCapabilities, nullptr);
-    }
-
-    void UseFinisher(const char* finisher)
-    {
-        CDataTypeCurrentPrinterConfiguration record;
-        store->getDataItem(DT_CURRENT_PRINTER_CONFIGURATION, record);
-        SetFixedText(record.m_szFinisherConfiguration, finisher);
-        ASSERT_TRUE(store->setDataItem(DS_UI_INTERNAL, DT_CURRENT_PRINTER_CONFIGURATION, record));
     }
 
     std::wstring Get(const std::string& key) const
@@ -66,7 +59,7 @@ TEST_F(DataModelMirelOrangeTest, OutputLocationsOfTheDefaultConfiguration)
 
 TEST_F(DataModelMirelOrangeTest, OutputLocationsFollowTheCurrentConfiguration)
 {
-    UseFinisher("ExternalFinisher$StackerHCS3_1");
+    UseFinisher(store, "ExternalFinisher$StackerHCS3_1");
     DynamicItemList rows;
     ASSERT_TRUE(store->TryGetDynamicItems("outputLocations", rows));
     std::vector<std::wstring> names;
@@ -128,17 +121,9 @@ TEST_F(DataModelMirelOrangeTest, CurrentPrinterConfigurationFromDeviceCodes)
     }
 }
 
-struct Case
-{
-    const char* finisher;  // null: the default configuration
-    const char* key;
-    const wchar_t* value;
-    bool valid;
-};
-
 const char* const kPunchKitNV7 = "OptionalPuncher$OptionalPuncherNV7$StackerStaplerQR";
 
-const Case kCases[] = {
+const FinishingKeywordCase kCases[] = {
     {nullptr, "Binding", L"StapleTopLeft", true},
     {nullptr, "Binding", L"StapleDualBottom", true},
     {nullptr, "Binding", L"StapleSaddle", true},
@@ -176,15 +161,7 @@ const Case kCases[] = {
 
 TEST_F(DataModelMirelOrangeTest, FinishingKeywordsAgainstTwoConfigurations)
 {
-    for (const Case& c : kCases)
-    {
-        if (c.finisher != nullptr)
-            UseFinisher(c.finisher);
-        EXPECT_EQ(store->IsValidSetting({{c.key, c.value}}), c.valid)
-            << (c.finisher ? c.finisher : "default") << " " << c.key << " " << stringFromWString(c.value);
-        if (c.finisher != nullptr)
-            UseFinisher(kDefaultFinisher);
-    }
+    ExpectFinishingKeywordCases(store, kDefaultFinisher, kCases);
 }
 
 TEST_F(DataModelMirelOrangeTest, ConfigurationModulesShowTheDefaultSelection)

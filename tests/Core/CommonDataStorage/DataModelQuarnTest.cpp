@@ -2,6 +2,7 @@
 // the family chosen by its model code or by the absence of one.
 #include <gtest/gtest.h>
 
+#include "FinishingKeywordCases.h"
 #include "ISystemCapabilities.h"
 #include "PrinterDriverSpecs.h"
 #include "QuarnCapabilities.h"
@@ -41,14 +42,6 @@ protected:
         ASSERT_NE(dynamic_cast<CQuarnCapabilities*>(capabilities), nullptr);
     }
 
-    void UseFinisher(const char* finisher)
-    {
-        CDataTypeCurrentPrinterConfiguration record;
-        store->getDataItem(DT_CURRENT_PRINTER_CONFIGURATION, record);
-        SetFixedText(record.m_szFinisherConfiguration, finisher);
-        ASSERT_TRUE(store->setDataItem(DS_UI_INTERNAL, DT_CURRENT_PRINTER_CONFIGURATION, record));
-    }
-
     std::wstring Get(const std::string& key) const
     {
         DataModelValues values;
@@ -84,11 +77,11 @@ TEST_P(DataModelQuarnTest, OutputLocationsFollowTheCurrentConfiguration)
                                          L"StackerStaplerQM_SaddleTray", L"ExternalFinisher_Tray", L"FolderW8_Tray",
                                          L"StackerHCS3_1_TopTray", L"StackerHCS3_1_MainTray", L"StackerHCS3_2_TopTray",
                                          L"StackerHCS3_2_MainTray", L"PerfectBinderL4_Tray"}));
-    UseFinisher("StackerJ2_1$StackerJ2_2");
+    UseFinisher(store, "StackerJ2_1$StackerJ2_2");
     EXPECT_EQ(OutputLocations(), (std::vector<std::wstring>{L"StackerJ2_1_TopTray", L"StackerJ2_1_StackTray1",
                                                             L"StackerJ2_1_StackTray2", L"StackerJ2_2_TopTray",
                                                             L"StackerJ2_2_StackTray1", L"StackerJ2_2_StackTray2"}));
-    UseFinisher("ExternalFinisher$StackerJ2_1");  // no configuration of the family
+    UseFinisher(store, "ExternalFinisher$StackerJ2_1");  // no configuration of the family
     EXPECT_TRUE(OutputLocations().empty());
 }
 
@@ -144,17 +137,9 @@ TEST_P(DataModelQuarnTest, CurrentPrinterConfigurationFromDeviceCodes)
     }
 }
 
-struct Case
-{
-    const char* finisher;  // null: the default configuration
-    const char* key;
-    const wchar_t* value;
-    bool valid;
-};
-
 const char* const kPunchKitNV7 = "QMOptionalPuncher$QMOptionalPuncherNV7$StackerStaplerQM";
 
-const Case kCases[] = {
+const FinishingKeywordCase kCases[] = {
     {nullptr, "Binding", L"StapleTopLeft", true},
     {nullptr, "Binding", L"StapleDualBottom", true},
     {nullptr, "Binding", L"StapleSaddle", true},
@@ -201,15 +186,7 @@ const Case kCases[] = {
 
 TEST_P(DataModelQuarnTest, FinishingKeywordsAgainstTwoConfigurations)
 {
-    for (const Case& c : kCases)
-    {
-        if (c.finisher != nullptr)
-            UseFinisher(c.finisher);
-        EXPECT_EQ(store->IsValidSetting({{c.key, c.value}}), c.valid)
-            << (c.finisher ? c.finisher : "default") << " " << c.key << " " << stringFromWString(c.value);
-        if (c.finisher != nullptr)
-            UseFinisher(kDefaultFinisher);
-    }
+    ExpectFinishingKeywordCases(store, kDefaultFinisher, kCases);
 }
 
 TEST_P(DataModelQuarnTest, ConfigurationModulesShowTheDefaultSelection)

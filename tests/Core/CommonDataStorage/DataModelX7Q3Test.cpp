@@ -1,6 +1,7 @@
 // The settings model answering through the X7Q3 family's own tables.
 #include <gtest/gtest.h>
 
+#include "FinishingKeywordCases.h"
 #include "ISystemCapabilities.h"
 #include "PrinterDriverSpecs.h"
 #include "StoreFixture.h"
@@ -23,14 +24,6 @@ protected:
         UseFamily("X7Q3");
         Open(CDataTypePrinterModel::PRINTERTYPE_NONE);
         ASSERT_NE(CPrinterDriverSpecs::GetInstance()->m_pSystemCapabilities, nullptr);
-    }
-
-    void UseFinisher(const char* finisher)
-    {
-        CDataTypeCurrentPrinterConfiguration record;
-        store->getDataItem(DT_CURRENT_PRINTER_CONFIGURATION, record);
-        SetFixedText(record.m_szFinisherConfiguration, finisher);
-        ASSERT_TRUE(store->setDataItem(DS_UI_INTERNAL, DT_CURRENT_PRINTER_CONFIGURATION, record));
     }
 
     std::string Finisher()
@@ -61,17 +54,9 @@ TEST_F(DataModelX7Q3Test, OutputLocationsOfTheDefaultConfiguration)
     }
 }
 
-struct Case
-{
-    const char* finisher;  // null: the default configuration
-    const char* key;
-    const wchar_t* value;
-    bool valid;
-};
-
 const char* const kZ3 = "OptionalPuncherExt2H$OptionalPuncherL4$OptionalSaddleStitcherZ3$StackerStaplerZ3";
 
-const Case kCases[] = {
+const FinishingKeywordCase kCases[] = {
     {nullptr, "Binding", L"StapleTopLeft", true},
     {nullptr, "Binding", L"StapleSaddlePress", true},
     {nullptr, "Binding", L"StapleOne", false},
@@ -102,15 +87,7 @@ const Case kCases[] = {
 
 TEST_F(DataModelX7Q3Test, FinishingKeywordsAgainstTwoConfigurations)
 {
-    for (const Case& c : kCases)
-    {
-        if (c.finisher != nullptr)
-            UseFinisher(c.finisher);
-        EXPECT_EQ(store->IsValidSetting({{c.key, c.value}}), c.valid)
-            << (c.finisher ? c.finisher : "default") << " " << c.key << " " << stringFromWString(c.value);
-        if (c.finisher != nullptr)
-            UseFinisher(kDefaultFinisher);
-    }
+    ExpectFinishingKeywordCases(store, kDefaultFinisher, kCases);
 }
 
 TEST_F(DataModelX7Q3Test, PrintDeliveryStoresTheJdfName)

@@ -385,29 +385,10 @@ const std::map<std::string, int> kPlainSizes = {{"media_width", 2100},
                                                 {"trim_amount_height", 0},
                                                 {"drv_copy_count", 1}};
 
-// The module switches as the constraint resolver sets them from a configuration.
-void SwitchModules(const std::string& configuration, std::map<std::string, std::string>& job)
-{
-    const std::vector<std::string> modules = ModulesOf(configuration);
-    for (const char* module : {"OptionalPuncherNK7", "OptionalPuncherNP7", "OptionalPuncherNS7", "OptionalPuncherNV7",
-                               "StackerStaplerQR", "OptionalSaddleStitcher", "TrimmerH6", "TrimmerQ7"})
-        job[std::string("drv_enable_") + module] =
-            std::find(modules.begin(), modules.end(), module) != modules.end() ? "ENABLED" : "DISABLED";
-}
-
-// The labels of the rules that the settings break, once each, sorted.
-std::vector<std::string> Broken(const std::shared_ptr<TLQ550_IDetector>& detector,
-                                const std::map<std::string, std::string>& symbolic,
-                                const std::map<std::string, int>& numeric)
-{
-    auto settings = std::make_shared<MapSettings>();
-    settings->symbolic = symbolic;
-    settings->numeric = numeric;
-    std::set<std::string> labels;
-    for (const std::string& rule : RulesHolding(detector, settings))
-        labels.insert(rule.substr(0, rule.find(':')));
-    return std::vector<std::string>(labels.begin(), labels.end());
-}
+// The module switches of the family's catalogs.
+const std::vector<ModuleSwitch> kModuleSwitches = {"OptionalPuncherNK7", "OptionalPuncherNP7", "OptionalPuncherNS7",
+                                                   "OptionalPuncherNV7", "StackerStaplerQR",   "OptionalSaddleStitcher",
+                                                   "TrimmerH6",          "TrimmerQ7"};
 
 const char kExternal[] = "ExternalFinisher$MirelOrange$StackerHCS3_1$StackerStaplerQR";
 const char kSaddleTrimmed[] = "MirelOrange$OptionalSaddleStitcher$StackerStaplerQR$TrimmerH6$TrimmerQ7";
@@ -517,7 +498,7 @@ TEST(MirelOrangeCatalogsTest, ChosenSettingsBreakTheRulesTheyShould)
         auto detector = Merged(c.configuration, error);
         ASSERT_TRUE(detector) << error;
         std::map<std::string, std::string> job = PlainJob();
-        SwitchModules(c.configuration, job);
+        SwitchModules(c.configuration, kModuleSwitches, job);
         for (const auto& setting : c.symbolic)
             job[setting.first] = setting.second;
         std::map<std::string, int> sizes = kPlainSizes;

@@ -599,27 +599,10 @@ const std::map<std::string, int> kPlainSizes = {
     {"media_width", 2100},    {"media_height", 2970},    {"media_weight", 80}, {"number_of_sheets", 10},
     {"trim_amount_width", 0}, {"trim_amount_height", 0}, {"drv_copy_count", 1}};
 
-// The module switches as the constraint resolver sets them from a configuration.
-void SwitchModules(const std::string& configuration, std::map<std::string, std::string>& job)
-{
-    for (const char* module : {"OptionalPuncherNX7", "OptionalPuncherNY7", "OptionalPuncherNZ7", "OptionalPuncherNH7",
-                               "StapleFinisherQ7", "BookletFinisherQ7", "InnerBookletTrimmerQ7"})
-        job[std::string("drv_enable_") + module] = Holds(configuration, module) ? "ENABLED" : "DISABLED";
-}
-
-// The labels of the rules that the settings break, once each, sorted.
-std::vector<std::string> Broken(const std::shared_ptr<TLQ550_IDetector>& detector,
-                                const std::map<std::string, std::string>& symbolic,
-                                const std::map<std::string, int>& numeric)
-{
-    auto settings = std::make_shared<MapSettings>();
-    settings->symbolic = symbolic;
-    settings->numeric = numeric;
-    std::set<std::string> labels;
-    for (const std::string& rule : RulesHolding(detector, settings))
-        labels.insert(rule.substr(0, rule.find(':')));
-    return std::vector<std::string>(labels.begin(), labels.end());
-}
+// The module switches of the family's catalogs.
+const std::vector<ModuleSwitch> kModuleSwitches = {"OptionalPuncherNX7",   "OptionalPuncherNY7", "OptionalPuncherNZ7",
+                                                   "OptionalPuncherNH7",   "StapleFinisherQ7",   "BookletFinisherQ7",
+                                                   "InnerBookletTrimmerQ7"};
 
 const char kStapler[] = "MirelBlue$PuncherL4$StapleFinisherQ7";
 const char kFourHoles[] = "BookletFinisherQ7$FolderY9$MirelBlue$OptionalPuncher$OptionalPuncherNH7$PuncherL4";
@@ -705,7 +688,7 @@ TEST(MirelBlueCatalogsTest, ChosenSettingsBreakTheRulesTheyShould)
         auto detector = Merged(c.configuration, error);
         ASSERT_TRUE(detector) << error;
         std::map<std::string, std::string> job = PlainJob();
-        SwitchModules(c.configuration, job);
+        SwitchModules(c.configuration, kModuleSwitches, job);
         for (const auto& setting : c.symbolic)
             job[setting.first] = setting.second;
         std::map<std::string, int> sizes = kPlainSizes;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -157,6 +158,54 @@ inline size_t Count(const std::vector<std::string>& rules, const std::string& pr
 {
     return static_cast<size_t>(
         std::count_if(rules.begin(), rules.end(), [&](const std::string& rule) { return rule.rfind(prefix, 0) == 0; }));
+}
+
+// One module switch of a family's catalogs: the attribute the constraint
+// resolver sets and the module whose presence turns it on. Most switches are
+// named "drv_enable_" and the module.
+struct ModuleSwitch
+{
+    ModuleSwitch(const char* module) : attribute(std::string("drv_enable_") + module), module(module) {}
+    ModuleSwitch(const char* attribute, const char* module) : attribute(attribute), module(module) {}
+    std::string attribute;
+    std::string module;
+};
+
+// The module switches as the constraint resolver sets them from a configuration.
+inline void SwitchModules(const std::string& configuration, const std::vector<ModuleSwitch>& switches,
+                          std::map<std::string, std::string>& job)
+{
+    for (const ModuleSwitch& s : switches)
+        job[s.attribute] = Holds(configuration, s.module) ? "ENABLED" : "DISABLED";
+}
+
+// The labels of the rules that the settings break, one per rule, sorted: a
+// label that several rules share appears as often as they hold.
+inline std::vector<std::string> BrokenPerRule(const std::shared_ptr<vek::iface::fcat::TLQ550_IDetector>& detector,
+                                              const std::map<std::string, std::string>& symbolic,
+                                              const std::map<std::string, int>& numeric,
+                                              const std::set<std::string>& automatic = {})
+{
+    auto settings = std::make_shared<MapSettings>();
+    settings->symbolic = symbolic;
+    settings->numeric = numeric;
+    settings->automatic = automatic;
+    std::vector<std::string> labels;
+    for (const std::string& rule : RulesHolding(detector, settings))
+        labels.push_back(rule.substr(0, rule.find(':')));
+    std::sort(labels.begin(), labels.end());
+    return labels;
+}
+
+// The labels of the rules that the settings break, once each, sorted.
+inline std::vector<std::string> Broken(const std::shared_ptr<vek::iface::fcat::TLQ550_IDetector>& detector,
+                                       const std::map<std::string, std::string>& symbolic,
+                                       const std::map<std::string, int>& numeric,
+                                       const std::set<std::string>& automatic = {})
+{
+    std::vector<std::string> labels = BrokenPerRule(detector, symbolic, numeric, automatic);
+    labels.erase(std::unique(labels.begin(), labels.end()), labels.end());
+    return labels;
 }
 
 }  // namespace fcattest

@@ -249,45 +249,20 @@ const std::map<std::string, int> kPlainSizes = {{"number_of_sheets", 10},
                                                 {"media_weight", 80},
                                                 {"drv_copy_count", 1}};
 
-// The module switches as the constraint resolver sets them from a configuration.
-void SwitchModules(const std::string& configuration, std::map<std::string, std::string>& job)
-{
-    const std::vector<std::string> modules = ModulesOf(configuration);
-    const auto has = [&](const char* name) { return std::find(modules.begin(), modules.end(), name) != modules.end(); };
-    const struct
-    {
-        const char* attribute;
-        bool on;
-    } kSwitches[] = {
-        {"drv_enable_HCS1", has("HCS2_1")},
-        {"drv_enable_Finisher", has("Finisher")},
-        {"drv_enable_PUFO", has("PuncherFolder")},
-        {"drv_enable_HLMR", has("Holmire")},
-        {"drv_enable_PUFO_PKUS", has("PuncherFolder_Punchkit_US")},
-        {"drv_enable_PUFO_PKROW", has("PuncherFolder_Punchkit_ROW")},
-        {"drv_enable_HLMR_PKUS", has("Puncher_Punchkit_US")},
-        {"drv_enable_HLMR_PKROW", has("Puncher_Punchkit_ROW")},
-        {"drv_enable_SS", has("StackerStapler")},
-        {"drv_enable_OEM", has("ExternalFinisher")},
-    };
-    for (const auto& s : kSwitches)
-        job[s.attribute] = s.on ? "ENABLED" : "DISABLED";
-}
-
-// The labels of the rules that the settings break, once each, sorted.
-std::vector<std::string> Broken(const std::shared_ptr<TLQ550_IDetector>& detector,
-                                const std::map<std::string, std::string>& symbolic,
-                                const std::map<std::string, int>& numeric, const std::set<std::string>& automatic = {})
-{
-    auto settings = std::make_shared<MapSettings>();
-    settings->symbolic = symbolic;
-    settings->numeric = numeric;
-    settings->automatic = automatic;
-    std::set<std::string> labels;
-    for (const std::string& rule : RulesHolding(detector, settings))
-        labels.insert(rule.substr(0, rule.find(':')));
-    return std::vector<std::string>(labels.begin(), labels.end());
-}
+// The module switches of the family's catalogs; several are named apart from
+// their module.
+const std::vector<ModuleSwitch> kModuleSwitches = {
+    {"drv_enable_HCS1", "HCS2_1"},
+    {"drv_enable_Finisher", "Finisher"},
+    {"drv_enable_PUFO", "PuncherFolder"},
+    {"drv_enable_HLMR", "Holmire"},
+    {"drv_enable_PUFO_PKUS", "PuncherFolder_Punchkit_US"},
+    {"drv_enable_PUFO_PKROW", "PuncherFolder_Punchkit_ROW"},
+    {"drv_enable_HLMR_PKUS", "Puncher_Punchkit_US"},
+    {"drv_enable_HLMR_PKROW", "Puncher_Punchkit_ROW"},
+    {"drv_enable_SS", "StackerStapler"},
+    {"drv_enable_OEM", "ExternalFinisher"},
+};
 
 const char kPuncherFolderUs[] = "Dovrin$Finisher$HCS2_1$PuncherFolder$PuncherFolder_Punchkit_US";
 const char kPuncherFolderRow[] = "Dovrin$HCS2_1$PuncherFolder$PuncherFolder_Punchkit_ROW";
@@ -408,7 +383,7 @@ TEST(DovrinCatalogsTest, ChosenSettingsBreakTheRulesTheyShould)
         auto detector = Merged(c.configuration, error);
         ASSERT_TRUE(detector) << error;
         std::map<std::string, std::string> job = PlainJob();
-        SwitchModules(c.configuration, job);
+        SwitchModules(c.configuration, kModuleSwitches, job);
         for (const auto& setting : c.symbolic)
             job[setting.first] = setting.second;
         std::map<std::string, int> sizes = kPlainSizes;
@@ -430,7 +405,7 @@ TEST(DovrinCatalogsTest, ThePlainJobBreaksNoRuleInAnyConfigurationOrTray)
         auto detector = Merged(c.identifier, error);
         ASSERT_TRUE(detector) << error;
         std::map<std::string, std::string> job = PlainJob();
-        SwitchModules(c.identifier, job);
+        SwitchModules(c.identifier, kModuleSwitches, job);
         std::vector<std::string> trays = {"", "Dovrin_ErrorBin"};
         for (const COutputLocation& location : Filled().GetOutputLocations(c.identifier))
             trays.push_back(location.m_strLocationName);

@@ -477,30 +477,9 @@ const std::map<std::string, int> kPlainSizes = {{"media_width", 2100},
                                                 {"trim_amount_height", 0},
                                                 {"drv_copy_count", 1}};
 
-// The module switches as the constraint resolver sets them from a configuration.
-void SwitchModules(const std::string& configuration, std::map<std::string, std::string>& job)
-{
-    const std::vector<std::string> modules = ModulesOf(configuration);
-    for (const char* module : {"QMOptionalPuncherNK7", "QMOptionalPuncherNP7", "QMOptionalPuncherNS7",
-                               "QMOptionalPuncherNV7", "StackerStaplerQM"})
-        job[std::string("drv_enable_") + module] =
-            std::find(modules.begin(), modules.end(), module) != modules.end() ? "ENABLED" : "DISABLED";
-}
-
-// The labels of the rules that the settings break, one per rule, sorted.
-std::vector<std::string> Broken(const std::shared_ptr<TLQ550_IDetector>& detector,
-                                const std::map<std::string, std::string>& symbolic,
-                                const std::map<std::string, int>& numeric)
-{
-    auto settings = std::make_shared<MapSettings>();
-    settings->symbolic = symbolic;
-    settings->numeric = numeric;
-    std::vector<std::string> labels;
-    for (const std::string& rule : RulesHolding(detector, settings))
-        labels.push_back(rule.substr(0, rule.find(':')));
-    std::sort(labels.begin(), labels.end());
-    return labels;
-}
+// The module switches of the family's catalogs.
+const std::vector<ModuleSwitch> kModuleSwitches = {"QMOptionalPuncherNK7", "QMOptionalPuncherNP7",
+                                                   "QMOptionalPuncherNS7", "QMOptionalPuncherNV7", "StackerStaplerQM"};
 
 TEST(QuarnCatalogsTest, ChosenSettingsBreakTheRulesTheyShould)
 {
@@ -579,7 +558,7 @@ TEST(QuarnCatalogsTest, ChosenSettingsBreakTheRulesTheyShould)
     {
         SCOPED_TRACE(c.name);
         std::map<std::string, std::string> job = PlainJob();
-        SwitchModules(kDefault, job);
+        SwitchModules(kDefault, kModuleSwitches, job);
         for (const auto& setting : c.symbolic)
             job[setting.first] = setting.second;
         std::map<std::string, int> sizes = kPlainSizes;
@@ -587,7 +566,7 @@ TEST(QuarnCatalogsTest, ChosenSettingsBreakTheRulesTheyShould)
             sizes[setting.first] = setting.second;
         Labels want = c.broken;
         std::sort(want.begin(), want.end());
-        EXPECT_EQ(Broken(detector, job, sizes), want);
+        EXPECT_EQ(BrokenPerRule(detector, job, sizes), want);
     }
     // "DF_ONLY_NK7" is declared and used by no rule.
     const std::vector<std::string> family = SectionsOf(BlobOf("DRIVER_FAMILY")).labels;
@@ -846,7 +825,7 @@ TEST(QuarnCatalogsTest, ModuleCatalogsAloneAtTheirEdges)
         ASSERT_TRUE(detector);
         Labels want = c.broken;
         std::sort(want.begin(), want.end());
-        EXPECT_EQ(Broken(detector, c.symbolic, c.numeric), want);
+        EXPECT_EQ(BrokenPerRule(detector, c.symbolic, c.numeric), want);
     }
 }
 

@@ -529,27 +529,10 @@ const std::map<std::string, int> kPlainSizes = {
     {"media_width", 2100},    {"media_height", 2970},    {"media_weight", 80}, {"number_of_sheets", 10},
     {"trim_amount_width", 0}, {"trim_amount_height", 0}, {"drv_copy_count", 1}};
 
-// The module switches as the constraint resolver sets them from a configuration.
-void SwitchModules(const std::string& configuration, std::map<std::string, std::string>& job)
-{
-    for (const char* module : {"OptionalPuncherMJ5", "OptionalPuncherMF5", "OptionalPuncherMG5", "StackerStaplerQZ",
-                               "OptionalSaddleStitcher", "TrimmerH6", "TrimmerQ7"})
-        job[std::string("drv_enable_") + module] = Holds(configuration, module) ? "ENABLED" : "DISABLED";
-}
-
-// The labels of the rules that the settings break, once each, sorted.
-std::vector<std::string> Broken(const std::shared_ptr<TLQ550_IDetector>& detector,
-                                const std::map<std::string, std::string>& symbolic,
-                                const std::map<std::string, int>& numeric)
-{
-    auto settings = std::make_shared<MapSettings>();
-    settings->symbolic = symbolic;
-    settings->numeric = numeric;
-    std::set<std::string> labels;
-    for (const std::string& rule : RulesHolding(detector, settings))
-        labels.insert(rule.substr(0, rule.find(':')));
-    return std::vector<std::string>(labels.begin(), labels.end());
-}
+// The module switches of the family's catalogs.
+const std::vector<ModuleSwitch> kModuleSwitches = {"OptionalPuncherMJ5", "OptionalPuncherMF5",     "OptionalPuncherMG5",
+                                                   "StackerStaplerQZ",   "OptionalSaddleStitcher", "TrimmerH6",
+                                                   "TrimmerQ7"};
 
 const char kStacker[] = "ExternalFinisher$PerfectBinderH6$PuncherN3$StackerHCS3_1$StackerStaplerQZ$X7Q3";
 const char kSaddleH6[] = "OptionalSaddleStitcher$StackerStaplerQZ$TrimmerH6$X7Q3";
@@ -654,7 +637,7 @@ TEST(X7Q3CatalogsTest, ChosenSettingsBreakTheRulesTheyShould)
         auto detector = Merged(c.configuration, error);
         ASSERT_TRUE(detector) << error;
         std::map<std::string, std::string> job = PlainJob();
-        SwitchModules(c.configuration, job);
+        SwitchModules(c.configuration, kModuleSwitches, job);
         for (const auto& setting : c.symbolic)
             job[setting.first] = setting.second;
         std::map<std::string, int> sizes = kPlainSizes;
