@@ -90,7 +90,7 @@ std::vector<Tab> Tabs(const InjectorTabCaption& injector)
 {
     std::vector<Tab> tabs;
     for (const auto& entry : injector.SheetList())
-        tabs.push_back({entry.second.iTabCycleIndex, entry.second.iCaptionIndex});
+        tabs.push_back({entry.iTabCycleIndex, entry.iCaptionIndex});
     return tabs;
 }
 
@@ -502,6 +502,8 @@ TEST(InjectorTabCaptionTest, SheetsBehindTheLastPageAreWrittenAtTheEnd)
          {{0, 1, 3, kTab}, {0, 4, -1, kPlain}, {5, 4, 4, kTab}}, 2, true, 3},
         {"a sheet behind a page the document does not have", {{0, 1, 3, kPlain}, {0, 4, 5, kPlain}, {5, 5, 5, kTab}},
          3, true, 0},
+        {"a tab sheet after the last page, then an open-ended step",
+         {{0, 1, 3, kPlain}, {5, 3, 3, kTab}, {0, 4, -1, kPlain}}, 3, true, 1},
         // clang-format on
     };
     for (const Case& c : kCases)
@@ -551,6 +553,8 @@ TEST(InjectorTabCaptionTest, WhatCouldNotBePlacedIsWarnedAbout)
          {{0, 1, 4, kPlain}, {4, 5, 5, kTab}, {0, 5, 5, kPlain}}, 3,
          "the page programme's tab sheets were not all placed, the document ends at page 3: an inserted tab sheet"},
         {"plain pages beyond the document", {{0, 1, 2, kTab}, {0, 3, 9, kPlain}}, 2, nullptr},
+        {"a tab sheet after the last page, then an open-ended step",
+         {{0, 1, 3, kPlain}, {5, 3, 3, kTab}, {0, 4, -1, kPlain}}, 3, nullptr},
         // clang-format on
     };
     for (const Case& c : kCases)
