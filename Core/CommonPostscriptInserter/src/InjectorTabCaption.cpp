@@ -504,9 +504,6 @@ std::string InjectorTabCaption::InsertTabCaptionInPage()
     if (caption.empty())
         return std::string();
 
-    // The caption's own page must neither end the sheet nor set a page size.
-    std::string text =
-        "\r\nuserdict begin /BeforeTabCaption save def\r\ninitgraphics\r\n/showpage {} def\r\n" + caption;
     const int L = Points(sheet->media.m_iLength), W = Points(sheet->media.m_iWidth);
     int x = 0, length = 0;
     if (L > m_iEngineMaxHeight)
@@ -526,8 +523,26 @@ std::string InjectorTabCaption::InsertTabCaptionInPage()
         tabNumber += m_iCurrentDocumentSheet - m_iCurrentSheet;
     const int y = TabCaptionServices::GetTranslateYInPSPoints(length, tabNumber, sheet->media.m_iCycleLength,
                                                               m_TabCaption->m_iTopBottom);
-    text = ReplaceString(std::move(text), "%%BeginPageSetup", Format("%d %d translate\r\n%%%%BeginPageSetup", x, y));
-    text += "\nBeforeTabCaption restore end\r\n";
+    // The caption's own page must neither end the sheet nor set a page size;
+    // it is placed on the tab ahead of its page setup. Built in one pass: a
+    // programme may ask for thousands of captioned sheets.
+    static const char kHead[] = "\r\nuserdict begin /BeforeTabCaption save def\r\ninitgraphics\r\n/showpage {} def\r\n";
+    static const char kTail[] = "\nBeforeTabCaption restore end\r\n";
+    static const std::string kPageSetup = "%%BeginPageSetup";
+    const std::string translate = Format("%d %d translate\r\n", x, y);
+    std::string text;
+    text.reserve(sizeof kHead + caption.size() + 2 * translate.size() + sizeof kTail);
+    text += kHead;
+    std::string::size_type from = 0;
+    for (std::string::size_type at; (at = caption.find(kPageSetup, from)) != std::string::npos; from = at)
+    {
+        text.append(caption, from, at - from);
+        text += translate;
+        text += kPageSetup;
+        at += kPageSetup.size();
+    }
+    text.append(caption, from, std::string::npos);
+    text += kTail;
     return text;
 }
 
