@@ -524,6 +524,19 @@ TEST(InjectorTabCaptionTest, SheetsBehindTheLastPageAreWrittenAtTheEnd)
     }
 }
 
+// Every step past the limit adds nothing; the job hears of the cut once.
+TEST(InjectorTabCaptionTest, AProgrammePastTheSheetLimitIsCutWithOneErrorLine)
+{
+    const Step kLongest = {0, 1, 32767, kPlain};
+    MapDataModel model = Programme({kLongest, kLongest, kLongest, kLongest, kLongest}, {});
+    InjectorTabCaption injector(model, A4(), 1380, RenderTabCaptionPostScript);
+    testing::internal::CaptureStderr();
+    injector.GetInjectString(PSINJECTIONPOINT_PAGE, 1);
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(injector.SheetList().size(), 65536u);
+    EXPECT_EQ(Count(log, "page programme longer than 65536 sheets"), 1) << log;
+}
+
 TEST(InjectorTabCaptionTest, AnOpenEndedTabStepTakesTheTabsInTurn)
 {
     MapDataModel model = Programme({{0, 1, 1, kPlain}, {0, 2, -1, kTab}}, {L"Appendix"});
