@@ -7,7 +7,10 @@
 //
 // The documents (documents/): no setup section; an included figure with
 // comments of its own and a binary section holding comment lines; pages
-// without page-setup sections; a fully commented one; a PDF.
+// without page-setup sections; a fully commented one; a PDF; pages that ask
+// for their own sizes (Letter in the page setup, Legal in the content); a
+// portrait page and a landscape one asking for a medium colour as well, in
+// PostScript and in PDF; a Letter PDF.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -21,14 +24,21 @@
 
 namespace
 {
-// One printed sheet: on tab stock or A4, the tab that carries a caption
-// (0: none), the document's box (100,400 to 200,500) on it, a watermark.
+// One printed sheet: on tab stock or A4 (or the size given), the tab that
+// carries a caption (0: none), the document's box (100,400 to 200,500) on it,
+// a watermark, the box that only a landscape page holds (700,100 to 800,200),
+// and the one drawn when the page's request kept its medium colour
+// (100,200 to 150,250).
 struct Sheet
 {
     bool tabStock;
     int tab;
     bool box;
     bool mark;
+    int width = 0;
+    int length = 0;
+    bool farBox = false;
+    bool keptBox = false;
 };
 
 struct Case
@@ -63,6 +73,10 @@ Sheet TabSheet(int tab)
 {
     return {true, tab, false, false};
 }
+Sheet SizedPage(int width, int length, bool mark)
+{
+    return {false, 0, true, mark, width, length};
+}
 
 const std::vector<ProgrammeStep> kInsertedBefore2 = {{0, 1, 1, false}, {4, 2, 2, true}, {0, 2, 3, false}};
 
@@ -93,6 +107,22 @@ std::vector<Case> Cases()
          {kMarkedPage, kPage}, false},
         {"a PDF with a tab page and an inserted tab sheet", "two-pages.pdf", false,
          {{0, 1, 1, true}, {4, 2, 2, true}, {0, 2, 2, false}}, {}, {TabPage(1), TabSheet(2), kPage}, false},
+        {"a Letter PDF in an A4 job, a background watermark on the first page", "letter-pages.pdf", false, {},
+         kFirstPageMark, {SizedPage(612, 792, true), SizedPage(612, 792, false)}, false},
+        {"page sizes asked in the page setup and in the content, a background watermark on every page",
+         "own-page-sizes.ps", false, {}, kEveryPageMark, {SizedPage(612, 792, true), SizedPage(612, 1008, true)}, false},
+        {"page sizes asked in the page setup and in the content, tab pages under a watermark", "own-page-sizes.ps",
+         false, {{0, 1, 2, true}, {0, 3, -1, false}}, kEveryPageMark, {TabPage(1, true), TabPage(2, true)}, false},
+        {"a landscape page after a tab page", "mixed-sizes.ps", false, {{0, 1, 1, true}, {0, 2, -1, false}}, {},
+         {TabPage(1), {false, 0, true, false, 842, 595, true, true}}, false},
+        {"a landscape PDF page after a tab page, a background watermark on every page", "mixed-sizes.pdf", false,
+         {{0, 1, 1, true}, {0, 2, -1, false}}, kEveryPageMark,
+         {TabPage(1, true), {false, 0, true, true, 842, 595, true, false}}, false},
+        {"inserted tab sheets ahead of and behind pages under a watermark on every page", "three-pages.ps", false,
+         {{0, 1, 1, false}, {4, 2, 2, true}, {0, 2, 3, false}, {5, 3, 3, true}}, kEveryPageMark,
+         {kMarkedPage, TabSheet(1), kMarkedPage, kMarkedPage, TabSheet(2)}, false},
+        {"a tab sheet after the last page, then an open-ended step", "three-pages.ps", false,
+         {{0, 1, 3, false}, {5, 3, 3, true}, {0, 4, -1, false}}, {}, {kPage, kPage, kPage, TabSheet(1)}, false},
         // clang-format on
     };
 }
@@ -128,11 +158,18 @@ void ExpectSheets(const GhostscriptResult& gs, const Case& c, const std::string&
         const Sheet& want = c.sheets[n];
         const RenderedPage& page = gs.pages[n];
         const std::string where = name + ", sheet " + std::to_string(n + 1);
-        EXPECT_EQ(page.width, want.tabStock ? 632 : 595) << where;
+        EXPECT_EQ(page.width, want.width ? want.width : want.tabStock ? 632 : 595) << where;
+        EXPECT_EQ(page.height, want.length ? want.length : want.tabStock ? 841 : 842) << where;
         for (int tab = 1; tab <= 5 && want.tabStock; ++tab)
             EXPECT_EQ(TabInk(page, tab) > 10, tab == want.tab) << where << ", tab " << tab;
         EXPECT_EQ(page.InkIn(100, 400, 200, 500) > 9000, want.box) << where;
-        EXPECT_EQ(CentreInk(page) > 100, want.mark) << where;
+        // A single mark lies in the middle of whatever size the page has.
+        const int markInk = want.width ? page.InkIn(page.width / 2 - 97, page.height / 2 - 100, page.width / 2 + 98,
+                                                    page.height / 2 + 100)
+                                       : CentreInk(page);
+        EXPECT_EQ(markInk > 100, want.mark) << where;
+        EXPECT_EQ(page.InkIn(700, 100, 800, 200) > 9000, want.farBox) << where;
+        EXPECT_EQ(page.InkIn(100, 200, 150, 250) > 2000, want.keptBox) << where;
         if (n == 0 && c.figure)
         {
             EXPECT_GT(page.InkIn(100, 600, 150, 650), 2000) << where;

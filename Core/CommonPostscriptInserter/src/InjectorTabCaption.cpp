@@ -165,8 +165,8 @@ bool InjectorTabCaption::DrawsCaptions()
 {
     if (m_eState == 0)
         ParsePageProgram();
-    for (const auto& entry : m_SheetList)
-        if (entry.second.iCaptionIndex != -1)
+    for (const sheetInfo& sheet : m_SheetList)
+        if (sheet.iCaptionIndex != -1)
             return true;
     return false;
 }
@@ -194,19 +194,33 @@ void InjectorTabCaption::ParsePageProgram()
     int sheetCounter = 0, pageCounter = 0, captionCounter = 0;
     std::map<int32_t, int> tabCounters;
     const int steps = programme->getNumberOfSteps();
+    // The list is sized once: a programme may ask for tens of thousands of sheets.
+    std::size_t sheets = 0;
+    for (int i = 0; i < steps && sheets < kMaxSheets; ++i)
+    {
+        const SPageProgramStepDataTag& step = programme->m_sPageProgram.aPageProgramStepDataVector[i];
+        const int last = step.sRangeMax == -1 ? step.sRangeMin : step.sRangeMax;
+        if (last >= step.sRangeMin)
+            sheets += static_cast<std::size_t>(last - step.sRangeMin + 1);
+    }
+    m_SheetList.reserve(sheets < kMaxSheets ? sheets : kMaxSheets);
     for (int i = 0; i < steps; ++i)
     {
         const SPageProgramStepDataTag& step = programme->m_sPageProgram.aPageProgramStepDataVector[i];
         const TLQ550_CMedia& media = MediaKey(step.mediaId) == 0 ? m_JobMedia : step.mediaId;
-        ParseIntoSheetList(step, media, sheetCounter, pageCounter, captionCounter, tabCounters);
+        if (!ParseIntoSheetList(step, media, sheetCounter, pageCounter, captionCounter, tabCounters))
+        {
+            Log("ERROR: page programme longer than 65536 sheets; the rest of the document prints as plain pages");
+            break;
+        }
     }
-    for (const auto& entry : m_SheetList)
-        if (entry.second.iPageNr == -1 || entry.second.media.m_bIsTab)
+    for (const sheetInfo& sheet : m_SheetList)
+        if (sheet.iPageNr == -1 || sheet.media.m_bIsTab)
             m_bSetsPageSizes = true;
     m_eState = 1;
 }
 
-void InjectorTabCaption::ParseIntoSheetList(const SPageProgramStepDataTag& step, const TLQ550_CMedia& media,
+bool InjectorTabCaption::ParseIntoSheetList(const SPageProgramStepDataTag& step, const TLQ550_CMedia& media,
                                             int& sheetCounter, int& pageCounter, int& captionCounter,
                                             std::map<int32_t, int>& tabCounters)
 {
@@ -216,14 +230,20 @@ void InjectorTabCaption::ParseIntoSheetList(const SPageProgramStepDataTag& step,
     if (openEnded)
         last = first;
     const bool tab = media.m_bIsTab;
-    const int32_t key = MediaKey(media);
+    sheetMedia sm;
+    sm.iKey = MediaKey(media);
+    sm.m_iWidth = media.m_iWidth;
+    sm.m_iLength = media.m_iLength;
+    sm.m_iCycleLength = media.m_iCycleLength;
+    sm.m_bIsTab = tab;
+    const int32_t key = sm.iKey;
     if (tabCounters.find(key) == tabCounters.end())
         tabCounters[key] = 1;
     if (step.sRepeatEnabled != 0)
         m_iRepeatStartSheet = sheetCounter + 1;
 
+    int& n = tabCounters[key];
     auto giveTab = [&](sheetInfo& si) {
-        int& n = tabCounters[key];
         si.iTabCycleIndex = n;
         si.iCaptionIndex = captionCounter++;
         ++n;
@@ -235,13 +255,10 @@ void InjectorTabCaption::ParseIntoSheetList(const SPageProgramStepDataTag& step,
     for (int page = first; page <= last; ++page)
     {
         if (m_SheetList.size() >= kMaxSheets)
-        {
-            Log("ERROR: page programme longer than 65536 sheets; the rest of the document prints as plain pages");
-            return;
-        }
+            return false;
         ++sheetCounter;
         sheetInfo si;
-        si.media = media;
+        si.media = sm;
         si.bOpenEnded = openEnded;
         // Sides alternate with the page's place in its own step.
         const bool evenPlace = (page - first) % 2 == 0;
@@ -294,21 +311,25 @@ void InjectorTabCaption::ParseIntoSheetList(const SPageProgramStepDataTag& step,
             Log(tab ? "si tabbed " : "si not tabbed ");
             Log("------------------------");
         }
-        m_SheetList.insert_or_assign(m_SheetList.end(), sheetCounter, si);
+        m_SheetList.push_back(si);
     }
+    return true;
 }
 
-const sheetInfo* InjectorTabCaption::CurrentSheet() const
+const sheetInfo* InjectorTabCaption::Sheet(int n) const
 {
-    const auto it = m_SheetList.find(m_iCurrentSheet);
-    return it == m_SheetList.end() ? nullptr : &it->second;
+    return n >= 1 && static_cast<std::size_t>(n) <= m_SheetList.size() ? &m_SheetList[n - 1] : nullptr;
+}
+
+sheetInfo* InjectorTabCaption::Sheet(int n)
+{
+    return n >= 1 && static_cast<std::size_t>(n) <= m_SheetList.size() ? &m_SheetList[n - 1] : nullptr;
 }
 
 void InjectorTabCaption::MarkCurrentSheetPlaced()
 {
-    const auto it = m_SheetList.find(m_iCurrentSheet);
-    if (it != m_SheetList.end())
-        it->second.bPlaced = true;
+    if (sheetInfo* sheet = Sheet(m_iCurrentSheet))
+        sheet->bPlaced = true;
 }
 
 bool InjectorTabCaption::CurrentSheetIsTab() const
@@ -371,6 +392,16 @@ std::string InjectorTabCaption::PageSizeFeature(const char* name, int width, int
         name, width, length, width, length);
 }
 
+std::string InjectorTabCaption::SelectTabFeature(int width, int length) const
+{
+    return PageSizeFeature("Select Tab inclusive", width, length) + "userdict /TabSheetCurrent true put\r\n";
+}
+
+std::string InjectorTabCaption::EndTabFeature(int width, int length) const
+{
+    return "userdict /TabSheetCurrent false put\r\n" + PageSizeFeature("End Tab inclusive", width, length);
+}
+
 std::string InjectorTabCaption::InsertAfterPage()
 {
     const sheetInfo* sheet = CurrentSheet();
@@ -379,7 +410,7 @@ std::string InjectorTabCaption::InsertAfterPage()
         int w = Points(sheet->media.m_iWidth), l = Points(sheet->media.m_iLength);
         if (l > m_iEngineMaxHeight)
             std::swap(w, l);
-        std::string text = PageSizeFeature("Select Tab inclusive", w, l);
+        std::string text = SelectTabFeature(w, l);
         m_bInTab = true;
         const int shift = static_cast<int>((static_cast<float>(l) - m_PageSize.length) * 0.5f);
         if (shift != 0)
@@ -389,32 +420,43 @@ std::string InjectorTabCaption::InsertAfterPage()
     if (m_bInTab && sheet && sheet->iPageNr != -1)
     {
         m_bInTab = false;
-        return PageSizeFeature("End Tab inclusive", static_cast<int>(m_PageSize.width),
-                               static_cast<int>(m_PageSize.length));
+        return EndTabFeature(static_cast<int>(m_PageSize.width), static_cast<int>(m_PageSize.length));
     }
     if (m_bInTab && !sheet)
     {
         // A plain page beyond the programme.
         m_bInTab = false;
-        return PageSizeFeature("End Tab inclusive", static_cast<int>(m_PageSize.width),
-                               static_cast<int>(m_PageSize.length));
+        return EndTabFeature(static_cast<int>(m_PageSize.width), static_cast<int>(m_PageSize.length));
     }
     return std::string();
 }
 
 std::string InjectorTabCaption::InsertSheetInsertPart0()
 {
-    // Once, before the first page size or sheet of the programme. From here
-    // on only the injector's features change the page size: a document that
-    // asks for its own size on every page (converted PDF does) would undo
-    // the tab sheet's. In userdict, which every later point can reach.
+    // Once, before the first page size or sheet of the programme. While a
+    // tab sheet is current, the document's own page-size requests are left
+    // out (a converted PDF asks for its size on every page and would undo the
+    // tab's); the rest of a request, and every request outside tab sheets,
+    // goes to the device as asked. The imaging box goes with a page size
+    // left out: the document asks for the box of its own size. In userdict,
+    // which every later point can reach.
     if (m_bProceduresWritten || !m_bSetsPageSizes)
         return std::string();
     m_bProceduresWritten = true;
     return "userdict begin\r\n"
            "/old_setpagedevice /setpagedevice load def\r\n"
            "/setmedia systemdict /setpagedevice get def\r\n"
-           "userdict /setpagedevice systemdict /pop get put\r\n"
+           "/TabSheetCurrent false def\r\n"
+           "/setpagedevice {\r\n"
+           "userdict /TabSheetCurrent get 1 index type /dicttype eq and {\r\n"
+           "dup /PageSize known {\r\n"
+           "dup length dict exch {\r\n"
+           "1 index /PageSize eq 2 index /ImagingBBox eq or {pop pop} {2 index 3 1 roll put} ifelse\r\n"
+           "} forall\r\n"
+           "} if\r\n"
+           "dup length 0 eq {pop} {systemdict /setpagedevice get exec} ifelse\r\n"
+           "} {systemdict /setpagedevice get exec} ifelse\r\n"
+           "} bind def\r\n"
            "/new_setpagedevice /setpagedevice load def\r\n"
            "end\r\n";
 }
@@ -427,8 +469,7 @@ std::string InjectorTabCaption::InsertSheetInsertPart1()
     int w = static_cast<int>(m_PageSize.width), l = static_cast<int>(m_PageSize.length);
     if (l > m_iEngineMaxHeight)
         std::swap(w, l);
-    return "%%Process Sheet Frontside needed for Tabcaption.\r\nshowpage\r\n" +
-           PageSizeFeature("End Tab inclusive", w, l) +
+    return "%%Process Sheet Frontside needed for Tabcaption.\r\nshowpage\r\n" + EndTabFeature(w, l) +
            "%%Temporarily disable setmedia\r\n/old_setmedia /setmedia load def\r\n/setmedia {pop} def\r\n";
 }
 
@@ -448,8 +489,7 @@ std::string InjectorTabCaption::InsertTrailer()
     if (!m_bInTab || !CurrentSheetIsTab())
         return std::string();
     m_bInTab = false;
-    return PageSizeFeature("End Tab inclusive", static_cast<int>(m_PageSize.width),
-                           static_cast<int>(m_PageSize.length));
+    return EndTabFeature(static_cast<int>(m_PageSize.width), static_cast<int>(m_PageSize.length));
 }
 
 std::string InjectorTabCaption::InsertTabCaptionInPage()
@@ -464,9 +504,6 @@ std::string InjectorTabCaption::InsertTabCaptionInPage()
     if (caption.empty())
         return std::string();
 
-    // The caption's own page must neither end the sheet nor set a page size.
-    std::string text =
-        "\r\nuserdict begin /BeforeTabCaption save def\r\ninitgraphics\r\n/showpage {} def\r\n" + caption;
     const int L = Points(sheet->media.m_iLength), W = Points(sheet->media.m_iWidth);
     int x = 0, length = 0;
     if (L > m_iEngineMaxHeight)
@@ -486,8 +523,26 @@ std::string InjectorTabCaption::InsertTabCaptionInPage()
         tabNumber += m_iCurrentDocumentSheet - m_iCurrentSheet;
     const int y = TabCaptionServices::GetTranslateYInPSPoints(length, tabNumber, sheet->media.m_iCycleLength,
                                                               m_TabCaption->m_iTopBottom);
-    text = ReplaceString(std::move(text), "%%BeginPageSetup", Format("%d %d translate\r\n%%%%BeginPageSetup", x, y));
-    text += "\nBeforeTabCaption restore end\r\n";
+    // The caption's own page must neither end the sheet nor set a page size;
+    // it is placed on the tab ahead of its page setup. Built in one pass: a
+    // programme may ask for thousands of captioned sheets.
+    static const char kHead[] = "\r\nuserdict begin /BeforeTabCaption save def\r\ninitgraphics\r\n/showpage {} def\r\n";
+    static const char kTail[] = "\nBeforeTabCaption restore end\r\n";
+    static const std::string kPageSetup = "%%BeginPageSetup";
+    const std::string translate = Format("%d %d translate\r\n", x, y);
+    std::string text;
+    text.reserve(sizeof kHead + caption.size() + 2 * translate.size() + sizeof kTail);
+    text += kHead;
+    std::string::size_type from = 0;
+    for (std::string::size_type at; (at = caption.find(kPageSetup, from)) != std::string::npos; from = at)
+    {
+        text.append(caption, from, at - from);
+        text += translate;
+        text += kPageSetup;
+        at += kPageSetup.size();
+    }
+    text.append(caption, from, std::string::npos);
+    text += kTail;
     return text;
 }
 
@@ -594,12 +649,13 @@ void InjectorTabCaption::InsertLastSheets(std::string& text)
         return;
     // The sheet of the document's last page; the first open-ended sheet from
     // there on, if any: the sheets behind it close the document wherever it
-    // ends, and the sheets up to it belong to pages the document does not have.
+    // ends, and the sheets ahead of it, past those right behind the last
+    // page, belong to pages the document does not have.
     const int last = m_iCurrentSheet;
     int openEnded = 0;
-    for (int s = last < 1 ? 1 : last; m_SheetList.count(s) != 0; ++s)
+    for (int s = last < 1 ? 1 : last; Sheet(s); ++s)
     {
-        if (m_SheetList[s].bOpenEnded && m_SheetList[s].iPageNr != -1)
+        if (Sheet(s)->bOpenEnded && Sheet(s)->iPageNr != -1)
         {
             openEnded = s;
             break;
@@ -607,19 +663,25 @@ void InjectorTabCaption::InsertLastSheets(std::string& text)
     }
     if (openEnded > last)
     {
-        for (int s = last + 1; s <= openEnded; ++s)
-            NoteNotPlaced(m_SheetList[s]);
+        // The sheets right behind the last page belong to it, whatever
+        // follows them: they stay, and the list goes on behind them.
+        int behind = last;
+        while (behind + 1 < openEnded && Sheet(behind + 1)->iPageNr == -1)
+            ++behind;
+        for (int s = behind + 1; s <= openEnded; ++s)
+            NoteNotPlaced(*Sheet(s));
+        m_iCurrentSheet = behind;
     }
     if (openEnded != 0)
         UpdateSheetList(openEnded);
     // Each sheet below gets a document sheet number of its own.
     m_iLastCaptionSheet = -1;
     m_iLastReenableSheet = -1;
-    for (int s = last + 1; m_SheetList.count(s) != 0; ++s)
+    for (int s = last + 1; Sheet(s); ++s)
     {
         // Without an open-ended step the sheets behind the last page end at
         // the next document page, which this document does not have.
-        if (m_SheetList[s].iPageNr != -1)
+        if (Sheet(s)->iPageNr != -1)
         {
             if (openEnded == 0)
                 break;
@@ -649,8 +711,8 @@ void InjectorTabCaption::EndOfDocument(std::string& text)
         return;
     m_bEndOfDocument = true;
     InsertLastSheets(text);
-    for (const auto& entry : m_SheetList)
-        NoteNotPlaced(entry.second);
+    for (const sheetInfo& sheet : m_SheetList)
+        NoteNotPlaced(sheet);
     if (m_iNotPlaced > 0)
     {
         if (m_iNotPlaced > 5)
@@ -667,25 +729,14 @@ void InjectorTabCaption::UpdateSheetList(int a)
     if (S == a)
         return;
     Log("UpdateTimeSheetList: -----");
-    if (a > S && !m_SheetList.empty())
-    {
-        const int n = m_SheetList.rbegin()->first;
-        int target = S + 1;
-        for (int sheet = a + 1; sheet <= n; ++sheet, ++target)
-        {
-            const auto it = m_SheetList.find(sheet);
-            if (it != m_SheetList.end())
-                m_SheetList[target] = it->second;
-        }
-        for (int removed = 0; removed < a - S && !m_SheetList.empty(); ++removed)
-            m_SheetList.erase(std::prev(m_SheetList.end()));
-    }
+    // Sheets S + 1 to a go; the later ones move up behind S.
+    if (a > S && S >= 0 && static_cast<std::size_t>(a) <= m_SheetList.size())
+        m_SheetList.erase(m_SheetList.begin() + S, m_SheetList.begin() + a);
     std::map<int32_t, int> tabCounters;
     int captionCounter = 0;
-    for (auto& entry : m_SheetList)
+    for (sheetInfo& si : m_SheetList)
     {
-        sheetInfo& si = entry.second;
-        const int32_t key = MediaKey(si.media);
+        const int32_t key = si.media.iKey;
         int& n = tabCounters[key];
         if (n == 0)
             n = 1;

@@ -24,6 +24,7 @@
 #include <memory>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include <cups/ppd.h>
 
@@ -35,9 +36,20 @@
 class CDataTypeTabCaption;
 class SPageProgramStepDataTag;
 
+// What the sheets use of their step's medium, taken once per step: a
+// programme may hold tens of thousands of sheets.
+struct sheetMedia
+{
+    int32_t iKey = 0;  // MediaKey of the record
+    int32_t m_iWidth = 0;
+    int32_t m_iLength = 0;
+    int32_t m_iCycleLength = 0;
+    bool m_bIsTab = false;
+};
+
 struct sheetInfo
 {
-    TLQ550_CMedia media;
+    sheetMedia media;
     int iCaptionIndex = -1;   // caption printed on this tab sheet; -1 none
     int iPageNr = -1;         // document page on the sheet; -1 an inserted sheet
     int iTabCycleIndex = -1;  // number of this tab among the tabs of its medium, from 1; -1 none
@@ -69,8 +81,8 @@ public:
     std::string InjectAtEndOfInput(int iPage) override;
     void SetBeforeWriter(const InjectTextWriter* writer) override { m_pBeforeWriter = writer; }
 
-    // The sheet list after the first call; for tests and logs.
-    const std::map<int, sheetInfo>& SheetList() const { return m_SheetList; }
+    // The sheet list after the first call, sheet 1 first; for tests and logs.
+    const std::vector<sheetInfo>& SheetList() const { return m_SheetList; }
     int InsertedSheets() const { return m_iInsertedSheets; }
     bool Active() const { return m_eState == 1; }
 
@@ -83,7 +95,8 @@ public:
 
 private:
     void ParsePageProgram();
-    void ParseIntoSheetList(const SPageProgramStepDataTag& step, const TLQ550_CMedia& media, int& sheetCounter,
+    // False once the list holds as many sheets as it may.
+    bool ParseIntoSheetList(const SPageProgramStepDataTag& step, const TLQ550_CMedia& media, int& sheetCounter,
                             int& pageCounter, int& captionCounter, std::map<int32_t, int>& tabCounters);
     void UpdateIndexes();
     void UpdateSheetList(int lastSheet);
@@ -108,12 +121,19 @@ private:
     const std::string& GetTabCaptionInsert();
     std::string InsertedSheetTexts();
 
+    // Sheet n (from 1), or null when the list does not hold it.
+    const sheetInfo* Sheet(int n) const;
+    sheetInfo* Sheet(int n);
     // The current sheet, or null when the list does not hold it (a page
     // beyond the programme: a plain page).
-    const sheetInfo* CurrentSheet() const;
+    const sheetInfo* CurrentSheet() const { return Sheet(m_iCurrentSheet); }
     void MarkCurrentSheetPlaced();
     bool CurrentSheetIsTab() const;
     std::string PageSizeFeature(const char* name, int width, int length) const;
+    // The tab's page size, and the document's own requests set aside while
+    // it is current; the document's page size back.
+    std::string SelectTabFeature(int width, int length) const;
+    std::string EndTabFeature(int width, int length) const;
 
     int m_eState;              // 0 programme not read, 1 active, 2 inactive
     bool m_bStarted;           // the first injection point was answered
@@ -126,7 +146,7 @@ private:
     const IDataModel* m_pDataModel;
     std::unique_ptr<CDataTypeTabCaption> m_TabCaption;
     TLQ550_CMedia m_JobMedia;
-    std::map<int, sheetInfo> m_SheetList;
+    std::vector<sheetInfo> m_SheetList;  // sheet n at n - 1
     int m_iLastCaptionSheet;
     int m_iLastReenableSheet;
     int m_iPageNr;

@@ -14,7 +14,29 @@ const char kShowpageRedefinition[] =
     "/showpage\r\n{\r\ngsave\r\n"
     "userdict /DrawWaterMark known {userdict /DrawWaterMark get exec} if\r\n"
     "grestore\r\nsystemdict /showpage get exec\r\n} bind def\r\n";
-const char kPageCall[] = "userdict /DrawWaterMark known {userdict /DrawWaterMark get exec} if\n";
+// A background mark lies under the page content: it is drawn when the page
+// starts and again from the page device's BeginPage procedure, which runs
+// after every erase of the page, so that a page size the document asks for
+// (setpagedevice erases the page) does not take it away. It is drawn only
+// while the current page is marked; the page's showpage (EndPage with reason
+// 0) ends that. The switch lives in global VM, so that a restore after the
+// page's showpage cannot turn it on again. The document's own BeginPage and
+// EndPage, if any, still run.
+const char kBeginPageHook[] =
+    "currentglobal true setglobal userdict /WaterMarkState 1 dict put setglobal\n"
+    "userdict /WaterMarkState get /OnPage false put\n"
+    "userdict /WaterMarkBeginPage currentpagedevice /BeginPage known "
+    "{currentpagedevice /BeginPage get} {{pop}} ifelse put\n"
+    "userdict /WaterMarkEndPage currentpagedevice /EndPage known "
+    "{currentpagedevice /EndPage get} {{exch pop 2 ne}} ifelse put\n"
+    "<< /BeginPage {userdict /WaterMarkBeginPage get exec userdict /WaterMarkState get /OnPage get "
+    "{userdict /DrawWaterMark known {userdict /DrawWaterMark get exec} if} if}\n"
+    "/EndPage {dup 0 eq {userdict /WaterMarkState get /OnPage false put} if userdict /WaterMarkEndPage get exec}\n"
+    ">> systemdict /setpagedevice get exec\n";
+const char kMarkPage[] =
+    "userdict /WaterMarkState known {userdict /WaterMarkState get /OnPage true put} if\n"
+    "userdict /DrawWaterMark known {userdict /DrawWaterMark get exec} if\n";
+const char kUnmarkPage[] = "userdict /WaterMarkState known {userdict /WaterMarkState get /OnPage false put} if\n";
 const char kEmptyProcedure[] = "userdict /DrawWaterMark\r\n{\r\n} bind put\r\n";
 
 std::string Value(const DataModelValues& values, const char* key)
@@ -41,7 +63,8 @@ bool IsWholeNumber(const std::string& text, int32_t minimum)
 
 InjectorWatermark::InjectorWatermark(const IDataModel& dataModel)
     : m_eState(0), m_iWatermarkPage(0), m_bProcedureWritten(false), m_bShowpageWritten(false), m_bPageMarked(false),
-      m_bMarkPlaced(false), m_bEndChecked(false), m_pDataModel(&dataModel)
+      m_bMarkPending(false), m_bPageHasPageSetup(true), m_bMarkPlaced(false), m_bEndChecked(false),
+      m_pDataModel(&dataModel)
 {
 }
 
@@ -72,7 +95,10 @@ std::string InjectorWatermark::Definitions(const Switches& switches, bool bProce
     }
     if (bProcedure && !m_bProcedureWritten)
     {
-        text += prologCodePS();
+        const std::string procedure = prologCodePS();
+        text += procedure;
+        if (!switches.bForeground && !procedure.empty())
+            text += kBeginPageHook;
         m_bProcedureWritten = true;
     }
     return text;
@@ -94,7 +120,9 @@ InjectData InjectorWatermark::GetInjectString(PSInjectionPointEnum ePoint, int)
 
     if (ePoint == PSINJECTIONPOINT_EOF)
     {
-        // Whatever would be written here comes after every page.
+        // Whatever would be written here comes after every page; sheets the
+        // tab injector places behind the last page carry no mark.
+        data.m_strBefore = Unmark();
         WarnWhenNotPlaced(switches);
         return data;
     }
@@ -105,44 +133,58 @@ InjectData InjectorWatermark::GetInjectString(PSInjectionPointEnum ePoint, int)
     if (m_bShowpageWritten)
         m_bMarkPlaced = true;
 
-    if (ePoint == PSINJECTIONPOINT_BEGINPAGESETUP)
+    if (switches.bForeground)
     {
-        // Once more behind the page's own page size request, which the tab
-        // injector places after the page line and which clears the page.
-        if (m_bPageMarked && !switches.bForeground)
-        {
-            data.m_strAfter = kPageCall;
-            m_bMarkPlaced = true;
-        }
-        m_bPageMarked = false;
+        if (ePoint == PSINJECTIONPOINT_PAGE && switches.bFirstPageOnly && m_iWatermarkPage == 2)
+            data.m_strAfter = kEmptyProcedure;
         return data;
     }
-    if (ePoint != PSINJECTIONPOINT_PAGE)
-        return data;
-    m_bPageMarked = false;
-    if (!switches.bForeground)
+    switch (ePoint)
     {
-        if (!switches.bFirstPageOnly || m_iWatermarkPage == 1)
-        {
-            data.m_strAfter = kPageCall;
-            m_bPageMarked = true;
-            m_bMarkPlaced = true;
-        }
-    }
-    else if (switches.bFirstPageOnly && m_iWatermarkPage == 2)
-    {
-        data.m_strAfter = kEmptyProcedure;
+        case PSINJECTIONPOINT_PAGE:
+            // The page's mark starts where its content can start: behind its
+            // page setup's opening line when it has one (the sheets the tab
+            // injector inserts ahead of the page come before that), else
+            // behind the page line.
+            data.m_strBefore += Unmark();
+            m_bMarkPending = !switches.bFirstPageOnly || m_iWatermarkPage == 1;
+            if (m_bMarkPending && !m_bPageHasPageSetup)
+                data.m_strAfter = Mark();
+            break;
+        case PSINJECTIONPOINT_BEGINPAGESETUP:
+            if (m_bMarkPending)
+                data.m_strAfter = Mark();
+            break;
+        case PSINJECTIONPOINT_TRAILER: data.m_strBefore += Unmark(); break;
+        default: break;
     }
     return data;
+}
+
+std::string InjectorWatermark::Mark()
+{
+    m_bMarkPending = false;
+    m_bPageMarked = true;
+    m_bMarkPlaced = true;
+    return kMarkPage;
+}
+
+std::string InjectorWatermark::Unmark()
+{
+    if (!m_bPageMarked)
+        return std::string();
+    m_bPageMarked = false;
+    return kUnmarkPage;
 }
 
 std::string InjectorWatermark::InjectAtEndOfInput(int)
 {
     if (m_eState == 0)
         m_eState = ReadSwitches().bEnabled ? 1 : 2;
-    if (m_eState == 1)
-        WarnWhenNotPlaced(ReadSwitches());
-    return std::string();
+    if (m_eState != 1)
+        return std::string();
+    WarnWhenNotPlaced(ReadSwitches());
+    return Unmark();
 }
 
 void InjectorWatermark::WarnWhenNotPlaced(const Switches& switches)

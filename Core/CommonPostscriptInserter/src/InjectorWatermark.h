@@ -3,11 +3,13 @@
 // The procedure DrawWaterMark goes into userdict ahead of the prolog (or
 // ahead of the first recognised comment after the header comments, when the
 // document has no prolog comment), so it exists before any page can call it.
-// A background mark is drawn at the start of every page (or the first page
-// only), under the content, and drawn again after the page's
-// "%%BeginPageSetup", since a page size set after the page line clears it; a foreground mark is drawn by a redefinition
-// of showpage, over the content. Every call of the procedure first checks that it is defined, so a document with
-// unusual comments cannot make the job fail with an undefined name.
+// A background mark is drawn when a marked page starts (every page, or the
+// first page only), under the content, and again after every erase of that
+// page (a page size the document asks for erases it), from the page device's
+// BeginPage procedure; a foreground mark is drawn by a redefinition of
+// showpage, over the content. Every call of the procedure first checks that
+// it is defined, so a document with unusual comments cannot make the job fail
+// with an undefined name.
 #pragma once
 
 #include <string>
@@ -27,6 +29,7 @@ public:
     // the document a mark that was never placed is logged as a warning.
     InjectData GetInjectString(PSInjectionPointEnum ePoint, int iPage) override;
     std::string InjectAtEndOfInput(int iPage) override;
+    void SetPageHasPageSetup(bool bHasPageSetup) override { m_bPageHasPageSetup = bHasPageSetup; }
 
     // Whether the job's settings ask for a watermark (read now).
     bool WatermarkEnabled() const { return ReadSwitches().bEnabled; }
@@ -52,13 +55,19 @@ private:
     // a foreground mark the showpage redefinition) exists from there on.
     std::string Definitions(const Switches& switches, bool bProcedure);
     void WarnWhenNotPlaced(const Switches& switches);
+    // A background mark for the current page, drawn now and after every
+    // erase until it is taken off at the next page line or the end.
+    std::string Mark();
+    std::string Unmark();
 
     int m_eState;  // 0 not decided, 1 on, 2 off
     int m_iWatermarkPage;
     bool m_bProcedureWritten;
     bool m_bShowpageWritten;
-    bool m_bPageMarked;  // the current page got a background call
-    bool m_bMarkPlaced;  // a page call, or the showpage redefinition ahead of the end
+    bool m_bPageMarked;        // the current page's background mark is on
+    bool m_bMarkPending;       // the current page is to be marked once its content can start
+    bool m_bPageHasPageSetup;  // of the page whose page line is being answered
+    bool m_bMarkPlaced;        // a page call, or the showpage redefinition ahead of the end
     bool m_bEndChecked;
     const IDataModel* m_pDataModel;
 };

@@ -1,5 +1,7 @@
 // The parser with the filter's injector chain over a 200-page document:
-// without a watermark, and with a watermark on every page.
+// without a watermark, and with a watermark on every page. The tab injector
+// alone on a programme of 65536 sheets, read and walked to the end of a
+// one-page document: its cost per sheet.
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <unistd.h>
@@ -15,6 +17,8 @@
 #include "LogToConsole.h"
 #include "MapDataModel.h"
 #include "PostscriptParser.h"
+#include "ProgrammeRecord.h"
+#include "StringServices.h"
 #include "TabCaptionDrawing.h"
 
 namespace
@@ -77,6 +81,33 @@ void BM_ChainWithWatermarkOnEveryPage(benchmark::State& state)
 {
     RunChain(state, true);
 }
+void BM_TabInjectorLongestProgramme(benchmark::State& state)
+{
+    TLQ550_LogToConsole::setDefaultLoggingLevel(TLQ550_LogToConsole::LEVEL_ERROR + 1);
+    const TLQ550_CMedia tab(L"Tab", L"Tabs", L"White", 2230, 2970, 160, 0, 5, true, false);
+    const TLQ550_CMedia plain(L"Plain", L"Plain", L"White", 2100, 2970, 80, 0, 1, false, false);
+    TLQ550_CMedia jobMedia = plain;
+    RefusingMapDataModel model;
+    model.values = {
+        {"Page programmer used", L"Yes"},
+        {"PageProgrammerDataTypeJSONString",
+         stringToWString(
+             ProgrammeRecord({{0, 1, 32767, plain}, {0, 1, 32767, tab}, {5, 1, 2, tab}})->SerializedString())},
+        {"SerializedTabCaptionDataType", stringToWString(CDataTypeTabCaption().SerializedString())},
+        {"SelectedMediaJsonString", stringToWString(jobMedia.SerializedString())}};
+    ppd_size_t a4{};
+    a4.width = 595;
+    a4.length = 842;
+    for (auto _ : state)
+    {
+        InjectorTabCaption injector(model, a4, 1380, TabCaptionRenderer());
+        benchmark::DoNotOptimize(injector.GetInjectString(PSINJECTIONPOINT_PAGE, 1));
+        benchmark::DoNotOptimize(injector.GetInjectString(PSINJECTIONPOINT_EOF, 1));
+    }
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * 65536);
+}
+
 BENCHMARK(BM_ChainWithoutWatermark)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TabInjectorLongestProgramme)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ChainWithWatermarkOnEveryPage)->Unit(benchmark::kMillisecond);
 }  // namespace

@@ -90,7 +90,7 @@ std::vector<Tab> Tabs(const InjectorTabCaption& injector)
 {
     std::vector<Tab> tabs;
     for (const auto& entry : injector.SheetList())
-        tabs.push_back({entry.second.iTabCycleIndex, entry.second.iCaptionIndex});
+        tabs.push_back({entry.iTabCycleIndex, entry.iCaptionIndex});
     return tabs;
 }
 
@@ -502,6 +502,8 @@ TEST(InjectorTabCaptionTest, SheetsBehindTheLastPageAreWrittenAtTheEnd)
          {{0, 1, 3, kTab}, {0, 4, -1, kPlain}, {5, 4, 4, kTab}}, 2, true, 3},
         {"a sheet behind a page the document does not have", {{0, 1, 3, kPlain}, {0, 4, 5, kPlain}, {5, 5, 5, kTab}},
          3, true, 0},
+        {"a tab sheet after the last page, then an open-ended step",
+         {{0, 1, 3, kPlain}, {5, 3, 3, kTab}, {0, 4, -1, kPlain}}, 3, true, 1},
         // clang-format on
     };
     for (const Case& c : kCases)
@@ -520,6 +522,19 @@ TEST(InjectorTabCaptionTest, SheetsBehindTheLastPageAreWrittenAtTheEnd)
             EXPECT_EQ(Count(end, CaptionAtTab(c.tab)), 1) << c.name << "\n" << end.substr(0, 400);
         }
     }
+}
+
+// Every step past the limit adds nothing; the job hears of the cut once.
+TEST(InjectorTabCaptionTest, AProgrammePastTheSheetLimitIsCutWithOneErrorLine)
+{
+    const Step kLongest = {0, 1, 32767, kPlain};
+    MapDataModel model = Programme({kLongest, kLongest, kLongest, kLongest, kLongest}, {});
+    InjectorTabCaption injector(model, A4(), 1380, RenderTabCaptionPostScript);
+    testing::internal::CaptureStderr();
+    injector.GetInjectString(PSINJECTIONPOINT_PAGE, 1);
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(injector.SheetList().size(), 65536u);
+    EXPECT_EQ(Count(log, "page programme longer than 65536 sheets"), 1) << log;
 }
 
 TEST(InjectorTabCaptionTest, AnOpenEndedTabStepTakesTheTabsInTurn)
@@ -551,6 +566,8 @@ TEST(InjectorTabCaptionTest, WhatCouldNotBePlacedIsWarnedAbout)
          {{0, 1, 4, kPlain}, {4, 5, 5, kTab}, {0, 5, 5, kPlain}}, 3,
          "the page programme's tab sheets were not all placed, the document ends at page 3: an inserted tab sheet"},
         {"plain pages beyond the document", {{0, 1, 2, kTab}, {0, 3, 9, kPlain}}, 2, nullptr},
+        {"a tab sheet after the last page, then an open-ended step",
+         {{0, 1, 3, kPlain}, {5, 3, 3, kTab}, {0, 4, -1, kPlain}}, 3, nullptr},
         // clang-format on
     };
     for (const Case& c : kCases)

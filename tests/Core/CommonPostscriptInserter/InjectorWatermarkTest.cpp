@@ -18,6 +18,10 @@ const std::string kShowpage =
     "/showpage\r\n{\r\ngsave\r\nuserdict /DrawWaterMark known {userdict /DrawWaterMark get exec} if\r\n"
     "grestore\r\nsystemdict /showpage get exec\r\n} bind def\r\n";
 const char kProcedureStart[] = "userdict /DrawWaterMark {\n";
+// A background page's mark: drawn, and drawn again after every erase until
+// taken off.
+const std::string kMark = "userdict /WaterMarkState known {userdict /WaterMarkState get /OnPage true put} if\n" + kCall;
+const std::string kUnmark = "userdict /WaterMarkState known {userdict /WaterMarkState get /OnPage false put} if\n";
 
 MapDataModel Watermark(const wchar_t* enabled, const wchar_t* position, const wchar_t* firstPageOnly,
                        const wchar_t* type = L"Multiple", const wchar_t* text = L"DRAFT",
@@ -40,6 +44,7 @@ struct Answer
     PSInjectionPointEnum point;
     std::string before;  // ending in kProcedureStart: the procedure, whatever its body, comes last
     std::string after;
+    bool pageSetup = true;  // of a page line: whether the page has a page-setup section
 };
 
 // Runs the points in order and compares each answer.
@@ -50,7 +55,10 @@ void Expect(MapDataModel model, const std::vector<Answer>& answers, const char* 
     for (const Answer& a : answers)
     {
         if (a.point == PSINJECTIONPOINT_PAGE)
+        {
             ++page;
+            injector.SetPageHasPageSetup(a.pageSetup);
+        }
         const InjectData data = injector.GetInjectString(a.point, page);
         const std::string procedure = kProcedureStart;
         if (a.before.size() >= procedure.size() &&
@@ -88,24 +96,30 @@ TEST(InjectorWatermarkTest, AnswersByPositionAndFirstPageOnly)
            {{EC, "", ""},
             {BP, kProcedureStart, ""},
             {EP, "", ""},
-            {PG, "", kCall},
-            {BPS, "", kCall},
-            {PG, "", kCall},
-            {PG, "", kCall},
-            {BPS, "", kCall},
+            {PG, "", ""},
+            {BPS, "", kMark},
+            {PG, kUnmark, ""},
+            {PG, "", ""},
+            {BPS, "", kMark},
             {BPS, "", ""},
-            {TR, "", ""},
+            {PG, kUnmark, kMark, false},
+            {BPS, "", ""},
+            {TR, kUnmark, ""},
             {EF, "", ""}},
            "background, every page");
     Expect(Watermark(L"Enabled", L"Print on background", L"Yes"),
            {{EC, "", ""},
             {BP, kProcedureStart, ""},
-            {PG, "", kCall},
-            {BPS, "", kCall},
             {PG, "", ""},
+            {BPS, "", kMark},
+            {PG, kUnmark, ""},
             {BPS, "", ""},
-            {PG, "", ""}},
+            {PG, "", "", false},
+            {EF, "", ""}},
            "background, first page only");
+    Expect(Watermark(L"Enabled", L"Print on background", L"Yes"),
+           {{BP, kProcedureStart, ""}, {PG, "", kMark, false}, {EF, kUnmark, ""}},
+           "background, one page without a page setup and no trailer");
     Expect(Watermark(L"Enabled", L"Print on foreground", L"No"),
            {{EC, kShowpage, ""}, {BP, kProcedureStart, ""}, {PG, "", ""}, {BPS, "", ""}, {PG, "", ""}, {TR, "", ""}},
            "foreground, every page");
@@ -114,10 +128,10 @@ TEST(InjectorWatermarkTest, AnswersByPositionAndFirstPageOnly)
            "foreground, first page only");
     // No header or prolog comments: the first recognised comment brings the
     // definitions, ahead of its own line.
-    Expect(Watermark(L"Enabled", L"Print on background", L"Yes"), {{PG, kProcedureStart, kCall}, {PG, "", ""}},
-           "only page comments");
+    Expect(Watermark(L"Enabled", L"Print on background", L"Yes"),
+           {{PG, kProcedureStart, kMark, false}, {PG, kUnmark, "", false}}, "only page comments");
     Expect(Watermark(L"Enabled", L"Print on background", L"No"),
-           {{EC, "", ""}, {BS, kProcedureStart, ""}, {PG, "", kCall}}, "no prolog comments");
+           {{EC, "", ""}, {BS, kProcedureStart, ""}, {PG, "", ""}, {BPS, "", kMark}}, "no prolog comments");
     Expect(Watermark(L"Enabled", L"Print on foreground", L"No"), {{PG, kShowpage + kProcedureStart, ""}, {PG, "", ""}},
            "foreground, only page comments");
 }
@@ -210,11 +224,12 @@ TEST(InjectorWatermarkTest, NumbersThatCannotGoIntoThePostscriptMeanNoProcedure)
         testing::internal::CaptureStderr();
         InjectorWatermark injector(model);
         const InjectData prolog = injector.GetInjectString(BP, 0);
+        injector.SetPageHasPageSetup(false);
         const InjectData page = injector.GetInjectString(PG, 1);
         const std::string log = testing::internal::GetCapturedStderr();
         EXPECT_EQ(!prolog.m_strBefore.empty(), c.drawn) << c.fontSize << " " << c.angle;
         // The page call checks for the procedure, so it stays harmless.
-        EXPECT_EQ(page.m_strAfter, kCall);
+        EXPECT_EQ(page.m_strAfter, kMark);
         EXPECT_EQ(log.find("ERROR: cupsfilter - watermark not drawn") != std::string::npos, !c.drawn) << log;
     }
 }
@@ -300,7 +315,7 @@ TEST(InjectorWatermarkTest, AMarkThatWasNeverPlacedIsWarnedAbout)
         {"background, no page", Watermark(L"Enabled", L"Print on background", L"No"), {EC, BP, EF}, false, kNoPage},
         {"background, no page, no end comment", Watermark(L"Enabled", L"Print on background", L"Yes"), {EC, BP}, true,
          kNoPage},
-        {"background, first page only", Watermark(L"Enabled", L"Print on background", L"Yes"), {EC, PG, PG, EF},
+        {"background, first page only", Watermark(L"Enabled", L"Print on background", L"Yes"), {EC, PG, BPS, PG, EF},
          false, nullptr},
         {"foreground", Watermark(L"Enabled", L"Print on foreground", L"No"), {EC, EF}, false, nullptr},
         {"foreground, nothing ahead of the end", Watermark(L"Enabled", L"Print on foreground", L"No"), {EF}, false,
