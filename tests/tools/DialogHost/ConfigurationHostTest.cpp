@@ -270,17 +270,27 @@ TEST(ConfigurationHostTest, DetectionShowsThePrintersModulesInDisabledRows)
     EXPECT_GT(printer.SnmpRequests(), 0);
 }
 
-// A printer that reports modules the family does not know, with detection
-// on: the user cannot change the disabled rows, so leaving the pane is never
-// refused and no alert comes; the model keeps the configuration it had, and
-// the report is logged once, as a warning naming what the printer reported.
+// A printer that reports modules the family does not know, or known modules
+// that make no configuration of the family, with detection on: the user
+// cannot change the disabled rows, so leaving the pane is never refused and
+// no alert comes; the model keeps the configuration it had, so the
+// finishing pane still offers its trays and bindings, and the report is
+// logged once, as a warning naming what the printer reported.
 TEST(ConfigurationHostTest, AnUnusableDetectedConfigurationDoesNotHoldThePane)
 {
     const struct
     {
         const char* reported;
         const char* logged;
-    } kReports[] = {{"MODA,MODB,MODC", "MODA$MODB$MODC"}, {",,,,$$$,%s", "$$$$$$$$%s"}};
+    } kReports[] = {
+        {"MODA,MODB,MODC", "MODA$MODB$MODC"},
+        {",,,,$$$,%s", "$$$$$$$$%s"},
+        // No stacker; an external finisher with the stacker-stapler; a punch
+        // unit and its kit without a stacker.
+        {"FIN", "FIN"},
+        {"OEM,SS", "OEM$SS"},
+        {"SS,HM,PKU", "SS$HM$PKU"},
+    };
     for (const auto& report : kReports)
     {
         SCOPED_TRACE(report.reported);
@@ -290,12 +300,16 @@ TEST(ConfigurationHostTest, AnUnusableDetectedConfigurationDoesNotHoldThePane)
         const ChildResult run = host.Run(Connected(printer.host(), "Yes") + kShow + "dump controls\necho ---\n" +
                                          "wait BidiConnectionStatus BidiConnected 30\npump 2\ndump model\nhide\n"
                                          "show com.vek.rvx.pde.ConfigurationKind\nshow 1\n"
-                                         "show com.vek.rvx.pde.ConfigurationKind\ndump controls\n");
+                                         "show com.vek.rvx.pde.ConfigurationKind\ndump controls\n"
+                                         "show com.vek.rvx.pde.FinishingKind\necho output\nitems outputPopup\n"
+                                         "echo binding\nitems bindingSelection\necho end\n");
         ASSERT_EQ(run.exitStatus, 0) << run.out << run.err;
         const size_t split = run.out.find("---\n");
         ASSERT_NE(split, std::string::npos) << run.out;
         const std::string before = run.out.substr(0, split), after = run.out.substr(split);
         EXPECT_FALSE(Has(run.out, "alert shown:")) << run.out;
+        EXPECT_TRUE(std::regex_search(run.out, std::regex("output\nitem: [^\n]+\n(item: [^\n]+\n)*binding\nitem: ")))
+            << run.out;
         EXPECT_FALSE(Has(run.out, "hide: refused")) << run.out;
         // The rows still show the configuration of before the report.
         EXPECT_FALSE(RowSelections(before).empty()) << before;

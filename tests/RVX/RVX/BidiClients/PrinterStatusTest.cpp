@@ -84,7 +84,7 @@ protected:
 TEST_F(PrinterStatusTest, AConnectedPrinterFillsTheStatusSettings)
 {
     peers::SnmpAgent agent;
-    ASSERT_TRUE(agent.Start(kCommunity, peers::PrinterOverrides("SS,HM")));
+    ASSERT_TRUE(agent.Start(kCommunity, peers::PrinterOverrides("SS,HCS_1,HM,PKU")));
     Start(agent.host());
     ASSERT_TRUE(networking);
     EXPECT_EQ(Value("BidiConnectionStatus"), "BidiConnecting");
@@ -101,7 +101,7 @@ TEST_F(PrinterStatusTest, AConnectedPrinterFillsTheStatusSettings)
     EXPECT_EQ(staple, "StaplerStapleStateLow");
 
     // The detected modules, from the family's device codes.
-    EXPECT_EQ(Value("CurrentPrinterConfiguration"), "SS$HM");
+    EXPECT_EQ(Value("CurrentPrinterConfiguration"), "SS$HCS_1$HM$PKU");
     CDataTypeCurrentPrinterConfiguration configuration;
     ASSERT_TRUE(Store().getDataItem(DT_CURRENT_PRINTER_CONFIGURATION, configuration));
     EXPECT_EQ(std::string(configuration.m_szFinisherConfiguration), "Holmire$StackerStapler");
@@ -117,7 +117,7 @@ TEST_F(PrinterStatusTest, AConnectedPrinterFillsTheStatusSettings)
 TEST_F(PrinterStatusTest, ATrayAtMinusThreeIsLeftOutAndAutoDetectNoKeepsTheConfiguration)
 {
     peers::SnmpAgent agent;
-    ASSERT_TRUE(agent.Start(kCommunity, peers::PrinterOverrides("SS,HM", "-3")));
+    ASSERT_TRUE(agent.Start(kCommunity, peers::PrinterOverrides("SS,HCS_1,HM,PKU", "-3")));
     Start(agent.host(), "No");
     const std::string before = Value("CurrentPrinterConfiguration");
     ASSERT_TRUE(PumpUntilStatus("BidiConnected", 10));
@@ -125,7 +125,7 @@ TEST_F(PrinterStatusTest, ATrayAtMinusThreeIsLeftOutAndAutoDetectNoKeepsTheConfi
                                         std::chrono::steady_clock::now() + std::chrono::seconds(5)));
     EXPECT_EQ(Titles("MediaStatus"), (std::vector<std::string>{"Plain (50%)", "Glossy (50%)"}));
     EXPECT_EQ(Value("CurrentPrinterConfiguration"), before);
-    EXPECT_NE(before, "SS$HM");
+    EXPECT_NE(before, "SS$HCS_1$HM$PKU");
 }
 
 TEST_F(PrinterStatusTest, APrinterThatDoesNotAnswerIsUnconnectedAfterThreeRuns)
