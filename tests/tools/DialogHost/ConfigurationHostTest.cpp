@@ -34,7 +34,7 @@ std::vector<std::string> ModulePopups(const std::string& dump)
 std::vector<std::string> RowSelections(const std::string& dump)
 {
     std::vector<std::string> rows;
-    const std::regex row("PopUpButton id=([A-Za-z0-9_]+) [^\n]*selected=\"([^\"]*)\"");
+    const std::regex row("PopUpButton id=([A-Za-z0-9_$]+) [^\n]*selected=\"([^\"]*)\"");
     for (std::sregex_iterator m(dump.begin(), dump.end(), row), end; m != end; ++m)
         rows.push_back((*m)[1].str() + "=" + (*m)[2].str());
     return rows;
@@ -105,6 +105,30 @@ TEST(ConfigurationHostTest, EveryFamilysRowsShowItsModulesWithTheirTexts)
     }
     EXPECT_TRUE(sawNumber);
     EXPECT_TRUE(sawJoined);
+}
+
+// Mirel Orange's default configuration holds the optional punch unit with
+// its NK7 kit and the saddle stitcher: the rows that join them read On, and
+// one L4 stacker instead of two, committed when the pane hides, keeps them.
+TEST(ConfigurationHostTest, CombinationRowsReadOnAndSurviveAnUnrelatedChange)
+{
+    HostRun host;
+    host.bundle = BundleOf("MirelOrange");
+    host.ppd = TestPpdOf("MirelOrange");
+    const ChildResult run = host.Run(kQuiet + kShow + "dump controls\necho ---\npick StackerL4_1 1\nhide\n" +
+                                     "show com.vek.rvx.pde.ConfigurationKind\ndump controls\n");
+    ASSERT_EQ(run.exitStatus, 0) << run.out << run.err;
+    const size_t split = run.out.find("---\n");
+    ASSERT_NE(split, std::string::npos) << run.out;
+    const std::vector<std::string> before = RowSelections(run.out.substr(0, split)),
+                                   after = RowSelections(run.out.substr(split));
+    for (const char* row : {"OptionalPuncher$OptionalPuncherNK7=On",
+                            "OptionalPuncher$OptionalPuncherNK7$OptionalSaddleStitcher=On", "StackerL4_1=2"})
+        EXPECT_NE(std::find(before.begin(), before.end(), row), before.end()) << row << run.out;
+    for (const char* row :
+         {"OptionalPuncher$OptionalPuncherNK7=On", "OptionalPuncher$OptionalPuncherNK7$OptionalSaddleStitcher=On",
+          "StackerL4_1=1", "OptionalPuncher$OptionalPuncherNV7=Off"})
+        EXPECT_NE(std::find(after.begin(), after.end(), row), after.end()) << row << run.out;
 }
 
 TEST(ConfigurationHostTest, DetectionFollowsTheModelAndItsBoxNeedsSnmp)
