@@ -104,7 +104,8 @@ TEST_F(PrinterStatusTest, AConnectedPrinterFillsTheStatusSettings)
     EXPECT_EQ(Value("CurrentPrinterConfiguration"), "SS$HCS_1$HM$PKU");
     CDataTypeCurrentPrinterConfiguration configuration;
     ASSERT_TRUE(Store().getDataItem(DT_CURRENT_PRINTER_CONFIGURATION, configuration));
-    EXPECT_EQ(std::string(configuration.m_szFinisherConfiguration), "Holmire$StackerStapler");
+    EXPECT_EQ(std::string(configuration.m_szFinisherConfiguration),
+              "HCS2_1$Holmire$Puncher_Punchkit_US$StackerStapler");
 
     // Alert 1 of the printer as a whole: power down.
     CDataTypeDeviceStatus device;
@@ -158,13 +159,13 @@ TEST_F(PrinterStatusTest, AWalkOfAnAgentThatRepeatsAnOidEndsAndStopReturns)
     peers::SnmpAgent agent;
     const std::string oid = TLQ550_PRIVATE_SUBTREE ".22.10.2.43.9.2.1.9.1";
     const std::string script = agent.folder() + "/same-oid.sh";
-    std::ofstream(script) << "#!/bin/sh\necho ." << oid << ".1\necho string\necho FIN\n";
+    std::ofstream(script) << "#!/bin/sh\necho ." << oid << ".1\necho string\necho SS,HCS_1\n";
     ASSERT_EQ(chmod(script.c_str(), 0700), 0);
     ASSERT_TRUE(agent.Start(kCommunity, "pass ." + oid + " " + script + "\n" +
                                             peers::Override("1.3.6.1.2.1.1.6.0", "octet_str", "\"Room 4\"")));
     Start(agent.host());
     ASSERT_TRUE(PumpUntilStatus("BidiConnected", 10));
-    ASSERT_TRUE(ui.mainQueue().RunUntil([&] { return Value("CurrentPrinterConfiguration") == "FIN"; },
+    ASSERT_TRUE(ui.mainQueue().RunUntil([&] { return Value("CurrentPrinterConfiguration") == "SS$HCS_1"; },
                                         std::chrono::steady_clock::now() + std::chrono::seconds(5)));
     std::future<void> stopped = std::async(std::launch::async, [this] { bridge->StopBidi(); });
     ASSERT_EQ(stopped.wait_for(std::chrono::seconds(10)), std::future_status::ready);
