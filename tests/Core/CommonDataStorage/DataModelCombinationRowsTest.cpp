@@ -11,7 +11,7 @@
 #include "ISystemCapabilities.h"
 #include "PrinterConfigurationServices.h"
 #include "PrinterDriverSpecs.h"
-#include "StoreFixture.h"
+#include "FamilyModelFixture.h"
 
 namespace
 {
@@ -56,33 +56,36 @@ const Family kFamilies[] = {
 };
 // clang-format on
 
-class CombinationRowsTest : public BundleFixture, public ::testing::WithParamInterface<Family>
+// The stores of the families of the table, for the family fixture.
+std::vector<ModelFamily> Stores()
+{
+    std::vector<ModelFamily> stores;
+    for (const Family& family : kFamilies)
+        stores.push_back({family.folder, family.ePrinterType});
+    return stores;
+}
+
+class CombinationRowsTest : public FamilyModelTest
 {
 protected:
     void SetUp() override
     {
-        BundleFixture::SetUp();
-        UseFamily(GetParam().folder);
-        TLQ550_DataStorage::DestroyInstance();
-        store = TLQ550_DataStorage::GetInstance(GetParam().ePrinterType);
-        ASSERT_NE(store, nullptr);
+        FamilyModelTest::SetUp();
+        for (const Family& family : kFamilies)
+            if (std::string(family.folder) == GetParam().folder)
+                m_family = &family;
+        ASSERT_NE(m_family, nullptr);
         caps = CPrinterDriverSpecs::GetInstance()->m_pSystemCapabilities;
         ASSERT_NE(caps, nullptr);
         // The pane's write-back takes only configurations with a catalog.
         caps->InitConfigLUT();
     }
 
-    void TearDown() override
-    {
-        TLQ550_DataStorage::DestroyInstance();
-        BundleFixture::TearDown();
-    }
-
     // Makes the finisher part current, after checking that the engine and it
     // are a configuration of the family.
     void UseFinisher(const std::string& finisher)
     {
-        std::string complete = GetParam().engine;
+        std::string complete = m_family->engine;
         PrinterConfigurationServices::AppendToConfigurationIdentifier(complete, finisher);
         ASSERT_TRUE(caps->IsKnownConfiguration(complete)) << complete;
         CDataTypeCurrentPrinterConfiguration record;
@@ -110,13 +113,13 @@ protected:
         return GetFixedText(record.m_szFinisherConfiguration);
     }
 
-    TLQ550_DataStorage* store = nullptr;
+    const Family* m_family = nullptr;
     ISystemCapabilities* caps = nullptr;
 };
 
 TEST_P(CombinationRowsTest, AnInstalledCombinationReadsAsChosen)
 {
-    const Family& family = GetParam();
+    const Family& family = *m_family;
     const auto joined = [](const std::string& name) { return name.find('$') != std::string::npos; };
     std::size_t combinations = 0;
     for (const CModuleSpecification& row : caps->GetOutputFinisherModules())
@@ -147,7 +150,7 @@ TEST_P(CombinationRowsTest, AnInstalledCombinationReadsAsChosen)
 
 TEST_P(CombinationRowsTest, CommittingTheRowsAsShownKeepsTheCombination)
 {
-    const Family& family = GetParam();
+    const Family& family = *m_family;
     UseFinisher(family.finisher);
     std::map<std::string, std::wstring> shown = Shown();
     ASSERT_EQ(shown.count(family.changedRow), 1u);
@@ -162,6 +165,5 @@ TEST_P(CombinationRowsTest, CommittingTheRowsAsShownKeepsTheCombination)
     EXPECT_EQ(Shown(), shown);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryFamily, CombinationRowsTest, ::testing::ValuesIn(kFamilies),
-                         [](const ::testing::TestParamInfo<Family>& info) { return std::string(info.param.folder); });
+INSTANTIATE_TEST_SUITE_P(EveryFamily, CombinationRowsTest, ::testing::ValuesIn(Stores()), ModelFamilyName);
 }  // namespace
