@@ -160,24 +160,32 @@ bool DataModel::convertCurrentPrinterConfiguration(const std::wstring& value, TL
                 configuration, ModuleOfDeviceCode(*pCapabilities, code, reported));
     }
     // A text that names none of the family's modules (unknown names,
-    // garbage) would leave a printer without any finisher module, which no
-    // catalog describes: the model keeps the configuration it has. Logged
-    // once per text, however often the printer reports it.
-    if (pCapabilities != nullptr && !narrow.empty() && configuration.empty())
+    // garbage) would leave a printer without any finisher module, and one
+    // whose modules make no configuration of the family would leave the
+    // panes without trays or finishing choices: no catalog describes either,
+    // so the model keeps the configuration it has. Logged once per text,
+    // however often the printer reports it.
+    if (pCapabilities != nullptr && !narrow.empty())
     {
-        if (narrow != m_lastUnusableConfiguration)
+        std::string complete = GetFixedText(record.m_szEngineConfiguration);
+        PrinterConfigurationServices::AppendToConfigurationIdentifier(complete,
+                                                                      GetFixedText(record.m_szPaperInputConfiguration));
+        PrinterConfigurationServices::AppendToConfigurationIdentifier(complete, configuration);
+        const bool namesNoModule = configuration.empty();
+        if (namesNoModule || !pCapabilities->IsKnownConfiguration(complete))
         {
-            m_lastUnusableConfiguration = narrow;
-            TLQ550_LogToConsole("DataModel")
-                .warning(
-                    "The printer configuration \"%s\" names no module of this printer; the configuration "
-                    "stays as it is.",
-                    narrow.c_str());
+            if (narrow != m_lastUnusableConfiguration)
+            {
+                m_lastUnusableConfiguration = narrow;
+                TLQ550_LogToConsole("DataModel")
+                    .warning("The printer configuration \"%s\" %s; the configuration stays as it is.", narrow.c_str(),
+                             namesNoModule ? "names no module of this printer" : "is no configuration of this printer");
+            }
+            // The item written back unchanged still resolves what the batch
+            // wrote before this key, as every other write of the key does.
+            store.setDataItem(eSource, DT_CURRENT_PRINTER_CONFIGURATION, record);
+            return false;
         }
-        // The item written back unchanged still resolves what the batch
-        // wrote before this key, as every other write of the key does.
-        store.setDataItem(eSource, DT_CURRENT_PRINTER_CONFIGURATION, record);
-        return false;
     }
     SetFixedText(record.m_szFinisherConfiguration, configuration, 256);
     SetFixedText(record.m_szConfigurationAsSet, narrow, 256);

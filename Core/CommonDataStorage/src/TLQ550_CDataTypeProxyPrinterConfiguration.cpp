@@ -97,7 +97,11 @@ std::string TLQ550_CDataTypeProxyPrinterConfiguration::GetSelectedModuleValue(CM
                                                                               const std::string& configuration)
 {
     std::string selected = "Disable";
-    if (!PrinterConfigurationServices::ConfigurationContainsModule(configuration, module.m_strModuleName))
+    // A combination entry names a punch unit with its kit (and perhaps the
+    // saddle stitcher) joined by "$": it is installed when all its modules
+    // are. Read as one module name it would never be, and the pane, which
+    // commits every row as shown, would drop it at the next change.
+    if (!PrinterConfigurationServices::ConfigurationContainsAllModules(configuration, module.m_strModuleName))
         return selected;
     switch (module.m_iModuleKind)
     {
@@ -148,7 +152,16 @@ bool TLQ550_CDataTypeProxyPrinterConfiguration::SetModuleValues(const std::map<s
                 continue;
             switch (module.m_iModuleKind)
             {
-                case CModuleSpecification::MODULEKIND_SINGLE: names.push_back(module.m_strModuleName); break;
+                case CModuleSpecification::MODULEKIND_SINGLE: {
+                    // A combination entry adds each of its modules: two entries
+                    // that share a module (a punch unit with its kit, and the
+                    // same with the saddle stitcher) may both be on.
+                    std::list<std::string> parts;
+                    StringServices<std::string>::SplitString(
+                        module.m_strModuleName, PrinterConfigurationServices::SeparatorSymbol, parts, false);
+                    names.insert(names.end(), parts.begin(), parts.end());
+                    break;
+                }
                 case CModuleSpecification::MODULEKIND_INSTANCES: {
                     // A count beyond the instances the module has adds them all.
                     long count = LeadingCount(value);

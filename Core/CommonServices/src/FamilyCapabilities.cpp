@@ -73,6 +73,12 @@ void CFamilyCapabilities::InitConfigLUT()
     Tables().catalogs.FillOnce(Tables().listCatalogs, Tables().defaultConfiguration);
 }
 
+bool CFamilyCapabilities::IsKnownConfiguration(std::string identifier)
+{
+    uint32_t modules = 0;
+    return TryFindModules(identifier, modules);
+}
+
 std::string CFamilyCapabilities::GetDefaultConfiguration()
 {
     return Tables().defaultConfiguration;

@@ -101,6 +101,7 @@ public:
     const unsigned char* GetConfiguration(std::string key) override;
     int GetBufferSize(std::string key) override;
     void InitConfigLUT() override;
+    bool IsKnownConfiguration(std::string identifier) override;
     std::string GetDefaultConfiguration() override;
     PaperSizeLimits GetEnginePaperSizeLimits() override;
 

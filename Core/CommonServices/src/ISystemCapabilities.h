@@ -115,6 +115,10 @@ public:
     // Fills the catalog lookup tables on the first call; later calls do
     // nothing. Not thread-safe: the first call must not race any lookup.
     virtual void InitConfigLUT() = 0;
+    // Whether the identifier is one of the family's configurations. Answers
+    // from the family's tables, so it holds before InitConfigLUT and in the
+    // filter, which never fills the catalog lookup.
+    virtual bool IsKnownConfiguration(std::string identifier) = 0;
     virtual std::string GetDefaultConfiguration() = 0;
     // In tenths of a millimetre.
     virtual PaperSizeLimits GetEnginePaperSizeLimits() = 0;

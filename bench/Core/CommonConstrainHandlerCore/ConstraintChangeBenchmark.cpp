@@ -1,7 +1,8 @@
 // One change through the store with the catalog-based constraint handler: on
 // Dovrin's largest configuration a change without conflict and a change the
 // resolution corrects; on every family a settings change and a change of the
-// printer configuration, which reloads and merges its catalogs.
+// printer configuration, which reloads and merges its catalogs, between its
+// two heaviest configurations and between a small one and the heaviest.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -40,30 +41,35 @@ struct Family
     const char* engine;
     const char* heaviest;
     const char* nextHeaviest;
+    const char* small;  // one module beside the engine
 };
 
 const Family kFamilies[] = {
     {"Dovrin", CDataTypePrinterModel::PRINTERTYPE_TARNLINE, "Dovrin",
      "Dovrin$Finisher$HCS2_1$HCS2_2$HCS2_3$PuncherFolder$PuncherFolder_Punchkit_ROW$StackerStapler",
-     "Dovrin$Finisher$HCS2_1$HCS2_2$HCS2_3$PuncherFolder$PuncherFolder_Punchkit_US$StackerStapler"},
+     "Dovrin$Finisher$HCS2_1$HCS2_2$HCS2_3$PuncherFolder$PuncherFolder_Punchkit_US$StackerStapler", "Dovrin$HCS2_1"},
     {"Quarn", CDataTypePrinterModel::PRINTERTYPE_NONE, "Quarn",
      "ExternalFinisher$FolderW8$PerfectBinderL4$PuncherN3$QMOptionalPuncher$QMOptionalPuncherNP7$"
      "QMOptionalSaddleStitcherL4$Quarn$StackerHCS3_1$StackerHCS3_2$StackerStaplerQM$TrimmerH6$TrimmerQ7",
      "ExternalFinisher$FolderW8$PerfectBinderL4$PuncherN3$QMOptionalPuncher$QMOptionalPuncherNS7$"
-     "QMOptionalSaddleStitcherL4$Quarn$StackerHCS3_1$StackerHCS3_2$StackerStaplerQM$TrimmerH6$TrimmerQ7"},
+     "QMOptionalSaddleStitcherL4$Quarn$StackerHCS3_1$StackerHCS3_2$StackerStaplerQM$TrimmerH6$TrimmerQ7",
+     "Quarn$StackerStaplerQM"},
     {"X7Q3", CDataTypePrinterModel::PRINTERTYPE_NONE, "X7Q3",
      "FolderW8$OptionalPuncher$OptionalPuncherMF5$OptionalSaddleStitcher$PerfectBinderH6$PuncherN3$"
      "StackerHCS3_1$StackerStaplerQZ$TrimmerH6$TrimmerQ7$X7Q3",
      "FolderW8$OptionalPuncher$OptionalPuncherMJ5$OptionalSaddleStitcher$PerfectBinderH6$PuncherN3$"
-     "StackerHCS3_1$StackerStaplerQZ$TrimmerH6$TrimmerQ7$X7Q3"},
+     "StackerHCS3_1$StackerStaplerQZ$TrimmerH6$TrimmerQ7$X7Q3",
+     "StackerStaplerQZ$X7Q3"},
     {"MirelOrange", CDataTypePrinterModel::PRINTERTYPE_NONE, "MirelOrange",
      "MirelOrange$OptionalPuncher$OptionalPuncherNK7$OptionalSaddleStitcher$PerfectBinderN3$PuncherN3$"
      "StackerL4_1$StackerL4_2$StackerStaplerQR$TrimmerH6$TrimmerQ7",
      "MirelOrange$OptionalPuncher$OptionalPuncherNP7$OptionalSaddleStitcher$PerfectBinderN3$PuncherN3$"
-     "StackerL4_1$StackerL4_2$StackerStaplerQR$TrimmerH6$TrimmerQ7"},
+     "StackerL4_1$StackerL4_2$StackerStaplerQR$TrimmerH6$TrimmerQ7",
+     "MirelOrange$StackerStaplerQR"},
     {"MirelBlue", CDataTypePrinterModel::PRINTERTYPE_NONE, "MirelBlue",
      "BookletFinisherQ7$FolderY9$InnerBookletTrimmerQ7$MirelBlue$OptionalPuncher$OptionalPuncherNY7$PuncherL4",
-     "BookletFinisherQ7$FolderY9$InnerBookletTrimmerQ7$MirelBlue$OptionalPuncher$OptionalPuncherNZ7$PuncherL4"},
+     "BookletFinisherQ7$FolderY9$InnerBookletTrimmerQ7$MirelBlue$OptionalPuncher$OptionalPuncherNZ7$PuncherL4",
+     "CopyTray$MirelBlue"},
 };
 
 std::vector<std::string> Modules(const std::string& identifier)
@@ -209,6 +215,21 @@ void BM_ConfigurationChange(benchmark::State& state, const Family* family)
     state.SetLabel(family->heaviest);
 }
 
+// One configuration change per iteration, between a small configuration and
+// the family's heaviest in turn: every catalog of the heavy one is parsed
+// and freed again.
+void BM_SmallToHeaviestChange(benchmark::State& state, const Family* family)
+{
+    FamilyStore store(*family, family->small);
+    bool heaviest = false;
+    for (auto _ : state)
+    {
+        heaviest = !heaviest;
+        benchmark::DoNotOptimize(store.Configure(heaviest ? family->heaviest : family->small));
+    }
+    state.SetLabel(std::string(family->small) + " <> heaviest");
+}
+
 const bool kRegistered = [] {
     for (const Family& family : kFamilies)
     {
@@ -217,6 +238,9 @@ const bool kRegistered = [] {
             ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark((std::string("BM_ConfigurationChange/") + family.folder).c_str(),
                                      BM_ConfigurationChange, &family)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark((std::string("BM_SmallToHeaviestChange/") + family.folder).c_str(),
+                                     BM_SmallToHeaviestChange, &family)
             ->Unit(benchmark::kMillisecond);
     }
     return true;

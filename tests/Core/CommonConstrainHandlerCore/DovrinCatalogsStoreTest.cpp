@@ -64,9 +64,10 @@ TEST_F(DovrinCatalogsStoreTest, AnAdditionalConstraintRefusesAChangeTheCatalogsA
     EXPECT_EQ(Get("NumberOfCopies"), L"2");
 }
 
-// A printer configuration that names none of the family's modules leaves
-// the printer without any finisher: the model keeps the configuration it
-// has and says so once, however often the printer reports it.
+// A printer configuration that names none of the family's modules, or known
+// modules in a combination that is no configuration of the family, has no
+// catalog: the model keeps the configuration it has and says so once,
+// however often the printer reports it.
 TEST_F(DovrinCatalogsStoreTest, AnUnusableReportedConfigurationIsRefusedAndLoggedOnce)
 {
     ASSERT_TRUE(Set({{"CurrentPrinterConfiguration", L"OEM$HCS_1$PF$PFKU"}}));
@@ -75,8 +76,10 @@ TEST_F(DovrinCatalogsStoreTest, AnUnusableReportedConfigurationIsRefusedAndLogge
     // Warnings are shown, as in the print dialog.
     const int32_t level = TLQ550_LogToConsole::defaultLoggingLevel();
     TLQ550_LogToConsole::setDefaultLoggingLevel(TLQ550_LogToConsole::LEVEL_WARNING);
-    // Unknown names, separators and a format, the engine's name.
-    for (const wchar_t* reported : {L"MODA$MODB$MODC", L"$$$$$$$$%s", L"$$$", L"Dovrin"})
+    // Unknown names, separators and a format, the engine's name; then known
+    // modules without a stacker, and an external finisher with the stapler.
+    for (const wchar_t* reported :
+         {L"MODA$MODB$MODC", L"$$$$$$$$%s", L"$$$", L"Dovrin", L"FIN", L"OEM$SS", L"SS$HM$PKU", L"OEM$SS$HCS_1"})
     {
         SCOPED_TRACE(stringFromWString(reported));
         ::testing::internal::CaptureStderr();
@@ -92,12 +95,12 @@ TEST_F(DovrinCatalogsStoreTest, AnUnusableReportedConfigurationIsRefusedAndLogge
         EXPECT_NE(logged.find("\"" + stringFromWString(reported) + "\""), std::string::npos) << logged;
     }
     TLQ550_LogToConsole::setDefaultLoggingLevel(level);
-    // Known modules are taken, also in a combination the catalogs lack, and
-    // an empty text empties the configuration.
-    Set({{"CurrentPrinterConfiguration", L"SS$HM"}});
-    EXPECT_EQ(Get("CurrentPrinterConfiguration"), L"SS$HM");
-    EXPECT_NE(TLQ550_CDataTypeProxyPrinterConfiguration::GetCurrentPrinterConfigurationId().find("StackerStapler"),
-              std::string::npos);
+    // A configuration of the family is taken, and an empty text empties the
+    // configuration.
+    Set({{"CurrentPrinterConfiguration", L"SS$HCS_1$HM$PKU"}});
+    EXPECT_EQ(Get("CurrentPrinterConfiguration"), L"SS$HCS_1$HM$PKU");
+    EXPECT_EQ(TLQ550_CDataTypeProxyPrinterConfiguration::GetCurrentPrinterConfigurationId(),
+              "Dovrin$HCS2_1$Holmire$Puncher_Punchkit_US$StackerStapler");
     Set({{"CurrentPrinterConfiguration", L""}});
     EXPECT_EQ(TLQ550_CDataTypeProxyPrinterConfiguration::GetCurrentPrinterConfigurationId(), "Dovrin");
 }

@@ -1,6 +1,7 @@
 #include "FamilyModelFixture.h"
 #include "ISystemCapabilities.h"
 #include "PrinterDriverSpecs.h"
+#include "StringServices.h"
 
 class DataModelConfigurationKeysTest : public FamilyModelTest
 {
@@ -28,9 +29,14 @@ TEST_P(DovrinAndQuarnConfigurationKeysTest, ConfigurationFromDeviceCodes)
         const char* dovrinFinisher;
         const char* quarnFinisher;
     } kRows[] = {
-        {L"FIN", "Finisher", ""},
-        {L"SS$HM", "Holmire$StackerStapler", ""},
-        {L"$FIN$$NOSUCH$SS$", "Finisher$StackerStapler", ""},
+        {L"SS$HCS_1$HM$PKU", "HCS2_1$Holmire$Puncher_Punchkit_US$StackerStapler", ""},
+        {L"$FIN$$NOSUCH$SS$HCS_1$", "Finisher$HCS2_1$StackerStapler", ""},
+        // Known modules that make no configuration (no stacker, a punch unit
+        // without its kit, two finishers that exclude each other).
+        {L"FIN", "", ""},
+        {L"SS$HM", "", ""},
+        {L"SS$HM$PKU", "", ""},
+        {L"OEM$SS$HCS_1", "", ""},
         // The QW codes stand for the QM modules; a module name is no device code.
         {L"QWPuncher$PuncherNK7$StackerStaplerQW$Scanner", "",
          "QMOptionalPuncher$QMOptionalPuncherNK7$StackerStaplerQM"},
@@ -46,7 +52,7 @@ TEST_P(DovrinAndQuarnConfigurationKeysTest, ConfigurationFromDeviceCodes)
         const CDataTypeCurrentPrinterConfiguration configuration = Configuration();
         const std::string finisher = IsDovrin() ? row.dovrinFinisher : row.quarnFinisher;
         const std::wstring value = row.value;
-        // A text that names none of the family's modules changes nothing.
+        // A text that names no configuration of the family changes nothing.
         const bool refused = finisher.empty() && !value.empty();
         EXPECT_EQ(GetFixedText(configuration.m_szFinisherConfiguration),
                   refused ? GetFixedText(before.m_szFinisherConfiguration) : finisher);
@@ -61,16 +67,18 @@ TEST_P(DovrinAndQuarnConfigurationKeysTest, ConfigurationFromDeviceCodes)
 
 TEST_P(DataModelConfigurationKeysTest, LongConfigurationTextIsCut)
 {
-    // A code of one of the family's modules, then more than the field holds.
+    // The codes of the family's default configuration, then unknown codes
+    // beyond what the field holds.
     ISystemCapabilities* caps = CPrinterDriverSpecs::GetInstance()->m_pSystemCapabilities;
-    std::string known;
-    for (const CModuleSpecification& module : caps->GetOutputFinisherModules())
-        if (known.empty())
-            known = caps->GetSNMPIdentifier(module.m_strModuleName);
-    ASSERT_FALSE(known.empty());
-    std::wstring codes = stringToWString(known) + L"$";
+    std::vector<std::string> modules;
+    StringServices<std::string>::SplitString(caps->GetDefaultConfiguration(), std::string("$"), modules, false);
+    std::wstring codes;
+    for (const std::string& module : modules)
+        if (!caps->GetSNMPIdentifier(module).empty())
+            codes += stringToWString(caps->GetSNMPIdentifier(module)) + L"$";
+    ASSERT_FALSE(codes.empty());
     while (codes.size() < 400)
-        codes += L"FIN$";
+        codes += L"NOSUCH$";
     EXPECT_TRUE(Set("CurrentPrinterConfiguration", codes));
     EXPECT_EQ(GetFixedText(Configuration().m_szConfigurationAsSet).size(), 256u);
 }

@@ -149,15 +149,21 @@ TEST_F(DataModelMirelBlueTest, CurrentPrinterConfigurationFromDeviceCodes)
         {L"StapleFinisherQ7$PuncherNH7$Puncher", "OptionalPuncher$OptionalPuncherNH7$StapleFinisherQ7", true},
         {L"TrimmerQ7$StapleFinisher", "BookletFinisherQ7$InnerBookletTrimmerQ7", true},
         {L"CopyTray$NoSuchModule", "CopyTray", true},
-        // The trimmer with the staple finisher is no configuration of the family.
+        // The trimmer with the staple finisher is no configuration of the
+        // family: the one before stays.
         {L"StapleFinisherQ7$TrimmerQ7", "InnerBookletTrimmerQ7$StapleFinisherQ7", false},
     };
     ISystemCapabilities* caps = CPrinterDriverSpecs::GetInstance()->m_pSystemCapabilities;
     for (const auto& row : kRows)
     {
         SCOPED_TRACE(stringFromWString(row.codes));
+        const std::string before = Finisher();
+        // Empty, and its read fails, until a configuration was taken.
+        DataModelValues read;
+        store->TryGetDataItems({"CurrentPrinterConfiguration"}, read);
+        const std::wstring codesBefore = read["CurrentPrinterConfiguration"];
         EXPECT_TRUE(store->TrySetDataItems({{"CurrentPrinterConfiguration", row.codes}}));
-        EXPECT_EQ(Finisher(), row.finisher);
+        EXPECT_EQ(Finisher(), row.isConfiguration ? row.finisher : before);
         std::list<std::string> modules = {"MirelBlue"};
         const std::string finisher = row.finisher;
         for (std::size_t start = 0, end; start <= finisher.size(); start = end + 1)
@@ -169,9 +175,8 @@ TEST_F(DataModelMirelBlueTest, CurrentPrinterConfigurationFromDeviceCodes)
         }
         const std::string configuration = PrinterConfigurationServices::CreateConfigurationIdentifier(modules);
         EXPECT_EQ(!caps->GetOutputLocations(configuration).empty(), row.isConfiguration);
-        DataModelValues read;
         ASSERT_TRUE(store->TryGetDataItems({"CurrentPrinterConfiguration"}, read));
-        EXPECT_EQ(read["CurrentPrinterConfiguration"], row.codes);
+        EXPECT_EQ(read["CurrentPrinterConfiguration"], row.isConfiguration ? row.codes : codesBefore);
     }
 }
 

@@ -66,9 +66,14 @@ TEST_F(PrinterConfigurationTest, SelectedValueFollowsTheConfiguration)
         {Options("Holmire", true, {"Kit_US"}), "Enable"},
         {Options("Holmire", true, {"Kit_ROW$Kit_ROW2", "Kit_ROW", "Kit_US"}), "Kit_ROW$Kit_ROW2"},
         {Options("Holmire", true, {"Kit_ROW", "Kit_ROW2"}), "Kit_ROW2"},
+        // A single entry that joins modules is on when all of them are installed.
+        {CModuleSpecification("", 0, "Holmire$Kit_ROW", "", false), "Enable"},
+        {CModuleSpecification("", 0, "HCS2_3$Holmire$Kit_ROW2", "", false), "Enable"},
+        {CModuleSpecification("", 0, "Holmire$Kit_US", "", false), "Disable"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(Proxy::GetSelectedModuleValue(c.module, configuration), c.want) << c.want;
+        EXPECT_EQ(Proxy::GetSelectedModuleValue(c.module, configuration), c.want)
+            << c.module.m_strModuleName << " " << c.want;
 }
 
 TEST_F(PrinterConfigurationTest, PiecesAndStackers)

@@ -30,6 +30,7 @@ public:
     const unsigned char* GetConfiguration(std::string key) override;
     int GetBufferSize(std::string) override { return 0; }
     void InitConfigLUT() override {}
+    bool IsKnownConfiguration(std::string key) override { return GetConfiguration(key) != nullptr; }
     std::string GetDefaultConfiguration() override { return configuration; }
     PaperSizeLimits GetEnginePaperSizeLimits() override { return {0, 9999, 0, 9999, PAPERSIZEUNIT_TENTH_MM}; }
     std::vector<CModuleSpecification> GetOutputFinisherModules() override { return modules; }

@@ -138,7 +138,8 @@ TEST_F(DataModelX7Q3Test, CurrentPrinterConfigurationFromDeviceCodes)
         {L"StackerStaplerQZ$Puncher$PuncherMJ5", "OptionalPuncher$OptionalPuncherMJ5$StackerStaplerQZ", true},
         {L"Puncher$PuncherMG5$SaddleStitcher$StackerStaplerQZ$TrimmerH6$PuncherN3",
          "OptionalPuncher$OptionalPuncherMG5$OptionalSaddleStitcher$PuncherN3$StackerStaplerQZ$TrimmerH6", true},
-        // Without a kit nothing tells the units apart: the family's answer holds.
+        // Without a kit nothing tells the units apart: the family's answer
+        // holds, and makes no configuration, so the one before stays.
         {L"StackerStaplerZ3$Puncher", "OptionalPuncher$StackerStaplerZ3", false},
         // A kit of the other unit completes no option of the reported stacker-stapler.
         {L"StackerStaplerZ3$Puncher$PuncherMJ5", "OptionalPuncher$OptionalPuncherMJ5$StackerStaplerZ3", false},
@@ -148,13 +149,17 @@ TEST_F(DataModelX7Q3Test, CurrentPrinterConfigurationFromDeviceCodes)
     for (const auto& row : kRows)
     {
         SCOPED_TRACE(stringFromWString(row.codes));
+        const std::string before = Finisher();
+        // Empty, and its read fails, until a configuration was taken.
+        DataModelValues read;
+        store->TryGetDataItems({"CurrentPrinterConfiguration"}, read);
+        const std::wstring codesBefore = read["CurrentPrinterConfiguration"];
         EXPECT_TRUE(store->TrySetDataItems({{"CurrentPrinterConfiguration", row.codes}}));
-        EXPECT_EQ(Finisher(), row.finisher);
+        EXPECT_EQ(Finisher(), row.isConfiguration ? row.finisher : before);
         const std::string configuration = std::string(row.finisher) + "$X7Q3";
         EXPECT_EQ(!caps->GetOutputLocations(configuration).empty(), row.isConfiguration);
-        DataModelValues read;
         ASSERT_TRUE(store->TryGetDataItems({"CurrentPrinterConfiguration"}, read));
-        EXPECT_EQ(read["CurrentPrinterConfiguration"], row.codes);
+        EXPECT_EQ(read["CurrentPrinterConfiguration"], row.isConfiguration ? row.codes : codesBefore);
     }
     // The module table's own answer is unchanged.
     EXPECT_EQ(caps->GetModuleIdentifier("Puncher"), "OptionalPuncher");

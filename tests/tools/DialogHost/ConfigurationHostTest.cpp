@@ -34,7 +34,7 @@ std::vector<std::string> ModulePopups(const std::string& dump)
 std::vector<std::string> RowSelections(const std::string& dump)
 {
     std::vector<std::string> rows;
-    const std::regex row("PopUpButton id=([A-Za-z0-9_]+) [^\n]*selected=\"([^\"]*)\"");
+    const std::regex row("PopUpButton id=([A-Za-z0-9_$]+) [^\n]*selected=\"([^\"]*)\"");
     for (std::sregex_iterator m(dump.begin(), dump.end(), row), end; m != end; ++m)
         rows.push_back((*m)[1].str() + "=" + (*m)[2].str());
     return rows;
@@ -105,6 +105,30 @@ TEST(ConfigurationHostTest, EveryFamilysRowsShowItsModulesWithTheirTexts)
     }
     EXPECT_TRUE(sawNumber);
     EXPECT_TRUE(sawJoined);
+}
+
+// Mirel Orange's default configuration holds the optional punch unit with
+// its NK7 kit and the saddle stitcher: the rows that join them read On, and
+// one L4 stacker instead of two, committed when the pane hides, keeps them.
+TEST(ConfigurationHostTest, CombinationRowsReadOnAndSurviveAnUnrelatedChange)
+{
+    HostRun host;
+    host.bundle = BundleOf("MirelOrange");
+    host.ppd = TestPpdOf("MirelOrange");
+    const ChildResult run = host.Run(kQuiet + kShow + "dump controls\necho ---\npick StackerL4_1 1\nhide\n" +
+                                     "show com.vek.rvx.pde.ConfigurationKind\ndump controls\n");
+    ASSERT_EQ(run.exitStatus, 0) << run.out << run.err;
+    const size_t split = run.out.find("---\n");
+    ASSERT_NE(split, std::string::npos) << run.out;
+    const std::vector<std::string> before = RowSelections(run.out.substr(0, split)),
+                                   after = RowSelections(run.out.substr(split));
+    for (const char* row : {"OptionalPuncher$OptionalPuncherNK7=On",
+                            "OptionalPuncher$OptionalPuncherNK7$OptionalSaddleStitcher=On", "StackerL4_1=2"})
+        EXPECT_NE(std::find(before.begin(), before.end(), row), before.end()) << row << run.out;
+    for (const char* row :
+         {"OptionalPuncher$OptionalPuncherNK7=On", "OptionalPuncher$OptionalPuncherNK7$OptionalSaddleStitcher=On",
+          "StackerL4_1=1", "OptionalPuncher$OptionalPuncherNV7=Off"})
+        EXPECT_NE(std::find(after.begin(), after.end(), row), after.end()) << row << run.out;
 }
 
 TEST(ConfigurationHostTest, DetectionFollowsTheModelAndItsBoxNeedsSnmp)
@@ -270,17 +294,27 @@ TEST(ConfigurationHostTest, DetectionShowsThePrintersModulesInDisabledRows)
     EXPECT_GT(printer.SnmpRequests(), 0);
 }
 
-// A printer that reports modules the family does not know, with detection
-// on: the user cannot change the disabled rows, so leaving the pane is never
-// refused and no alert comes; the model keeps the configuration it had, and
-// the report is logged once, as a warning naming what the printer reported.
+// A printer that reports modules the family does not know, or known modules
+// that make no configuration of the family, with detection on: the user
+// cannot change the disabled rows, so leaving the pane is never refused and
+// no alert comes; the model keeps the configuration it had, so the
+// finishing pane still offers its trays and bindings, and the report is
+// logged once, as a warning naming what the printer reported.
 TEST(ConfigurationHostTest, AnUnusableDetectedConfigurationDoesNotHoldThePane)
 {
     const struct
     {
         const char* reported;
         const char* logged;
-    } kReports[] = {{"MODA,MODB,MODC", "MODA$MODB$MODC"}, {",,,,$$$,%s", "$$$$$$$$%s"}};
+    } kReports[] = {
+        {"MODA,MODB,MODC", "MODA$MODB$MODC"},
+        {",,,,$$$,%s", "$$$$$$$$%s"},
+        // No stacker; an external finisher with the stacker-stapler; a punch
+        // unit and its kit without a stacker.
+        {"FIN", "FIN"},
+        {"OEM,SS", "OEM$SS"},
+        {"SS,HM,PKU", "SS$HM$PKU"},
+    };
     for (const auto& report : kReports)
     {
         SCOPED_TRACE(report.reported);
@@ -290,12 +324,16 @@ TEST(ConfigurationHostTest, AnUnusableDetectedConfigurationDoesNotHoldThePane)
         const ChildResult run = host.Run(Connected(printer.host(), "Yes") + kShow + "dump controls\necho ---\n" +
                                          "wait BidiConnectionStatus BidiConnected 30\npump 2\ndump model\nhide\n"
                                          "show com.vek.rvx.pde.ConfigurationKind\nshow 1\n"
-                                         "show com.vek.rvx.pde.ConfigurationKind\ndump controls\n");
+                                         "show com.vek.rvx.pde.ConfigurationKind\ndump controls\n"
+                                         "show com.vek.rvx.pde.FinishingKind\necho output\nitems outputPopup\n"
+                                         "echo binding\nitems bindingSelection\necho end\n");
         ASSERT_EQ(run.exitStatus, 0) << run.out << run.err;
         const size_t split = run.out.find("---\n");
         ASSERT_NE(split, std::string::npos) << run.out;
         const std::string before = run.out.substr(0, split), after = run.out.substr(split);
         EXPECT_FALSE(Has(run.out, "alert shown:")) << run.out;
+        EXPECT_TRUE(std::regex_search(run.out, std::regex("output\nitem: [^\n]+\n(item: [^\n]+\n)*binding\nitem: ")))
+            << run.out;
         EXPECT_FALSE(Has(run.out, "hide: refused")) << run.out;
         // The rows still show the configuration of before the report.
         EXPECT_FALSE(RowSelections(before).empty()) << before;

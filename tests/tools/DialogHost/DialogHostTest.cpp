@@ -298,11 +298,11 @@ std::string PrinterSession(const std::string& host, const std::string& enable)
 TEST(DialogHostTest, APrinterThatAnswersSNMPConnectsAndItsStatusReachesTheModel)
 {
     peers::SnmpAgent agent;
-    ASSERT_TRUE(agent.Start(kCommunity, peers::PrinterOverrides("SS,HM")));
+    ASSERT_TRUE(agent.Start(kCommunity, peers::PrinterOverrides("SS,HCS_1,HM,PKU")));
     HostRun host;
     const ChildResult run = host.Run(PrinterSession(agent.host(), "Yes") +
                                      "load\npanes\nwait BidiConnectionStatus BidiConnected 30\n"
-                                     "wait CurrentPrinterConfiguration SS$HM 30\ndump model\nsave\n"
+                                     "wait CurrentPrinterConfiguration SS$HCS_1$HM$PKU 30\ndump model\nsave\n"
                                      "options " +
                                      host.Path("options") + "\ndestroy\n");
     ASSERT_EQ(run.exitStatus, 0) << run.out << run.err;
@@ -318,14 +318,14 @@ TEST(DialogHostTest, APrinterThatAnswersSNMPConnectsAndItsStatusReachesTheModel)
 TEST(DialogHostTest, WithSNMPOffAPrinterThatWouldAnswerIsNeverAsked)
 {
     peers::SnmpAgent agent;
-    ASSERT_TRUE(agent.Start(kCommunity, peers::PrinterOverrides("SS,HM")));
+    ASSERT_TRUE(agent.Start(kCommunity, peers::PrinterOverrides("SS,HCS_1,HM,PKU")));
     HostRun host;
     // A handler says "BidiConnecting" the moment it is made: none was made.
     const ChildResult run = host.Run(PrinterSession(agent.host(), "No") + "load\npanes\ndump model\n");
     ASSERT_EQ(run.exitStatus, 0) << run.out << run.err;
     EXPECT_TRUE(Has(run.out, "model: HostName = " + agent.host() + "\n")) << run.out;
     EXPECT_TRUE(Has(run.out, "model: BidiConnectionStatus = BidiUnConnected\n")) << run.out;
-    EXPECT_FALSE(Has(run.out, "SS$HM")) << run.out;
+    EXPECT_FALSE(Has(run.out, "SS$HCS_1$HM$PKU")) << run.out;
 }
 
 TEST(DialogHostTest, AnUnknownModelNameGivesNoPanesAndOneErrorLine)
@@ -467,13 +467,13 @@ TEST(DialogHostTest, APresetWithoutTheMarkerGivesTheDefaultsPlusItsConfiguration
     HostRun host;
     ChildResult run = host.Run("setting " + kPrefix + "EnableSNMP No\nload\npanes\ndump model\n");
     ASSERT_EQ(run.exitStatus, 0) << run.err;
-    ASSERT_FALSE(Has(run.out, "model: CurrentPrinterConfiguration = SS$HM\n")) << run.out;
-    run =
-        host.Run("setting " + kPrefix + "Binding StapleTopLeft\nsetting " + kPrefix +
-                 "CurrentPrinterConfiguration SS$HM\nsetting " + kPrefix + "EnableSNMP No\nload\npanes\ndump model\n");
+    ASSERT_FALSE(Has(run.out, "model: CurrentPrinterConfiguration = SS$HCS_1$HM$PKU\n")) << run.out;
+    run = host.Run("setting " + kPrefix + "Binding StapleTopLeft\nsetting " + kPrefix +
+                   "CurrentPrinterConfiguration SS$HCS_1$HM$PKU\nsetting " + kPrefix +
+                   "EnableSNMP No\nload\npanes\ndump model\n");
     ASSERT_EQ(run.exitStatus, 0) << run.err;
     EXPECT_TRUE(Has(run.out, "model: Binding = StapleOff\n")) << run.out;
-    EXPECT_TRUE(Has(run.out, "model: CurrentPrinterConfiguration = SS$HM\n")) << run.out;
+    EXPECT_TRUE(Has(run.out, "model: CurrentPrinterConfiguration = SS$HCS_1$HM$PKU\n")) << run.out;
 }
 
 TEST(DialogHostTest, ARestoreOfTheSettingsLastSavedIsUnnecessaryAndLeavesTheModel)

@@ -30,7 +30,7 @@ std::string OpenFeedback(const std::string& host, const std::string& enable)
 TEST(PrinterFeedBackHostTest, AnAnsweringPrinterIsShownWithTonersStaplerAndTrays)
 {
     peers::SnmpAgent agent;
-    ASSERT_TRUE(agent.Start(kCommunity, peers::PrinterOverrides("SS,HM")));
+    ASSERT_TRUE(agent.Start(kCommunity, peers::PrinterOverrides("SS,HCS_1,HM,PKU")));
     HostRun host;
     const std::string connected = "Connected to " + agent.host() + ", location 'Room 4'";
     const ChildResult run =
@@ -62,7 +62,7 @@ TEST(PrinterFeedBackHostTest, AnAnsweringPrinterIsShownWithTonersStaplerAndTrays
                     "inspect-view: row 0: title=\"Plain (25%)\""))
         << out;
     EXPECT_TRUE(Has(out, "inspect-view: row 1: title=\"Glossy (50%)\"")) << out;
-    EXPECT_TRUE(Has(out, "model: CurrentPrinterConfiguration = SS$HM\n")) << out;
+    EXPECT_TRUE(Has(out, "model: CurrentPrinterConfiguration = SS$HCS_1$HM$PKU\n")) << out;
     // The session's log never names the community.
     EXPECT_FALSE(Has(run.err, kCommunity)) << run.err;
 }
@@ -70,7 +70,7 @@ TEST(PrinterFeedBackHostTest, AnAnsweringPrinterIsShownWithTonersStaplerAndTrays
 TEST(PrinterFeedBackHostTest, SwitchedOffCommunicationShowsNotAvailableAndAsksNothing)
 {
     peers::SnmpAgent agent;
-    ASSERT_TRUE(agent.Start(kCommunity, peers::PrinterOverrides("SS,HM")));
+    ASSERT_TRUE(agent.Start(kCommunity, peers::PrinterOverrides("SS,HCS_1,HM,PKU")));
     HostRun host;
     const ChildResult run = host.Run(OpenFeedback(agent.host(), "No") +
                                      "inspect-view PrinterFeedBackCommunicationStatusTextField\n"

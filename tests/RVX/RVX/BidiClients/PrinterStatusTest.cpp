@@ -85,7 +85,7 @@ protected:
 TEST_F(PrinterStatusTest, AConnectedPrinterFillsTheStatusSettings)
 {
     peers::SnmpAgent agent;
-    ASSERT_TRUE(agent.Start(kCommunity, peers::PrinterOverrides("SS,HM")));
+    ASSERT_TRUE(agent.Start(kCommunity, peers::PrinterOverrides("SS,HCS_1,HM,PKU")));
     Start(agent.host());
     ASSERT_TRUE(networking);
     EXPECT_EQ(Value("BidiConnectionStatus"), "BidiConnecting");
@@ -102,10 +102,11 @@ TEST_F(PrinterStatusTest, AConnectedPrinterFillsTheStatusSettings)
     EXPECT_EQ(staple, "StaplerStapleStateLow");
 
     // The detected modules, from the family's device codes.
-    EXPECT_EQ(Value("CurrentPrinterConfiguration"), "SS$HM");
+    EXPECT_EQ(Value("CurrentPrinterConfiguration"), "SS$HCS_1$HM$PKU");
     CDataTypeCurrentPrinterConfiguration configuration;
     ASSERT_TRUE(Store().getDataItem(DT_CURRENT_PRINTER_CONFIGURATION, configuration));
-    EXPECT_EQ(std::string(configuration.m_szFinisherConfiguration), "Holmire$StackerStapler");
+    EXPECT_EQ(std::string(configuration.m_szFinisherConfiguration),
+              "HCS2_1$Holmire$Puncher_Punchkit_US$StackerStapler");
 
     // Alert 1 of the printer as a whole: power down.
     CDataTypeDeviceStatus device;
@@ -118,7 +119,7 @@ TEST_F(PrinterStatusTest, AConnectedPrinterFillsTheStatusSettings)
 TEST_F(PrinterStatusTest, ATrayAtMinusThreeIsLeftOutAndAutoDetectNoKeepsTheConfiguration)
 {
     peers::SnmpAgent agent;
-    ASSERT_TRUE(agent.Start(kCommunity, peers::PrinterOverrides("SS,HM", "-3")));
+    ASSERT_TRUE(agent.Start(kCommunity, peers::PrinterOverrides("SS,HCS_1,HM,PKU", "-3")));
     Start(agent.host(), "No");
     const std::string before = Value("CurrentPrinterConfiguration");
     ASSERT_TRUE(PumpUntilStatus("BidiConnected", 10));
@@ -126,7 +127,7 @@ TEST_F(PrinterStatusTest, ATrayAtMinusThreeIsLeftOutAndAutoDetectNoKeepsTheConfi
                                         std::chrono::steady_clock::now() + std::chrono::seconds(5)));
     EXPECT_EQ(Titles("MediaStatus"), (std::vector<std::string>{"Plain (50%)", "Glossy (50%)"}));
     EXPECT_EQ(Value("CurrentPrinterConfiguration"), before);
-    EXPECT_NE(before, "SS$HM");
+    EXPECT_NE(before, "SS$HCS_1$HM$PKU");
 }
 
 TEST_F(PrinterStatusTest, APrinterThatDoesNotAnswerIsUnconnectedAfterThreeRuns)
@@ -189,13 +190,13 @@ TEST_F(PrinterStatusTest, AWalkOfAnAgentThatRepeatsAnOidEndsAndStopReturns)
     peers::SnmpAgent agent;
     const std::string oid = TLQ550_PRIVATE_SUBTREE ".22.10.2.43.9.2.1.9.1";
     const std::string script = agent.folder() + "/same-oid.sh";
-    std::ofstream(script) << "#!/bin/sh\necho ." << oid << ".1\necho string\necho FIN\n";
+    std::ofstream(script) << "#!/bin/sh\necho ." << oid << ".1\necho string\necho SS,HCS_1\n";
     ASSERT_EQ(chmod(script.c_str(), 0700), 0);
     ASSERT_TRUE(agent.Start(kCommunity, "pass ." + oid + " " + script + "\n" +
                                             peers::Override("1.3.6.1.2.1.1.6.0", "octet_str", "\"Room 4\"")));
     Start(agent.host());
     ASSERT_TRUE(PumpUntilStatus("BidiConnected", 10));
-    ASSERT_TRUE(ui.mainQueue().RunUntil([&] { return Value("CurrentPrinterConfiguration") == "FIN"; },
+    ASSERT_TRUE(ui.mainQueue().RunUntil([&] { return Value("CurrentPrinterConfiguration") == "SS$HCS_1"; },
                                         std::chrono::steady_clock::now() + std::chrono::seconds(5)));
     std::future<void> stopped = std::async(std::launch::async, [this] { bridge->StopBidi(); });
     ASSERT_EQ(stopped.wait_for(std::chrono::seconds(10)), std::future_status::ready);

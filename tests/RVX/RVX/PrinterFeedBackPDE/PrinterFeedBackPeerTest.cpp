@@ -97,7 +97,7 @@ protected:
 TEST_F(PrinterFeedBackPeerTest, AnAnsweringPrinterFillsThePane)
 {
     peers::SnmpAgent agent;
-    ASSERT_TRUE(agent.Start(kCommunity, peers::PrinterOverrides("SS,HM")));
+    ASSERT_TRUE(agent.Start(kCommunity, peers::PrinterOverrides("SS,HCS_1,HM,PKU")));
     Open(agent.host(), "Yes");
     EXPECT_EQ(StatusText(), "Connecting to " + agent.host() + "...");
     ASSERT_TRUE(PumpUntilStatusText("Connected to " + agent.host() + ", location 'Room 4'", 10)) << StatusText();
@@ -136,7 +136,7 @@ TEST_F(PrinterFeedBackPeerTest, AnAnsweringPrinterFillsThePane)
     EXPECT_EQ(media->objectValue("title", 0), "Plain (25%)");
     EXPECT_EQ(media->objectValue("title", 1), "Glossy (50%)");
 
-    EXPECT_EQ(Value("CurrentPrinterConfiguration"), "SS$HM");
+    EXPECT_EQ(Value("CurrentPrinterConfiguration"), "SS$HCS_1$HM$PKU");
     EXPECT_EQ(Value("DeviceStatus"), "Power down");
     EXPECT_EQ(Value("PrinterLocation"), "Room 4");
 }
