@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Formats every C and C++ file of ours (the files git tracks; build folders
-# are never tracked) with the pinned clang-format, in the style of the root
-# .clang-format.
+# Formats every C and C++ file of ours (the files git tracks and the new ones
+# it does not ignore, so a file not yet staged is formatted and checked too;
+# build folders are ignored) with the pinned clang-format, in the style of the
+# root .clang-format.
 #   tools/format.sh            rewrite the files in place
 #   tools/format.sh --check    change nothing; list the files that drift and fail
 set -euo pipefail
@@ -21,8 +22,14 @@ if ! command -v "$CLANG_FORMAT" >/dev/null; then
   exit 2
 fi
 
-mapfile -d '' files < <(git ls-files -z -- '*.c' '*.cc' '*.cpp' '*.cxx' '*.h' '*.hh' '*.hpp' \
-  ':!:third_party/**' ':!:build*/**')
+# --deduplicate: a file in a merge conflict is listed once, not once per stage.
+mapfile -d '' listed < <(git ls-files -z --cached --others --exclude-standard --deduplicate -- \
+  '*.c' '*.cc' '*.cpp' '*.cxx' '*.h' '*.hh' '*.hpp' ':!:third_party/**' ':!:build*/**')
+# A tracked file deleted from the working tree is not there to format.
+files=()
+for f in "${listed[@]}"; do
+  if [ -f "$f" ]; then files+=("$f"); fi
+done
 [ ${#files[@]} -eq 0 ] && exit 0
 
 if [ "$mode" = fix ]; then

@@ -9,6 +9,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
   # the formatter, pinned so that everyone formats alike (tools/format.sh)
   clang-format-14
+  # the static analyser, pinned for the same reason (tools/tidy.sh)
+  clang-tidy-14
   # test peers; poppler-utils is also what installed queues need for PDF jobs
   # with a watermark or tab sheets (the filter converts them with pdftops)
   cups cups-client cups-filters snmpd snmp libxml2-utils ghostscript

@@ -46,7 +46,7 @@ std::string NarrowBytes(const std::wstring& value)
 // otherwise the family's own answer holds.
 std::string ModuleOfDeviceCode(ISystemCapabilities& capabilities, const std::string& code, const std::string& reported)
 {
-    const std::string module = capabilities.GetModuleIdentifier(code);
+    std::string module = capabilities.GetModuleIdentifier(code);
     if (module.empty())
         return module;
     const std::vector<CModuleSpecification> rows = capabilities.GetOutputFinisherModules();

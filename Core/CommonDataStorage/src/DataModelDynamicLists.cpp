@@ -142,7 +142,7 @@ void AppendTonerRows(const TLQ550_DataStorage& store, DynamicItemList& items)
             fallback = 0;
         }
         else if (toner.m_iLevel >= 76)
-            icon = base + 24;
+            icon = base + 24;  // NOLINT(bugprone-branch-clone): 0 or less shows full too
         else if (toner.m_iLevel >= 51)
             icon = base + 18;
         else if (toner.m_iLevel >= 26)

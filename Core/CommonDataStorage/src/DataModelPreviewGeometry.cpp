@@ -120,7 +120,7 @@ std::wstring DataModel::CalculatePreviewTurningEdge(const std::wstring& layout, 
                                                     bool /*flipped*/, const std::wstring& pagesPerSheet) const
 {
     const bool sideBooklet = bookletOption == L"Left" || bookletOption == L"Right";
-    const std::wstring otherEdge = bindingEdge == L"Long edge" ? L"Short edge" : L"Long edge";
+    std::wstring otherEdge = bindingEdge == L"Long edge" ? L"Short edge" : L"Long edge";
     if (layout == L"Booklet")
     {
         if (orientation == L"Landscape")

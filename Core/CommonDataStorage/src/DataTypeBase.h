@@ -181,12 +181,14 @@ bool SameValue(const std::basic_string<C>& a, const std::basic_string<C>& b)
 
 // Copy construction builds a fresh record and assigns the value to it, so a
 // copy has the header of a new record (valid word 0).
+// NOLINTBEGIN(bugprone-macro-parentheses): the argument is a class name
 #define DATATYPE_RECORD_COPY(Class)     \
     Class(const Class& other) : Class() \
     {                                   \
         *this = other;                  \
     }                                   \
     Class& operator=(const Class& other);
+// NOLINTEND(bugprone-macro-parentheses)
 
 // ---------------------------------------------------------------------------
 // The common header
@@ -231,6 +233,7 @@ bool IsSameRecord(const T& a, const T& b)
 
 // A record of one 32-bit value behind the header; its assignment (with the
 // class's range rule) is defined with the other assignments.
+// NOLINTBEGIN(bugprone-macro-parentheses): the argument is a class name
 #define DATATYPE_SIMPLE_RECORD(Class, Key, Field, Default) \
     class Class : public DataTypeBase                      \
     {                                                      \
@@ -240,3 +243,4 @@ bool IsSameRecord(const T& a, const T& b)
         DATATYPE_RECORD_COPY(Class)                        \
         DATATYPE_VALUE_FIELDS(Field)                       \
     };
+// NOLINTEND(bugprone-macro-parentheses)

@@ -76,6 +76,8 @@ CDataTypeColorTicket& CDataTypeColorTicket::operator=(const CDataTypeColorTicket
 
 CDataTypeColourMode& CDataTypeColourMode::operator=(const CDataTypeColourMode& other)
 {
+    if (this == &other)
+        return *this;
     SetFixedText(m_strColourPreset, other.m_strColourPreset, 40);
     return *this;
 }
@@ -116,6 +118,8 @@ TLQ550_CDataTypeICCProfilesCatalog& TLQ550_CDataTypeICCProfilesCatalog::operator
 
 CDataTypeSpotColour& CDataTypeSpotColour::operator=(const CDataTypeSpotColour& other)
 {
+    if (this == &other)
+        return *this;
     m_eSpotColourMatching = KeepBelow(other.m_eSpotColourMatching, 2, 0);
     SetFixedText(m_strColorMappingGroupName, other.m_strColorMappingGroupName, 100);
     return *this;

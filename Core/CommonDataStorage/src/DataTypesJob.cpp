@@ -72,6 +72,8 @@ CDataTypePagesPerSheet& CDataTypePagesPerSheet::operator=(const CDataTypePagesPe
 
 CDataTypeScale& CDataTypeScale::operator=(const CDataTypeScale& other)
 {
+    if (this == &other)
+        return *this;
     m_bFitToPaperSize = KeepEnumBelow(other.m_bFitToPaperSize, 2, 0);
     m_eScaleKind = KeepBelow(other.m_eScaleKind, 2, 1);
     SetFixedText(m_strScaleName, other.m_strScaleName, 32);
@@ -81,24 +83,32 @@ CDataTypeScale& CDataTypeScale::operator=(const CDataTypeScale& other)
 
 CDataTypeJobName& CDataTypeJobName::operator=(const CDataTypeJobName& other)
 {
+    if (this == &other)
+        return *this;
     SetFixedText(m_strJobName, other.m_strJobName, 100);
     return *this;
 }
 
 CDataTypeOperatorMessage& CDataTypeOperatorMessage::operator=(const CDataTypeOperatorMessage& other)
 {
+    if (this == &other)
+        return *this;
     SetFixedText(m_strOperatorMessage, other.m_strOperatorMessage, 200);
     return *this;
 }
 
 CDataTypeRecipientName& CDataTypeRecipientName::operator=(const CDataTypeRecipientName& other)
 {
+    if (this == &other)
+        return *this;
     SetFixedText(m_strRecipientName, other.m_strRecipientName, 200);
     return *this;
 }
 
 CDataTypeMultipleQueues& CDataTypeMultipleQueues::operator=(const CDataTypeMultipleQueues& other)
 {
+    if (this == &other)
+        return *this;
     SetFixedText(m_strQueueLabel, other.m_strQueueLabel, 25);
     return *this;
 }

@@ -225,6 +225,8 @@ CDataTypeMediaCollection& CDataTypeMediaCollection::operator=(const CDataTypeMed
 
 CDataTypeMediaSize& CDataTypeMediaSize::operator=(const CDataTypeMediaSize& other)
 {
+    if (this == &other)
+        return *this;
     SetFixedText(m_strMediaSize, other.m_strMediaSize, 32);
     m_iReserved = other.m_iReserved;
     m_eSelection = other.m_eSelection;
@@ -239,6 +241,8 @@ CDataTypeMediaSizePolicy& CDataTypeMediaSizePolicy::operator=(const CDataTypeMed
 
 CDataTypePaperSize& CDataTypePaperSize::operator=(const CDataTypePaperSize& other)
 {
+    if (this == &other)
+        return *this;
     m_iPaperSizeId = other.m_iPaperSizeId;
     SetFixedText(m_strPaperSizeName, other.m_strPaperSizeName, 32);
     m_iLength = other.m_iLength;
@@ -256,6 +260,8 @@ CDataTypePaperSizesCollection& CDataTypePaperSizesCollection::operator=(const CD
 
 CDataTypeUsedMedia& CDataTypeUsedMedia::operator=(const CDataTypeUsedMedia& other)
 {
+    if (this == &other)
+        return *this;
     SetFixedText(m_strUsedMedia, other.m_strUsedMedia, 512);
     m_iUsedMedia = other.m_iUsedMedia;
     return *this;

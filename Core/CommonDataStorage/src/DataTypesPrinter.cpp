@@ -63,6 +63,8 @@ CDataTypeCurrentPrinterConfiguration& CDataTypeCurrentPrinterConfiguration::oper
 CDataTypeAutoDetectedConfiguration& CDataTypeAutoDetectedConfiguration::operator=(
     const CDataTypeAutoDetectedConfiguration& other)
 {
+    if (this == &other)
+        return *this;
     SetFixedText(m_szDetectedConfiguration, other.m_szDetectedConfiguration, 256);
     m_eAutoDetect = KeepEnumBelow(other.m_eAutoDetect, 2, AUTODETECT_ON);
     return *this;
@@ -71,6 +73,8 @@ CDataTypeAutoDetectedConfiguration& CDataTypeAutoDetectedConfiguration::operator
 CDataTypePrinterConfigurationDescription& CDataTypePrinterConfigurationDescription::operator=(
     const CDataTypePrinterConfigurationDescription& other)
 {
+    if (this == &other)
+        return *this;
     SetFixedText(m_strDescription, other.m_strDescription, 256);
     return *this;
 }
@@ -78,6 +82,8 @@ CDataTypePrinterConfigurationDescription& CDataTypePrinterConfigurationDescripti
 CDataTypeBidiPrinterInformation& CDataTypeBidiPrinterInformation::operator=(
     const CDataTypeBidiPrinterInformation& other)
 {
+    if (this == &other)
+        return *this;
     SetFixedText(m_strPrinterLocation, other.m_strPrinterLocation, 100);
     return *this;
 }
@@ -134,6 +140,8 @@ CDataTypeGlobalActions& CDataTypeGlobalActions::operator=(const CDataTypeGlobalA
 
 CDataTypeRendererContext& CDataTypeRendererContext::operator=(const CDataTypeRendererContext& other)
 {
+    if (this == &other)
+        return *this;
     for (std::size_t i = 0; i < 12; ++i)
     {
         m_aiValues[i][0] = other.m_aiValues[i][0];

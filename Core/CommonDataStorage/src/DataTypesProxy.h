@@ -8,6 +8,7 @@
 
 class CModuleSpecification;
 
+// NOLINTBEGIN(bugprone-macro-parentheses): the argument is a class name
 #define DATATYPE_PROXY_RECORD_BODY(Class, Key)                          \
 public:                                                                 \
     explicit Class(int32_t iStatus = 0) : DataTypeBase(Key, iStatus) {} \
@@ -20,6 +21,7 @@ public:                                                                 \
     {                                                                   \
         return true;                                                    \
     }
+// NOLINTEND(bugprone-macro-parentheses)
 
 // Getters of the derived values return a status: 0 plain, 2 forced by the
 // Z-fold rule, 8 punch side derived from the binding, 10 effective value

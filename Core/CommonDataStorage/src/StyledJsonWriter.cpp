@@ -79,10 +79,10 @@ void AppendReal(double value, std::string& out)
         out += ".0";
 }
 
-class Writer
+class StyledTextWriter
 {
 public:
-    explicit Writer(std::string& out) : m_out(out) {}
+    explicit StyledTextWriter(std::string& out) : m_out(out) {}
 
     void WriteValue(const Json::Value& value)
     {
@@ -256,6 +256,6 @@ private:
 std::string WriteStyledJson(const Json::Value& root)
 {
     std::string out;
-    Writer(out).WriteValue(root);
+    StyledTextWriter(out).WriteValue(root);
     return out;
 }

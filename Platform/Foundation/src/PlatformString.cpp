@@ -12,6 +12,7 @@ namespace
 
 bool IsScalarValue(wchar_t ch)
 {
+    // NOLINTNEXTLINE(bugprone-signed-char-misuse): a negative wchar_t must land out of range
     uint32_t u = static_cast<uint32_t>(ch);
     return u <= 0x10FFFF && !(u >= 0xD800 && u <= 0xDFFF);
 }

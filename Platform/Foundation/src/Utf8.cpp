@@ -103,6 +103,7 @@ bool IsWellFormedUtf8(const unsigned char* in, size_t n)
 
 size_t EncodeUtf8(wchar_t ch, char* out)
 {
+    // NOLINTNEXTLINE(bugprone-signed-char-misuse): a negative wchar_t must land out of range
     uint32_t cp = static_cast<uint32_t>(ch);
     if (cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
         cp = kReplacement;

@@ -34,6 +34,8 @@ bool View::addSubview(const std::shared_ptr<View>& view)
 {
     if (!view || view.get() == this || isDescendantOf(*view))
         return false;
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): 'view' may be the old parent's entry, which removal
+    // erases
     std::shared_ptr<View> keep = view;
     keep->removeFromSuperview();
     keep->m_superview = this;

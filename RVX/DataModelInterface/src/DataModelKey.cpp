@@ -168,7 +168,7 @@ DataModelKeyTable BuildDataModelKeyTable()
             entry->presetToDM = 0;
         }
         else if (position == 2)
-        {
+        {  // NOLINT(bugprone-branch-clone): position 4 is the same for a reason of its own
             entry->presetToDM = DataModelKey::PRESET_RESTORES;
         }
         else if (position == 4)

@@ -15,6 +15,18 @@ std::unique_ptr<T> Assigned(const T& source)
     *target = source;
     return target;
 }
+
+// Sets a record's text field, assigns the record to itself (as a caller that
+// hands back the record it was given does) and returns the field's text.
+template <class T, class C, std::size_t N>
+std::basic_string<C> SelfAssigned(C (T::*field)[N], const std::basic_string<C>& text)
+{
+    auto record = std::make_unique<T>();
+    SetFixedText((*record).*field, text);
+    const T& same = *record;
+    *record = same;
+    return GetFixedText((*record).*field);
+}
 }  // namespace
 
 TEST(WriteSourcesTest, PredicatesHoldExactlyForTheirSources)
@@ -155,6 +167,18 @@ TEST(JobRecordsTest, TextsAreCutToTheirCapacity)
     auto big = std::make_unique<CDataTypeTemplate>();
     SetFixedText(big->m_strTemplate, std::wstring(30010, L't'));
     EXPECT_EQ(GetFixedText(Assigned(*big)->m_strTemplate).size(), 30000u);
+}
+
+TEST(RecordAssignmentTest, SelfAssignmentKeepsTheText)
+{
+    const std::wstring text = L"Quarterly report";
+    EXPECT_EQ(SelfAssigned(&CDataTypeJobName::m_strJobName, text), text);
+    EXPECT_EQ(SelfAssigned(&CDataTypeScale::m_strScaleName, text), text);
+    EXPECT_EQ(SelfAssigned(&CDataTypeColourMode::m_strColourPreset, text), text);
+    EXPECT_EQ(SelfAssigned(&CDataTypeSpotColour::m_strColorMappingGroupName, text), text);
+    EXPECT_EQ(SelfAssigned(&CDataTypeMediaSize::m_strMediaSize, text), text);
+    EXPECT_EQ(SelfAssigned(&CDataTypeUsedMedia::m_strUsedMedia, text), text);
+    EXPECT_EQ(SelfAssigned(&CDataTypeAutoDetectedConfiguration::m_szDetectedConfiguration, std::string("A|B")), "A|B");
 }
 
 TEST(JobRecordsTest, TemplateNameComesFromThePath)

@@ -350,7 +350,7 @@ int TLQ550_PageProgrammerLogicImpl::ChangeRangeForSelectedStep(int F, int T, int
         {
             const Step& step = At(pos);
             if (step.sRangeMax == -1 && !IsSheet(step))
-                ++pos;
+                ++pos;  // NOLINT(bugprone-branch-clone): two rules keep a step, each stated apart
             else if (IsSheet(step) && !pageDeleted)
                 ++pos;
             else

@@ -79,6 +79,7 @@ int MediaRule::CalculateMediaPercentage(const std::string& trays, const std::map
     }
     if (capacitySum <= 0)
         return -1;
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings): neither sum is negative here
     return static_cast<int>(100.0 * static_cast<double>(levelSum) / static_cast<double>(capacitySum) + 0.5);
 }
 

@@ -236,7 +236,7 @@ void TLQ550_TabCaptionLogicImpl::AddCaption()
         m_selection.iRow = 0;
     }
     else if (s == -1)
-    {
+    {  // NOLINT(bugprone-branch-clone): no selection appends, as the last row selected does
         captions.push_back(base);
         m_selection.iRow = n;
     }

@@ -241,9 +241,11 @@ void TLQ550_TabCaptionViewController::windowDidLoad()
         translate(*w.contentView(), *m_context.translation);
     w.setTitle(Text("IDS_TAB_CAPTION_EDITOR"));
 
+    // NOLINTBEGIN(clang-analyzer-core.CallAndMessage): the context's translation is required
     m_logic = std::make_unique<TLQ550_TabCaptionLogicImpl>(*m_context.dataModel,
                                                            *m_context.translation->getTranslateInterfacePointer(),
                                                            m_serializedPP, m_context.capabilities);
+    // NOLINTEND(clang-analyzer-core.CallAndMessage)
 
     // Indent and margin are millimetres in every locale.
     const std::string mm = Text("IDS_MM");
