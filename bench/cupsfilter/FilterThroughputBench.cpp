@@ -256,7 +256,7 @@ std::string OnePageJobPath()
 // A one-page job as an application prints it.
 std::string OnePageJob()
 {
-    const std::string path = OnePageJobPath();
+    std::string path = OnePageJobPath();
     if (FILE* file = std::fopen(path.c_str(), "wb"))
     {
         std::fputs(

@@ -233,5 +233,8 @@ std::string SamplePdf()
                "3 0 obj\n<</Type/Page/Parent 2 0 R/MediaBox[0 0 595 842]>>\nendobj\n"
                "xref\n0 4\n0000000000 65535 f \n0000000015 00000 n \n0000000060 00000 n \n"
                "0000000111 00000 n \ntrailer\n<</Size 4/Root 1 0 R>>\nstartxref\n178\n%%EOF\n") +
-           std::string("\0\x01binary tail", 13);
+           std::string(
+               "\0\x01"
+               "binary tail",
+               13);
 }

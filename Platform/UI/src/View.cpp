@@ -34,9 +34,8 @@ bool View::addSubview(const std::shared_ptr<View>& view)
 {
     if (!view || view.get() == this || isDescendantOf(*view))
         return false;
-    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): 'view' may be the old parent's entry, which removal
-    // erases
-    std::shared_ptr<View> keep = view;
+    // A copy: 'view' may be the old parent's own entry, which removal erases.
+    std::shared_ptr<View> keep = view;  // NOLINT(performance-unnecessary-copy-initialization)
     keep->removeFromSuperview();
     keep->m_superview = this;
     m_subviews.push_back(keep);

@@ -162,7 +162,11 @@ std::string MakeSource(const Vocabulary& v, int rules, int violated)
                         }
                     }
                     if (!any)
-                        condition += " " + values[static_cast<size_t>(1 + random.below(count - 1))];
+                    {
+                        // A list of one value has no second one to take.
+                        const int index = count > 1 ? 1 + random.below(count - 1) : 0;
+                        condition += " " + values[static_cast<size_t>(index)];
+                    }
                 }
                 rule[a] = condition;
             }

@@ -287,7 +287,7 @@ TEST(MediaIdentifierTest, ImageHasTheFieldsAtTheirOffsets)
     const std::array<uint8_t, 516> image = media.GetByteImage();
     EXPECT_EQ(image, ImageOf(media));
     // The record's own storage is the same image on this little-endian host.
-    EXPECT_EQ(std::memcmp(&media, image.data(), image.size()), 0);
+    EXPECT_EQ(std::memcmp(&media, image.data(), image.size()), 0);  // NOLINT(bugprone-suspicious-memory-comparison)
     EXPECT_EQ(image[0], 'T');
     EXPECT_EQ(image[16], 0xe9);
     EXPECT_EQ(image[164], 'C');

@@ -27,7 +27,7 @@ enum class Content
 // A bundle folder under the temporary folder with the given module file.
 std::string Bundle(const TempFolder& folder, Content content)
 {
-    const std::string bundle = folder.path() + "/Family.bundle";
+    std::string bundle = folder.path() + "/Family.bundle";
     const std::string resources = bundle + "/Contents/Resources";
     mkdir(bundle.c_str(), 0755);
     mkdir((bundle + "/Contents").c_str(), 0755);

@@ -51,7 +51,7 @@ TEST(Serializer, EmbeddedCatalogsHaveTheirKnownLengths)
     EXPECT_EQ(tests_Core_sysconi_Empty_size, 21);
     EXPECT_EQ(tests_Core_sysconi_Declared_size, 234);
     for (const auto& c : EmbeddedCatalogs())
-        EXPECT_EQ(c.bytes.compare(0, 9, std::string("FCAT 2.1", 9)), 0) << c.name;
+        EXPECT_EQ(c.bytes.compare(0, 9, std::string("FCAT 2.1\0", 9)), 0) << c.name;
 }
 
 TEST(Serializer, ParseThenSerializeIsAFixpointOnGeneratedCatalogs)

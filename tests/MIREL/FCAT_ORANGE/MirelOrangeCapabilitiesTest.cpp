@@ -165,6 +165,7 @@ capcontract::FamilyCases MakeCases()
         "PerfectBinderN3/PERFECTBINDER/600/kind0",
         "PuncherN3/PUNCHER/300/kind0",
         "StackerL4_1/STACKER/500/kind1 instances[ StackerL4_1/STACKER/500/kind0 StackerL4_2/STACKER/501/kind0 ]",
+        // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): one text, split for width
         "StackerHCS3_1/STACKER/503/kind1 instances[ StackerHCS3_1/STACKER/503/kind0 "
         "StackerHCS3_2/STACKER/504/kind0 ]",
         "StackerStaplerQR/BASICFINISHER/800/kind0",

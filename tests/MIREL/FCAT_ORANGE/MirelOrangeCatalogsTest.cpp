@@ -43,7 +43,7 @@ TEST(MirelOrangeCatalogsTest, EveryCatalogReadsToExactlyItsLength)
         SCOPED_TRACE(key);
         const std::string bytes = BlobOf(key);
         ASSERT_GT(bytes.size(), 9u);
-        EXPECT_EQ(bytes.compare(0, 9, std::string("FCAT 2.1", 9)), 0);
+        EXPECT_EQ(bytes.compare(0, 9, std::string("FCAT 2.1\0", 9)), 0);
         EXPECT_EQ(bytes.substr(bytes.size() - 4), std::string(4, '\xFF'));
         auto catalog = TLQ550_ICatalog::GetCatalog();
         auto stream = catalog->openWriteStream();

@@ -156,7 +156,7 @@ TEST(MirelBlueCatalogsTest, EveryCatalogReadsToExactlyItsLength)
         SCOPED_TRACE(key);
         const std::string bytes = BlobOf(key);
         ASSERT_GT(bytes.size(), 9u);
-        EXPECT_EQ(bytes.compare(0, 9, std::string("FCAT 2.1", 9)), 0);
+        EXPECT_EQ(bytes.compare(0, 9, std::string("FCAT 2.1\0", 9)), 0);
         auto catalog = TLQ550_ICatalog::GetCatalog();
         auto stream = catalog->openWriteStream();
         // The reader stops at the end marker: one byte more is left unread.

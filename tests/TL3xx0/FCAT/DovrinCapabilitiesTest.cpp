@@ -150,6 +150,7 @@ capcontract::FamilyCases MakeCases()
     c.finisherModules = {
         "ExternalFinisher/OEM/900/kind0",
         "Finisher/BASICFINISHER/800/kind0",
+        // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): one text, split for width
         "HCS2_1/STACKER/700/kind1 instances[ HCS2_1/STACKER/700/kind0 HCS2_2/STACKER/701/kind0 "
         "HCS2_3/STACKER/702/kind0 ]",
         "PuncherFolder/PUNCHERFOLDER/600/kind2/requires options[ PuncherFolder_Punchkit_ROW/PUNCHKIT/401/kind0 "

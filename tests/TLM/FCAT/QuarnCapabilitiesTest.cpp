@@ -194,6 +194,7 @@ capcontract::FamilyCases MakeCases()
         "PerfectBinderL4/PERFECTBINDER/600/kind0",
         "PuncherN3/PUNCHER/451/kind0",
         "StackerJ2_1/STACKER/500/kind1 instances[ StackerJ2_1/STACKER/500/kind0 StackerJ2_2/STACKER/501/kind0 ]",
+        // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): one text, split for width
         "StackerHCS3_1/STACKER/503/kind1 instances[ StackerHCS3_1/STACKER/503/kind0 "
         "StackerHCS3_2/STACKER/504/kind0 ]",
         "StackerStaplerQM/BASICFINISHER/800/kind2 options["

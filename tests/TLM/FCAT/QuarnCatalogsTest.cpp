@@ -88,7 +88,7 @@ TEST(QuarnCatalogsTest, EveryCatalogReadsToExactlyItsLengthWithTheSameDeclaratio
         SCOPED_TRACE(key);
         const std::string bytes = BlobOf(key);
         ASSERT_GT(bytes.size(), 9u);
-        EXPECT_EQ(bytes.compare(0, 9, std::string("FCAT 2.1", 9)), 0);
+        EXPECT_EQ(bytes.compare(0, 9, std::string("FCAT 2.1\0", 9)), 0);
         EXPECT_EQ(bytes.substr(bytes.size() - 4), std::string(4, '\xFF'));
         auto catalog = TLQ550_ICatalog::GetCatalog();
         auto stream = catalog->openWriteStream();
@@ -358,6 +358,7 @@ TEST(QuarnCatalogsTest, TellingRulesOfChosenConfigurations)
         {kDefault,
          {"SC_UNAVAILABLE_PUNCH: punch{FOUR,THREE}",
           "SC_UNAVAILABLE_FOLD: fold{GATE_FOLD,MULTI_TRI_FOLD_IN,SIMPLE_GATE_FOLD}",
+          // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): one text, split for width
           "SC_UNSUPPORTED_STACK_METHOD: output_location{ExternalFinisher_Tray,FolderW8_Tray,PerfectBinderL4_Tray,"
           "StackerStaplerQM_SaddleTray} stack_method{OFFSET}",
           "SC_UNSUPPORTED_FOLD: fold{HALF_FOLD,MIXED,PARALLEL_FOLD,TRI_FOLD_IN,TRI_FOLD_OUT,Z_FOLD} output_location{"

@@ -155,7 +155,7 @@ TEST(X7Q3CatalogsTest, EveryCatalogReadsToExactlyItsLength)
         SCOPED_TRACE(key);
         const std::string bytes = BlobOf(key);
         ASSERT_GT(bytes.size(), 9u);
-        EXPECT_EQ(bytes.compare(0, 9, std::string("FCAT 2.1", 9)), 0);
+        EXPECT_EQ(bytes.compare(0, 9, std::string("FCAT 2.1\0", 9)), 0);
         auto catalog = TLQ550_ICatalog::GetCatalog();
         auto stream = catalog->openWriteStream();
         // The reader stops at the end marker: one byte more is left unread.
@@ -307,6 +307,7 @@ TEST(X7Q3CatalogsTest, ConfigurationCatalogs)
     const std::vector<std::string> want = {
         "SC_UNSUPPORTED_STAPLE: output_location{" + lower + ",StackerStaplerQZ_SaddleTray} staple{ONE}",
         "SC_UNSUPPORTED_STAPLE: output_location{" + lower + "} staple{MIXED,TWO}",
+        // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): one text, split for width
         "SC_UNSUPPORTED_STACK_METHOD: output_location{FolderW8_Tray,PerfectBinderH6_Tray,"
         "StackerStaplerQZ_SaddleTray} stack_method{OFFSET}",
         "SC_UNAVAILABLE_FOLD: fold{GATE_FOLD,MULTI_TRI_FOLD_IN,SIMPLE_GATE_FOLD}",

@@ -52,7 +52,7 @@ std::string ModulesOption(const std::string& path)
     cups_option_t* options = nullptr;
     const int count = cupsParseOptions(ReadFile(path).c_str(), 0, &options);
     const char* value = cupsGetOption((kPrefix + "ConfigurationModulesValues").c_str(), count, options);
-    const std::string text = value ? value : "";
+    std::string text = value ? value : "";
     cupsFreeOptions(count, options);
     return text;
 }

@@ -44,12 +44,14 @@ private:
 
 // The banner names the class; the farewell names its product, which for
 // the Quarn class is "TLM", not the class's own tag.
+// NOLINTBEGIN(bugprone-macro-parentheses): the argument is a class name
 #define TLQ550_VARIANT_PRINCIPAL(name, tag, farewellTag)                                     \
     class name : public TLQ550_VariantPrincipal                                              \
     {                                                                                        \
     public:                                                                                  \
         name() : TLQ550_VariantPrincipal("!!!!" tag "\n\n", "De-alloc " farewellTag "\n") {} \
     };
+// NOLINTEND(bugprone-macro-parentheses)
 
 TLQ550_VARIANT_PRINCIPAL(TLQ550_RVXTLM, "RVXTLM", "TLM")
 TLQ550_VARIANT_PRINCIPAL(TLQ550_Merivane, "Merivane", "Merivane")
