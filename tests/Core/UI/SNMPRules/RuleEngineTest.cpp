@@ -24,29 +24,21 @@ std::vector<std::string> Requests(RuleEngine& engine)
     return list;
 }
 
+// clang-format off
 const std::vector<std::string> kSharedRequests = {
-    "1.3.6.1.2.1.43.10.2.1.15.1 TonerState",
-    "1.3.6.1.2.1.43.11.1.1.2.1 LevelIndex",
-    "1.3.6.1.2.1.43.11.1.1.9.1 TonerLevel",
-    "1.3.6.1.2.1.43.12.1.1.2.1 ColorIndex",
-    "1.3.6.1.2.1.43.12.1.1.4.1 TonerColor",
-    "1.3.6.1.2.1.43.10.2.1.15.1 TonerState",
-    "1.3.6.1.2.1.43.11.1.1.2.1 LevelIndex",
-    "1.3.6.1.2.1.43.11.1.1.9.1 TonerLevel",
-    "1.3.6.1.2.1.43.12.1.1.2.1 ColorIndex",
-    "1.3.6.1.2.1.43.12.1.1.4.1 TonerColor",
-    "1.3.6.1.2.1.43.7.1.1.4.1 LocalCharacterSet",
-    "1.3.6.1.2.1.43.8.2.1.10.1 TrayLevel",
-    // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): one text, split for width
-    "1.3.6.1.2.1.43.8.2.1.9.1 TrayCapacity",
-    TLQ550_PRIVATE_SUBTREE ".22.10.2.43.8.2.1.12.1 MediaInfo",
-    "1.3.6.1.2.1.43.18.1.1.5.1 StaplerID",
-    "1.3.6.1.2.1.43.18.1.1.7.1 StaplerStapleState",
-    "1.3.6.1.2.1.43.18.1.1.4.1 AlertGroup",
-    "1.3.6.1.2.1.43.18.1.1.5.1 AlertGroupIndex",
-    "1.3.6.1.2.1.43.18.1.1.7.1 AlertCode",
-    "1.3.6.1.2.1.1.6 PrinterLocation",
+    "1.3.6.1.2.1.43.10.2.1.15.1 TonerState",      "1.3.6.1.2.1.43.11.1.1.2.1 LevelIndex",
+    "1.3.6.1.2.1.43.11.1.1.9.1 TonerLevel",       "1.3.6.1.2.1.43.12.1.1.2.1 ColorIndex",
+    "1.3.6.1.2.1.43.12.1.1.4.1 TonerColor",       "1.3.6.1.2.1.43.10.2.1.15.1 TonerState",
+    "1.3.6.1.2.1.43.11.1.1.2.1 LevelIndex",       "1.3.6.1.2.1.43.11.1.1.9.1 TonerLevel",
+    "1.3.6.1.2.1.43.12.1.1.2.1 ColorIndex",       "1.3.6.1.2.1.43.12.1.1.4.1 TonerColor",
+    "1.3.6.1.2.1.43.7.1.1.4.1 LocalCharacterSet", "1.3.6.1.2.1.43.8.2.1.10.1 TrayLevel",
+    // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): the subtree and its suffix are one OID
+    "1.3.6.1.2.1.43.8.2.1.9.1 TrayCapacity",      TLQ550_PRIVATE_SUBTREE ".22.10.2.43.8.2.1.12.1 MediaInfo",
+    "1.3.6.1.2.1.43.18.1.1.5.1 StaplerID",        "1.3.6.1.2.1.43.18.1.1.7.1 StaplerStapleState",
+    "1.3.6.1.2.1.43.18.1.1.4.1 AlertGroup",       "1.3.6.1.2.1.43.18.1.1.5.1 AlertGroupIndex",
+    "1.3.6.1.2.1.43.18.1.1.7.1 AlertCode",        "1.3.6.1.2.1.1.6 PrinterLocation",
 };
+// clang-format on
 
 // Files answers and parses only when told to.
 class FilingRule : public BaseRule
