@@ -202,15 +202,22 @@ void BM_SettingsChange(benchmark::State& state, const Family* family)
 
 // One configuration change per iteration, between the family's two heaviest
 // configurations in turn.
+// One configuration change per iteration, from the store's first
+// configuration to the other and back in turn.
+void AlternateConfigurations(benchmark::State& state, FamilyStore& store, const char* first, const char* other)
+{
+    bool atFirst = true;
+    for (auto _ : state)
+    {
+        atFirst = !atFirst;
+        benchmark::DoNotOptimize(store.Configure(atFirst ? first : other));
+    }
+}
+
 void BM_ConfigurationChange(benchmark::State& state, const Family* family)
 {
     FamilyStore store(*family, family->heaviest);
-    bool heaviest = true;
-    for (auto _ : state)
-    {
-        heaviest = !heaviest;
-        benchmark::DoNotOptimize(store.Configure(heaviest ? family->heaviest : family->nextHeaviest));
-    }
+    AlternateConfigurations(state, store, family->heaviest, family->nextHeaviest);
     state.counters["catalog_bytes"] = static_cast<double>(store.CatalogBytes(family->heaviest));
     state.SetLabel(family->heaviest);
 }
@@ -221,12 +228,7 @@ void BM_ConfigurationChange(benchmark::State& state, const Family* family)
 void BM_SmallToHeaviestChange(benchmark::State& state, const Family* family)
 {
     FamilyStore store(*family, family->small);
-    bool heaviest = false;
-    for (auto _ : state)
-    {
-        heaviest = !heaviest;
-        benchmark::DoNotOptimize(store.Configure(heaviest ? family->heaviest : family->small));
-    }
+    AlternateConfigurations(state, store, family->small, family->heaviest);
     state.SetLabel(std::string(family->small) + " <> heaviest");
 }
 
