@@ -492,17 +492,18 @@ std::string InjectorTabCaption::InsertTrailer()
     return EndTabFeature(static_cast<int>(m_PageSize.width), static_cast<int>(m_PageSize.length));
 }
 
-std::string InjectorTabCaption::InsertTabCaptionInPage()
+const std::string& InjectorTabCaption::InsertTabCaptionInPage()
 {
+    static const std::string none;
     LogDebug("InsertTabCaptionInPage: sheet %d", m_iCurrentSheet);
     const sheetInfo* sheet = CurrentSheet();
     if (!sheet || sheet->iCaptionIndex == -1 || m_iLastCaptionSheet == m_iCurrentDocumentSheet)
-        return std::string();
+        return none;
     m_iLastCaptionSheet = m_iCurrentDocumentSheet;
     MarkCurrentSheetPlaced();
     const std::string& caption = GetTabCaptionInsert();
     if (caption.empty())
-        return std::string();
+        return none;
 
     const int L = Points(sheet->media.m_iLength), W = Points(sheet->media.m_iWidth);
     int x = 0, length = 0;
@@ -523,14 +524,21 @@ std::string InjectorTabCaption::InsertTabCaptionInPage()
         tabNumber += m_iCurrentDocumentSheet - m_iCurrentSheet;
     const int y = TabCaptionServices::GetTranslateYInPSPoints(length, tabNumber, sheet->media.m_iCycleLength,
                                                               m_TabCaption->m_iTopBottom);
+    // A programme of thousands of captioned sheets has few distinct places:
+    // each is built once, and as many are kept as drawn captions are.
+    const auto key = std::make_tuple(&caption, x, y);
+    const auto placed = m_PlacedCaptions.find(key);
+    if (placed != m_PlacedCaptions.end())
+        return placed->second;
+    if (m_PlacedCaptions.size() >= kMaxDrawnCaptions)
+        m_PlacedCaptions.clear();
+    std::string& text = m_PlacedCaptions[key];
     // The caption's own page must neither end the sheet nor set a page size;
-    // it is placed on the tab ahead of its page setup. Built in one pass: a
-    // programme may ask for thousands of captioned sheets.
+    // it is placed on the tab ahead of its page setup.
     static const char kHead[] = "\r\nuserdict begin /BeforeTabCaption save def\r\ninitgraphics\r\n/showpage {} def\r\n";
     static const char kTail[] = "\nBeforeTabCaption restore end\r\n";
     static const std::string kPageSetup = "%%BeginPageSetup";
     const std::string translate = Format("%d %d translate\r\n", x, y);
-    std::string text;
     text.reserve(sizeof kHead + caption.size() + 2 * translate.size() + sizeof kTail);
     text += kHead;
     std::string::size_type from = 0;
@@ -568,7 +576,10 @@ const std::string& InjectorTabCaption::GetTabCaptionInsert()
     if (drawn == m_DrawnCaptions.end())
     {
         if (m_DrawnCaptions.size() >= kMaxDrawnCaptions)
+        {
+            m_PlacedCaptions.clear();
             m_DrawnCaptions.clear();
+        }
         std::string ps;
         const bool ok = m_Renderer && m_Renderer(*m_TabCaption, index, kCaptionWidth, height, ps);
         const std::string::size_type eof = ps.find("%%EOF");
@@ -585,35 +596,42 @@ const std::string& InjectorTabCaption::GetTabCaptionInsert()
     return drawn->second;
 }
 
-std::string InjectorTabCaption::InsertedSheetTexts()
+void InjectorTabCaption::WriteInsertedSheet(std::string& text)
 {
     const sheetInfo* sheet = CurrentSheet();
     MarkCurrentSheetPlaced();
     if (sheet && sheet->iCaptionIndex == -1)
     {
         ++m_iInsertedSheets;
-        return std::string();
+        return;
     }
-    // The sheet switches setmedia off and on: the procedures come first.
-    std::string text = InsertSheetInsertPart0();
-    text += InsertAfterPage();
-    text += InsertTabCaptionInPage();
-    text += InsertSheetInsertPart1();
-    text += InsertSheetInsertPart2();
-    return text;
+    // The sheet switches setmedia off and on: the procedures come first. Its
+    // caption goes out as it is kept, not copied into the sheet's text.
+    std::string head = InsertSheetInsertPart0();
+    head += InsertAfterPage();
+    SheetWritten(text, head);
+    SheetWritten(text, InsertTabCaptionInPage());
+    std::string tail = InsertSheetInsertPart1();
+    tail += InsertSheetInsertPart2();
+    SheetWritten(text, tail);
 }
 
-void InjectorTabCaption::SheetWritten(std::string& text, std::string sheet)
+void InjectorTabCaption::SheetWritten(std::string& text, const std::string& piece)
 {
-    if (text.empty())
-        text = std::move(sheet);
-    else
-        text += sheet;
-    if (m_pBeforeWriter && !text.empty())
+    if (!m_pBeforeWriter)
     {
-        (*m_pBeforeWriter)(text);
-        text.clear();
+        text += piece;
+        return;
     }
+    if (text.empty())
+    {
+        if (!piece.empty())
+            (*m_pBeforeWriter)(piece);
+        return;
+    }
+    text += piece;
+    (*m_pBeforeWriter)(text);
+    text.clear();
 }
 
 void InjectorTabCaption::InsertSheetsBefore(std::string& text)
@@ -626,7 +644,7 @@ void InjectorTabCaption::InsertSheetsBefore(std::string& text)
         if (!sheet || sheet->iPageNr != -1)
             break;
         const int before = m_iInsertedSheets;
-        SheetWritten(text, InsertedSheetTexts());
+        WriteInsertedSheet(text);
         if (m_iInsertedSheets == before)
             ++m_iInsertedSheets;  // never stand still on one inserted sheet
         UpdateIndexes();
@@ -689,7 +707,7 @@ void InjectorTabCaption::InsertLastSheets(std::string& text)
         }
         m_iCurrentSheet = s;
         m_iCurrentDocumentSheet = m_iPageNr + m_iInsertedSheets;
-        SheetWritten(text, InsertedSheetTexts());
+        WriteInsertedSheet(text);
     }
 }
 

@@ -105,7 +105,8 @@ private:
     std::string InsertSheetInsertPart1();
     std::string InsertSheetInsertPart2();
     std::string InsertTrailer();
-    std::string InsertTabCaptionInPage();
+    // The current sheet's caption placed on its tab; empty when it has none.
+    const std::string& InsertTabCaptionInPage();
     // These append to text; with a before writer set, each sheet's text goes
     // to it as soon as it is made, with what text held before it.
     void InsertInBetweenSheets(std::string& text);
@@ -113,13 +114,14 @@ private:
     void InsertSheetsBefore(std::string& text);
     void InsertLastSheets(std::string& text);
     void EndOfDocument(std::string& text);
-    // Appends a sheet's texts; passes text on when there is a writer.
-    void SheetWritten(std::string& text, std::string sheet);
+    // Appends a piece of a sheet's text; passes text on when there is a writer.
+    void SheetWritten(std::string& text, const std::string& piece);
     // A sheet whose caption or inserted sheet was not written, for the warning.
     void NoteNotPlaced(const sheetInfo& sheet);
     // Empty when the caption could not be drawn.
     const std::string& GetTabCaptionInsert();
-    std::string InsertedSheetTexts();
+    // The current inserted sheet, by SheetWritten.
+    void WriteInsertedSheet(std::string& text);
 
     // Sheet n (from 1), or null when the list does not hold it.
     const sheetInfo* Sheet(int n) const;
@@ -163,6 +165,9 @@ private:
     // captions, its text and the height of its text area; empty when it
     // could not be drawn.
     std::map<std::tuple<bool, std::wstring, int>, std::string> m_DrawnCaptions;
+    // Drawn captions placed on a tab, by the drawn caption and the place
+    // (x, y); dropped with the drawn captions, and kept as few as they are.
+    std::map<std::tuple<const std::string*, int, int>, std::string> m_PlacedCaptions;
     int m_iNotPlaced = 0;
     std::string m_NotPlaced;  // the first few of them
 };

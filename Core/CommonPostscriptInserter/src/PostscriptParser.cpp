@@ -299,7 +299,8 @@ bool PostscriptParser::WriteTicket(int savedOutput, DocumentKind kind)
     if (::dup2(savedOutput, m_standardOutput) < 0)
         return false;
     ::close(savedOutput);
-    PostscriptOutput output(m_standardOutput);
+    // A buffer of the ticket's size, not of the document's.
+    PostscriptOutput output(m_standardOutput, ticket.size() + 1);
     output.Write(ticket.c_str(), std::strlen(ticket.c_str()));
     return output.Flush();
 }

@@ -212,7 +212,7 @@ TEST(InjectorTabCaptionTest, ManyInsertedTabSheetsDrawEachCaptionOnceAndGoOutOne
     // Hundreds of tab sheets from one step, ahead of the only page or behind
     // it: captions A, B, A, then the captions' empty rest, then sheets past
     // the last caption. Four distinct drawings; with a writer each sheet goes
-    // out on its own, and the bytes are those of the whole text.
+    // out as it is made, and the bytes are those of the whole text.
     struct Case
     {
         const char* name;
@@ -278,10 +278,51 @@ TEST(InjectorTabCaptionTest, ManyInsertedTabSheetsDrawEachCaptionOnceAndGoOutOne
         EXPECT_EQ(Count(whole, kSheetOfItsOwn), 300) << c.name;
         EXPECT_EQ(Count(whole, kCaptionStart), 300) << c.name;
         EXPECT_TRUE(streamed == whole) << c.name;
-        ASSERT_EQ(pieces.size(), 300u) << c.name;
+        // A sheet may go out in pieces (its caption as it is kept), but no
+        // piece holds more than one sheet.
+        int sheets = 0;
         for (std::size_t i = 0; i < pieces.size(); ++i)
-            EXPECT_EQ(Count(pieces[i], kSheetOfItsOwn), 1) << c.name << " piece " << i;
+        {
+            EXPECT_LE(Count(pieces[i], kSheetOfItsOwn), 1) << c.name << " piece " << i;
+            EXPECT_LE(Count(pieces[i], kCaptionStart), 1) << c.name << " piece " << i;
+            sheets += Count(pieces[i], kSheetOfItsOwn);
+        }
+        EXPECT_EQ(sheets, 300) << c.name;
     }
+}
+
+TEST(InjectorTabCaptionTest, EveryInsertedSheetHasItsCaptionAtItsOwnTab)
+{
+    // Three hundred sheets of a 300-tab set, captions A, B, the captions'
+    // empty rest, then sheets past the last caption (four drawings): more
+    // places than are kept, so kept placings are dropped and built again.
+    // Each sheet's caption sits at its own tab all the same.
+    const TLQ550_CMedia longSet(L"Tab", L"Tabs", L"White", 2230, 2970, 160, 0, 300, true, false);
+    MapDataModel model = Programme({{5, 1, 300, longSet}}, {L"A", L"B"});
+    int drawings = 0;
+    InjectorTabCaption injector(model, A4(), 1380,
+                                [&drawings](const CDataTypeTabCaption&, int, double, double, std::string& text) {
+                                    ++drawings;
+                                    text = "%!PS\n%%BeginPageSetup\n(caption)\n%%EOF\n";
+                                    return true;
+                                });
+    const JobAnswers run = Document(injector, 1);
+    EXPECT_EQ(drawings, 4);
+    const std::string& page = run.pages[0];
+    std::string::size_type from = 0;
+    for (int tab = 1; tab <= 300; ++tab)
+    {
+        const std::string::size_type end = page.find(kSheetOfItsOwn, from);
+        ASSERT_NE(end, std::string::npos) << "sheet " << tab;
+        const std::string sheet = page.substr(from, end - from);
+        const std::string at = std::to_string(TabCaptionServices::GetTranslateXInPSPoints(632)) + " " +
+                               std::to_string(TabCaptionServices::GetTranslateYInPSPoints(841, tab, 300, 0)) +
+                               " translate\r\n%%BeginPageSetup\n(caption)";
+        EXPECT_EQ(Count(sheet, "translate"), 1) << "sheet " << tab;
+        EXPECT_EQ(Count(sheet, at), 1) << "sheet " << tab << ": " << at;
+        from = end + 1;
+    }
+    EXPECT_EQ(page.find(kSheetOfItsOwn, from), std::string::npos);
 }
 
 TEST(InjectorTabCaptionTest, PagesBeyondTheProgrammeArePlain)
