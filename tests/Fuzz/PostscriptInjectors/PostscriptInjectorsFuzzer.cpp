@@ -4,7 +4,10 @@
 //   Watermark enabled=Enabled            any settings key and its value
 //   step=<process>,<first>,<last>,<tab 0|1>,<set size>,<repeat 0|1>
 //   caption=<text>                       the next tab caption
-// The run must end, and the output must hold the document's header line.
+// The run must end, and a finished run's output must start with the ticket
+// and the document's header line. Steps that insert sheets, and every step
+// of a repeating programme, share a budget of sheets (kBoundedSheets).
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -51,21 +54,60 @@ const std::string& MediaText(int setSize, bool tab)
     return text;
 }
 
+// Sheets of their own (before or after a page) are written whole, caption
+// and all, each one the programme asks for: a few thousand make an input cost
+// a tenth of a second under ASan and tell the loops' counters nothing more
+// than a few hundred do. A repeating programme may write its whole list
+// again at every page, so there every step shares the budget. Page steps of
+// other programmes stay unbounded: they cost little per sheet beyond the
+// document's pages, and reach the filter's own sheet limit.
+const int kBoundedSheets = 256;
+
+// Shortens a step to what is left of the input's budget.
+void BoundSheets(int16_t& first, int16_t& last, int& left)
+{
+    const int asked = last == -1 ? 1 : std::max(0, last - first + 1);
+    if (asked <= left)
+    {
+        left -= asked;
+        return;
+    }
+    if (left == 0)
+    {
+        first = 1;  // no sheet; not -1, which would make the step open-ended
+        last = 0;
+        return;
+    }
+    last = static_cast<int16_t>(first + left - 1);
+    left = 0;
+}
+
 // The programme as its settings text, written here with only the steps the
 // input gives: a record of all 250 would cost more than the rest of a run,
 // and the reader leaves steps the text does not hold at their defaults, as
 // an empty step of the full record reads.
 std::string ProgrammeText(const std::vector<std::string>& steps)
 {
-    std::string text = "{\"m_sPageProgram\": {\"aPageProgramStepDataVector\": [";
-    for (std::size_t i = 0; i < steps.size(); ++i)
+    std::vector<std::vector<long>> numbers;
+    bool repeats = false;
+    for (const std::string& step : steps)
     {
-        std::vector<long> n = Numbers(steps[i]);
-        n.resize(6, 0);
+        numbers.push_back(Numbers(step));
+        numbers.back().resize(6, 0);
+        repeats = repeats || static_cast<int16_t>(numbers.back()[5]) != 0;
+    }
+    std::string text = "{\"m_sPageProgram\": {\"aPageProgramStepDataVector\": [";
+    int left = kBoundedSheets;
+    for (std::size_t i = 0; i < numbers.size(); ++i)
+    {
+        const std::vector<long>& n = numbers[i];
+        int16_t first = static_cast<int16_t>(n[1]), last = static_cast<int16_t>(n[2]);
+        const int process = static_cast<int>(n[0]);
+        if (repeats || process == 4 || process == 5)
+            BoundSheets(first, last, left);
         text += (i == 0 ? "" : ", ");
         text += "{\"eProcess\": " + std::to_string(static_cast<int>(n[0])) +
-                ", \"sRangeMin\": " + std::to_string(static_cast<int16_t>(n[1])) +
-                ", \"sRangeMax\": " + std::to_string(static_cast<int16_t>(n[2])) +
+                ", \"sRangeMin\": " + std::to_string(first) + ", \"sRangeMax\": " + std::to_string(last) +
                 ", \"sRepeatEnabled\": " + std::to_string(static_cast<int16_t>(n[5])) +
                 ", \"mediaId\": " + MediaText(static_cast<int>(n[4]), n[3] != 0) + "}";
     }
@@ -145,6 +187,17 @@ int MemoryFile(const std::string& bytes)
     return fd;
 }
 
+const char kTicket[] = "<JDF/>";
+
+bool OutputStartsWithHeader(int fd)
+{
+    char start[sizeof kTicket - 1 + 4];
+    if (pread(fd, start, sizeof start, 0) != static_cast<ssize_t>(sizeof start))
+        return false;
+    const std::string text(start, sizeof start);
+    return text == std::string(kTicket) + "%!PS" || text == std::string(kTicket) + "%PDF";
+}
+
 // Quiet logging and one caption drawn, so that what fontconfig, pango and
 // cairo keep for the process is set up before the first input.
 void SetUp()
@@ -216,11 +269,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     {
         std::vector<IPostscriptInject*> chain = {new InjectorImageShift(model), new InjectorWatermark(model),
                                                  new InjectorTabCaption(model, a4, 1380, RenderTabCaptionPostScript)};
-        PostscriptParser parser(chain, [](PostscriptParser::DocumentKind) { return std::string("<JDF/>"); });
+        PostscriptParser parser(chain, [](PostscriptParser::DocumentKind) { return std::string(kTicket); });
         parser.SetStandardOutput(slot);
         result = parser.updateFile(in, saved, true);
     }
     if (result != PostscriptParser::UPDATE_DONE && result != PostscriptParser::UPDATE_NO_HEADER)
+        __builtin_trap();
+    // A finished run has put the saved output in the slot: the ticket, then
+    // the document's header line.
+    if (result == PostscriptParser::UPDATE_DONE && !OutputStartsWithHeader(slot))
         __builtin_trap();
     if (result == PostscriptParser::UPDATE_NO_HEADER)
         close(saved);
