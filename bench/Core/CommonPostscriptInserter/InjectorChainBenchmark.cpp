@@ -1,7 +1,8 @@
 // The parser with the filter's injector chain over a 200-page document:
 // without a watermark, and with a watermark on every page. The tab injector
 // alone on a programme of 65536 sheets, read and walked to the end of a
-// one-page document: its cost per sheet.
+// one-page document: its cost per sheet. The tab injector alone writing a
+// thousand captioned tab sheets ahead of a page: its cost per written sheet.
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <unistd.h>
@@ -11,6 +12,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "DataTypesPageProgramme.h"
 #include "InjectorImageShift.h"
 #include "InjectorTabCaption.h"
 #include "InjectorWatermark.h"
@@ -107,7 +109,42 @@ void BM_TabInjectorLongestProgramme(benchmark::State& state)
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * 65536);
 }
 
+void BM_TabInjectorThousandInsertedSheets(benchmark::State& state)
+{
+    TLQ550_LogToConsole::setDefaultLoggingLevel(TLQ550_LogToConsole::LEVEL_ERROR + 1);
+    const TLQ550_CMedia tab(L"Tab", L"Tabs", L"White", 2230, 2970, 160, 0, 5, true, false);
+    const TLQ550_CMedia plain(L"Plain", L"Plain", L"White", 2100, 2970, 80, 0, 1, false, false);
+    TLQ550_CMedia jobMedia = plain;
+    CDataTypeTabCaption captions;
+    captions.setCaptionsFormSerialization({L"Contents", L"Summary", L"Figures"});
+    RefusingMapDataModel model;
+    model.values = {{"Page programmer used", L"Yes"},
+                    {"PageProgrammerDataTypeJSONString",
+                     stringToWString(ProgrammeRecord({{5, 1, 1000, tab}, {0, 1, 1, plain}})->SerializedString())},
+                    {"SerializedTabCaptionDataType", stringToWString(captions.SerializedString())},
+                    {"SelectedMediaJsonString", stringToWString(jobMedia.SerializedString())}};
+    ppd_size_t a4{};
+    a4.width = 595;
+    a4.length = 842;
+    std::size_t written = 0;
+    const InjectTextWriter writer = [&written](const std::string& text) { written += text.size(); };
+    for (auto _ : state)
+    {
+        // Each run draws its four captions again, as each job does.
+        InjectorTabCaption injector(model, a4, 1380, RenderTabCaptionPostScript);
+        injector.GetInjectString(PSINJECTIONPOINT_PAGE, 1);
+        injector.SetBeforeWriter(&writer);
+        benchmark::DoNotOptimize(injector.GetInjectString(PSINJECTIONPOINT_BEGINPAGESETUP, 1));
+        injector.SetBeforeWriter(nullptr);
+        if (injector.InsertedSheets() != 1000)
+            state.SkipWithError("the sheets were not all written");
+    }
+    benchmark::DoNotOptimize(written);
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * 1000);
+}
+
 BENCHMARK(BM_ChainWithoutWatermark)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TabInjectorThousandInsertedSheets)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TabInjectorLongestProgramme)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ChainWithWatermarkOnEveryPage)->Unit(benchmark::kMillisecond);
 }  // namespace

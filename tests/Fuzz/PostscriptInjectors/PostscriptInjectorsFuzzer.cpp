@@ -56,12 +56,12 @@ const std::string& MediaText(int setSize, bool tab)
 
 // Sheets of their own (before or after a page) are written whole, caption
 // and all, each one the programme asks for: a few thousand make an input cost
-// a tenth of a second under ASan and tell the loops' counters nothing more
-// than a few hundred do. A repeating programme may write its whole list
+// a tenth of a second under ASan, and the loops' counters tell no count past
+// 128 from another. A repeating programme may write its whole list
 // again at every page, so there every step shares the budget. Page steps of
 // other programmes stay unbounded: they cost little per sheet beyond the
 // document's pages, and reach the filter's own sheet limit.
-const int kBoundedSheets = 256;
+const int kBoundedSheets = 128;
 
 // Shortens a step to what is left of the input's budget.
 void BoundSheets(int16_t& first, int16_t& last, int& left)
