@@ -39,6 +39,20 @@ std::string Document(int pages)
     return ps + "%%Trailer\n%%EOF\n";
 }
 
+// A4 tab stock in sets of five, and plain A4 (the job's media).
+const TLQ550_CMedia kTab(L"Tab", L"Tabs", L"White", 2230, 2970, 160, 0, 5, true, false);
+const TLQ550_CMedia kPlain(L"Plain", L"Plain", L"White", 2100, 2970, 80, 0, 1, false, false);
+
+// A job of the given page programme and captions, logging quiet.
+RefusingMapDataModel ProgrammeModel(const std::vector<ProgrammeRecordStep>& steps, CDataTypeTabCaption captions)
+{
+    TLQ550_LogToConsole::setDefaultLoggingLevel(TLQ550_LogToConsole::LEVEL_ERROR + 1);
+    RefusingMapDataModel model;
+    model.values = {{"Page programmer used", L"Yes"}};
+    PutProgrammeValues(steps, captions, kPlain, model.values);
+    return model;
+}
+
 void RunChain(benchmark::State& state, bool watermark)
 {
     TLQ550_LogToConsole::setDefaultLoggingLevel(TLQ550_LogToConsole::LEVEL_ERROR);
@@ -56,9 +70,7 @@ void RunChain(benchmark::State& state, bool watermark)
     const int input = memfd_create("bench-in", 0);
     if (write(input, document.data(), document.size()) != static_cast<ssize_t>(document.size()))
         state.SkipWithError("input not written");
-    ppd_size_t a4{};
-    a4.width = 595;
-    a4.length = 842;
+    const ppd_size_t a4 = A4PageSize();
     for (auto _ : state)
     {
         lseek(input, 0, SEEK_SET);
@@ -85,21 +97,9 @@ void BM_ChainWithWatermarkOnEveryPage(benchmark::State& state)
 }
 void BM_TabInjectorLongestProgramme(benchmark::State& state)
 {
-    TLQ550_LogToConsole::setDefaultLoggingLevel(TLQ550_LogToConsole::LEVEL_ERROR + 1);
-    const TLQ550_CMedia tab(L"Tab", L"Tabs", L"White", 2230, 2970, 160, 0, 5, true, false);
-    const TLQ550_CMedia plain(L"Plain", L"Plain", L"White", 2100, 2970, 80, 0, 1, false, false);
-    TLQ550_CMedia jobMedia = plain;
-    RefusingMapDataModel model;
-    model.values = {
-        {"Page programmer used", L"Yes"},
-        {"PageProgrammerDataTypeJSONString",
-         stringToWString(
-             ProgrammeRecord({{0, 1, 32767, plain}, {0, 1, 32767, tab}, {5, 1, 2, tab}})->SerializedString())},
-        {"SerializedTabCaptionDataType", stringToWString(CDataTypeTabCaption().SerializedString())},
-        {"SelectedMediaJsonString", stringToWString(jobMedia.SerializedString())}};
-    ppd_size_t a4{};
-    a4.width = 595;
-    a4.length = 842;
+    const RefusingMapDataModel model =
+        ProgrammeModel({{0, 1, 32767, kPlain}, {0, 1, 32767, kTab}, {5, 1, 2, kTab}}, CDataTypeTabCaption());
+    const ppd_size_t a4 = A4PageSize();
     for (auto _ : state)
     {
         InjectorTabCaption injector(model, a4, 1380, TabCaptionRenderer());
@@ -111,21 +111,10 @@ void BM_TabInjectorLongestProgramme(benchmark::State& state)
 
 void BM_TabInjectorThousandInsertedSheets(benchmark::State& state)
 {
-    TLQ550_LogToConsole::setDefaultLoggingLevel(TLQ550_LogToConsole::LEVEL_ERROR + 1);
-    const TLQ550_CMedia tab(L"Tab", L"Tabs", L"White", 2230, 2970, 160, 0, 5, true, false);
-    const TLQ550_CMedia plain(L"Plain", L"Plain", L"White", 2100, 2970, 80, 0, 1, false, false);
-    TLQ550_CMedia jobMedia = plain;
     CDataTypeTabCaption captions;
     captions.setCaptionsFormSerialization({L"Contents", L"Summary", L"Figures"});
-    RefusingMapDataModel model;
-    model.values = {{"Page programmer used", L"Yes"},
-                    {"PageProgrammerDataTypeJSONString",
-                     stringToWString(ProgrammeRecord({{5, 1, 1000, tab}, {0, 1, 1, plain}})->SerializedString())},
-                    {"SerializedTabCaptionDataType", stringToWString(captions.SerializedString())},
-                    {"SelectedMediaJsonString", stringToWString(jobMedia.SerializedString())}};
-    ppd_size_t a4{};
-    a4.width = 595;
-    a4.length = 842;
+    const RefusingMapDataModel model = ProgrammeModel({{5, 1, 1000, kTab}, {0, 1, 1, kPlain}}, captions);
+    const ppd_size_t a4 = A4PageSize();
     std::size_t written = 0;
     const InjectTextWriter writer = [&written](const std::string& text) { written += text.size(); };
     for (auto _ : state)

@@ -42,14 +42,10 @@ MapDataModel Settings(std::vector<std::pair<std::string, std::wstring>> watermar
                     {"Page programmer used", steps.empty() ? L"No" : L"Yes"}};
     for (const auto& kv : watermark)
         model.values[kv.first] = kv.second;
-    const auto programme = ProgrammeRecord(steps);
     auto value = std::make_unique<CDataTypeTabCaption>();
     value->setCaptionsFormSerialization(captions);
     value->m_iFontSize = 18;
-    TLQ550_CMedia jobMedia = kPlain;
-    model.values["PageProgrammerDataTypeJSONString"] = stringToWString(programme->SerializedString());
-    model.values["SerializedTabCaptionDataType"] = stringToWString(value->SerializedString());
-    model.values["SelectedMediaJsonString"] = stringToWString(jobMedia.SerializedString());
+    PutProgrammeValues(steps, *value, kPlain, model.values);
     return model;
 }
 

@@ -25,24 +25,12 @@ using Step = ProgrammeRecordStep;
 MapDataModel Programme(const std::vector<Step>& steps, const std::vector<std::wstring>& captions,
                        const wchar_t* used = L"Yes")
 {
-    const auto programme = ProgrammeRecord(steps);
     auto value = std::make_unique<CDataTypeTabCaption>();
     value->setCaptionsFormSerialization(captions);
-    TLQ550_CMedia jobMedia = kPlain;
     MapDataModel model;
-    model.values = {{"PageProgrammerDataTypeJSONString", stringToWString(programme->SerializedString())},
-                    {"SerializedTabCaptionDataType", stringToWString(value->SerializedString())},
-                    {"Page programmer used", used},
-                    {"SelectedMediaJsonString", stringToWString(jobMedia.SerializedString())}};
+    model.values = {{"Page programmer used", used}};
+    PutProgrammeValues(steps, *value, kPlain, model.values);
     return model;
-}
-
-ppd_size_t A4()
-{
-    ppd_size_t size{};
-    size.width = 595;
-    size.length = 842;
-    return size;
 }
 
 // The answers for a document of the given number of pages, one string per
@@ -115,7 +103,7 @@ const char kSheetOfItsOwn[] = "%%Process Sheet Frontside needed for Tabcaption.\
 TEST(InjectorTabCaptionTest, NothingWithoutThePageProgramme)
 {
     MapDataModel model = Programme({{0, 1, 3, kTab}}, {L"A", L"B", L"C"}, L"No");
-    InjectorTabCaption injector(model, A4(), 1380, RenderTabCaptionPostScript);
+    InjectorTabCaption injector(model, A4PageSize(), 1380, RenderTabCaptionPostScript);
     const JobAnswers run = Document(injector, 3);
     for (const std::string& page : run.pages)
         EXPECT_EQ(page, "|#|");
@@ -151,7 +139,7 @@ TEST(InjectorTabCaptionTest, SheetListOfTheProgramme)
     for (const Case& c : kCases)
     {
         MapDataModel model = Programme(c.steps, {L"A", L"B", L"C", L"D", L"E"});
-        InjectorTabCaption injector(model, A4(), 1380, RenderTabCaptionPostScript);
+        InjectorTabCaption injector(model, A4PageSize(), 1380, RenderTabCaptionPostScript);
         injector.GetInjectString(PSINJECTIONPOINT_ENDCOMMENTS, 0);
         EXPECT_TRUE(injector.Active()) << c.name;
         ExpectTabs(injector, c.tabs, c.name);
@@ -161,7 +149,7 @@ TEST(InjectorTabCaptionTest, SheetListOfTheProgramme)
 TEST(InjectorTabCaptionTest, SimplexTabsGetTheirPageSizeAndCaption)
 {
     MapDataModel model = Programme({{0, 1, 3, kTab}}, {L"One", L"Two", L"Three"});
-    InjectorTabCaption injector(model, A4(), 1380, RenderTabCaptionPostScript);
+    InjectorTabCaption injector(model, A4PageSize(), 1380, RenderTabCaptionPostScript);
     const JobAnswers run = Document(injector, 3);
     // The procedures that keep the tab size against the document's own requests.
     EXPECT_EQ(Count(run.setup, kProcedures), 1) << run.setup;
@@ -184,7 +172,7 @@ TEST(InjectorTabCaptionTest, SimplexTabsGetTheirPageSizeAndCaption)
 TEST(InjectorTabCaptionTest, InsertedTabSheetIsAPageOfItsOwn)
 {
     MapDataModel model = Programme({{0, 1, 4, kPlain}, {4, 5, 5, kTab}, {0, 5, 6, kPlain}}, {L"Section 2"});
-    InjectorTabCaption injector(model, A4(), 1380, RenderTabCaptionPostScript);
+    InjectorTabCaption injector(model, A4PageSize(), 1380, RenderTabCaptionPostScript);
     const JobAnswers run = Document(injector, 6);
     EXPECT_NE(run.setup.find("/setmedia systemdict /setpagedevice get def\r\n"), std::string::npos);
     for (int p : {0, 1, 2, 3, 5})
@@ -233,7 +221,7 @@ TEST(InjectorTabCaptionTest, ManyInsertedTabSheetsDrawEachCaptionOnceAndGoOutOne
         // writer, then what the call returned.
         auto run = [&](bool streamed, int& drawings, std::vector<std::string>& pieces) {
             drawings = 0;
-            InjectorTabCaption injector(model, A4(), 1380,
+            InjectorTabCaption injector(model, A4PageSize(), 1380,
                                         [&drawings](const CDataTypeTabCaption& value, int index, double width,
                                                     double height, std::string& text) {
                                             ++drawings;
@@ -300,7 +288,7 @@ TEST(InjectorTabCaptionTest, EveryInsertedSheetHasItsCaptionAtItsOwnTab)
     const TLQ550_CMedia longSet(L"Tab", L"Tabs", L"White", 2230, 2970, 160, 0, 300, true, false);
     MapDataModel model = Programme({{5, 1, 300, longSet}}, {L"A", L"B"});
     int drawings = 0;
-    InjectorTabCaption injector(model, A4(), 1380,
+    InjectorTabCaption injector(model, A4PageSize(), 1380,
                                 [&drawings](const CDataTypeTabCaption&, int, double, double, std::string& text) {
                                     ++drawings;
                                     text = "%!PS\n%%BeginPageSetup\n(caption)\n%%EOF\n";
@@ -328,7 +316,7 @@ TEST(InjectorTabCaptionTest, EveryInsertedSheetHasItsCaptionAtItsOwnTab)
 TEST(InjectorTabCaptionTest, PagesBeyondTheProgrammeArePlain)
 {
     MapDataModel model = Programme({{0, 1, 2, kTab}}, {L"A", L"B"});
-    InjectorTabCaption injector(model, A4(), 1380, RenderTabCaptionPostScript);
+    InjectorTabCaption injector(model, A4PageSize(), 1380, RenderTabCaptionPostScript);
     const JobAnswers run = Document(injector, 4);
     EXPECT_EQ(Count(run.pages[1], kCaptionStart), 1);
     EXPECT_NE(run.pages[2].find("*End Tab inclusive"), std::string::npos);
@@ -357,7 +345,7 @@ TEST(InjectorTabCaptionTest, ProgrammesThatRepeatOrHaveNoSetSizeEnd)
     for (const Case& c : kCases)
     {
         MapDataModel model = Programme(c.steps, {L"A", L"B", L"C"});
-        InjectorTabCaption injector(model, A4(), 1380, RenderTabCaptionPostScript);
+        InjectorTabCaption injector(model, A4PageSize(), 1380, RenderTabCaptionPostScript);
         const JobAnswers run = Document(injector, 7);
         int captions = 0;
         for (const std::string& page : run.pages)
@@ -372,7 +360,7 @@ TEST(InjectorTabCaptionTest, ACaptionThatCannotBeDrawnLeavesTheTabBlank)
     TLQ550_CMedia stub = kTab;
     stub.m_iLength = 300;  // 85 points: five tabs leave no text area
     MapDataModel model = Programme({{0, 1, 1, stub}}, {L"A"});
-    InjectorTabCaption injector(model, A4(), 1380, RenderTabCaptionPostScript);
+    InjectorTabCaption injector(model, A4PageSize(), 1380, RenderTabCaptionPostScript);
     testing::internal::CaptureStderr();
     const JobAnswers run = Document(injector, 1);
     const std::string log = testing::internal::GetCapturedStderr();
@@ -385,7 +373,7 @@ TEST(InjectorTabCaptionTest, ACaptionThatCannotBeDrawnLeavesTheTabBlank)
 TEST(InjectorTabCaptionTest, ASheetLongerThanTheEngineIsDescribedTurned)
 {
     MapDataModel model = Programme({{0, 1, 1, kTab}}, {L"A"});
-    InjectorTabCaption injector(model, A4(), 700, RenderTabCaptionPostScript);
+    InjectorTabCaption injector(model, A4PageSize(), 700, RenderTabCaptionPostScript);
     const JobAnswers run = Document(injector, 1);
     EXPECT_NE(run.pages[0].find("<</PageSize [841 632]>>"), std::string::npos);
     const std::string translate = std::to_string(TabCaptionServices::GetTranslateXInPSPoints(841)) + " " +
@@ -487,7 +475,7 @@ TEST(InjectorTabCaptionTest, ProceduresComeOnceBeforeTheirFirstUse)
     for (const Case& c : kCases)
     {
         MapDataModel model = Programme(c.steps, {L"A", L"B"});
-        InjectorTabCaption injector(model, A4(), 1380, RenderTabCaptionPostScript);
+        InjectorTabCaption injector(model, A4PageSize(), 1380, RenderTabCaptionPostScript);
         std::string all;
         LaidOut(injector, c.pages, c.layout, all);
         EXPECT_EQ(Count(all, kProcedures), c.procedures) << c.name;
@@ -502,7 +490,7 @@ TEST(InjectorTabCaptionTest, ProceduresComeOnceBeforeTheirFirstUse)
 TEST(InjectorTabCaptionTest, APageWithoutPageSetupHasItsSheetsAheadOfItAndItsCaptionBehind)
 {
     MapDataModel model = Programme({{0, 1, 1, kTab}, {4, 2, 2, kTab}, {0, 2, 3, kPlain}}, {L"One", L"Two"});
-    InjectorTabCaption injector(model, A4(), 1380, RenderTabCaptionPostScript);
+    InjectorTabCaption injector(model, A4PageSize(), 1380, RenderTabCaptionPostScript);
     std::string all;
     const JobAnswers run = LaidOut(injector, 3, {true, false, true}, all);
     ASSERT_EQ(run.pages.size(), 3u);
@@ -550,7 +538,7 @@ TEST(InjectorTabCaptionTest, SheetsBehindTheLastPageAreWrittenAtTheEnd)
     for (const Case& c : kCases)
     {
         MapDataModel model = Programme(c.steps, {L"A", L"B", L"C", L"D"});
-        InjectorTabCaption injector(model, A4(), 1380, RenderTabCaptionPostScript);
+        InjectorTabCaption injector(model, A4PageSize(), 1380, RenderTabCaptionPostScript);
         std::string all;
         testing::internal::CaptureStderr();
         const JobAnswers run = LaidOut(injector, c.pages, {true, true, c.eof}, all);
@@ -570,7 +558,7 @@ TEST(InjectorTabCaptionTest, AProgrammePastTheSheetLimitIsCutWithOneErrorLine)
 {
     const Step kLongest = {0, 1, 32767, kPlain};
     MapDataModel model = Programme({kLongest, kLongest, kLongest, kLongest, kLongest}, {});
-    InjectorTabCaption injector(model, A4(), 1380, RenderTabCaptionPostScript);
+    InjectorTabCaption injector(model, A4PageSize(), 1380, RenderTabCaptionPostScript);
     testing::internal::CaptureStderr();
     injector.GetInjectString(PSINJECTIONPOINT_PAGE, 1);
     const std::string log = testing::internal::GetCapturedStderr();
@@ -581,7 +569,7 @@ TEST(InjectorTabCaptionTest, AProgrammePastTheSheetLimitIsCutWithOneErrorLine)
 TEST(InjectorTabCaptionTest, AnOpenEndedTabStepTakesTheTabsInTurn)
 {
     MapDataModel model = Programme({{0, 1, 1, kPlain}, {0, 2, -1, kTab}}, {L"Appendix"});
-    InjectorTabCaption injector(model, A4(), 1380, RenderTabCaptionPostScript);
+    InjectorTabCaption injector(model, A4PageSize(), 1380, RenderTabCaptionPostScript);
     const JobAnswers run = Document(injector, 5);
     EXPECT_EQ(Count(run.pages[0], kCaptionStart), 0);
     for (int page = 2; page <= 5; ++page)
@@ -614,7 +602,7 @@ TEST(InjectorTabCaptionTest, WhatCouldNotBePlacedIsWarnedAbout)
     for (const Case& c : kCases)
     {
         MapDataModel model = Programme(c.steps, {L"A", L"B", L"C", L"D", L"E"});
-        InjectorTabCaption injector(model, A4(), 1380, RenderTabCaptionPostScript);
+        InjectorTabCaption injector(model, A4PageSize(), 1380, RenderTabCaptionPostScript);
         testing::internal::CaptureStderr();
         Document(injector, c.pages);
         const std::string log = testing::internal::GetCapturedStderr();

@@ -6,7 +6,11 @@
 #include <memory>
 #include <vector>
 
+#include <cups/ppd.h>
+
 #include "DataTypesPageProgramme.h"
+#include "IDataModel.h"
+#include "StringServices.h"
 
 struct ProgrammeRecordStep
 {
@@ -29,4 +33,23 @@ inline std::unique_ptr<CDataTypePageProgrammer> ProgrammeRecord(const std::vecto
         s.sRepeatEnabled = static_cast<int16_t>(steps[i].repeat);
     }
     return programme;
+}
+
+// The settings a tab job reads beside "Page programmer used": the programme,
+// the captions' record and the job's media, each as its settings text.
+inline void PutProgrammeValues(const std::vector<ProgrammeRecordStep>& steps, CDataTypeTabCaption& captions,
+                               TLQ550_CMedia jobMedia, DataModelValues& values)
+{
+    values["PageProgrammerDataTypeJSONString"] = stringToWString(ProgrammeRecord(steps)->SerializedString());
+    values["SerializedTabCaptionDataType"] = stringToWString(captions.SerializedString());
+    values["SelectedMediaJsonString"] = stringToWString(jobMedia.SerializedString());
+}
+
+// The job's page size of a tab job on A4, in points.
+inline ppd_size_t A4PageSize()
+{
+    ppd_size_t size{};
+    size.width = 595;
+    size.length = 842;
+    return size;
 }
