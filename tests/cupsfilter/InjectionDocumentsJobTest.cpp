@@ -10,13 +10,16 @@
 // without page-setup sections; a fully commented one; a PDF; pages that ask
 // for their own sizes (Letter in the page setup, Legal in the content); a
 // portrait page and a landscape one asking for a medium colour as well, in
-// PostScript and in PDF; a Letter PDF.
+// PostScript and in PDF; a Letter PDF; A3 asked once in the setup. A PDF
+// may go through Ghostscript's ps2write first, whose prolog binds its
+// procedures.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "BuildFolder.h"
+#include "ChildProcess.h"
 #include "FilterTestSupport.h"
 #include "GhostscriptRender.h"
 #include "InjectionTestSupport.h"
@@ -49,7 +52,8 @@ struct Case
     std::vector<ProgrammeStep> steps;
     std::vector<std::pair<std::string, std::string>> watermark;
     std::vector<Sheet> sheets;
-    bool figure;  // the included figure (100,600 to 150,650) on the first sheet
+    bool figure;            // the included figure (100,600 to 150,650) on the first sheet
+    bool ps2write = false;  // the document as ps2write writes it
 };
 
 const std::vector<std::pair<std::string, std::string>> kFirstPageMark = {
@@ -77,6 +81,9 @@ Sheet SizedPage(int width, int length, bool mark)
 {
     return {false, 0, true, mark, width, length};
 }
+// A3 holds the box at the right edge as well; A4 would cut it away.
+const Sheet kA3Page = {false, 0, true, false, 842, 1191, true};
+const Sheet kLandscapePage = {false, 0, true, false, 842, 595, true};
 
 const std::vector<ProgrammeStep> kInsertedBefore2 = {{0, 1, 1, false}, {4, 2, 2, true}, {0, 2, 3, false}};
 
@@ -123,6 +130,15 @@ std::vector<Case> Cases()
          {kMarkedPage, TabSheet(1), kMarkedPage, kMarkedPage, TabSheet(2)}, false},
         {"a tab sheet after the last page, then an open-ended step", "three-pages.ps", false,
          {{0, 1, 3, false}, {5, 3, 3, true}, {0, 4, -1, false}}, {}, {kPage, kPage, kPage, TabSheet(1)}, false},
+        {"a page size asked once in the setup, a tab page on page 1", "setup-page-size.ps", false,
+         {{0, 1, 1, true}, {0, 2, -1, false}}, {}, {TabPage(1), kA3Page, kA3Page}, false},
+        {"a page size asked once in the setup, a tab sheet inserted before page 2", "setup-page-size.ps", false,
+         kInsertedBefore2, {}, {kA3Page, TabSheet(1), kA3Page, kA3Page}, false},
+        {"ps2write output, a tab page then a landscape page", "mixed-sizes.pdf", false,
+         {{0, 1, 1, true}, {0, 2, -1, false}}, {}, {TabPage(1), kLandscapePage}, false, true},
+        {"ps2write output, a tab page and an inserted tab sheet", "mixed-sizes.pdf", false,
+         {{0, 1, 1, true}, {4, 2, 2, true}, {0, 2, 2, false}}, {}, {TabPage(1), TabSheet(2), kLandscapePage}, false,
+         true},
         // clang-format on
     };
 }
@@ -146,6 +162,18 @@ std::vector<std::string> Options(const Case& c)
     for (const auto& setting : c.watermark)
         options.push_back(SettingOption(setting.first, setting.second));
     return options;
+}
+
+// The PDF as Ghostscript's ps2write writes it, or empty.
+std::string Ps2write(const std::string& pdf, const std::string& folder)
+{
+    const std::string out = folder + "/ps2write.ps";
+    ChildOptions options;
+    options.env = {"PATH=/usr/bin:/bin"};
+    const ChildResult run = RunChild(
+        {"/usr/bin/gs", "-q", "-dSAFER", "-dBATCH", "-dNOPAUSE", "-sDEVICE=ps2write", "-sOutputFile=" + out, pdf},
+        options);
+    return run.exitStatus == 0 ? ReadFile(out) : std::string();
 }
 
 void ExpectSheets(const GhostscriptResult& gs, const Case& c, const std::string& name)
@@ -189,7 +217,8 @@ TEST_P(InjectionDocumentsJobTest, EveryInjectionHoldsOnTheDocument)
     for (const Case& c : Cases())
     {
         const std::string name = family + ": " + c.name;
-        std::string document = ReadFile(std::string(OSPREL_TEST_DIR) + "/documents/" + c.document);
+        const std::string source = std::string(OSPREL_TEST_DIR) + "/documents/" + c.document;
+        std::string document = c.ps2write ? Ps2write(source, folder.path()) : ReadFile(source);
         ASSERT_FALSE(document.empty()) << c.document;
         if (c.dropEof)
             document.erase(document.rfind("%%EOF\n"));

@@ -143,6 +143,9 @@ InjectData InjectorTabCaption::GetInjectString(PSInjectionPointEnum ePoint, int 
                 data.m_strAfter = InsertTabCaptionInPage();
             }
             break;
+        case PSINJECTIONPOINT_BEGINPROLOG:
+        case PSINJECTIONPOINT_ENDPROLOG:
+        case PSINJECTIONPOINT_BEGINSETUP:
         case PSINJECTIONPOINT_ENDSETUP: data.m_strBefore = InsertSheetInsertPart0(); break;
         case PSINJECTIONPOINT_BEGINPAGESETUP:
             data.m_strBefore = InsertSheetInsertPart0();
@@ -399,7 +402,16 @@ std::string InjectorTabCaption::SelectTabFeature(int width, int length) const
 
 std::string InjectorTabCaption::EndTabFeature(int width, int length) const
 {
-    return "userdict /TabSheetCurrent false put\r\n" + PageSizeFeature("End Tab inclusive", width, length);
+    // The page after a tab prints at the size the document last asked for,
+    // which may have been once, in its setup; the job's size only when it
+    // never asked.
+    return "userdict /TabSheetCurrent false put\r\n" +
+           Format(
+               "%%%%BeginFeature: *End Tab inclusive\r\n"
+               "userdict /DocumentPageSize known {<</PageSize userdict /DocumentPageSize get>>} "
+               "{<</PageSize [%d %d]>>} ifelse /setmedia where {pop setmedia} {setpagedevice} ifelse\r\n"
+               "%%%%EndFeature\r\n",
+               width, length);
 }
 
 std::string InjectorTabCaption::InsertAfterPage()
@@ -433,13 +445,15 @@ std::string InjectorTabCaption::InsertAfterPage()
 
 std::string InjectorTabCaption::InsertSheetInsertPart0()
 {
-    // Once, before the first page size or sheet of the programme. While a
-    // tab sheet is current, the document's own page-size requests are left
-    // out (a converted PDF asks for its size on every page and would undo the
-    // tab's); the rest of a request, and every request outside tab sheets,
-    // goes to the device as asked. The imaging box goes with a page size
-    // left out: the document asks for the box of its own size. In userdict,
-    // which every later point can reach.
+    // Once, ahead of the document's prolog when it has one, so that a prolog
+    // that binds its procedures keeps the name and its requests come here
+    // too. Every page size the document asks for is kept, for the pages
+    // after a tab. While a tab sheet is current, the document's own
+    // page-size requests are left out (a converted PDF asks for its size on
+    // every page and would undo the tab's); the rest of a request, and every
+    // request outside tab sheets, goes to the device as asked. The imaging
+    // box goes with a page size left out: the document asks for the box of
+    // its own size. In userdict, which every later point can reach.
     if (m_bProceduresWritten || !m_bSetsPageSizes)
         return std::string();
     m_bProceduresWritten = true;
@@ -448,6 +462,10 @@ std::string InjectorTabCaption::InsertSheetInsertPart0()
            "/setmedia systemdict /setpagedevice get def\r\n"
            "/TabSheetCurrent false def\r\n"
            "/setpagedevice {\r\n"
+           "dup type /dicttype eq {dup /PageSize known {dup /PageSize get\r\n"
+           "dup type dup /arraytype eq exch /packedarraytype eq or {dup length 2 eq} {false} ifelse\r\n"
+           "{userdict /DocumentPageSize 3 -1 roll put} {pop} ifelse\r\n"
+           "} if} if\r\n"
            "userdict /TabSheetCurrent get 1 index type /dicttype eq and {\r\n"
            "dup /PageSize known {\r\n"
            "dup length dict exch {\r\n"

@@ -12,8 +12,8 @@
 // cannot hang the filter, and pages beyond the programme are plain pages.
 //
 // The comments of a document are optional: the procedures the inserted
-// sheets use are defined at the first setup or page comment (or, failing
-// those, at their first use), a page without a page-setup section gets its
+// sheets use are defined at the first prolog, setup or page comment (or,
+// failing those, at their first use), a page without a page-setup section gets its
 // inserted sheets and page size ahead of its page line and its caption
 // behind it, and the sheets the programme places behind the last page are
 // written at the end of the document. What could not be placed by then is
@@ -133,7 +133,8 @@ private:
     bool CurrentSheetIsTab() const;
     std::string PageSizeFeature(const char* name, int width, int length) const;
     // The tab's page size, and the document's own requests set aside while
-    // it is current; the document's page size back.
+    // it is current; the page size the document last asked for back, or
+    // width and length when it never asked.
     std::string SelectTabFeature(int width, int length) const;
     std::string EndTabFeature(int width, int length) const;
 

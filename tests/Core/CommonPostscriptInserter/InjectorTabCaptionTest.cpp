@@ -165,8 +165,12 @@ TEST(InjectorTabCaptionTest, SimplexTabsGetTheirPageSizeAndCaption)
         EXPECT_EQ(Count(page, translate), 1) << translate;
         EXPECT_EQ(page.substr(page.size() - 31), "\nBeforeTabCaption restore end\r\n");
     }
-    // The document's size comes back at the end.
-    EXPECT_NE(run.end.find("*End Tab inclusive\r\n/setmedia where {pop <</PageSize [595 842]>>"), std::string::npos);
+    // The size the document last asked for comes back at the end, the job's
+    // when it never asked.
+    EXPECT_NE(run.end.find("*End Tab inclusive\r\nuserdict /DocumentPageSize known {<</PageSize userdict "
+                           "/DocumentPageSize get>>} {<</PageSize [595 842]>>} ifelse"),
+              std::string::npos)
+        << run.end;
 }
 
 TEST(InjectorTabCaptionTest, InsertedTabSheetIsAPageOfItsOwn)
