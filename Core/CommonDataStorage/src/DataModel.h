@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -591,7 +592,8 @@ private:
     TLQ550_DataStorage* m_pDataStorage;
     std::vector<std::function<bool(const DataModelValues&)>> m_validators;
     ConverterTable m_converters;
-    // The last printer configuration refused as unusable: a report is
-    // logged once, however often the printer sends it.
-    mutable std::string m_lastUnusableConfiguration;
+    // The last printer configuration text warned about (refused, or taken
+    // with codes skipped): a report is logged once, however often the
+    // printer sends it, and again once another configuration was taken.
+    mutable std::optional<std::string> m_lastWarnedConfiguration;
 };

@@ -149,6 +149,9 @@ bool DataModel::convertCurrentPrinterConfiguration(const std::wstring& value, TL
     StringServices<std::string>::SplitString(narrow, PrinterConfigurationServices::SeparatorSymbol, deviceCodes, false);
     ISystemCapabilities* pCapabilities = Capabilities();
     std::string configuration;
+    // Codes that name no module are skipped; they may hide a real module
+    // (a blank after a comma), so the warning names them.
+    std::string skipped;
     if (pCapabilities != nullptr)
     {
         std::string reported;
@@ -156,16 +159,28 @@ bool DataModel::convertCurrentPrinterConfiguration(const std::wstring& value, TL
             PrinterConfigurationServices::AppendToConfigurationIdentifier(reported,
                                                                           pCapabilities->GetModuleIdentifier(code));
         for (const std::string& code : deviceCodes)
-            PrinterConfigurationServices::AppendToConfigurationIdentifier(
-                configuration, ModuleOfDeviceCode(*pCapabilities, code, reported));
+        {
+            const std::string module = ModuleOfDeviceCode(*pCapabilities, code, reported);
+            if (module.empty())
+                skipped += (skipped.empty() ? "\"" : ", \"") + code + "\"";
+            else
+                PrinterConfigurationServices::AppendToConfigurationIdentifier(configuration, module);
+        }
     }
+    // The printer repeats its report every few seconds: a text is warned
+    // about once, and again only after another configuration was taken.
+    const auto warnOnce = [&](const std::string& message) {
+        if (m_lastWarnedConfiguration == narrow)
+            return;
+        m_lastWarnedConfiguration = narrow;
+        TLQ550_LogToConsole("DataModel").warning("%s", message.c_str());
+    };
     // A text that names none of the family's modules (unknown names,
-    // garbage) would leave a printer without any finisher module, and one
-    // whose modules make no configuration of the family would leave the
-    // panes without trays or finishing choices: no catalog describes either,
-    // so the model keeps the configuration it has. Logged once per text,
-    // however often the printer reports it.
-    if (pCapabilities != nullptr && !narrow.empty())
+    // garbage, an empty or blank text) would leave a printer without any
+    // finisher module, and one whose modules make no configuration of the
+    // family would leave the panes without trays or finishing choices: no
+    // catalog describes either, so the model keeps the configuration it has.
+    if (pCapabilities != nullptr)
     {
         std::string complete = GetFixedText(record.m_szEngineConfiguration);
         PrinterConfigurationServices::AppendToConfigurationIdentifier(complete,
@@ -174,22 +189,25 @@ bool DataModel::convertCurrentPrinterConfiguration(const std::wstring& value, TL
         const bool namesNoModule = configuration.empty();
         if (namesNoModule || !pCapabilities->IsKnownConfiguration(complete))
         {
-            if (narrow != m_lastUnusableConfiguration)
-            {
-                m_lastUnusableConfiguration = narrow;
-                TLQ550_LogToConsole("DataModel")
-                    .warning("The printer configuration \"%s\" %s; the configuration stays as it is.", narrow.c_str(),
-                             namesNoModule ? "names no module of this printer" : "is no configuration of this printer");
-            }
+            warnOnce("The printer configuration \"" + narrow + "\" " +
+                     (namesNoModule ? "names no module of this printer" : "is no configuration of this printer") +
+                     "; the configuration stays as it is.");
             // The item written back unchanged still resolves what the batch
             // wrote before this key, as every other write of the key does.
             store.setDataItem(eSource, DT_CURRENT_PRINTER_CONFIGURATION, record);
             return false;
         }
     }
+    if (!skipped.empty())
+        warnOnce("The printer configuration \"" + narrow + "\" holds codes that name no module of this printer (" +
+                 skipped + "); they are skipped.");
     SetFixedText(record.m_szFinisherConfiguration, configuration, 256);
     SetFixedText(record.m_szConfigurationAsSet, narrow, 256);
-    return store.setDataItem(eSource, DT_CURRENT_PRINTER_CONFIGURATION, record);
+    if (!store.setDataItem(eSource, DT_CURRENT_PRINTER_CONFIGURATION, record))
+        return false;
+    if (skipped.empty())
+        m_lastWarnedConfiguration.reset();
+    return true;
 }
 
 bool DataModel::convertAutoDetect(TLQ550_DataStorage& store, std::wstring& value) const

@@ -3,6 +3,9 @@
 // of the configuration pane.
 #include <climits>
 #include <list>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "DataStorage.h"
 #include "LogToConsole.h"
@@ -36,6 +39,48 @@ long LeadingCount(const std::string& text)
         return -1;
     const std::size_t digit = wide[at] == L'+' ? at + 1 : at;
     return digit < wide.size() && wide[digit] >= L'0' && wide[digit] <= L'9' ? LONG_MAX : -1;
+}
+
+// The value a module's row reads in a configuration; the choices of a
+// module with options are looked for in `options`.
+std::string SelectedValueIn(const CModuleSpecification& module, const std::string& configuration,
+                            const std::string& options)
+{
+    std::string selected = "Disable";
+    // A combination entry names a punch unit with its kit (and perhaps the
+    // saddle stitcher) joined by "$": it is installed when all its modules
+    // are. Read as one module name it would never be, and the pane, which
+    // commits every row as shown, would drop it at the next change.
+    if (!PrinterConfigurationServices::ConfigurationContainsAllModules(configuration, module.m_strModuleName))
+        return selected;
+    switch (module.m_iModuleKind)
+    {
+        case CModuleSpecification::MODULEKIND_SINGLE: selected = "Enable"; break;
+        case CModuleSpecification::MODULEKIND_INSTANCES:
+            for (std::size_t i = 1; i <= module.m_vInstances.size(); ++i)
+                if (PrinterConfigurationServices::ConfigurationContainsModule(
+                        configuration, module.m_vInstances[i - 1].m_strModuleName))
+                    selected = std::to_string(i);
+            break;
+        case CModuleSpecification::MODULEKIND_OPTIONS: {
+            selected = "Enable";
+            int best = -1;
+            for (const CModuleSpecification& option : module.m_vOptions)
+            {
+                if (!PrinterConfigurationServices::ConfigurationContainsAllModules(options, option.m_strModuleName))
+                    continue;
+                const int count = PrinterConfigurationServices::CountNumberOfModules(option.m_strModuleName);
+                if (count >= best)
+                {
+                    best = count;
+                    selected = option.m_strModuleName;
+                }
+            }
+            break;
+        }
+        default: break;
+    }
+    return selected;
 }
 }  // namespace
 
@@ -96,41 +141,8 @@ std::vector<std::string> TLQ550_CDataTypeProxyPrinterConfiguration::GetModuleVal
 std::string TLQ550_CDataTypeProxyPrinterConfiguration::GetSelectedModuleValue(CModuleSpecification module,
                                                                               const std::string& configuration)
 {
-    std::string selected = "Disable";
-    // A combination entry names a punch unit with its kit (and perhaps the
-    // saddle stitcher) joined by "$": it is installed when all its modules
-    // are. Read as one module name it would never be, and the pane, which
-    // commits every row as shown, would drop it at the next change.
-    if (!PrinterConfigurationServices::ConfigurationContainsAllModules(configuration, module.m_strModuleName))
-        return selected;
-    switch (module.m_iModuleKind)
-    {
-        case CModuleSpecification::MODULEKIND_SINGLE: selected = "Enable"; break;
-        case CModuleSpecification::MODULEKIND_INSTANCES:
-            for (std::size_t i = 1; i <= module.m_vInstances.size(); ++i)
-                if (PrinterConfigurationServices::ConfigurationContainsModule(
-                        configuration, module.m_vInstances[i - 1].m_strModuleName))
-                    selected = std::to_string(i);
-            break;
-        case CModuleSpecification::MODULEKIND_OPTIONS: {
-            selected = "Enable";
-            int best = -1;
-            for (const CModuleSpecification& option : module.m_vOptions)
-            {
-                if (!PrinterConfigurationContainsAllModules(option.m_strModuleName))
-                    continue;
-                const int count = PrinterConfigurationServices::CountNumberOfModules(option.m_strModuleName);
-                if (count >= best)
-                {
-                    best = count;
-                    selected = option.m_strModuleName;
-                }
-            }
-            break;
-        }
-        default: break;
-    }
-    return selected;
+    const bool hasOptions = module.m_iModuleKind == CModuleSpecification::MODULEKIND_OPTIONS;
+    return SelectedValueIn(module, configuration, hasOptions ? GetCurrentPrinterConfigurationId() : configuration);
 }
 
 bool TLQ550_CDataTypeProxyPrinterConfiguration::SetModuleValues(const std::map<std::string, std::wstring>& values)
@@ -140,56 +152,81 @@ bool TLQ550_CDataTypeProxyPrinterConfiguration::SetModuleValues(const std::map<s
         return false;
     const std::vector<CModuleSpecification> modules = pCapabilities->GetOutputFinisherModules();
 
+    // Each chosen row with the modules it adds, to check it against the rest.
+    struct Choice
+    {
+        const CModuleSpecification* module;
+        std::string value;
+        std::list<std::string> names;
+    };
+    std::vector<Choice> choices;
     std::list<std::string> names;
     for (const auto& entry : values)
     {
         const std::string value = stringFromWString(entry.second);
-        if (value == "Disable")
-            continue;
         for (const CModuleSpecification& module : modules)
         {
             if (module.m_strModuleName != entry.first)
                 continue;
-            switch (module.m_iModuleKind)
+            Choice choice{&module, value, {}};
+            if (value != "Disable")
             {
-                case CModuleSpecification::MODULEKIND_SINGLE: {
-                    // A combination entry adds each of its modules: two entries
-                    // that share a module (a punch unit with its kit, and the
-                    // same with the saddle stitcher) may both be on.
-                    std::list<std::string> parts;
-                    StringServices<std::string>::SplitString(
-                        module.m_strModuleName, PrinterConfigurationServices::SeparatorSymbol, parts, false);
-                    names.insert(names.end(), parts.begin(), parts.end());
-                    break;
-                }
-                case CModuleSpecification::MODULEKIND_INSTANCES: {
-                    // A count beyond the instances the module has adds them all.
-                    long count = LeadingCount(value);
-                    if (count > static_cast<long>(module.m_vInstances.size()))
-                        count = static_cast<long>(module.m_vInstances.size());
-                    for (long n = count; n >= 1; --n)
-                        names.push_back(module.m_vInstances[static_cast<std::size_t>(n - 1)].m_strModuleName);
-                    break;
-                }
-                case CModuleSpecification::MODULEKIND_OPTIONS:
-                    names.push_back(module.m_strModuleName);
-                    if (value != "Enable")
-                    {
-                        std::list<std::string> parts;
-                        StringServices<std::string>::SplitString(value, PrinterConfigurationServices::SeparatorSymbol,
-                                                                 parts, false);
-                        names.insert(names.end(), parts.begin(), parts.end());
+                switch (module.m_iModuleKind)
+                {
+                    case CModuleSpecification::MODULEKIND_SINGLE:
+                        // A combination entry adds each of its modules.
+                        StringServices<std::string>::SplitString(
+                            module.m_strModuleName, PrinterConfigurationServices::SeparatorSymbol, choice.names, false);
+                        break;
+                    case CModuleSpecification::MODULEKIND_INSTANCES: {
+                        // A count beyond the instances the module has adds them all.
+                        long count = LeadingCount(value);
+                        if (count > static_cast<long>(module.m_vInstances.size()))
+                            count = static_cast<long>(module.m_vInstances.size());
+                        for (long n = count; n >= 1; --n)
+                            choice.names.push_back(
+                                module.m_vInstances[static_cast<std::size_t>(n - 1)].m_strModuleName);
+                        break;
                     }
-                    break;
-                default: break;
+                    case CModuleSpecification::MODULEKIND_OPTIONS:
+                        choice.names.push_back(module.m_strModuleName);
+                        if (value != "Enable")
+                            StringServices<std::string>::SplitString(
+                                value, PrinterConfigurationServices::SeparatorSymbol, choice.names, false);
+                        break;
+                    default: break;
+                }
             }
+            names.insert(names.end(), choice.names.begin(), choice.names.end());
+            choices.push_back(std::move(choice));
         }
     }
 
     const std::string finisher = PrinterConfigurationServices::CreateConfigurationIdentifier(names);
     names.push_back(GetCurrentEngineConfigurationId());
     const std::string complete = PrinterConfigurationServices::CreateConfigurationIdentifier(names);
-    if (finisher.empty() || pCapabilities->GetConfiguration(complete) == nullptr)
+    if (finisher.empty())
+        return false;
+    // Rows overlap (a punch unit with its kit, the same with the saddle
+    // stitcher): a row switched off whose modules another row still adds
+    // would read on again, and the configuration would not be the one the
+    // rows show. Such a choice is refused rather than guessed at.
+    for (const Choice& choice : choices)
+    {
+        const std::string own = PrinterConfigurationServices::CreateConfigurationIdentifier(choice.names);
+        const std::string chosen = SelectedValueIn(*choice.module, own, own);
+        const std::string read = SelectedValueIn(*choice.module, complete, complete);
+        if (chosen != read)
+        {
+            TLQ550_LogToConsole("PrinterConfiguration")
+                .warning(
+                    "module \"%s\" set to \"%s\", but the other choices make it \"%s\"; the configuration "
+                    "stays as it is.",
+                    choice.module->m_strModuleName.c_str(), choice.value.c_str(), read.c_str());
+            return false;
+        }
+    }
+    if (pCapabilities->GetConfiguration(complete) == nullptr)
         return false;
 
     CDataTypeCurrentPrinterConfiguration configuration = ReadConfiguration();

@@ -78,8 +78,9 @@ TEST_F(DovrinCatalogsStoreTest, AnUnusableReportedConfigurationIsRefusedAndLogge
     TLQ550_LogToConsole::setDefaultLoggingLevel(TLQ550_LogToConsole::LEVEL_WARNING);
     // Unknown names, separators and a format, the engine's name; then known
     // modules without a stacker, and an external finisher with the stapler.
-    for (const wchar_t* reported :
-         {L"MODA$MODB$MODC", L"$$$$$$$$%s", L"$$$", L"Dovrin", L"FIN", L"OEM$SS", L"SS$HM$PKU", L"OEM$SS$HCS_1"})
+    // An empty or blank text names no module either.
+    for (const wchar_t* reported : {L"MODA$MODB$MODC", L"$$$$$$$$%s", L"$$$", L"Dovrin", L"FIN", L"OEM$SS",
+                                    L"SS$HM$PKU", L"OEM$SS$HCS_1", L"", L" ", L" $ "})
     {
         SCOPED_TRACE(stringFromWString(reported));
         ::testing::internal::CaptureStderr();
@@ -95,14 +96,53 @@ TEST_F(DovrinCatalogsStoreTest, AnUnusableReportedConfigurationIsRefusedAndLogge
         EXPECT_NE(logged.find("\"" + stringFromWString(reported) + "\""), std::string::npos) << logged;
     }
     TLQ550_LogToConsole::setDefaultLoggingLevel(level);
-    // A configuration of the family is taken, and an empty text empties the
-    // configuration.
-    Set({{"CurrentPrinterConfiguration", L"SS$HCS_1$HM$PKU"}});
-    EXPECT_EQ(Get("CurrentPrinterConfiguration"), L"SS$HCS_1$HM$PKU");
-    EXPECT_EQ(TLQ550_CDataTypeProxyPrinterConfiguration::GetCurrentPrinterConfigurationId(),
-              "Dovrin$HCS2_1$Holmire$Puncher_Punchkit_US$StackerStapler");
-    Set({{"CurrentPrinterConfiguration", L""}});
-    EXPECT_EQ(TLQ550_CDataTypeProxyPrinterConfiguration::GetCurrentPrinterConfigurationId(), "Dovrin");
+}
+
+// A refused text is logged again once a configuration was taken in between;
+// codes that name no module are skipped from a taken text with a warning
+// that names them, once per text.
+TEST_F(DovrinCatalogsStoreTest, WarningsOfReportedConfigurationsComeOncePerTextUntilOneIsTaken)
+{
+    const struct
+    {
+        const wchar_t* reported;
+        const char* configuration;  // the configuration afterwards
+        const char* warning;        // what the one warning quotes; none when null
+    } kReports[] = {
+        {L"SS$HCS_1$HM$PKU", "Dovrin$HCS2_1$Holmire$Puncher_Punchkit_US$StackerStapler", nullptr},
+        {L"OEM$SS", "Dovrin$HCS2_1$Holmire$Puncher_Punchkit_US$StackerStapler", "\"OEM$SS\""},
+        {L"OEM$SS", "Dovrin$HCS2_1$Holmire$Puncher_Punchkit_US$StackerStapler", nullptr},
+        {L"OEM$HCS_1$PF$PFKU", "Dovrin$ExternalFinisher$HCS2_1$PuncherFolder$PuncherFolder_Punchkit_US", nullptr},
+        {L"OEM$SS", "Dovrin$ExternalFinisher$HCS2_1$PuncherFolder$PuncherFolder_Punchkit_US", "\"OEM$SS\""},
+        // A blank after the comma hides the stacker-stapler.
+        {L"HCS_1$ SS", "Dovrin$HCS2_1", "(\" SS\")"},
+        {L"HCS_1$ SS", "Dovrin$HCS2_1", nullptr},
+        {L"SS$HCS_1$HM$PKU", "Dovrin$HCS2_1$Holmire$Puncher_Punchkit_US$StackerStapler", nullptr},
+        {L"HCS_1$ SS", "Dovrin$HCS2_1", "(\" SS\")"},
+        {L"NOSUCH$HCS_1$$OEM$X", "Dovrin$ExternalFinisher$HCS2_1", "(\"NOSUCH\", \"X\")"},
+        {L"", "Dovrin$ExternalFinisher$HCS2_1", "\"\" names no module"},
+        {L"", "Dovrin$ExternalFinisher$HCS2_1", nullptr},
+    };
+    const int32_t level = TLQ550_LogToConsole::defaultLoggingLevel();
+    TLQ550_LogToConsole::setDefaultLoggingLevel(TLQ550_LogToConsole::LEVEL_WARNING);
+    for (const auto& report : kReports)
+    {
+        SCOPED_TRACE(stringFromWString(report.reported));
+        ::testing::internal::CaptureStderr();
+        Set({{"CurrentPrinterConfiguration", report.reported}});
+        const std::string logged = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(TLQ550_CDataTypeProxyPrinterConfiguration::GetCurrentPrinterConfigurationId(), report.configuration);
+        const std::string warning = "WARNING: ";
+        if (report.warning == nullptr)
+        {
+            EXPECT_EQ(logged.find(warning), std::string::npos) << logged;
+            continue;
+        }
+        EXPECT_NE(logged.find(warning), std::string::npos) << logged;
+        EXPECT_EQ(logged.find(warning), logged.rfind(warning)) << logged;
+        EXPECT_NE(logged.find(report.warning), std::string::npos) << logged;
+    }
+    TLQ550_LogToConsole::setDefaultLoggingLevel(level);
 }
 
 }  // namespace

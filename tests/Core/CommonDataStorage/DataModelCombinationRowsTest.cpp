@@ -4,13 +4,23 @@
 // and committing the rows as shown must keep it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <list>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "DovrinConfigurations.h"
+#include "FamilyConfigurationIdentifiers.h"
 #include "ISystemCapabilities.h"
+#include "MirelBlueConfigurations.h"
+#include "MirelOrangeConfigurations.h"
 #include "PrinterConfigurationServices.h"
 #include "PrinterDriverSpecs.h"
+#include "QuarnConfigurations.h"
+#include "StringServices.h"
+#include "X7Q3Configurations.h"
 #include "FamilyModelFixture.h"
 
 namespace
@@ -30,29 +40,39 @@ struct Family
     const char* changedRow;
     const wchar_t* changedTo;
     const char* finisherAfter;
+    // Every configuration of the family.
+    std::vector<std::string> (*configurations)();
+    // How many (configuration, row) pairs have a row that is on and whose
+    // modules other rows that are on install as well.
+    std::size_t overlaps;
 };
 
 // clang-format off
 const Family kFamilies[] = {
     {"Dovrin", CDataTypePrinterModel::PRINTERTYPE_TARNLINE, "Dovrin", "", 0,
      "Finisher$HCS2_1$HCS2_2$HCS2_3$Holmire$Puncher_Punchkit_ROW$StackerStapler", "HCS2_1", L"2",
-     "Finisher$HCS2_1$HCS2_2$Holmire$Puncher_Punchkit_ROW$StackerStapler"},
+     "Finisher$HCS2_1$HCS2_2$Holmire$Puncher_Punchkit_ROW$StackerStapler",
+     [] { return FamilyConfigurationIdentifiers(DovrinConfigurations); }, 0},
     {"MirelOrange", CDataTypePrinterModel::PRINTERTYPE_NONE, "MirelOrange", "StackerStaplerQR", 8,
      "OptionalPuncher$OptionalPuncherNK7$OptionalSaddleStitcher$PerfectBinderN3$PuncherN3$StackerL4_1$StackerL4_2$"
      "StackerStaplerQR$TrimmerH6$TrimmerQ7", "StackerL4_1", L"1",
      "OptionalPuncher$OptionalPuncherNK7$OptionalSaddleStitcher$PerfectBinderN3$PuncherN3$StackerL4_1$"
-     "StackerStaplerQR$TrimmerH6$TrimmerQ7"},
+     "StackerStaplerQR$TrimmerH6$TrimmerQ7",
+     [] { return FamilyConfigurationIdentifiers(MirelOrangeConfigurations); }, 864},
     {"Quarn", CDataTypePrinterModel::PRINTERTYPE_ZEMRA, "Quarn", "", 8,
      "QMOptionalPuncher$QMOptionalPuncherNV7$QMOptionalSaddleStitcherL4$StackerHCS3_1$StackerHCS3_2$StackerStaplerQM",
      "StackerHCS3_1", L"1",
-     "QMOptionalPuncher$QMOptionalPuncherNV7$QMOptionalSaddleStitcherL4$StackerHCS3_1$StackerStaplerQM"},
+     "QMOptionalPuncher$QMOptionalPuncherNV7$QMOptionalSaddleStitcherL4$StackerHCS3_1$StackerStaplerQM",
+     [] { return FamilyConfigurationIdentifiers(QuarnConfigurations); }, 0},
     {"X7Q3", CDataTypePrinterModel::PRINTERTYPE_NONE, "X7Q3", "", 14,
      "OptionalPuncher$OptionalPuncherMF5$OptionalSaddleStitcher$PuncherN3$StackerHCS3_1$StackerStaplerQZ",
      "PuncherN3", L"Disable",
-     "OptionalPuncher$OptionalPuncherMF5$OptionalSaddleStitcher$StackerHCS3_1$StackerStaplerQZ"},
+     "OptionalPuncher$OptionalPuncherMF5$OptionalSaddleStitcher$StackerHCS3_1$StackerStaplerQZ",
+     [] { return FamilyConfigurationIdentifiers(X7Q3Configurations); }, 0},
     {"MirelBlue", CDataTypePrinterModel::PRINTERTYPE_NONE, "MirelBlue", "", 12,
      "BookletFinisherQ7$FolderY9$OptionalPuncher$OptionalPuncherNH7$PuncherL4", "PuncherL4", L"Disable",
-     "BookletFinisherQ7$FolderY9$OptionalPuncher$OptionalPuncherNH7"},
+     "BookletFinisherQ7$FolderY9$OptionalPuncher$OptionalPuncherNH7",
+     [] { return FamilyConfigurationIdentifiers(MirelBlueConfigurations); }, 0},
 };
 // clang-format on
 
@@ -163,6 +183,95 @@ TEST_P(CombinationRowsTest, CommittingTheRowsAsShownKeepsTheCombination)
     EXPECT_EQ(Finisher(), family.finisherAfter);
     // Shown anew, every row reads as committed.
     EXPECT_EQ(Shown(), shown);
+}
+
+// The modules a row adds with a value, as the pane's write-back reads it.
+std::vector<std::string> ModulesOf(const CModuleSpecification& row, const std::string& value)
+{
+    std::vector<std::string> modules;
+    const std::string separator = PrinterConfigurationServices::SeparatorSymbol;
+    if (value == "Disable")
+        return modules;
+    if (row.m_iModuleKind == CModuleSpecification::MODULEKIND_INSTANCES)
+    {
+        // The rows read "1", "2", ...: the first that many instances.
+        const std::size_t count = std::stoul(value);
+        for (std::size_t i = 0; i < count && i < row.m_vInstances.size(); ++i)
+            modules.push_back(row.m_vInstances[i].m_strModuleName);
+        return modules;
+    }
+    StringServices<std::string>::SplitString(row.m_strModuleName, separator, modules, false);
+    if (row.m_iModuleKind == CModuleSpecification::MODULEKIND_OPTIONS && value != "Enable")
+        StringServices<std::string>::SplitString(value, separator, modules, false);
+    return modules;
+}
+
+// Rows overlap (a punch unit with its kit, the same with the saddle
+// stitcher, a punch choice of two finishers): a row reads on when all its
+// modules are installed, whichever rows add them. So a row switched off
+// while the rows still on add all its modules is refused and the
+// configuration stays; any other row switched off alone gives the
+// configuration the remaining rows make when the family knows it, and the
+// rows then read as committed.
+TEST_P(CombinationRowsTest, EveryRowSwitchedOffAloneIsOffOrRefused)
+{
+    const Family& family = *m_family;
+    std::map<std::string, CModuleSpecification> specs;
+    for (const CModuleSpecification& row : caps->GetOutputFinisherModules())
+        specs.emplace(row.m_strModuleName, row);
+    std::size_t overlaps = 0;
+    std::vector<std::string> faults;
+    for (const std::string& identifier : family.configurations())
+    {
+        std::string finisher = identifier;
+        PrinterConfigurationServices::RemoveFromConfigurationIdentifier(finisher, family.engine);
+        UseFinisher(finisher);
+        const std::map<std::string, std::wstring> shown = Shown();
+        for (const auto& off : shown)
+        {
+            if (off.second == L"Disable")
+                continue;
+            std::set<std::string> others;
+            for (const auto& row : shown)
+                if (row.first != off.first)
+                    for (const std::string& module : ModulesOf(specs.at(row.first), stringFromWString(row.second)))
+                        others.insert(module);
+            const std::vector<std::string> own = ModulesOf(specs.at(off.first), stringFromWString(off.second));
+            const bool covered =
+                std::all_of(own.begin(), own.end(), [&](const std::string& m) { return others.count(m) > 0; });
+            std::string remaining;
+            for (const std::string& module : others)
+                PrinterConfigurationServices::AppendToConfigurationIdentifier(remaining, module);
+            std::string complete = family.engine;
+            PrinterConfigurationServices::AppendToConfigurationIdentifier(complete, remaining);
+            const bool want = !covered && !remaining.empty() && caps->IsKnownConfiguration(complete);
+            overlaps += covered ? 1 : 0;
+
+            std::map<std::string, std::wstring> committed = shown;
+            committed[off.first] = L"Disable";
+            std::list<DataModelDynamicItem> rows(1);
+            for (const auto& row : committed)
+                rows.front().m_propertyBag[row.first] = row.second;
+            const bool taken = store->TrySetDynamicItems("ConfigurationModules", rows);
+            const std::string after = Finisher();
+            const std::string where = identifier + " without " + off.first;
+            if (taken != want)
+                faults.push_back(where + (want ? ": refused" : ": taken"));
+            if (want && (Shown() != committed ||
+                         after != PrinterConfigurationServices::NormalizeConfigurationIdentifier(remaining)))
+                faults.push_back(where + ": not taken as shown, got " + after);
+            if (!want && after != PrinterConfigurationServices::NormalizeConfigurationIdentifier(finisher))
+                faults.push_back(where + ": not refused, got " + after);
+            if (faults.size() >= 10)
+                break;
+            if (want)
+                UseFinisher(finisher);
+        }
+        if (faults.size() >= 10)
+            break;
+    }
+    EXPECT_TRUE(faults.empty()) << ::testing::PrintToString(faults);
+    EXPECT_EQ(overlaps, family.overlaps);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryFamily, CombinationRowsTest, ::testing::ValuesIn(Stores()), ModelFamilyName);

@@ -42,7 +42,10 @@ TEST_P(DovrinAndQuarnConfigurationKeysTest, ConfigurationFromDeviceCodes)
          "QMOptionalPuncher$QMOptionalPuncherNK7$StackerStaplerQM"},
         {L"StackerHCS3_1$SaddleStitcherL4$QMPuncher$PuncherNV7$StackerStaplerQM$QMOptionalSaddleStitcherL4", "",
          "QMOptionalPuncher$QMOptionalPuncherNV7$QMOptionalSaddleStitcherL4$StackerHCS3_1$StackerStaplerQM"},
+        // An empty or blank text names no module either.
         {L"", "", ""},
+        {L" ", "", ""},
+        {L" $ ", "", ""},
     };
     for (const auto& row : kRows)
     {
@@ -53,14 +56,14 @@ TEST_P(DovrinAndQuarnConfigurationKeysTest, ConfigurationFromDeviceCodes)
         const std::string finisher = IsDovrin() ? row.dovrinFinisher : row.quarnFinisher;
         const std::wstring value = row.value;
         // A text that names no configuration of the family changes nothing.
-        const bool refused = finisher.empty() && !value.empty();
+        const bool refused = finisher.empty();
         EXPECT_EQ(GetFixedText(configuration.m_szFinisherConfiguration),
                   refused ? GetFixedText(before.m_szFinisherConfiguration) : finisher);
         EXPECT_EQ(GetFixedText(configuration.m_szConfigurationAsSet),
                   refused ? GetFixedText(before.m_szConfigurationAsSet) : stringFromWString(value));
         if (!refused)
         {
-            EXPECT_EQ(Get("CurrentPrinterConfiguration"), value.empty() ? kReadFails : value);
+            EXPECT_EQ(Get("CurrentPrinterConfiguration"), value);
         }
     }
 }

@@ -131,6 +131,68 @@ TEST(ConfigurationHostTest, CombinationRowsReadOnAndSurviveAnUnrelatedChange)
         EXPECT_NE(std::find(after.begin(), after.end(), row), after.end()) << row << run.out;
 }
 
+// Mirel Orange's rows overlap: the punch unit with its kit, the saddle
+// stitcher, and the row with both all read On in the default configuration.
+// A row switched off while the rows still on install its modules would read
+// On again after leaving, so leaving is refused with the alert and the
+// configuration stays; switching off every row that installs a module
+// takes it out.
+TEST(ConfigurationHostTest, OverlappingRowsLeaveTheConfigurationTheyShowOrAreRefused)
+{
+    const std::string kit = "OptionalPuncher$OptionalPuncherNK7", saddle = "OptionalSaddleStitcher",
+                      both = "OptionalPuncher$OptionalPuncherNK7$OptionalSaddleStitcher";
+    const struct
+    {
+        std::vector<std::string> off;
+        bool refused;
+        std::vector<std::string> after;  // rows as shown anew when the pane was left
+    } kCases[] = {
+        {{kit}, true, {}},
+        {{saddle}, true, {}},
+        {{both}, true, {}},
+        {{saddle, "TrimmerQ7", "TrimmerH6"}, true, {}},
+        {{kit, both}, false, {kit + "=Off", both + "=Off", saddle + "=On"}},
+        {{saddle, both, "TrimmerQ7", "TrimmerH6"},
+         false,
+         {kit + "=On", both + "=Off", saddle + "=Off", "TrimmerQ7=Off"}},
+    };
+    for (const auto& c : kCases)
+    {
+        SCOPED_TRACE(::testing::PrintToString(c.off));
+        HostRun host;
+        host.bundle = BundleOf("MirelOrange");
+        host.ppd = TestPpdOf("MirelOrange");
+        std::string picks;
+        for (const std::string& row : c.off)
+            picks += "pick " + row + " Off\n";
+        const ChildResult run =
+            host.Run(kQuiet + kShow + "dump model\necho ---\n" + picks + "hide\ndump model\necho ---\n" +
+                     (c.refused ? "" : "show com.vek.rvx.pde.ConfigurationKind\ndump controls\n"));
+        ASSERT_EQ(run.exitStatus, 0) << run.out << run.err;
+        const size_t first = run.out.find("---\n"), second = run.out.find("---\n", first + 4);
+        ASSERT_NE(second, std::string::npos) << run.out;
+        const std::string before = run.out.substr(0, first), left = run.out.substr(first, second - first),
+                          shown = run.out.substr(second);
+        const std::regex modules("model: ConfigurationModulesValues = [^\n]*\n");
+        std::smatch was, is;
+        ASSERT_TRUE(std::regex_search(before, was, modules)) << before;
+        ASSERT_TRUE(std::regex_search(left, is, modules)) << left;
+        if (c.refused)
+        {
+            EXPECT_TRUE(Has(left, "alert shown: Invalid configuration (Please fill in a valid configuration)")) << left;
+            EXPECT_TRUE(Has(left, "hide: refused\n")) << left;
+            EXPECT_EQ(is.str(), was.str());
+            continue;
+        }
+        EXPECT_FALSE(Has(run.out, "alert shown:")) << run.out;
+        EXPECT_TRUE(Has(left, "hide: yes\n")) << left;
+        EXPECT_NE(is.str(), was.str());
+        const std::vector<std::string> rows = RowSelections(shown);
+        for (const std::string& row : c.after)
+            EXPECT_NE(std::find(rows.begin(), rows.end(), row), rows.end()) << row << shown;
+    }
+}
+
 TEST(ConfigurationHostTest, DetectionFollowsTheModelAndItsBoxNeedsSnmp)
 {
     HostRun quiet;
@@ -314,6 +376,9 @@ TEST(ConfigurationHostTest, AnUnusableDetectedConfigurationDoesNotHoldThePane)
         {"FIN", "FIN"},
         {"OEM,SS", "OEM$SS"},
         {"SS,HM,PKU", "SS$HM$PKU"},
+        // An empty or blank text names no module either.
+        {"", ""},
+        {" ", " "},
     };
     for (const auto& report : kReports)
     {
@@ -338,13 +403,51 @@ TEST(ConfigurationHostTest, AnUnusableDetectedConfigurationDoesNotHoldThePane)
         // The rows still show the configuration of before the report.
         EXPECT_FALSE(RowSelections(before).empty()) << before;
         EXPECT_EQ(RowSelections(after), RowSelections(before)) << after;
-        EXPECT_FALSE(Has(run.out, std::string("model: CurrentPrinterConfiguration = ") + report.logged)) << run.out;
+        EXPECT_FALSE(Has(run.out, std::string("model: CurrentPrinterConfiguration = ") + report.logged + "\n"))
+            << run.out;
         // One warning, whatever the number of answers and of attempts to leave.
-        const std::regex warnings("WARNING: [^\n]*" + Literal(report.logged));
+        const std::regex warnings("WARNING: [^\n]*\"" + Literal(report.logged) + "\"");
         EXPECT_EQ(std::distance(std::sregex_iterator(run.err.begin(), run.err.end(), warnings), std::sregex_iterator()),
                   1)
             << run.err;
     }
+}
+
+// A refused report is logged once however often the printer repeats it, and
+// once more when the printer reports it again after a configuration was
+// taken in between.
+TEST(ConfigurationHostTest, ARefusedReportIsLoggedAgainAfterATakenOne)
+{
+    HostPrinter printer;
+    ASSERT_TRUE(printer.Start(kCommunity, "OEM,SS"));
+    HostRun host;
+    // The printer's modules are read once per start of detection.
+    const std::string askAgain = "check autoDetectButton off\ncheck autoDetectButton on\n";
+    // The host marks each stage with a file; the printer then reports anew.
+    const std::string taken = host.Path("taken"), refused = host.Path("refused");
+    bool reported = true;
+    std::thread printerSide([&] {
+        if (!WaitForFile(host.Path("stage1"), 120))
+            return;
+        reported = printer.Report(kCommunity, kDetected) && reported;
+        WriteFile(taken, "");
+        if (!WaitForFile(host.Path("stage2"), 120))
+            return;
+        reported = printer.Report(kCommunity, "OEM,SS") && reported;
+        WriteFile(refused, "");
+    });
+    const ChildResult run =
+        host.Run(Connected(printer.host(), "Yes") + kShow + "wait BidiConnectionStatus BidiConnected 30\npump 6\n" +
+                 "options " + host.Path("stage1") + "\nwait-file " + taken + " 60\n" + askAgain +
+                 "wait CurrentPrinterConfiguration \"OEM$HCS_1$PF$PFKU\" 60\n" + "options " + host.Path("stage2") +
+                 "\nwait-file " + refused + " 60\n" + askAgain + "pump 8\ndump model\n");
+    printerSide.join();
+    ASSERT_TRUE(reported);
+    ASSERT_EQ(run.exitStatus, 0) << run.out << run.err;
+    EXPECT_TRUE(Has(run.out, "model: CurrentPrinterConfiguration = OEM$HCS_1$PF$PFKU\n")) << run.out;
+    const std::regex warnings("WARNING: [^\n]*\"OEM\\$SS\"");
+    EXPECT_EQ(std::distance(std::sregex_iterator(run.err.begin(), run.err.end(), warnings), std::sregex_iterator()), 2)
+        << run.err;
 }
 
 // What the peers had seen at each mark of a script: the host writes a mark

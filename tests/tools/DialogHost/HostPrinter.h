@@ -48,6 +48,12 @@ public:
         return false;
     }
     std::string host() const { return "127.0.0.1:" + std::to_string(http.port()); }
+    // The agent started anew on the same port, reporting another configuration.
+    bool Report(const std::string& community, const std::string& configuration)
+    {
+        snmp.Stop();
+        return snmp.Start(community, peers::PrinterOverrides(configuration) + "[snmp] dumpPacket yes\n", http.port());
+    }
 
     // The packets snmpd received so far.
     int SnmpRequests() const
