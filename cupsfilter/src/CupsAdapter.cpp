@@ -43,6 +43,21 @@ std::optional<CupsPageSize> CupsAdapter::LookUpPageSize(const std::string& ppdPa
     return result;
 }
 
+std::optional<std::string> CupsAdapter::DefaultPageSizeName(const std::string& ppdPath)
+{
+    if (ppdPath.empty())
+        return std::nullopt;
+    ppd_file_t* ppd = ppdOpenFile(ppdPath.c_str());
+    if (!ppd)
+        return std::nullopt;
+    std::optional<std::string> name;
+    const ppd_option_t* option = ppdFindOption(ppd, "PageSize");
+    if (option && option->defchoice[0])
+        name = option->defchoice;
+    ppdClose(ppd);
+    return name;
+}
+
 std::optional<std::string> CupsAdapter::ModelName(const std::string& ppdPath)
 {
     if (ppdPath.empty())
