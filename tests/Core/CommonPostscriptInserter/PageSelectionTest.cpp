@@ -63,16 +63,6 @@ TEST(PageSelectionTest, RangesAndPageSetsSelectDocumentPages)
     }
 }
 
-// Four pages, the second holding an included document with pages of its own
-// and a binary section whose bytes look like page comments.
-const char kDocument[] =
-    "%!PS-Adobe-3.0\n%%Pages: 4\n%%EndComments\n%%BeginSetup\n%%EndSetup\n"
-    "%%Page: 1 1\n%%BeginPageSetup\n%%EndPageSetup\none\n%%PageTrailer\n"
-    "%%Page: 2 2\ntwo\n%%BeginDocument: a.eps\n%%Page: 1 1\n%%Trailer\n%%EOF\n%%EndDocument\n"
-    "%%BeginBinary: 12\n%%Page: 9 9\n%%PageTrailer\n"
-    "%%Page: 3 3\nthree\n"
-    "%%Page: 4 4\nfour\n%%Trailer\nend\n%%EOF\n";
-
 std::string Calls(const std::vector<RecordingInjector::Call>& calls)
 {
     std::string text;
@@ -91,6 +81,9 @@ TEST(PageSelectionTest, OnlySelectedPagesAreWrittenAndCounted)
     const std::string kThree = "%%Page: 3 3\nthree\n";
     const std::string kFour = "%%Page: 4 4\nfour\n";
     const std::string kTail = "%%Trailer\nend\n%%EOF\n";
+    // The second page holds an included document with pages of its own and
+    // a binary section whose bytes look like a page comment.
+    const std::string kDocument = kHead + kOne + kTwo + kThree + kFour + kTail;
     struct Case
     {
         const char* ranges;
