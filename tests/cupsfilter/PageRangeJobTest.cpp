@@ -150,7 +150,7 @@ TEST(PageRangeJobTest, NumberUpAndOutputOrderAreNamedOnceAsNotApplied)
 TEST(PageRangeJobTest, RealProducersDocumentsThroughAPageRange)
 {
     TempFolder folder;
-    const std::string dir = folder.path();
+    const std::string& dir = folder.path();
     std::string marks = "%!PS-Adobe-3.0\n%%Pages: 4\n%%EndComments\n%%BeginProlog\n%%EndProlog\n";
     for (int p = 1; p <= kPages; ++p)
         marks += "%%Page: " + std::to_string(p) + " " + std::to_string(p) +
