@@ -43,18 +43,35 @@ std::optional<CupsPageSize> CupsAdapter::LookUpPageSize(const std::string& ppdPa
     return result;
 }
 
-std::optional<std::string> CupsAdapter::ModelName(const std::string& ppdPath)
+namespace
+{
+// One text of the PPD, read while it is open; nothing when it cannot be opened.
+std::optional<std::string> ReadFromPpd(const std::string& ppdPath, const char* (*text)(ppd_file_t* ppd))
 {
     if (ppdPath.empty())
         return std::nullopt;
     ppd_file_t* ppd = ppdOpenFile(ppdPath.c_str());
     if (!ppd)
         return std::nullopt;
-    std::optional<std::string> name;
-    if (ppd->modelname && *ppd->modelname)
-        name = ppd->modelname;
+    std::optional<std::string> found;
+    if (const char* value = text(ppd); value && *value)
+        found = value;
     ppdClose(ppd);
-    return name;
+    return found;
+}
+}  // namespace
+
+std::optional<std::string> CupsAdapter::DefaultPageSizeName(const std::string& ppdPath)
+{
+    return ReadFromPpd(ppdPath, [](ppd_file_t* ppd) -> const char* {
+        const ppd_option_t* option = ppdFindOption(ppd, "PageSize");
+        return option ? option->defchoice : nullptr;
+    });
+}
+
+std::optional<std::string> CupsAdapter::ModelName(const std::string& ppdPath)
+{
+    return ReadFromPpd(ppdPath, [](ppd_file_t* ppd) -> const char* { return ppd->modelname; });
 }
 
 int CupsAdapter::TemporaryFile(std::string& path)

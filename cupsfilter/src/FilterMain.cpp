@@ -147,10 +147,12 @@ int RunJob(int argc, char* argv[], const std::string& executablePath, int savedO
         }
     }
 
-    // A PDF job gets its watermark and tab sheets drawn in as PostScript:
-    // only such a job is converted; any other PDF passes unchanged.
+    // A PDF job gets its watermark and tab sheets drawn in, and its pages
+    // selected, as PostScript: only such a job is converted; any other PDF
+    // passes unchanged.
     std::unique_ptr<InjectorWatermark> watermark(new InjectorWatermark(settings));
     const bool drawsIntoDocument = watermark->WatermarkEnabled() || tabs->DrawsCaptions();
+    const bool selectsPages = !job->pageSelection().All();
     PdfConverter converter(kPdfToPostscript, &CupsAdapter::TemporaryFile);
 
     std::vector<IPostscriptInject*> injectors;
@@ -160,8 +162,9 @@ int RunJob(int argc, char* argv[], const std::string& executablePath, int savedO
     PostscriptParser parser(injectors, [](PostscriptParser::DocumentKind kind) {
         return JobTicketText(kind == PostscriptParser::DOCUMENT_PDF ? JOBTICKET_PDF : JOBTICKET_POSTSCRIPT);
     });
-    if (drawsIntoDocument)
+    if (drawsIntoDocument || selectsPages)
         parser.SetPdfConverter(&converter);
+    parser.SetPageSelection(job->pageSelection());
 
     const JobMarker marker(tmpdir, arguments.jobID);
     const bool firstRun = !marker.Exists();
@@ -185,8 +188,11 @@ int RunJob(int argc, char* argv[], const std::string& executablePath, int savedO
             log.error("writing the job failed: %s", std::strerror(updateError));
             return 1;
         case PostscriptParser::UPDATE_CONVERSION_FAILED:
-            log.error("the PDF job asks for a watermark or tab sheets, which need it as PostScript, but %s",
-                      converter.Failure().c_str());
+            log.error("the PDF job asks for %s, which need%s it as PostScript, but %s",
+                      drawsIntoDocument && selectsPages ? "a watermark or tab sheets and a page selection"
+                      : drawsIntoDocument               ? "a watermark or tab sheets"
+                                                        : "a page selection",
+                      drawsIntoDocument ? "" : "s", converter.Failure().c_str());
             return 1;
     }
     return 1;

@@ -103,6 +103,7 @@ void cupsfilter::ReadJob(const Arguments& arguments)
     for (auto& option : CupsAdapter::ParseOptions(arguments.options))
         m_options.insert_or_assign(std::move(option.first), std::move(option.second));
     FindPageSize(arguments.ppdPath);
+    ReadPageOptions();
 
     if (const std::string* model = FindOption(kPrinterModelOption))
         m_printerModelName = *model;
@@ -113,6 +114,14 @@ void cupsfilter::ReadJob(const Arguments& arguments)
 
 void cupsfilter::ReadSettings()
 {
+    // First, as the page format comes before the product settings in the
+    // dialog: the job's own settings then resolve against the job's paper.
+    const double width = m_pageSize ? m_pageSize->width : 0;
+    const double length = m_pageSize ? m_pageSize->length : 0;
+    const std::string tableName = m_pageSize && !m_pageSize->name.empty() ? m_pageSize->name : m_pageSizeName;
+    if (!iModelInterface->TrySetJobPaperSize(tableName, width, length))
+        iLogger.debug("page size \"%s\" is no paper size the driver knows; the paper size stays the default",
+                      m_pageSizeName.c_str());
     iCupsOptionsDict = AddAllCupsKeysToDataModel();
     iModelInterface->TrySetDataItems(iCupsOptionsDict);
 }
@@ -137,11 +146,17 @@ void cupsfilter::FindPageSize(const std::string& ppdPath)
     {
         name = *media;
     }
+    else if (std::optional<std::string> byDefault = CupsAdapter::DefaultPageSizeName(ppdPath))
+    {
+        name = *byDefault;
+        iLogger.debug("CUPS filter no page size and no media, using the PPD's default %s", name.c_str());
+    }
     else
     {
         name = "A4";
         iLogger.debug("CUPS filter no page size and no media, defaulting to A4");
     }
+    m_pageSizeName = name;
 
     if (FindNoCase(name, "custom.") != std::string::npos)
     {
@@ -154,6 +169,34 @@ void cupsfilter::FindPageSize(const std::string& ppdPath)
     m_pageSize = CupsAdapter::LookUpPageSize(ppdPath, name);
     if (!m_pageSize)
         iLogger.debug("no page size \"%s\" in the PPD", name.c_str());
+}
+
+void cupsfilter::ReadPageOptions()
+{
+    // Above the filter's threshold: the job asked for something it does not get.
+    TLQ550_LogToConsole warnings("cupsfilter", TLQ550_LogToConsole::LEVEL_WARNING);
+    if (const std::string* ranges = FindOption("page-ranges"))
+    {
+        if (!m_pageSelection.TrySetRanges(*ranges))
+            iLogger.error("page-ranges \"%s\" is not a list of page ranges; printing every page", ranges->c_str());
+    }
+    if (const std::string* set = FindOption("page-set"))
+    {
+        if (!m_pageSelection.TrySetPageSet(*set))
+            iLogger.error("page-set \"%s\" is not all, odd or even; printing every page", set->c_str());
+    }
+    // The PPD keeps the CUPS filters that would apply these away from the
+    // document; the driver's own settings stand in for them.
+    const std::string* numberUp = FindOption("number-up");
+    if (numberUp && *numberUp != "1")
+        warnings.warning(
+            "number-up=%s is not applied: the driver's \"Pages per sheet\" layout setting puts pages "
+            "on a sheet instead",
+            numberUp->c_str());
+    const std::string* outputOrder = FindOption("outputorder");
+    if (outputOrder && *outputOrder != "normal")
+        warnings.warning("outputorder=%s is not applied: the driver's \"Order\" setting orders the pages instead",
+                         outputOrder->c_str());
 }
 
 PlatformDictionary cupsfilter::GetMacSettings() const

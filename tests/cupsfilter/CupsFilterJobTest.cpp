@@ -7,6 +7,7 @@
 
 #include "FilterTestSupport.h"
 #include "SystemUtils.h"
+#include "TempFolder.h"
 #include "cupsfilter.h"
 
 namespace
@@ -112,6 +113,46 @@ TEST(CupsFilterJobTest, PageSizeFromPageSizeOrMediaOrA4)
             EXPECT_FLOAT_EQ(job.pageSize()->width, c.width) << c.options;
             EXPECT_FLOAT_EQ(job.pageSize()->length, c.length) << c.options;
         }
+    }
+}
+
+TEST(CupsFilterJobTest, PaperSizeFromTheJobElseThePpdsDefault)
+{
+    TempFolder folder;
+    // The Dovrin PPD with US Letter as its default size.
+    std::string ppd = ReadFile(TestPpdOf("Dovrin"));
+    const std::string kDefault = "*DefaultPageSize: A4";
+    ASSERT_NE(ppd.find(kDefault), std::string::npos);
+    ppd.replace(ppd.find(kDefault), kDefault.size(), "*DefaultPageSize: Letter");
+    const std::string letterPpd = folder.path() + "/letter.ppd";
+    WriteFile(letterPpd, ppd);
+    struct Case
+    {
+        const char* options;
+        std::string ppd;
+        const char* paperSize;
+        float width;
+    };
+    const Case kCases[] = {
+        {"PageSize=Letter", TestPpdOf("Dovrin"), "Letter 8.5x11", 612},
+        {"PageSize=A3", letterPpd, "A3", 842},
+        {"media=A3", TestPpdOf("Dovrin"), "A3", 842},
+        {"", TestPpdOf("Dovrin"), "A4", 595},
+        {"", letterPpd, "Letter 8.5x11", 612},
+        {"media=Letter", letterPpd, "Letter 8.5x11", 612},
+        // A size the table knows by its measures, not by its name.
+        {"PageSize=Custom.612x792", TestPpdOf("Dovrin"), "Letter 8.5x11", 612},
+        {"PageSize=Custom.297x420mm", letterPpd, "A3", 841.89f},
+    };
+    for (const Case& c : kCases)
+    {
+        cupsfilter::Arguments arguments = Job(c.options);
+        arguments.ppdPath = c.ppd;
+        cupsfilter job(arguments);
+        ASSERT_NE(job.pageSize(), nullptr) << c.options;
+        EXPECT_NEAR(job.pageSize()->width, c.width, 0.01) << c.options << " " << c.ppd;
+        EXPECT_EQ(job.dataModelInterface().TryGetDataItemforKey("Paper size"), std::optional<std::string>(c.paperSize))
+            << c.options << " " << c.ppd;
     }
 }
 

@@ -20,6 +20,8 @@
 #include "DataModelKey.h"
 #include "DataTypesMedia.h"
 #include "FilterTestSupport.h"
+#include "GhostscriptRender.h"
+#include "InjectionTestSupport.h"
 #include "PrivateCupsd.h"
 #include "SystemUtils.h"
 #include "TempFolder.h"
@@ -154,25 +156,53 @@ TEST(CupsPeerTest, APrivateSchedulerPrintsThroughTheInstalledFilter)
     const ChildResult add = Tool({"/usr/sbin/lpadmin", "-h", cupsd.Host(), "-p", "q", "-E", "-v", "file://" + out, "-P",
                                   root.path() + "/usr/share/ppd/osprel/Dovrin.ppd"});
     ASSERT_EQ(add.exitStatus, 0) << add.err;
-    const ChildResult print =
-        Tool({"/usr/bin/lp", "-h", cupsd.Host(), "-d", "q", "-n", "2", "-o", Option("Binding", "StapleTopLeft"), "-o",
-              Option("Punchhole", "'2 left'"), "-o", "sides=two-sided-long-edge", "-o", "media=A4", job});
-    ASSERT_EQ(print.exitStatus, 0) << print.err;
-
-    // The job is done when nothing is left in the queue.
-    bool done = false;
-    for (int attempt = 0; attempt < 600 && !done; ++attempt)
-    {
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        const ChildResult queue = Tool({"/usr/bin/lpstat", "-h", cupsd.Host(), "-o", "q"});
-        done = queue.exitStatus == 0 && queue.out.empty();
-    }
-    ASSERT_TRUE(done) << cupsd.ErrorLog();
+    // Prints and waits until nothing is left in the queue.
+    const auto printed = [&](const std::vector<std::string>& lp) {
+        const ChildResult print = Tool(lp);
+        EXPECT_EQ(print.exitStatus, 0) << print.err;
+        bool done = false;
+        for (int attempt = 0; attempt < 600 && !done && print.exitStatus == 0; ++attempt)
+        {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            const ChildResult queue = Tool({"/usr/bin/lpstat", "-h", cupsd.Host(), "-o", "q"});
+            done = queue.exitStatus == 0 && queue.out.empty();
+        }
+        return done;
+    };
+    ASSERT_TRUE(
+        printed({"/usr/bin/lp", "-h", cupsd.Host(), "-d", "q", "-n", "2", "-o", Option("Binding", "StapleTopLeft"),
+                 "-o", Option("Punchhole", "'2 left'"), "-o", "sides=two-sided-long-edge", "-o", "media=A4", job}))
+        << cupsd.ErrorLog();
     std::string ticket;
     ASSERT_TRUE(SplitOutput(ReadFile(out), SamplePostScript(), ticket)) << cupsd.ErrorLog();
     std::string valid;
     EXPECT_TRUE(IsValidTicket(ticket, valid)) << valid;
     for (const char* expected : {"Amount=\"2\"", "<StitchingParams ", "<HoleMakingParams ", "Sides=\"TwoSided"})
         EXPECT_NE(ticket.find(expected), std::string::npos) << expected << "\n" << ticket;
+
+    // The scheduler's page range reaches the filter, which prints only those
+    // pages, of a PostScript and of a PDF document.
+    const std::string squares = root.path() + "/squares.ps";
+    const std::string squaresPdf = root.path() + "/squares.pdf";
+    WriteFile(squares, SquaresDocument());
+    ASSERT_EQ(Tool({"/usr/bin/gs", "-q", "-dSAFER", "-dBATCH", "-dNOPAUSE", "-sDEVICE=pdfwrite",
+                    "-sOutputFile=" + squaresPdf, squares})
+                  .exitStatus,
+              0);
+    chmod(squaresPdf.c_str(), 0644);
+    for (const std::string& document : {squares, squaresPdf})
+    {
+        WriteFile(out, "");
+        ASSERT_TRUE(printed({"/usr/bin/lp", "-h", cupsd.Host(), "-d", "q", "-P", "2-3", document})) << cupsd.ErrorLog();
+        const std::string output = ReadFile(out);
+        const std::string::size_type start = output.find("%!PS-Adobe-3.0");
+        ASSERT_NE(start, std::string::npos) << document;
+        const GhostscriptResult gs = RenderPostscript(output.substr(start), root.path(), "ranged");
+        EXPECT_FALSE(gs.HasError()) << gs.output;
+        std::vector<int> pages;
+        for (const RenderedPage& page : gs.pages)
+            pages.push_back(DocumentPageOf(page));
+        EXPECT_EQ(pages, (std::vector<int>{2, 3})) << document;
+    }
 }
 }  // namespace

@@ -74,7 +74,7 @@ ChildResult RunFilter(const std::string& family, const std::vector<std::string>&
 }
 
 ChildResult RunCupsfilter(const std::string& family, const std::vector<std::string>& options, const std::string& job,
-                          const std::vector<std::string>& extra)
+                          const std::vector<std::string>& extra, const std::vector<std::string>& env)
 {
     std::vector<std::string> argv = {"/usr/sbin/cupsfilter", "-p", TestPpdOf(family), "-m", "printer/osprel", "-e"};
     argv.insert(argv.end(), extra.begin(), extra.end());
@@ -86,6 +86,7 @@ ChildResult RunCupsfilter(const std::string& family, const std::vector<std::stri
     argv.push_back(job);
     ChildOptions run;
     run.env = {"PATH=/usr/sbin:/usr/bin:/sbin:/bin"};
+    run.env.insert(run.env.end(), env.begin(), env.end());
     run.timeoutSeconds = 120;
     return RunChild(argv, run);
 }

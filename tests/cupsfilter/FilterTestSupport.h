@@ -27,9 +27,10 @@ ChildResult RunFilter(const std::string& family, const std::vector<std::string>&
                       const std::vector<std::string>& env, const std::string& stdinData = "");
 
 // Runs the real cupsfilter on the job file (in a folder others cannot write)
-// with the family's test PPD, the extra arguments and then each option as -o.
+// with the family's test PPD, the extra arguments and then each option as -o;
+// env adds to its environment (a LANG, say).
 ChildResult RunCupsfilter(const std::string& family, const std::vector<std::string>& options, const std::string& job,
-                          const std::vector<std::string>& extra = {});
+                          const std::vector<std::string>& extra = {}, const std::vector<std::string>& env = {});
 
 // Splits a filter output into the ticket and the document, given the document.
 // False when the output does not end with the document.

@@ -39,3 +39,28 @@ int CentreInk(const RenderedPage& page)
 {
     return page.InkIn(200, 321, 395, 521);
 }
+
+std::string SquaresDocument()
+{
+    std::string ps =
+        "%!PS-Adobe-3.0\n%%Pages: 4\n%%EndComments\n%%BeginProlog\n"
+        "/Square { 100 mul 700 40 40 rectfill } def\n%%EndProlog\n%%BeginSetup\n%%EndSetup\n";
+    for (int p = 1; p <= 4; ++p)
+        ps += "%%Page: " + std::to_string(p) + " " + std::to_string(p) + "\n%%BeginPageSetup\n%%EndPageSetup\n" +
+              std::to_string(p) + " Square showpage\n%%PageTrailer\n";
+    return ps + "%%Trailer\n%%EOF\n";
+}
+
+int DocumentPageOf(const RenderedPage& page)
+{
+    int found = 0;
+    for (int p = 1; p <= 4; ++p)
+    {
+        if (page.InkIn(100 * p + 5, 705, 100 * p + 35, 735) < 500)
+            continue;
+        if (found != 0)
+            return 0;
+        found = p;
+    }
+    return found;
+}

@@ -29,3 +29,8 @@ std::string ProgrammeOptions(const std::vector<ProgrammeStep>& steps, const std:
 int TabInk(const RenderedPage& page, int tab);
 // Ink in the middle of an A4 page, where a single watermark lies.
 int CentreInk(const RenderedPage& page);
+
+// Four A4 pages; page n has a black square at x = 100 n near its top edge.
+std::string SquaresDocument();
+// The page of that document a rendered page shows; 0 for none or several.
+int DocumentPageOf(const RenderedPage& page);

@@ -456,6 +456,17 @@ void PostscriptParser::CopyLine(PostscriptInput& input, PostscriptOutput& output
     }
 
     const PSInjectionPointEnum point = Classify(data, length);
+    if (s.skippingPage)
+    {
+        // A page that does not print lasts up to the next page or the trailer.
+        if (point != PSINJECTIONPOINT_PAGE && point != PSINJECTIONPOINT_TRAILER && point != PSINJECTIONPOINT_EOF)
+        {
+            output.WriteView(data, length);
+            return;
+        }
+        s.skippingPage = false;
+        output.SetDiscarding(false);
+    }
     if (s.holdingPage)
     {
         const bool comment = lineStart && data[0] == '%';
@@ -474,6 +485,13 @@ void PostscriptParser::CopyLine(PostscriptInput& input, PostscriptOutput& output
     }
     if (point == PSINJECTIONPOINT_PAGE)
     {
+        ++m_iDocumentPages;
+        if (!m_selection.Prints(m_iDocumentPages))
+        {
+            s.skippingPage = true;
+            output.SetDiscarding(true);
+            return;
+        }
         ++m_iPageCount;
         s.holdingPage = true;
         s.heldPage.assign(data, length);
@@ -489,8 +507,20 @@ void PostscriptParser::CopyLine(PostscriptInput& input, PostscriptOutput& output
 void PostscriptParser::FinishDocument(PostscriptInput& input, PostscriptOutput& output)
 {
     Structure& s = m_structure;
+    if (s.skippingPage)
+    {
+        s.skippingPage = false;
+        output.SetDiscarding(false);
+    }
     if (s.holdingPage)
         ReleasePage(output, false);
+    if (!m_selection.All() && m_iDocumentPages == 0)
+        Warnings().warning(
+            "the document has no \"%%%%Page:\" comments, so no pages can be selected: "
+            "page-ranges and page-set are ignored and every page prints");
+    else if (!m_selection.All() && m_iPageCount == 0)
+        Warnings().warning("page-ranges and page-set select none of the document's %d page(s): no page prints",
+                           m_iDocumentPages);
     if (input.Failed() || output.Failed())
         return;
     if (!s.endOfFileSeen)

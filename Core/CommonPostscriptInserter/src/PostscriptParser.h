@@ -26,6 +26,7 @@
 
 #include "IPdfConverter.h"
 #include "IPostscriptInject.h"
+#include "PageSelection.h"
 
 class PostscriptInput;
 class PostscriptOutput;
@@ -67,6 +68,10 @@ public:
     // conversion that fails ends the run with UPDATE_CONVERSION_FAILED, also
     // after output was written. Without one a PDF is copied unchanged.
     void SetPdfConverter(IPdfConverter* converter) { m_pdfConverter = converter; }
+    // Only the selected pages of a PostScript document are written; the
+    // injectors see and count only those. Pages are the document's own
+    // "%%Page:" comments; a document without them prints whole.
+    void SetPageSelection(const PageSelection& selection) { m_selection = selection; }
 
     // Runs the whole job from input (not closed). savedOutput is the real
     // standard output that the entry took aside; when bTicket is set it is
@@ -87,6 +92,7 @@ public:
     // output the standard output; false when the ticket could not be written.
     bool WriteTicket(int savedOutput, DocumentKind kind);
 
+    // The pages counted so far (that print, while copying a document).
     int PageCount() const { return m_iPageCount; }
 
 private:
@@ -111,6 +117,7 @@ private:
         std::string heldPage;
         std::string heldComments;    // its leading comment lines
         bool endOfFileSeen = false;  // the document's own "%%EOF"
+        bool skippingPage = false;   // in a page that does not print
     };
 
     static PSInjectionPointEnum Classify(const char* data, std::size_t length);
@@ -131,7 +138,9 @@ private:
     std::vector<IPostscriptInject*> m_injectors;
     TicketSource m_ticketSource;
     IPdfConverter* m_pdfConverter = nullptr;
-    int m_iPageCount = 0;
+    PageSelection m_selection;
+    int m_iPageCount = 0;      // pages that print, as the injectors count them
+    int m_iDocumentPages = 0;  // the document's pages, printed or not
     int m_standardOutput = 1;
     Structure m_structure;
     std::vector<std::string> m_after;

@@ -183,7 +183,7 @@ void PostscriptOutput::Append(const char* data, std::size_t length)
 
 void PostscriptOutput::Write(const char* data, std::size_t length)
 {
-    if (m_failed || length == 0)
+    if (m_failed || m_discarding || length == 0)
         return;
     if (length > m_size - m_used)
     {
@@ -203,7 +203,7 @@ void PostscriptOutput::Write(const char* data, std::size_t length)
 
 void PostscriptOutput::WriteView(const char* data, std::size_t length)
 {
-    if (m_failed || length == 0)
+    if (m_failed || m_discarding || length == 0)
         return;
     Append(data, length);
     if (m_pendingBytes >= kMaxPendingBytes)

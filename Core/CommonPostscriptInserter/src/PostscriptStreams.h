@@ -68,6 +68,8 @@ public:
     void WriteView(const char* data, std::size_t length);
     // Writes everything pending; false when any write failed.
     bool Flush();
+    // While set, written bytes are dropped (the pages a job does not print).
+    void SetDiscarding(bool discarding) { m_discarding = discarding; }
     bool Failed() const { return m_failed; }
 
 private:
@@ -83,4 +85,5 @@ private:
     std::vector<struct iovec> m_pieces;
     std::size_t m_pendingBytes = 0;
     bool m_failed = false;
+    bool m_discarding = false;
 };

@@ -4,6 +4,7 @@
 
 #include "DataStorage.h"
 #include "INewConstraintHandler.h"
+#include "JobPaperSize.h"
 #include "JobTicketText.h"
 #include "PlatformBundle.h"
 #include "PlatformException.h"
@@ -82,6 +83,7 @@ void MacDataModelInterface::Initialise(const std::string& modelName)
     if (!store)
         throw PlatformException("iDataModelException", "iDataModel invalid");
     m_pDataModel = store;
+    m_pStore = store;
     m_pModelObserver.reset(new MacDataModelObserver(this));
     m_pDataModel->Subscribe(m_pModelObserver.get());
 
@@ -116,6 +118,7 @@ MacDataModelInterface::~MacDataModelInterface()
         m_pDataModel->Unsubscribe(m_pModelObserver.get());
         TLQ550_DataStorage::DestroyInstance();
         m_pDataModel = nullptr;
+        m_pStore = nullptr;
     }
     m_pModelObserver.reset();
 }
@@ -365,4 +368,9 @@ void MacDataModelInterface::quicky() const
         if (family.printerType == model.m_ePrinterType)
             name = family.printerTypeName;
     m_logger.info("FILTER: %s", name);
+}
+
+bool MacDataModelInterface::TrySetJobPaperSize(const std::string& name, double widthPoints, double lengthPoints)
+{
+    return m_pStore && ::TrySetJobPaperSize(*m_pStore, WideFromUtf8(name), widthPoints, lengthPoints);
 }

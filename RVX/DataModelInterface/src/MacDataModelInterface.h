@@ -27,6 +27,7 @@
 class IConstraint;
 class MacDataModelInterface;
 class PlatformBundle;
+class TLQ550_DataStorage;
 
 // Turns the store's notifications into DataModelDidUpdate of its owner.
 class MacDataModelObserver : public IModelObserver
@@ -127,6 +128,10 @@ public:
 
     // The job ticket of the current settings, without a document format.
     std::string getJDFTicket() const;
+    // Sets the paper size to a print job's page size (see JobPaperSize.h);
+    // false, and nothing changed, when the paper-size table knows neither
+    // the name nor the size.
+    bool TrySetJobPaperSize(const std::string& name, double widthPoints, double lengthPoints);
     // One diagnostic line naming the printer type.
     void quicky() const;
 
@@ -138,6 +143,7 @@ private:
     void Initialise(const std::string& modelName);
 
     IDataModel* m_pDataModel = nullptr;
+    TLQ550_DataStorage* m_pStore = nullptr;  // the same object as m_pDataModel
     std::unique_ptr<MacDataModelObserver> m_pModelObserver;
     IPrinterCommunicationFactory* m_pCommunication;
     IConfigureDataModel* m_pSnmpHandler = nullptr;

@@ -32,6 +32,9 @@ public:
     // The PPD's record for the size name; nothing when the PPD cannot be
     // opened or has no such size.
     static std::optional<CupsPageSize> LookUpPageSize(const std::string& ppdPath, const std::string& name);
+    // The PPD's *DefaultPageSize; nothing when the PPD cannot be opened or
+    // names none.
+    static std::optional<std::string> DefaultPageSizeName(const std::string& ppdPath);
     // The PPD's *ModelName; nothing when the PPD cannot be opened or has none.
     static std::optional<std::string> ModelName(const std::string& ppdPath);
     // A new private temporary file in CUPS's temporary folder: its descriptor

@@ -11,6 +11,7 @@
 #include "CupsAdapter.h"
 #include "LogToConsole.h"
 #include "MacDataModelInterface.h"
+#include "PageSelection.h"
 #include "PlatformDictionary.h"
 
 class cupsfilter
@@ -50,6 +51,9 @@ public:
 
     // Null when no page size was found.
     const CupsPageSize* pageSize() const { return m_pageSize ? &*m_pageSize : nullptr; }
+    // The pages "page-ranges" and "page-set" select; every page when a value
+    // does not parse (logged).
+    const PageSelection& pageSelection() const { return m_pageSelection; }
     MacDataModelInterface& dataModelInterface() { return *iModelInterface; }
     const PlatformDictionary& cupsOptionsDict() const { return iCupsOptionsDict; }
     void setCupsOptionsDict(const PlatformDictionary& options) { iCupsOptionsDict = options; }
@@ -67,6 +71,7 @@ private:
     // The last value of the option, null when absent.
     const std::string* FindOption(const std::string& name) const;
     void FindPageSize(const std::string& ppdPath);
+    void ReadPageOptions();
     void ReadJob(const Arguments& arguments);
     void ReadSettings();
 
@@ -79,4 +84,6 @@ private:
     std::unique_ptr<MacDataModelInterface> iOwnedModelInterface;
     MacDataModelInterface* iModelInterface = nullptr;
     std::optional<CupsPageSize> m_pageSize;
+    std::string m_pageSizeName;  // as the job or the PPD names it
+    PageSelection m_pageSelection;
 };

@@ -37,7 +37,8 @@ std::string ReadAll(int fd)
     return all;
 }
 
-ParserRun Run(int input, std::vector<IPostscriptInject*> injectors, IPdfConverter* converter)
+ParserRun Run(int input, std::vector<IPostscriptInject*> injectors, IPdfConverter* converter,
+              const PageSelection& selection = PageSelection())
 {
     ParserRun run;
     const int saved = memfd_create("parser-out", 0);
@@ -50,6 +51,7 @@ ParserRun Run(int input, std::vector<IPostscriptInject*> injectors, IPdfConverte
         });
         parser.SetStandardOutput(slot);
         parser.SetPdfConverter(converter);
+        parser.SetPageSelection(selection);
         run.result = parser.updateFile(input, saved, true);
         run.pages = parser.PageCount();
     }
@@ -62,10 +64,11 @@ ParserRun Run(int input, std::vector<IPostscriptInject*> injectors, IPdfConverte
 }
 }  // namespace
 
-ParserRun RunParser(const std::string& input, std::vector<IPostscriptInject*> injectors, IPdfConverter* converter)
+ParserRun RunParser(const std::string& input, std::vector<IPostscriptInject*> injectors, IPdfConverter* converter,
+                    const PageSelection& selection)
 {
     const int fd = MemoryFile(input);
-    ParserRun run = Run(fd, std::move(injectors), converter);
+    ParserRun run = Run(fd, std::move(injectors), converter, selection);
     close(fd);
     return run;
 }

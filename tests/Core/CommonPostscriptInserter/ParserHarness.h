@@ -82,7 +82,7 @@ extern const char kTestTicket[];
 // Feeds input through a memory file; injectors are taken over by the parser,
 // the converter (if any) is not.
 ParserRun RunParser(const std::string& input, std::vector<IPostscriptInject*> injectors = {},
-                    IPdfConverter* converter = nullptr);
+                    IPdfConverter* converter = nullptr, const PageSelection& selection = PageSelection());
 // The same through a pipe that a second thread fills in chunks of the given sizes (cycled).
 ParserRun RunParserThroughPipe(const std::string& input, const std::vector<std::size_t>& chunks);
 

@@ -1,0 +1,16 @@
+// The paper size item set from a print job's own page size, so that what
+// follows from it (the imposed sheet of a booklet or n-up layout) describes
+// the job's sheets rather than the locale's default paper.
+#pragma once
+
+#include <string>
+
+class TLQ550_DataStorage;
+
+// name is the job's page size name ("A4", "Letter", "Tabloid": the paper
+// size table's names and aliases); widthPoints and lengthPoints its size in
+// points, 0 when unknown, used only when the name is not in the table. The
+// item takes the table's standard name for the size and is written as a
+// dialog choice, so the settings that depend on it are resolved. False, and
+// nothing written, when the table knows neither the name nor the size.
+bool TrySetJobPaperSize(TLQ550_DataStorage& store, const std::wstring& name, double widthPoints, double lengthPoints);
