@@ -173,22 +173,22 @@ function(osprel_write_ppds)
   endforeach()
 endfunction()
 
-# cmake --install: the bundles under <prefix>/share/osprel, one filter per
-# family in <prefix>/lib/cups/filter (a link to the bundle's program, whose
-# resolved path leads the filter to its bundle) and the PPDs under
-# <prefix>/share/ppd/osprel.
+# cmake --install: the bundles under <prefix>/lib/osprel (they hold programs
+# and modules, so not under share), one filter per family in
+# <prefix>/lib/cups/filter (a link to the bundle's program, whose resolved
+# path leads the filter to its bundle) and the PPDs under
+# <prefix>/share/ppd/osprel. The links are made in the build folder and
+# installed as files, so the install manifest lists them.
 function(osprel_install_bundles)
+  set(links ${PROJECT_BINARY_DIR}/filter-links)
+  file(MAKE_DIRECTORY ${links})
   foreach(family ${OSPREL_BUNDLE_FAMILIES})
     list(GET OSPREL_PPD_${family} 2 filter_name)
-    install(DIRECTORY ${PROJECT_BINARY_DIR}/${family}.bundle DESTINATION share/osprel USE_SOURCE_PERMISSIONS)
+    install(DIRECTORY ${PROJECT_BINARY_DIR}/${family}.bundle DESTINATION lib/osprel USE_SOURCE_PERMISSIONS)
     install(FILES ${PROJECT_BINARY_DIR}/ppd-install/${family}.ppd DESTINATION share/ppd/osprel)
-    install(CODE "
-      set(filters \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/lib/cups/filter\")
-      file(MAKE_DIRECTORY \"\${filters}\")
-      file(REMOVE \"\${filters}/${filter_name}\")
-      file(CREATE_LINK ../../../share/osprel/${family}.bundle/Contents/Resources/Osprel
-           \"\${filters}/${filter_name}\" SYMBOLIC)
-      message(STATUS \"Installing: \${filters}/${filter_name}\")")
+    # Relative to lib/cups/filter, so the tree can be staged and moved.
+    file(CREATE_LINK ../../osprel/${family}.bundle/Contents/Resources/Osprel ${links}/${filter_name} SYMBOLIC)
+    install(FILES ${links}/${filter_name} DESTINATION lib/cups/filter)
   endforeach()
 endfunction()
 

@@ -130,7 +130,9 @@ ChildResult Tool(const std::vector<std::string>& argv)
 {
     ChildOptions options;
     options.env = {"PATH=/usr/sbin:/usr/bin:/sbin:/bin"};
-    options.timeoutSeconds = 60;
+    // As long as the other install tests give theirs: several install from
+    // this build folder at the same time.
+    options.timeoutSeconds = 120;
     return RunChild(argv, options);
 }
 

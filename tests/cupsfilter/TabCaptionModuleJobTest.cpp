@@ -127,6 +127,6 @@ TEST(TabCaptionModuleJobTest, TheInstalledFilterFindsTheInstalledModule)
     EXPECT_EQ(run.exitStatus, 0) << run.err;
     EXPECT_EQ(run.err.find("ERROR:"), std::string::npos) << run.err;
     EXPECT_NE(run.out.find(kCaption), std::string::npos);
-    EXPECT_NE(install.out.find("share/osprel/Dovrin.bundle" + std::string(kModule)), std::string::npos) << install.out;
+    EXPECT_NE(install.out.find("lib/osprel/Dovrin.bundle" + std::string(kModule)), std::string::npos) << install.out;
 }
 }  // namespace

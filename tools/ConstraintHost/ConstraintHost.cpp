@@ -26,6 +26,13 @@ int main(int argc, char** argv)
     try
     {
         TLQ550_DataStorage* pStore = TLQ550_DataStorage::GetInstance(stringToWString(argv[1]));
+        // The store opens none for a name no family claims.
+        if (!pStore)
+        {
+            std::cerr << "ERROR: ConstraintHost - no product family has the model \"" << argv[1] << "\"\n";
+            TLQ550_DataStorage::DestroyInstance();
+            return 1;
+        }
         ConstraintHostSession session(pStore);
         const bool ok = session.Run(std::cin, std::cout);
         TLQ550_DataStorage::DestroyInstance();

@@ -6,6 +6,7 @@
 // HostScript.h); exit status 0 when every command ran, 1 otherwise.
 #include <signal.h>
 
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -58,6 +59,18 @@ int main(int argc, char** argv)
         std::cerr << kUsage;
         return 1;
     }
+    // A print dialog hands the plug-in an absolute bundle path, and the
+    // plug-in builds file URLs from it.
+    std::error_code error;
+    std::filesystem::path bundle = std::filesystem::absolute(config.bundle, error).lexically_normal();
+    if (error)
+    {
+        std::cerr << "error: cannot make " << config.bundle << " absolute: " << error.message() << "\n";
+        return 1;
+    }
+    if (!bundle.has_filename())
+        bundle = bundle.parent_path();
+    config.bundle = bundle.string();
     std::ifstream in(scriptPath, std::ios::binary);
     if (!in)
     {

@@ -7,6 +7,7 @@
 
 #include "DataStorage.h"
 #include "MacDataModelInterface.h"
+#include "PlatformBundle.h"
 #include "PlatformException.h"
 #include "SystemUtils.h"
 #include "TestConstraintHandlerFactory.h"
@@ -323,6 +324,25 @@ TEST_F(BridgeTest, NetworkingFollowsTheSwitchesAndTheFeatureList)
     bridge.reset();
     EXPECT_EQ(communication.events, std::vector<std::string>{"delete validator"});
     EXPECT_TRUE(RecordingPassThroughHandler::registered.empty());
+}
+
+// The plug-in opens its bridge with the queue's model name through the
+// bundle: a name no family has is refused there, never a store without one.
+TEST_F(BridgeTest, AModelNameOfNoFamilyIsRefusedAndLeavesNoStore)
+{
+    const PlatformBundle bundle(kDovrinBundle);
+    for (const char* name : {"Vek Tarnline 3320 PS", "vek tarnline 3230 ps", ""})
+    {
+        SCOPED_TRACE(name);
+        EXPECT_THROW(MacDataModelInterface(name, &bundle), PlatformException);
+        EXPECT_EQ(SDataStorageContainer::m_pTheDataStorageObject, nullptr);
+        EXPECT_THROW(MacDataModelInterface(name, kDovrinBundle), PlatformException);
+        EXPECT_EQ(SDataStorageContainer::m_pTheDataStorageObject, nullptr);
+    }
+    // The refused bridge left the resource reader on this bundle.
+    TLQ550_SystemUtils::appBundle = nullptr;
+    Open();
+    EXPECT_TRUE(bridge->TryGetDataItemforKey("Layout").has_value());
 }
 
 TEST_F(BridgeTest, AMissingBundleIsReportedByTheResourceReader)

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -236,16 +237,46 @@ INSTANTIATE_TEST_SUITE_P(AllFamilies, FamilySweepTest, ::testing::ValuesIn(kSwee
                              return std::string(info.param.family);
                          });
 
-TEST(ConstraintHost, RefusesMalformedCommandsAndAMissingModel)
+TEST(ConstraintHost, RefusesMalformedCommandsAndAMissingOrUnknownModel)
 {
-    int status = 0;
-    EXPECT_EQ(Lines(RunHost("frobnicate\nset NoEquals\nget \"open\n", status)),
-              (std::vector<std::string>{"error: unknown command \"frobnicate\"",
-                                        "error: expected Key=Keyword, got \"NoEquals\"",
-                                        "error: unclosed quote in \"get \"open\""}));
-    EXPECT_EQ(status, 1);
-    RunHost("", status, {});
-    EXPECT_EQ(status, 2);
+    struct Case
+    {
+        const char* name;
+        std::vector<std::string> args;
+        const char* script;
+        int status;
+        std::vector<std::string> out;
+        const char* errorLine;  // a line standard error must hold, or nullptr
+    };
+    const std::string unknown = "ERROR: ConstraintHost - no product family has the model ";
+    // clang-format off
+    const Case kCases[] = {
+        {"malformed commands", {kModel}, "frobnicate\nset NoEquals\nget \"open\n", 1,
+         {"error: unknown command \"frobnicate\"", "error: expected Key=Keyword, got \"NoEquals\"",
+          "error: unclosed quote in \"get \"open\""}, nullptr},
+        {"no model", {}, "", 2, {}, nullptr},
+        {"a typo", {"Vek Tarnline 3320"}, "get Layout\n", 1, {}, "\"Vek Tarnline 3320\""},
+        {"another case", {"vek tarnline 3230"}, "get Layout\n", 1, {}, "\"vek tarnline 3230\""},
+        {"an empty name", {""}, "get Layout\n", 1, {}, "\"\""},
+    };
+    // clang-format on
+    for (const Case& c : kCases)
+    {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> argv = {HostPath()};
+        argv.insert(argv.end(), c.args.begin(), c.args.end());
+        ChildOptions options;
+        options.stdinData = c.script;
+        options.timeoutSeconds = 30;
+        const ChildResult run = RunChild(argv, options);
+        EXPECT_EQ(run.exitStatus, c.status) << run.err;
+        EXPECT_EQ(Lines(run.out), c.out);
+        if (c.errorLine)
+        {
+            const std::vector<std::string> errors = Lines(run.err);
+            EXPECT_NE(std::find(errors.begin(), errors.end(), unknown + c.errorLine), errors.end()) << run.err;
+        }
+    }
 }
 
 // The settings dump with a FIFO at its path: the open never waits, every

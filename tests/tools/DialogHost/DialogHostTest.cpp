@@ -6,6 +6,7 @@
 #include <dirent.h>
 #include <sys/stat.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -527,13 +528,24 @@ TEST(DialogHostTest, AfterTheWindowClosesTheNextSaveWorksOnANewBridge)
     EXPECT_TRUE(Has(run.out, "session: " + kPrefix + "MacDriverIdentifier = Classic64bit\n")) << run.out;
 }
 
+// The link names the bundle by absolute path however --bundle was given, as
+// a print dialog hands the plug-in an absolute one.
 TEST(DialogHostTest, HelpOpensThePanesPage)
 {
-    HostRun host;
-    const ChildResult run = host.Run("setting " + kPrefix + "EnableSNMP No\nload\npanes\nshow 2\nhelp\ndump log\n");
-    ASSERT_EQ(run.exitStatus, 0) << run.err;
-    EXPECT_TRUE(Has(run.out, "help: pane\nurl: file://" + BundleOf("Dovrin") + "/Help/en_us/context_finishing.html\n"))
-        << run.out;
+    const std::string buildName = std::filesystem::path(OSPREL_BINARY_DIR).filename().string();
+    for (const std::string& bundle : {BundleOf("Dovrin"), std::string("Dovrin.bundle"), std::string("./Dovrin.bundle/"),
+                                      "../" + buildName + "/Dovrin.bundle"})
+    {
+        SCOPED_TRACE(bundle);
+        HostRun host;
+        host.bundle = bundle;
+        host.workingDirectory = OSPREL_BINARY_DIR;
+        const ChildResult run = host.Run("setting " + kPrefix + "EnableSNMP No\nload\npanes\nshow 2\nhelp\ndump log\n");
+        ASSERT_EQ(run.exitStatus, 0) << run.err;
+        EXPECT_TRUE(
+            Has(run.out, "help: pane\nurl: file://" + BundleOf("Dovrin") + "/Help/en_us/context_finishing.html\n"))
+            << run.out;
+    }
 }
 
 }  // namespace

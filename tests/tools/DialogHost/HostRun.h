@@ -28,6 +28,8 @@ public:
     std::vector<std::string> extraArguments;
     // At least 0: the largest file the host may write, in bytes.
     long fileSizeLimit = -1;
+    // Empty: the test's own.
+    std::string workingDirectory;
     std::string Path(const std::string& name) const { return m_home.path() + "/" + name; }
 
     ChildResult Run(const std::string& script)
@@ -38,6 +40,7 @@ public:
                        "PATH=/usr/sbin:/usr/bin:/sbin:/bin", "LANG=C"};
         options.timeoutSeconds = 120;
         options.fileSizeLimit = fileSizeLimit;
+        options.workingDirectory = workingDirectory;
         std::vector<std::string> argv = {DIALOG_HOST,    "--bundle", bundle,      "--ppd",        ppd,
                                          "--device-uri", uri,        "--session", Path("session")};
         argv.insert(argv.end(), extraArguments.begin(), extraArguments.end());
