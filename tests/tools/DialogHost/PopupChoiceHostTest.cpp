@@ -118,10 +118,11 @@ TEST_P(PopupChoiceHostTest, EveryOfferedItemTakesOrIsRefusedAloud)
         ASSERT_FALSE(baseline.empty()) << run.out;
 
         // Each pick in a session of its own: the window closed and the
-        // principal destroyed between picks, nothing saved.
-        std::string script = fresh;
+        // principal destroyed between picks, nothing saved. One host run per
+        // popup keeps each run short.
         for (const Popup& popup : popups)
         {
+            std::string script = fresh;
             for (const std::string& title : popup.titles)
             {
                 if (title == popup.selected)
@@ -129,38 +130,38 @@ TEST_P(PopupChoiceHostTest, EveryOfferedItemTakesOrIsRefusedAloud)
                 script += "show " + std::string(pane) + "\necho ## " + popup.id + " " + title + "\npick " + popup.id +
                           " " + Quoted(title) + "\ndump model\nclose\ndestroy\nload\npanes\n";
             }
-        }
-        HostRun host;
-        host.bundle = BundleOf(family);
-        host.ppd = TestPpdOf(family);
-        run = host.Run(script);
-        ASSERT_EQ(run.exitStatus, 0) << family << " " << pane << "\n" << run.out << run.err;
-        const std::vector<std::string> lines = Lines(run.out);
-        for (size_t i = 0; i < lines.size(); ++i)
-        {
-            if (lines[i].compare(0, 3, "## ") != 0)
-                continue;
-            size_t end = i + 1;
-            while (end < lines.size() && lines[end].compare(0, 3, "## ") != 0)
-                ++end;
-            bool alert = false;
-            std::string echo;
-            for (size_t k = i + 1; k < end; ++k)
+            HostRun host;
+            host.bundle = BundleOf(family);
+            host.ppd = TestPpdOf(family);
+            run = host.Run(script);
+            ASSERT_EQ(run.exitStatus, 0) << family << " " << pane << " " << popup.id << "\n" << run.out << run.err;
+            const std::vector<std::string> lines = Lines(run.out);
+            for (size_t i = 0; i < lines.size(); ++i)
             {
-                alert = alert || lines[k].compare(0, 13, "alert shown: ") == 0;
-                if (lines[k].compare(0, 6, "pick: ") == 0)
-                    echo = lines[k];
+                if (lines[i].compare(0, 3, "## ") != 0)
+                    continue;
+                size_t end = i + 1;
+                while (end < lines.size() && lines[end].compare(0, 3, "## ") != 0)
+                    ++end;
+                bool alert = false;
+                std::string echo;
+                for (size_t k = i + 1; k < end; ++k)
+                {
+                    alert = alert || lines[k].compare(0, 13, "alert shown: ") == 0;
+                    if (lines[k].compare(0, 6, "pick: ") == 0)
+                        echo = lines[k];
+                }
+                const bool changed = ModelLines(lines, i + 1, end) != baseline;
+                const std::string what = family + " " + pane + " " + lines[i].substr(3);
+                ++picked;
+                EXPECT_TRUE(changed || alert) << what << ": taken and dropped without a word";
+                // A pick that took shows its item; one refused aloud shows another.
+                const std::string title = lines[i].substr(lines[i].find(' ', 3) + 1);
+                if (!alert)
+                    EXPECT_TRUE(Has(echo, "= \"" + title + "\"")) << what << ": " << echo;
+                else
+                    EXPECT_FALSE(Has(echo, "= \"" + title + "\"")) << what << ": refused, yet shown: " << echo;
             }
-            const bool changed = ModelLines(lines, i + 1, end) != baseline;
-            const std::string what = family + " " + pane + " " + lines[i].substr(3);
-            ++picked;
-            EXPECT_TRUE(changed || alert) << what << ": taken and dropped without a word";
-            // A pick that took shows its item; one refused aloud shows another.
-            const std::string title = lines[i].substr(lines[i].find(' ', 3) + 1);
-            if (!alert)
-                EXPECT_TRUE(Has(echo, "= \"" + title + "\"")) << what << ": " << echo;
-            else
-                EXPECT_FALSE(Has(echo, "= \"" + title + "\"")) << what << ": refused, yet shown: " << echo;
         }
     }
     // Guards the parsing above: every family offers choices on both panes.
