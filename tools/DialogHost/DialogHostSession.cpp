@@ -477,10 +477,15 @@ bool DialogHostSession::Hide(const ScriptCommand& c)
 {
     if (!m_shown)
         return Fail(c, "no pane is shown");
-    const bool hidden = m_shown->shouldHide();
-    if (hidden)
-        m_shown = nullptr;
+    IPDEPane* pane = m_shown;
+    const bool hidden = pane->shouldHide();
     m_out << "hide: " << (hidden ? "yes" : "refused") << "\n";
+    if (!hidden)
+        return true;
+    m_shown = nullptr;
+    // A print dialog keeps the values of a pane the user leaves. Saved after
+    // the pane agreed to go: its hide may commit values (the configuration).
+    SavePane(*pane);
     return true;
 }
 
@@ -497,7 +502,36 @@ bool DialogHostSession::Step(const ScriptCommand& c)
     std::string error;
     if (!root || !PerformStep(*root, step, error))
         return Fail(c, error);
-    return CheckModalRun(c);
+    if (!CheckModalRun(c))
+        return false;
+    // What the control shows once the pane has taken (or undone) the pick.
+    if (step.kind == ui::ScriptStep::Pick)
+    {
+        const ui::View* control = root->findViewWithIdentifier(step.target);
+        std::string shown;
+        if (control && control->kind() == ui::ViewKind::PopUpButton)
+            shown = static_cast<const ui::PopUpButton*>(control)->titleOfSelectedItem();
+        else if (control && control->kind() == ui::ViewKind::Matrix)
+        {
+            const auto& matrix = static_cast<const ui::Matrix&>(*control);
+            const int index = matrix.selectedIndex();
+            if (index >= 0 && static_cast<size_t>(index) < matrix.cells().size())
+                shown = matrix.cells()[static_cast<size_t>(index)].title;
+        }
+        m_out << "pick: " << step.target << " = \"" << OneLine(shown) << "\"\n";
+    }
+    return true;
+}
+
+bool DialogHostSession::SavePane(IPDEPane& pane)
+{
+    std::string error;
+    bool saved = pane.saveValuesAndReturnError(&error);
+    // The result is told once the session file holds it.
+    if (saved && !m_config.sessionFile.empty())
+        saved = TryWriteSessionFile(m_config.sessionFile, m_callback.settings(), error);
+    m_out << "save: " << (saved ? "ok" : "failed: " + error) << "\n";
+    return saved;
 }
 
 bool DialogHostSession::Save(const ScriptCommand& c)
@@ -505,9 +539,7 @@ bool DialogHostSession::Save(const ScriptCommand& c)
     IPDEPane* pane = ActivePane();
     if (!pane)
         return Fail(c, "no panes");
-    std::string error;
-    const bool saved = pane->saveValuesAndReturnError(&error);
-    m_out << "save: " << (saved ? "ok" : "failed: " + error) << "\n";
+    SavePane(*pane);
     return true;
 }
 
@@ -526,9 +558,14 @@ bool DialogHostSession::Print(const ScriptCommand& c)
 {
     if (c.args.size() != 0 && c.args.size() != 1 && c.args.size() != 4)
         return Fail(c, "OPTIONS [direct|cupsfilter JOB OUTPUT]");
-    bool accepted = !m_panes.empty();
-    for (auto& pane : m_panes)
-        accepted = pane->shouldPrint() && accepted;
+    // Print keeps the shown pane's values first; a pane that cannot save them
+    // stops the job.
+    bool accepted = !m_panes.empty() && (!m_shown || SavePane(*m_shown));
+    if (accepted)
+    {
+        for (auto& pane : m_panes)
+            accepted = pane->shouldPrint() && accepted;
+    }
     m_out << "print: " << (accepted ? "accepted" : "refused") << "\n";
     // A refused job goes nowhere: no options, no filter run.
     if (!accepted || c.args.empty())

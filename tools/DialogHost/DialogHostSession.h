@@ -23,7 +23,7 @@ struct DialogHostConfig
     std::string bundle;  // <Family>.bundle folder
     std::string ppd;     // the queue's PPD
     std::string deviceURI;
-    std::string sessionFile;  // read at start when it exists, written at the end
+    std::string sessionFile;  // read at start when it exists, written at each save and at the end
     std::string cupsServer;   // "host:port" of the scheduler that "filter lp" prints on
     std::string queue;        // its queue
 };
@@ -79,6 +79,8 @@ private:
     bool Show(const ScriptCommand& c);
     bool Hide(const ScriptCommand& c);
     bool Step(const ScriptCommand& c);
+    // The pane's save, then the session file; writes "save: ok" or why not.
+    bool SavePane(IPDEPane& pane);
     bool Save(const ScriptCommand& c);
     bool Restore(const ScriptCommand& c);
     bool Print(const ScriptCommand& c);

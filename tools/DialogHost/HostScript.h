@@ -6,18 +6,22 @@
 //   load [class]                 load the module, create the principal object
 //                                (the bundle's info file names the class)
 //   panes [type]                 ask for the panes (default: the general type)
-//   show PANE | hide             show a pane (its view, then willShow) | hide it;
-//                                the commands below act on the view the pane
+//   show PANE | hide             show a pane (its view, then willShow) | hide it
+//                                and, when it agrees to go, save it; the
+//                                commands below act on the view the pane
 //                                gave at show, as a print dialog keeps it
 //   type CONTROL TEXT            type into a text field     } on the shown
 //   pick CONTROL TITLE           pick a popup/matrix item   } pane, or the
 //   check CONTROL on|off         set a check box            } innermost modal
 //   click CONTROL [up|down]      click a button or stepper  } window while a
 //   ok | cancel                  end the modal run          } modal run is on
-//   save | restore               the shown (else first) pane's save / restore
+//   save | restore               the shown (else first) pane's save / restore;
+//                                a save writes the session file before it
+//                                says "save: ok"
 //   print [OPTIONS [direct|cupsfilter JOB OUTPUT]]
-//                                every pane's print check; when all accept,
-//                                write the options and run the filter
+//                                save the shown pane (a failed save stops the
+//                                job), every pane's print check; when all
+//                                accept, write the options and run the filter
 //   close [cancel]               printWindowWillClose on every pane
 //   destroy                      destroy the principal object (module stays)
 //   help                         the shown pane's help
@@ -58,6 +62,8 @@
 //                                items) offers an item with that title
 //   pump SECONDS                 pump the main queue for that long
 //
+// A pick on the shown pane is followed by what the control then shows
+// (pick: punchPopup = "None"), so a pick the model undid shows the old item.
 // An alert is answered with its first button and written as it appears
 // ("alert shown: ..."). A step that fails inside a dialog is reported with
 // its own line and the line that opened the dialog.

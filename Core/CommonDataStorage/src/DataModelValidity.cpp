@@ -138,6 +138,11 @@ bool DataModel::IsValidHalftoneOption(const DataModelValues& values, const std::
     int32_t family = 0;
     if (!Lookup(kHalftoneFamilies, *pValue, family))
         return false;
+    // Text and graphics screens are no whole-page screen: the store keeps
+    // only the text and graphics values in their mode, so "Halftone" would be
+    // written and dropped.
+    if (key == "Halftone" && family == TLQ550_CDataTypeHalftone::HALFTONEMODE_TEXT_GRAPHICS)
+        return false;
     TLQ550_CDataTypeHalftone halftone;
     m_pDataStorage->getDataItem(DT_HALFTONE, halftone);
     return halftone.m_eHalftoneMode == family;

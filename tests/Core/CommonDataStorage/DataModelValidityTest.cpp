@@ -54,6 +54,8 @@ const Case kCases[] = {
     {"TextScreenInMode1", {{"Halftone text", L"HalftoneFine"}}, false, Printer::Offers, 1},
     {"PageScreenInItsMode", {{"Halftone", L"Halftone5Normal"}}, true, Printer::Offers, 2},
     {"PageScreenInMode5", {{"Halftone", L"Halftone5Normal"}}, false, Printer::Offers, 5},
+    {"TextScreenAsPageScreenInMode5", {{"Halftone", L"HalftoneFine"}}, false, Printer::Offers, 5},
+    {"GraphicsScreenInMode5", {{"Halftone graphics", L"HalftoneVeryFine"}}, true, Printer::Offers, 5},
     {"UnknownScreen", {{"Halftone graphics", L"Halftone5normal"}}, false, Printer::Offers, 2},
 
     {"SaddlePressAnyValue", {{"SaddlePressStrength", L"not a number"}}, true},

@@ -239,7 +239,7 @@ TEST(ConfigurationHostTest, AnInvalidCombinationAlertsOnHidingAndThePaneStays)
     EXPECT_TRUE(Has(run.out, "selected=\"On\"")) << run.out;
     // At printing the refused combination is ignored and the job goes on.
     EXPECT_TRUE(Has(run.out, "print: accepted\n")) << run.out;
-    EXPECT_TRUE(Has(run.out, "---\nhide: yes\n")) << run.out;
+    EXPECT_TRUE(Has(run.out, "---\npick: ExternalFinisher = \"Off\"\nhide: yes\nsave: ok\n")) << run.out;
 }
 
 TEST(ConfigurationHostTest, PrintingWithoutShowingThePaneKeepsTheModules)

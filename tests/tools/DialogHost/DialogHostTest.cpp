@@ -508,6 +508,79 @@ TEST(DialogHostTest, WhenTheHostRefusesAKeyThePanesSaveFailsWithAnError)
     EXPECT_TRUE(Has(run.out, "session: " + kPrefix + "MacDriverIdentifier = Classic64bit\n")) << run.out;
 }
 
+// A print dialog keeps a pane's values when the user leaves it or presses
+// Print: a pick reaches the job's options whether the pane is hidden first
+// or not.
+TEST(DialogHostTest, APickReachesTheJobWhenThePaneIsLeftOrPrintedFrom)
+{
+    const struct
+    {
+        const char* name;
+        const char* steps;
+        const char* saved;
+    } kCases[] = {
+        {"hide, then print", "hide\n", "hide: yes\nsave: ok\n"},
+        {"print from the pane", "", "save: ok\nprint: accepted\n"},
+    };
+    for (const auto& c : kCases)
+    {
+        HostRun host;
+        const std::string options = host.Path("options");
+        const ChildResult run = host.Run("setting " + kPrefix +
+                                         "EnableSNMP No\nload\npanes\nshow Finishing\n"
+                                         "pick bindingSelection \"1 staple, top left\"\n" +
+                                         c.steps + "print " + options + "\n");
+        ASSERT_EQ(run.exitStatus, 0) << c.name << "\n" << run.out << run.err;
+        EXPECT_TRUE(Has(run.out, "pick: bindingSelection = \"1 staple, top left\"\n")) << c.name << "\n" << run.out;
+        EXPECT_TRUE(Has(run.out, c.saved)) << c.name << "\n" << run.out;
+        EXPECT_TRUE(Has(run.out, "print: accepted\n")) << c.name << "\n" << run.out;
+        EXPECT_TRUE(Has(ReadFile(options), kPrefix + "Binding=\"StapleTopLeft\"")) << c.name << "\n"
+                                                                                   << ReadFile(options);
+    }
+}
+
+TEST(DialogHostTest, APaneThatCannotSaveStopsThePrint)
+{
+    HostRun host;
+    const std::string options = host.Path("options");
+    const ChildResult run = host.Run("setting " + kPrefix + "EnableSNMP No\nload\npanes\nshow Finishing\nrefuse " +
+                                     kPrefix + "Binding\nprint " + options + "\n");
+    ASSERT_EQ(run.exitStatus, 0) << run.out << run.err;
+    EXPECT_TRUE(Has(run.out, "save: failed: ")) << run.out;
+    EXPECT_TRUE(Has(run.out, "print: refused\n")) << run.out;
+    EXPECT_FALSE(Has(run.out, "print: accepted")) << run.out;
+    EXPECT_EQ(ReadFile(options), "");
+}
+
+// A pick the settings' rules undo: the pane says so, and the echo shows the
+// item the popup went back to. A plain punch unit punches the top edge only
+// of landscape sheets.
+TEST(DialogHostTest, APickTheModelUndoesIsRefusedAloudAndEchoedAsItStands)
+{
+    HostRun host;
+    const ChildResult run = host.Run("setting " + kPrefix +
+                                     "EnableSNMP No\nload\npanes\nshow Finishing\n"
+                                     "pick punchPopup \"Punch holes, top\"\ndump model\n");
+    ASSERT_EQ(run.exitStatus, 0) << run.out << run.err;
+    EXPECT_TRUE(Has(run.out, "alert shown: The settings conflict with each other. Your last changes were undone."))
+        << run.out;
+    EXPECT_TRUE(Has(run.out, "pick: punchPopup = \"None\"\n")) << run.out;
+    EXPECT_TRUE(Has(run.out, "model: Punchhole = None\n")) << run.out;
+    EXPECT_TRUE(Has(run.err, "\"Punchhole\" = \"n top\"")) << run.err;
+}
+
+// The save's result is told once the session file holds it: a file that
+// cannot be written reads as a failed save, not as "save: ok".
+TEST(DialogHostTest, ASaveWhoseSessionFileCannotBeWrittenSaysSo)
+{
+    HostRun host;
+    host.fileSizeLimit = 1024;
+    const ChildResult run = host.Run("setting " + kPrefix + "EnableSNMP No\nload\npanes\nsave\n");
+    EXPECT_EQ(run.signal, 0);
+    EXPECT_TRUE(Has(run.out, "save: failed: cannot write " + host.Path("session") + "\n")) << run.out;
+    EXPECT_FALSE(Has(run.out, "save: ok")) << run.out;
+}
+
 TEST(DialogHostTest, AnEmptyHostNameIsTakenFromTheDeviceURI)
 {
     HostRun host;

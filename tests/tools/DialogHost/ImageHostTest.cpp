@@ -125,4 +125,58 @@ TEST(ImageHostTest, PopupsListTheirEntriesInTheOrderOfTheBridgesValueTable)
     }
 }
 
+// Cover and body shift is made for perfect binding, and the rules undo it
+// without: a configuration with no perfect binder never offers it.
+TEST(ImageHostTest, CoverAndBodyShiftIsOfferedWhereTheConfigurationBindsPerfectly)
+{
+    const struct
+    {
+        const char* family;
+        bool offered;
+    } kCases[] = {
+        {"Dovrin", false},
+        {"MirelOrange", true},
+    };
+    for (const auto& c : kCases)
+    {
+        HostRun host;
+        host.bundle = BundleOf(c.family);
+        host.ppd = TestPpdOf(c.family);
+        const ChildResult run =
+            host.Run(NoPrinter() + kShowImage + "echo # imageShiftPopup\nitems imageShiftPopup\ndump lists\n");
+        ASSERT_EQ(run.exitStatus, 0) << c.family << "\n" << run.out << run.err;
+        const std::vector<std::string> shown = ItemKeywords(run.out, "imageShiftPopup");
+        EXPECT_EQ(std::count(shown.begin(), shown.end(), "Cover And Body"), c.offered ? 1 : 0) << c.family;
+        EXPECT_EQ(std::count(shown.begin(), shown.end(), "Independent"), 1) << c.family << "\n" << run.out;
+        EXPECT_EQ(Has(run.out, "list: Image shift: Cover And Body = "), c.offered) << c.family << "\n" << run.out;
+    }
+}
+
+// Quarn's halftone mode has separate text and graphics screens and no
+// whole-page screen: the store keeps nothing a whole-page pick writes, so the
+// image pane's halftone popup offers nothing there. Elsewhere it offers the
+// screens of the family's mode, each taken (see PopupChoiceHostTest).
+TEST(ImageHostTest, TheHalftonePopupOffersOnlyScreensTheFamilysModeKeeps)
+{
+    const struct
+    {
+        const char* family;
+        std::vector<std::string> screens;
+    } kCases[] = {
+        {"Quarn", {}},
+        {"Dovrin",
+         {"Halftone106lpi", "Halftone125lpi", "Halftone141lpi", "Halftone180lpi", "Halftone85lpi",
+          "HalftonePrinterDefault"}},
+    };
+    for (const auto& c : kCases)
+    {
+        HostRun host;
+        host.bundle = BundleOf(c.family);
+        host.ppd = TestPpdOf(c.family);
+        const ChildResult run = host.Run(NoPrinter() + kShowImage + "echo # halftonePopup\nitems halftonePopup\n");
+        ASSERT_EQ(run.exitStatus, 0) << c.family << "\n" << run.out << run.err;
+        EXPECT_EQ(ItemKeywords(run.out, "halftonePopup"), c.screens) << c.family << "\n" << run.out;
+    }
+}
+
 }  // namespace

@@ -378,7 +378,7 @@ void TLQ550_FinishingPDE::updateUIState()
 
 void TLQ550_FinishingPDE::OnSelectChangeOrientation()
 {
-    Write(m_orientation.selection, m_orientation.key);
+    writePopupChoice(m_orientation);
 }
 
 void TLQ550_FinishingPDE::OnSelectChangeLayout()
@@ -393,7 +393,12 @@ void TLQ550_FinishingPDE::OnSelectChangeLayout()
     if (choice.layout != "Booklet")
         values.setObject("Pages per sheet", PlatformValue::String(m_pagesPerSheet));
     values.setObject("mediaSizeSelection", PlatformValue::String(m_mediaSelection));
+    // Listed first: the refresh the write causes reads the model's values back.
+    std::vector<std::pair<std::string, std::string>> written = {{"Layout", choice.layout}};
+    if (choice.layout != "Booklet")
+        written.emplace_back("Pages per sheet", m_pagesPerSheet);
     pdePrintSettings().updatePrintSettingsToDataModel(values);
+    confirmChoiceTaken(written);
 }
 
 void TLQ550_FinishingPDE::OnSelectChangMediaSize()
@@ -401,13 +406,15 @@ void TLQ550_FinishingPDE::OnSelectChangMediaSize()
     m_mediaSelection = kMediaSizeExplicit;
     PlatformDictionary values;
     values.setObject("mediaSizeSelection", PlatformValue::String(m_mediaSelection));
-    values.setObject("outputMediaSize", PlatformValue::String(m_mediaSize.selection));
+    const std::string picked = m_mediaSize.selection;
+    values.setObject("outputMediaSize", PlatformValue::String(picked));
     pdePrintSettings().updatePrintSettingsToDataModel(values);
+    confirmChoiceTaken({{"outputMediaSize", picked}});
 }
 
 void TLQ550_FinishingPDE::OnSelectChangeBinding()
 {
-    Write(m_binding.selection, m_binding.key);
+    writePopupChoice(m_binding);
 }
 
 void TLQ550_FinishingPDE::OnSelectChangePressStepper()
@@ -444,7 +451,7 @@ void TLQ550_FinishingPDE::controlTextDidChange(ui::TextField& field)
 
 void TLQ550_FinishingPDE::OnSelectChangeOutput()
 {
-    Write(m_output.selection, m_output.key);
+    writePopupChoice(m_output);
 }
 
 void TLQ550_FinishingPDE::OnSelectChangeOffsetStacked()
@@ -461,27 +468,27 @@ void TLQ550_FinishingPDE::OnSelectChangeSeparatorSheet()
 
 void TLQ550_FinishingPDE::OnSelectChangeSheetOrder()
 {
-    Write(m_sheetOrder.selection, m_sheetOrder.key);
+    writePopupChoice(m_sheetOrder);
 }
 void TLQ550_FinishingPDE::OnSelectChangeFaceDirection()
 {
-    Write(m_faceUp.selection, m_faceUp.key);
+    writePopupChoice(m_faceUp);
 }
 void TLQ550_FinishingPDE::OnSelectChangeHeaderDirection()
 {
-    Write(m_headerUp.selection, m_headerUp.key);
+    writePopupChoice(m_headerUp);
 }
 void TLQ550_FinishingPDE::OnSelectChangePunchHole()
 {
-    Write(m_punch.selection, m_punch.key);
+    writePopupChoice(m_punch);
 }
 void TLQ550_FinishingPDE::OnSelectChangeFeedEdge()
 {
-    Write(m_feedEdge.selection, m_feedEdge.key);
+    writePopupChoice(m_feedEdge);
 }
 void TLQ550_FinishingPDE::OnSelectChangeFolding()
 {
-    Write(m_folding.selection, m_folding.key);
+    writePopupChoice(m_folding);
 }
 
 void TLQ550_FinishingPDE::OnSelectChangePrintInside()
@@ -498,7 +505,7 @@ void TLQ550_FinishingPDE::OnSelectChangeRotate180()
 
 void TLQ550_FinishingPDE::OnSelectChangeTrimming()
 {
-    Write(m_trimming.selection, m_trimming.key);
+    writePopupChoice(m_trimming);
 }
 
 void TLQ550_FinishingPDE::OnClickTrimming()

@@ -18,6 +18,22 @@ namespace
 {
 
 const char kPrinterDefault[] = "Printer Default";
+const char kCoverAndBody[] = "Cover And Body";
+
+// Cover and body shift is made for perfect binding, and the rules undo it
+// without: a configuration that binds no way can never take it.
+bool OffersPerfectBinding(MacDataModelInterface* bridge)
+{
+    if (!bridge)
+        return false;
+    for (const char* location :
+         {"PerfectBindLocationTop", "PerfectBindLocationBottom", "PerfectBindLocationLeft", "PerfectBindLocationRight"})
+    {
+        if (bridge->IsValidSettingValue(location, "Binding"))
+            return true;
+    }
+    return false;
+}
 
 // Points, y up. A feature sub-view is fitted around its controls when it is
 // stacked into the pane.
@@ -121,8 +137,7 @@ ui::BuiltView TLQ550_ImagePDE::loadInterface()
     ui::BuiltView built = b.finish();
     for (PanePopup& popup : m_popups)
     {
-        wirePopup(*built.outlet<ui::PopUpButton>(popup.outlet), popup,
-                  [this, &popup] { pdePrintSettings().updatePrintSettingsToDataModel(popup.selection, popup.key); });
+        wirePopup(*built.outlet<ui::PopUpButton>(popup.outlet), popup, [this, &popup] { writePopupChoice(popup); });
     }
     // The properties button sits under the image shift popup, in its sub-view.
     built.outlets.at("imageShift")->addSubview(properties);
@@ -183,6 +198,8 @@ void TLQ550_ImagePDE::fillUIValues()
     for (PanePopup& popup : m_popups)
     {
         fillPopup(popup);
+        if (popup.key == std::string("Image shift") && !OffersPerfectBinding(pdePrintSettings().dataModelInterface()))
+            dropChoice(popup, kCoverAndBody);
         showPopup(popup);
     }
 }
@@ -239,7 +256,7 @@ void TLQ550_ImagePDE::updateUIState()
 void TLQ550_ImagePDE::OnPopupChoice(PanePopup& popup)
 {
     if (takePopupChoice(popup))
-        pdePrintSettings().updatePrintSettingsToDataModel(popup.selection, popup.key);
+        writePopupChoice(popup);
 }
 
 void TLQ550_ImagePDE::OnSelectChangeHaltone()

@@ -286,6 +286,20 @@ void TLQ550_PDEPane::fillPopup(PanePopup& popup)
     }
 }
 
+void TLQ550_PDEPane::dropChoice(PanePopup& popup, const std::string& keyword)
+{
+    auto isKeyword = [&](const ChoiceList::value_type& choice) { return choice.first == keyword; };
+    popup.choices.erase(std::remove_if(popup.choices.begin(), popup.choices.end(), isKeyword), popup.choices.end());
+    const std::string fillKey = popup.fillKey ? popup.fillKey : popup.key;
+    for (PaneDynamicList& list : m_filledLists)
+    {
+        if (list.name == fillKey)
+            list.rows.erase(std::remove_if(list.rows.begin(), list.rows.end(),
+                                           [&](const PaneListRow& row) { return row.key == keyword; }),
+                            list.rows.end());
+    }
+}
+
 void TLQ550_PDEPane::readPopup(PanePopup& popup)
 {
     const std::optional<std::string> value = m_printSettings->printSettingsFromDataModelForKey(popup.key);
@@ -348,6 +362,34 @@ bool TLQ550_PDEPane::takePopupChoice(PanePopup& popup)
         return false;
     popup.selection = item->representedObject;
     return true;
+}
+
+bool TLQ550_PDEPane::confirmChoiceTaken(const std::vector<std::pair<std::string, std::string>>& written)
+{
+    std::string undone;
+    for (const auto& entry : written)
+    {
+        if (m_printSettings->printSettingsFromDataModelForKey(entry.first) != entry.second)
+            undone += (undone.empty() ? "" : ", ") + ("\"" + entry.first + "\" = \"" + entry.second + "\"");
+    }
+    if (undone.empty())
+        return true;
+    iLogger.warning("The choice %s conflicts with other settings and was undone.", undone.c_str());
+    TLQ550_Translation& translation = m_printSettings->translation();
+    ui::AlertRecord alert;
+    alert.messageText = translation.getTranslationForStringId("IDS_CONFLICTINGSETTINGS_LASTCHANGES_UNDONE");
+    alert.buttons = {translation.getTranslationForStringId("IDS_OK")};
+    ui::RunAlert(alert);
+    return false;
+}
+
+bool TLQ550_PDEPane::writePopupChoice(const PanePopup& popup)
+{
+    // Copied first: the refresh the write causes puts the model's value back
+    // into the selection.
+    const std::string picked = popup.selection;
+    m_printSettings->updatePrintSettingsToDataModel(picked, popup.key);
+    return confirmChoiceTaken({{popup.key, picked}});
 }
 
 bool TLQ550_PDEPane::CanRunDialog()

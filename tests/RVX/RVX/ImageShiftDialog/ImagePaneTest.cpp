@@ -218,9 +218,12 @@ TEST_F(ImagePaneTest, PopupsOfferTheValidValuesAndPickingOneWritesItsKeyword)
         // Dovrin has no text and graphics halftones.
         EXPECT_EQ(choices.empty(), std::string(key) == "Halftone text") << key;
         const PlatformDictionary offered = bridge.ReturnValuesForDataModelKey(key);
+        // Dovrin has no perfect binder, which cover and body shift needs.
         for (const auto& entry : offered.entries())
-            EXPECT_EQ(TLQ550_PDEPane::Offers(choices, entry.first), bridge.IsValidSettingValue(entry.first, key))
+            EXPECT_EQ(TLQ550_PDEPane::Offers(choices, entry.first),
+                      bridge.IsValidSettingValue(entry.first, key) && entry.first != "Cover And Body")
                 << key << " " << entry.first;
+        EXPECT_FALSE(bridge.IsValidSettingValue("PerfectBindLocationLeft", "Binding"));
     }
     // The graphics halftones are the text halftones.
     EXPECT_EQ(pane->choicesForKey("Halftone graphics"), pane->choicesForKey("Halftone text"));

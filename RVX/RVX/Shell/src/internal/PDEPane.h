@@ -165,6 +165,9 @@ protected:
     // The choices from orderedFill of the fill key; none (logged) when the
     // bridge has no list for it.
     void fillPopup(PanePopup& popup);
+    // Takes a keyword the configuration can never take out of the popup's
+    // choices (and out of the list recorded for its fill key).
+    void dropChoice(PanePopup& popup, const std::string& keyword);
     // The selection from the model's value.
     void readPopup(PanePopup& popup);
     // The control shows the choices with the selection selected. A selection
@@ -177,6 +180,12 @@ protected:
     // The keyword of the control's chosen item into the selection; false when
     // no item with a keyword is chosen.
     bool takePopupChoice(PanePopup& popup);
+    // After a pick was written: true when the model holds each key's
+    // keyword. Otherwise the settings' rules undid the pick, and the user is
+    // told so in an alert (and the log) instead of seeing the popup snap back.
+    bool confirmChoiceTaken(const std::vector<std::pair<std::string, std::string>>& written);
+    // Writes the popup's selection to its key, then confirms it was taken.
+    bool writePopupChoice(const PanePopup& popup);
 
     // Creates a dialog in slot, runs its window modally and releases it once
     // the run is over: never inside its own OK or Cancel step, while the
