@@ -94,8 +94,9 @@ endfunction()
 # To fuzz for real, run the asan build's program on a scratch folder (where
 # it writes the new inputs it finds) and the corpus, e.g.
 #   cd tests/Fuzz/Codec && mkdir -p /tmp/codec &&
-#   ../../../build-asan/tests/Fuzz/Codec/tests_Fuzz_Codec /tmp/codec corpus -max_total_time=600 -close_fd_mask=2
-# (-close_fd_mask=2 silences the refusals the targets log; reports still show.)
+#   ../../../build-asan/tests/Fuzz/Codec/tests_Fuzz_Codec /tmp/codec corpus -max_total_time=600
+# The system's own log lines are silenced in every target (FuzzQuietLog.cpp);
+# OSPREL_FUZZ_LOG=1 in the environment shows them.
 # A crash leaves its input as crash-<hash> in the working folder; copy only a
 # few small, interesting new inputs into corpus/.
 function(osprel_fuzzer)
@@ -122,16 +123,18 @@ function(osprel_fuzzer)
   endif()
   get_property(libfuzzer GLOBAL PROPERTY OSPREL_LIBFUZZER)
 
+  set(quiet ${PROJECT_SOURCE_DIR}/tests/Support/src/FuzzQuietLog.cpp)
   if(libfuzzer)
-    add_executable(${name} ${srcs})
+    add_executable(${name} ${srcs} ${quiet})
     target_compile_options(${name} PRIVATE -fsanitize=fuzzer)
     target_link_options(${name} PRIVATE -fsanitize=fuzzer)
     osprel_fuzz_instrument(${ARG_DEPS})
   else()
-    add_executable(${name} ${srcs} ${PROJECT_SOURCE_DIR}/tests/Support/src/FuzzReplayMain.cpp)
+    add_executable(${name} ${srcs} ${quiet} ${PROJECT_SOURCE_DIR}/tests/Support/src/FuzzReplayMain.cpp)
     target_compile_definitions(${name} PRIVATE OSPREL_FUZZ_REPLAY_MAIN)
   endif()
-  target_link_libraries(${name} PRIVATE ${ARG_DEPS})
+  target_compile_definitions(${name} PRIVATE OSPREL_FUZZ_TARGET)
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} RVX_LogToConsole)
   # One command line for both: the replay main skips "-" options as libFuzzer's.
   # A failing input is saved in the build tree, never in the sources.
   add_test(NAME ${name}

@@ -50,6 +50,11 @@ ChildProgram::~ChildProgram()
 
 bool ChildProgram::Start(const std::vector<std::string>& arguments, std::string& error)
 {
+    return Start(arguments, -1, error);
+}
+
+bool ChildProgram::Start(const std::vector<std::string>& arguments, int handedOn, std::string& error)
+{
     if (m_pid > 0 || arguments.empty() || arguments[0].empty() || arguments[0][0] != '/')
     {
         error = m_pid > 0 ? "already running" : "the program is not given by an absolute path";
@@ -74,6 +79,10 @@ bool ChildProgram::Start(const std::vector<std::string>& arguments, std::string&
         failed = posix_spawn_file_actions_addopen(&settings.actions, 0, "/dev/null", O_RDONLY, 0);
     if (!failed)
         failed = posix_spawn_file_actions_adddup2(&settings.actions, pipeEnds[1], 1);
+    // After the pipe, which may be descriptor 3 itself; a dup2 onto the same
+    // number clears close-on-exec.
+    if (!failed && handedOn >= 0)
+        failed = posix_spawn_file_actions_adddup2(&settings.actions, handedOn, 3);
     if (!failed)
         failed = posix_spawnattr_setsigdefault(&settings.attributes, &defaults);
     if (!failed)

@@ -3,7 +3,6 @@
 #include <atomic>
 #include <cerrno>
 #include <csignal>
-#include <cstring>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -12,8 +11,6 @@ namespace
 const int kCancelSignals[] = {SIGTERM, SIGINT, SIGHUP};
 
 // Written only under a Hold, read by the handler; the filter has one thread.
-char g_file[4096];
-std::atomic<bool> g_fileRecorded{false};
 std::atomic<pid_t> g_child{0};
 
 sigset_t CancelSignals()
@@ -25,16 +22,16 @@ sigset_t CancelSignals()
     return set;
 }
 
-// Async-signal-safe calls only.
+// Async-signal-safe calls only. The child's output would be thrown away,
+// and one that ignored SIGTERM would outlive the job, so it gets SIGKILL.
 void OnCancel(int)
 {
     const pid_t child = g_child.load();
     if (child > 0)
-        ::kill(child, SIGTERM);
-    if (g_fileRecorded.load())
-        ::unlink(g_file);
-    if (child > 0)
+    {
+        ::kill(child, SIGKILL);
         while (::waitpid(child, nullptr, 0) < 0 && errno == EINTR) {}
+    }
     ::_exit(1);
 }
 }  // namespace
@@ -57,22 +54,6 @@ JobCancellation::Hold::Hold()
 JobCancellation::Hold::~Hold()
 {
     ::pthread_sigmask(SIG_SETMASK, &m_previous, nullptr);
-}
-
-bool JobCancellation::RecordFile(const std::string& path)
-{
-    if (path.empty() || path.size() >= sizeof g_file || path.find('\0') != std::string::npos)
-        return false;
-    g_fileRecorded.store(false);
-    std::memcpy(g_file, path.c_str(), path.size() + 1);
-    g_fileRecorded.store(true);
-    return true;
-}
-
-void JobCancellation::ForgetFile(const std::string& path)
-{
-    if (g_fileRecorded.load() && path == g_file)
-        g_fileRecorded.store(false);
 }
 
 void JobCancellation::RecordChild(pid_t pid)

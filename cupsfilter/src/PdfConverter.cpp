@@ -35,19 +35,14 @@ PdfConverter::~PdfConverter()
 {
     std::string ignored;
     m_child.Finish(ignored);
-    RemoveTemporaryFile();
+    CloseCopy();
 }
 
-void PdfConverter::RemoveTemporaryFile()
+void PdfConverter::CloseCopy()
 {
-    if (m_temporaryPath.empty())
-        return;
-    // Removed before it is forgotten: a job cancelled in between still has
-    // it removed by the handler.
-    const JobCancellation::Hold hold;
-    ::unlink(m_temporaryPath.c_str());
-    JobCancellation::ForgetFile(m_temporaryPath);
-    m_temporaryPath.clear();
+    if (m_copy >= 0)
+        ::close(m_copy);
+    m_copy = -1;
 }
 
 bool PdfConverter::CopyDocument(int fd, const std::string& header, PostscriptInput& rest)
@@ -67,41 +62,38 @@ int PdfConverter::Start(const std::string& header, PostscriptInput& rest)
     if (m_started)
         return -1;
     m_started = true;
-    int fd = -1;
     {
-        // The copy is the user's whole document: a cancelled job must find
-        // it recorded from the moment it exists.
+        // The copy is the user's whole document: its name goes before a byte
+        // of it is written, so that nothing is left whatever ends the filter
+        // (a SIGKILL included). The signals wait, so a cancelled job never
+        // leaves the empty file either.
         const JobCancellation::Hold hold;
-        fd = m_makeTemporaryFile ? m_makeTemporaryFile(m_temporaryPath) : -1;
-        if (fd >= 0 && !JobCancellation::RecordFile(m_temporaryPath))
-        {
-            ::close(fd);
-            ::unlink(m_temporaryPath.c_str());
-            fd = -1;
-            errno = ENAMETOOLONG;
-        }
+        std::string path;
+        m_copy = m_makeTemporaryFile ? m_makeTemporaryFile(path) : -1;
+        if (m_copy >= 0)
+            ::unlink(path.c_str());
     }
-    if (fd < 0)
+    if (m_copy < 0)
     {
         m_failure =
             "no temporary file for the PDF document, so " + m_program + " cannot convert it: " + std::strerror(errno);
-        m_temporaryPath.clear();
         return -1;
     }
-    const bool copied = CopyDocument(fd, header, rest);
+    const bool copied = CopyDocument(m_copy, header, rest);
     const int copyError = errno;
-    if (::close(fd) != 0 || !copied)
+    if (!copied)
     {
         m_failure = "the PDF document could not be copied for " + m_program + ": " + std::strerror(copyError);
-        RemoveTemporaryFile();
+        CloseCopy();
         return -1;
     }
-    // The page sizes stay as the document gives them; the output goes to the pipe.
+    // The converter opens the copy by its descriptor; the page sizes stay as
+    // the document gives them; the output goes to the pipe.
     std::string why;
-    if (!m_child.Start({m_program, "-origpagesizes", m_temporaryPath, "-"}, why))
+    if (!m_child.Start({m_program, "-origpagesizes", ChildProgram::kHandedOnPath, "-"}, m_copy, why))
     {
         m_failure = "the PDF converter " + m_program + " " + why;
-        RemoveTemporaryFile();
+        CloseCopy();
         return -1;
     }
     return m_child.Output();
@@ -113,7 +105,7 @@ bool PdfConverter::Finish()
         return false;
     std::string how;
     const bool converted = m_child.Finish(how);
-    RemoveTemporaryFile();
+    CloseCopy();
     if (!converted && m_failure.empty())
         m_failure = "the PDF converter " + m_program + " " + how;
     return converted && m_failure.empty();

@@ -1,8 +1,10 @@
-// A PDF job cancelled while its copy exists, as CUPS cancels a filter: the
-// real filter of every family is signalled once the copy is in the
-// temporary folder, whether it is still being written or the converter is
-// reading it. Afterwards the folder is empty, the converter is gone and the
-// filter has ended with status 1.
+// A PDF job cancelled or killed while its copy exists: the real filter of
+// every family is signalled once it holds the copy, whether it is still
+// being written or the converter is reading it. The copy never has a name
+// in the temporary folder. A cancelled filter (SIGTERM, SIGINT, SIGHUP, as
+// CUPS cancels) ends with status 1 and has stopped the converter; a killed
+// one (SIGKILL, as after CUPS's time-out or from the out-of-memory killer)
+// leaves nothing either, and its converter ends with it.
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -18,8 +20,11 @@
 #include <unistd.h>
 #include <vector>
 
+#include "BuildFolder.h"
+#include "ChildProcess.h"
 #include "FilterTestSupport.h"
 #include "InjectionTestSupport.h"
+#include "PrivateCupsd.h"
 #include "TempFolder.h"
 
 namespace
@@ -63,7 +68,8 @@ std::string ManyPagePdf(int pages)
     return pdf;
 }
 
-// The children of a process with the given command name, from /proc.
+// The children of a process with the given command name (any, when empty),
+// from /proc.
 std::vector<pid_t> ChildrenNamed(pid_t parent, const std::string& command)
 {
     std::vector<pid_t> found;
@@ -83,11 +89,37 @@ std::vector<pid_t> ChildrenNamed(pid_t parent, const std::string& command)
         int ppid = 0;
         if (std::sscanf(stat.c_str() + close + 2, "%c %d", &state, &ppid) != 2)
             continue;
-        if (ppid == parent && name == command && state != 'Z')
+        if (ppid == parent && (command.empty() || name == command) && state != 'Z')
             found.push_back(static_cast<pid_t>(std::stoi(stat.substr(0, open))));
     }
     closedir(proc);
     return found;
+}
+
+// Whether the process holds a descriptor of a file in folder whose name is
+// gone.
+bool HoldsUnnamedFileIn(pid_t pid, const std::string& folder)
+{
+    const std::string fds = "/proc/" + std::to_string(pid) + "/fd";
+    const std::string deleted = " (deleted)";
+    bool holds = false;
+    for (const std::string& fd : FolderEntries(fds))
+    {
+        char target[4096];
+        const ssize_t length = readlink((fds + "/" + fd).c_str(), target, sizeof target);
+        const std::string path = length > 0 ? std::string(target, static_cast<std::size_t>(length)) : "";
+        holds = holds || (path.rfind(folder + "/", 0) == 0 && path.size() > deleted.size() &&
+                          path.compare(path.size() - deleted.size(), deleted.size(), deleted) == 0);
+    }
+    return holds;
+}
+
+// Gone or a zombie no longer running.
+bool Ended(pid_t pid)
+{
+    const std::string stat = ReadFile("/proc/" + std::to_string(pid) + "/stat");
+    const std::size_t close = stat.rfind(") ");
+    return stat.empty() || (close != std::string::npos && close + 2 < stat.size() && stat[close + 2] == 'Z');
 }
 
 bool WaitFor(const std::function<bool()>& condition, int seconds = 30)
@@ -215,6 +247,9 @@ TEST_P(CancelledPdfJobTest, TheCopyIsRemovedAndTheConverterStopped)
         {"SIGINT while the converter reads the copy of a file", SIGINT, Input::kFile},
         {"SIGHUP while the copy of standard input is written", SIGHUP, Input::kStandardInputInPart},
         {"SIGHUP while the converter reads the copy of standard input", SIGHUP, Input::kStandardInput},
+        {"SIGKILL while the copy of standard input is written", SIGKILL, Input::kStandardInputInPart},
+        {"SIGKILL while the converter reads the copy of standard input", SIGKILL, Input::kStandardInput},
+        {"SIGKILL while the converter reads the copy of a file", SIGKILL, Input::kFile},
     };
     // clang-format on
     const std::string family = GetParam();
@@ -253,8 +288,8 @@ TEST_P(CancelledPdfJobTest, TheCopyIsRemovedAndTheConverterStopped)
         if (c.input != Input::kStandardInputInPart)
             filter.CloseInput();
 
-        ASSERT_TRUE(WaitFor([&] { return !FolderEntries(tmpdir.path()).empty(); }))
-            << name << ": no copy in the temporary folder\n"
+        ASSERT_TRUE(WaitFor([&] { return HoldsUnnamedFileIn(filter.pid(), tmpdir.path()); }))
+            << name << ": no copy held by the filter\n"
             << ReadFile(log);
         std::vector<pid_t> converters;
         if (c.input != Input::kStandardInputInPart)
@@ -263,17 +298,83 @@ TEST_P(CancelledPdfJobTest, TheCopyIsRemovedAndTheConverterStopped)
                 << name << ": no converter running\n"
                 << ReadFile(log);
         }
+        EXPECT_EQ(FolderEntries(tmpdir.path()), std::vector<std::string>{}) << name << ": the copy has a name";
         ASSERT_EQ(kill(filter.pid(), c.signalNumber), 0) << name;
 
         const int status = filter.WaitForEnd();
         ASSERT_NE(status, -1) << name << ": the filter did not end\n" << ReadFile(log);
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << name << ": wait status " << status;
+        if (c.signalNumber == SIGKILL)
+        {
+            EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << name << ": wait status " << status;
+            // Its reader gone, the converter ends at its next write.
+            for (const pid_t converter : converters)
+                EXPECT_TRUE(WaitFor([&] { return Ended(converter); }))
+                    << name << ": converter " << converter << " left";
+        }
+        else
+        {
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << name << ": wait status " << status;
+            for (const pid_t converter : converters)
+                EXPECT_TRUE(kill(converter, 0) != 0 && errno == ESRCH)
+                    << name << ": converter " << converter << " left";
+        }
         EXPECT_EQ(FolderEntries(tmpdir.path()), std::vector<std::string>{}) << name;
-        for (const pid_t converter : converters)
-            EXPECT_TRUE(kill(converter, 0) != 0 && errno == ESRCH) << name << ": converter " << converter << " left";
     }
     sigaction(SIGPIPE, &previous, nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Families, CancelledPdfJobTest, testing::ValuesIn(kFamilies));
+
+// As CUPS runs it, installed, under a private scheduler: the filter is killed
+// while the converter reads the copy, as after the scheduler's time-out or
+// by the out-of-memory killer, and the scheduler's temporary folder keeps
+// nothing of the document.
+TEST(KilledPdfJobTest, TheSchedulersTemporaryFolderKeepsNothingOfTheDocument)
+{
+    BuildFolder root;
+    ASSERT_FALSE(root.path().empty());
+    ChildOptions tool;
+    tool.env = {"PATH=/usr/sbin:/usr/bin:/sbin:/bin"};
+    auto run = [&](const std::vector<std::string>& argv) { return RunChild(argv, tool); };
+    const ChildResult install = run({CMAKE_COMMAND, "--install", OSPREL_BINARY_DIR, "--prefix", root.path() + "/usr"});
+    ASSERT_EQ(install.exitStatus, 0) << install.out << install.err;
+    cupstest::PrivateCupsd cupsd(root.path());
+    std::string why;
+    ASSERT_TRUE(cupsd.Start(why)) << why;
+    const std::string out = root.path() + "/out";
+    WriteFile(out, "");
+    chmod(out.c_str(), 0666);
+    const ChildResult add = run({"/usr/sbin/lpadmin", "-h", cupsd.Host(), "-p", "q", "-E", "-v", "file://" + out, "-P",
+                                 root.path() + "/usr/share/ppd/osprel/Dovrin.ppd"});
+    ASSERT_EQ(add.exitStatus, 0) << add.err;
+    const std::string pdf = ManyPagePdf(600);
+    const std::string job = root.path() + "/job.pdf";
+    WriteFile(job, pdf);
+    const ChildResult print =
+        run({"/usr/bin/lp", "-h", cupsd.Host(), "-d", "q", "-o", SettingOption("Watermark enabled", "Enabled"), "-o",
+             SettingOption("Watermark text string", "CONFIDENTIAL"), job});
+    ASSERT_EQ(print.exitStatus, 0) << print.err;
+
+    // The filter is the scheduler's child whose child is the converter.
+    pid_t filter = -1;
+    std::vector<pid_t> converters;
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            for (const pid_t child : ChildrenNamed(cupsd.Pid(), ""))
+                if (!(converters = ChildrenNamed(child, "pdftops")).empty())
+                    filter = child;
+            return filter > 0;
+        },
+        60))
+        << "no converter running\n"
+        << cupsd.ErrorLog();
+    EXPECT_TRUE(HoldsUnnamedFileIn(converters[0], cupsd.TempDir()));
+    ASSERT_EQ(kill(filter, SIGKILL), 0);
+    EXPECT_TRUE(WaitFor([&] { return Ended(filter) && Ended(converters[0]); }));
+
+    const std::string start = pdf.substr(0, 512);
+    for (const std::string& entry : FolderEntries(cupsd.TempDir()))
+        EXPECT_EQ(ReadFile(cupsd.TempDir() + "/" + entry).find(start), std::string::npos)
+            << entry << " holds the document";
+}
 }  // namespace

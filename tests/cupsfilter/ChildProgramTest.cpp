@@ -108,7 +108,7 @@ ConverterRun Convert(const std::string& program, const std::string& document, co
         }
         path = folder + "/pdf-XXXXXX";
         *temporary = path;
-        return mkstemp(&path[0]) < 0 ? -1 : open(path.c_str(), O_WRONLY | O_CLOEXEC);
+        return mkostemp(&path[0], O_CLOEXEC);
     });
     const int input = memfd_create("pdf", 0);
     EXPECT_EQ(write(input, document.data(), document.size()), static_cast<ssize_t>(document.size()));
@@ -141,6 +141,25 @@ TEST(PdfConverterTest, ConvertsThroughATemporaryFileItRemoves)
     EXPECT_TRUE(run.finished) << run.failure;
     EXPECT_EQ(run.output.rfind("%!PS-Adobe-3.0", 0), 0u) << run.output.substr(0, 100);
     EXPECT_NE(run.output.find("%%Page: 2 2"), std::string::npos);
+    EXPECT_FALSE(run.temporary.empty());
+    EXPECT_FALSE(run.temporaryLeft);
+}
+
+// A converter of the test's own shows what it finds: the temporary folder
+// while it runs, and the copy through what it is handed.
+TEST(PdfConverterTest, TheCopyHasNoNameWhileTheConverterReadsIt)
+{
+    TempFolder folder, programFolder;
+    const std::string program = programFolder.path() + "/converter";
+    WriteFile(program, "#!/bin/sh\n[ \"$2\" = /dev/fd/3 ] || exit 5\nls -A '" + folder.path() +
+                           "'\necho ---\nexec cat \"$2\"\n");
+    ASSERT_EQ(chmod(program.c_str(), 0700), 0);
+    const std::string pdf = "%PDF-1.4\n" + std::string(200000, 'x') + "\n%%EOF\n";
+    const ConverterRun run = Convert(program, pdf, folder.path());
+    ASSERT_GE(run.fd, 0) << run.failure;
+    EXPECT_TRUE(run.finished) << run.failure;
+    EXPECT_EQ(run.output.substr(0, 4), "---\n") << run.output.substr(0, 200);
+    EXPECT_TRUE(run.output.size() >= 4 && run.output.substr(4) == pdf) << run.output.size() << " bytes";
     EXPECT_FALSE(run.temporary.empty());
     EXPECT_FALSE(run.temporaryLeft);
 }

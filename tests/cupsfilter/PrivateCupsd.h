@@ -108,6 +108,9 @@ public:
     }
 
     std::string Host() const { return "127.0.0.1:" + std::to_string(m_port); }
+    pid_t Pid() const { return m_pid; }
+    // Where it has its filters make their temporary files.
+    std::string TempDir() const { return m_root + "/spool/tmp"; }
     std::string ErrorLog() const { return ReadFile(m_root + "/log/error_log"); }
 
 private:

@@ -1,9 +1,12 @@
 #include "LogToConsole.h"
 
+#include <atomic>
 #include <cstdio>
 #include <cstring>
 #include <mutex>
 #include <vector>
+
+#include "LogSilence.h"
 
 namespace
 {
@@ -17,6 +20,10 @@ struct Settings
     std::string format = "%2$@: %1$@%3$@ - %4$@";
     unsigned indentation = 0;
 };
+
+// Read on every line, so apart from the lock; constant-initialised, so it
+// may be set before any static of the process is made.
+std::atomic<bool> g_silenced{false};
 
 Settings& TheSettings()
 {
@@ -176,6 +183,16 @@ void TLQ550_LogToConsole::setFormat(const std::string& lineFormat)
     TheSettings().format = lineFormat;
 }
 
+bool TLQ550_LogSilence::Silenced()
+{
+    return g_silenced.load(std::memory_order_relaxed);
+}
+
+void TLQ550_LogSilence::SetSilenced(bool silenced)
+{
+    g_silenced.store(silenced, std::memory_order_relaxed);
+}
+
 std::mutex& TLQ550_LogToConsole::SharedLock()
 {
     static std::mutex* lock = new std::mutex;
@@ -231,7 +248,8 @@ TLQ550_LogToConsole::TLQ550_LogToConsole(const std::string& context, int32_t lev
 bool TLQ550_LogToConsole::levelEnabled(int32_t level) const
 {
     uint32_t asked = static_cast<uint32_t>(level);
-    return asked <= static_cast<uint32_t>(LEVEL_ERROR) && asked >= static_cast<uint32_t>(m_level);
+    return asked <= static_cast<uint32_t>(LEVEL_ERROR) && asked >= static_cast<uint32_t>(m_level) &&
+           !TLQ550_LogSilence::Silenced();
 }
 
 #define TLQ550_LOG_AT(level) \

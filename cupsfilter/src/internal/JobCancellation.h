@@ -1,12 +1,11 @@
 // What a cancelled job must not leave behind. CUPS cancels a filter with
-// SIGTERM (SIGINT and SIGHUP end it too); the handler removes the recorded
-// temporary file, stops and reaps the recorded child and ends the process
-// with status 1. One file and one child are recorded at a time: the filter
-// has no more.
+// SIGTERM (SIGINT and SIGHUP end it too); the handler kills and reaps the
+// recorded child and ends the process with status 1. One child is recorded
+// at a time: the filter has no more. Temporary files need no record: a copy
+// of the document has no name while it is used.
 #pragma once
 
 #include <csignal>
-#include <string>
 #include <sys/types.h>
 
 namespace JobCancellation
@@ -16,8 +15,8 @@ namespace JobCancellation
 void Install();
 
 // While a Hold lives, the signals above wait on the calling thread; change
-// the records only under one, so that the handler never sees a file that
-// exists but is not recorded, or a child that has been reaped.
+// the record only under one, so that the handler never misses a child that
+// runs or signals one that has been reaped.
 class Hold
 {
 public:
@@ -30,10 +29,6 @@ private:
     sigset_t m_previous;
 };
 
-// False when the path is too long to record; nothing is recorded then.
-bool RecordFile(const std::string& path);
-// Forgets the file when it is the one recorded.
-void ForgetFile(const std::string& path);
 void RecordChild(pid_t pid);
 // Forgets the child when it is the one recorded.
 void ForgetChild(pid_t pid);

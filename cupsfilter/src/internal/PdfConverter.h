@@ -1,9 +1,10 @@
 // A PDF job converted to PostScript by a converter program (poppler's
-// pdftops): the document is copied to a private temporary file, the
-// converter runs on it as a child with a fixed argument vector, and its
-// standard output is what the parser reads. Every page keeps its own size.
-// A cancelled job has the copy removed and the converter stopped
-// (JobCancellation).
+// pdftops): the document is copied to a private temporary file that has no
+// name from before its first byte on, the converter runs as a child with a
+// fixed argument vector and reads the copy through the descriptor it is
+// handed, and its standard output is what the parser reads. Every page keeps
+// its own size. A cancelled job has the converter stopped (JobCancellation);
+// the copy goes with the last descriptor, whatever ends the filter.
 #pragma once
 
 #include <functional>
@@ -15,13 +16,14 @@
 class PdfConverter : public IPdfConverter
 {
 public:
-    // Creates a private temporary file, answers its descriptor and stores its
-    // path; -1 on failure.
+    // Creates a private temporary file, answers its descriptor (open for
+    // reading and writing, close-on-exec) and stores its path; -1 on failure,
+    // with errno saying why. The converter removes the path at once.
     typedef std::function<int(std::string& path)> TemporaryFileMaker;
 
     // program is the converter's absolute path.
     PdfConverter(std::string program, TemporaryFileMaker makeTemporaryFile);
-    // Finishes a conversion still running and removes the temporary file.
+    // Finishes a conversion still running and closes the copy.
     ~PdfConverter() override;
     PdfConverter(const PdfConverter&) = delete;
     PdfConverter& operator=(const PdfConverter&) = delete;
@@ -35,11 +37,11 @@ public:
 
 private:
     bool CopyDocument(int fd, const std::string& header, PostscriptInput& rest);
-    void RemoveTemporaryFile();
+    void CloseCopy();
 
     std::string m_program;
     TemporaryFileMaker m_makeTemporaryFile;
-    std::string m_temporaryPath;
+    int m_copy = -1;
     ChildProgram m_child;
     bool m_started = false;
     std::string m_failure;

@@ -25,7 +25,6 @@
 #include "InjectorImageShift.h"
 #include "InjectorTabCaption.h"
 #include "InjectorWatermark.h"
-#include "LogToConsole.h"
 #include "MapDataModel.h"
 #include "PostscriptParser.h"
 #include "StringServices.h"
@@ -198,11 +197,10 @@ bool OutputStartsWithHeader(int fd)
     return text == std::string(kTicket) + "%!PS" || text == std::string(kTicket) + "%PDF";
 }
 
-// Quiet logging and one caption drawn, so that what fontconfig, pango and
-// cairo keep for the process is set up before the first input.
+// One caption drawn, so that what fontconfig, pango and cairo keep for the
+// process is set up before the first input.
 void SetUp()
 {
-    TLQ550_LogToConsole::setDefaultLoggingLevel(TLQ550_LogToConsole::LEVEL_ERROR + 1);
     CDataTypeTabCaption captions;
     std::wstring printable;
     for (wchar_t c = 0x20; c < 0x7f; ++c)

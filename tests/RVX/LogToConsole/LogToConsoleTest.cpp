@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "LogSilence.h"
+
 namespace
 {
 
@@ -21,6 +23,7 @@ protected:
         TLQ550_LogToConsole::setNumberOfIndentChars(2);
         TLQ550_LogToConsole::setFormat(m_format);
         TLQ550_LogToConsole::setDefaultLoggingLevel(TLQ550_LogToConsole::LEVEL_ERROR);
+        TLQ550_LogSilence::SetSilenced(false);
     }
 
     template <class F>
@@ -81,6 +84,31 @@ TEST_F(LogToConsoleTest, LevelEnabled)
     TLQ550_LogToConsole all("c", 0);
     EXPECT_TRUE(all.debugEnabled());
     EXPECT_FALSE(all.levelEnabled(4));
+}
+
+// Silencing reaches loggers made before and after it, at a fixed level or
+// the default one, and lifting it brings every line back.
+TEST_F(LogToConsoleTest, SilencingStopsEveryLoggerUntilLifted)
+{
+    TLQ550_LogToConsole::setDefaultLoggingLevel(TLQ550_LogToConsole::LEVEL_DEBUG);
+    TLQ550_LogToConsole before("before", TLQ550_LogToConsole::LEVEL_WARNING);
+    auto writeAll = [&] {
+        TLQ550_LogToConsole after("after");
+        before.warning("w").error("e");
+        after.debug("d").error("e");
+        TLQ550_LogToConsole::getSharedLoggingWithContext("shared").error("e");
+    };
+    const char* const kAll =
+        "WARNING: before - w\nERROR: before - e\nDEBUG: after - d\nERROR: after - e\nERROR: shared - e\n";
+    EXPECT_EQ(kAll, StderrOf(writeAll));
+    TLQ550_LogSilence::SetSilenced(true);
+    EXPECT_TRUE(TLQ550_LogSilence::Silenced());
+    EXPECT_EQ("", StderrOf(writeAll));
+    EXPECT_FALSE(before.errorEnabled());
+    EXPECT_FALSE(TLQ550_LogToConsole("c", 0).debugEnabled());
+    TLQ550_LogSilence::SetSilenced(false);
+    EXPECT_EQ(kAll, StderrOf(writeAll));
+    EXPECT_TRUE(before.errorEnabled());
 }
 
 TEST_F(LogToConsoleTest, IndentationIsSharedAndNeverNegative)
