@@ -43,7 +43,8 @@ struct Family
     const char* heaviest;
     const char* nextHeaviest;
     // Of all the family's configurations, the one whose change to and from
-    // the heaviest cost the most when every one was timed so.
+    // the heaviest cost the most when every one was timed so (repeated runs
+    // of the few close ones decided).
     const char* costliest;
 };
 
@@ -57,8 +58,7 @@ const Family kFamilies[] = {
      "QMOptionalSaddleStitcherL4$Quarn$StackerHCS3_1$StackerHCS3_2$StackerStaplerQM$TrimmerH6$TrimmerQ7",
      "ExternalFinisher$FolderW8$PerfectBinderL4$PuncherN3$QMOptionalPuncher$QMOptionalPuncherNS7$"
      "QMOptionalSaddleStitcherL4$Quarn$StackerHCS3_1$StackerHCS3_2$StackerStaplerQM$TrimmerH6$TrimmerQ7",
-     "ExternalFinisher$FolderW8$PerfectBinderL4$QMOptionalPuncher$QMOptionalPuncherNK7$QMOptionalSaddleStitcherL4$"
-     "Quarn$StackerHCS3_1$StackerHCS3_2$StackerStaplerQM"},
+     "Quarn$StackerJ2_1"},
     {"X7Q3", CDataTypePrinterModel::PRINTERTYPE_NONE, "X7Q3",
      "FolderW8$OptionalPuncher$OptionalPuncherMF5$OptionalSaddleStitcher$PerfectBinderH6$PuncherN3$"
      "StackerHCS3_1$StackerStaplerQZ$TrimmerH6$TrimmerQ7$X7Q3",
@@ -70,7 +70,7 @@ const Family kFamilies[] = {
      "StackerL4_1$StackerL4_2$StackerStaplerQR$TrimmerH6$TrimmerQ7",
      "MirelOrange$OptionalPuncher$OptionalPuncherNP7$OptionalSaddleStitcher$PerfectBinderN3$PuncherN3$"
      "StackerL4_1$StackerL4_2$StackerStaplerQR$TrimmerH6$TrimmerQ7",
-     "MirelOrange$StackerHCS3_1"},
+     "MirelOrange$PuncherN3$StackerHCS3_1"},
     {"MirelBlue", CDataTypePrinterModel::PRINTERTYPE_NONE, "MirelBlue",
      "BookletFinisherQ7$FolderY9$InnerBookletTrimmerQ7$MirelBlue$OptionalPuncher$OptionalPuncherNY7$PuncherL4",
      "BookletFinisherQ7$FolderY9$InnerBookletTrimmerQ7$MirelBlue$OptionalPuncher$OptionalPuncherNZ7$PuncherL4",
