@@ -16,6 +16,7 @@ TLQ550_CSettings::TLQ550_CSettings()
 
 TLQ550_CSettings::~TLQ550_CSettings()
 {
+    m_byName.clear();
     m_containers.clear();
 }
 
@@ -28,12 +29,13 @@ void TLQ550_CSettings::CreateAttributeContainers()
 void TLQ550_CSettings::Add(const std::string& name, CAttributeContainerBase* pContainer)
 {
     m_containers[name].reset(pContainer);
+    m_byName[name] = pContainer;
 }
 
 CAttributeContainerBase* TLQ550_CSettings::FindContainer(const std::string& name) const
 {
-    auto found = m_containers.find(name);
-    return found != m_containers.end() ? found->second.get() : nullptr;
+    auto found = m_byName.find(name);
+    return found != m_byName.end() ? found->second : nullptr;
 }
 
 int TLQ550_CSettings::getSymbolicValue(const std::string& name, const std::string*& value)

@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 
 #include "CAttributeContainerBase.h"
 #include "TLQ550_ISettingsResolver.h"
@@ -66,6 +67,9 @@ private:
     int ApplyMediaRule(const std::shared_ptr<vek::iface::fcat::TLQ550_INumericPredicate>& predicate);
 
     std::map<std::string, std::unique_ptr<CAttributeContainerBase>> m_containers;
+    // The same containers by name: the detector and the resolver look names up
+    // many thousand times per change.
+    std::unordered_map<std::string, CAttributeContainerBase*> m_byName;
     // The store of the last load; the media rule reads the default paper size from it.
     TLQ550_DataStorage* m_pStore = nullptr;
 };

@@ -190,8 +190,14 @@ bool RuleChecker::addPredicate(const std::shared_ptr<TLQ550_APredicate>& predica
 
 void RuleChecker::setDescription(ContradictionType type, const std::string& label, const std::string& description)
 {
+    // Stored predicates never change, so receivers get them without a copy.
     for (const auto& predicate : m_pending)
-        m_builder->pushPredicate(predicate->clone());
+    {
+        if (m_own != nullptr)
+            m_own->pushOwnPredicate(predicate);
+        else
+            m_builder->pushPredicate(predicate);
+    }
     m_pending.clear();
     m_builder->setContradiction(type, label, description);
 }

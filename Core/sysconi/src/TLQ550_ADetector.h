@@ -183,7 +183,7 @@ class RuleChecker : public IRuleVisitor
 public:
     RuleChecker(const std::shared_ptr<iface::fcat::TLQ550_ISettings>& settings,
                 const std::shared_ptr<iface::fcat::TLQ550_IConflictBuilder>& builder)
-        : m_settings(settings), m_builder(builder)
+        : m_settings(settings), m_builder(builder), m_own(dynamic_cast<IOwnPredicateReceiver*>(builder.get()))
     {
     }
 
@@ -196,6 +196,7 @@ public:
 private:
     std::shared_ptr<iface::fcat::TLQ550_ISettings> m_settings;
     std::shared_ptr<iface::fcat::TLQ550_IConflictBuilder> m_builder;
+    IOwnPredicateReceiver* m_own;  // the builder, when it takes predicates without a cast
     std::vector<std::shared_ptr<TLQ550_APredicate>> m_pending;
 };
 

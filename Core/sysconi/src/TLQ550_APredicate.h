@@ -163,6 +163,18 @@ std::shared_ptr<TLQ550_ASymbolicPredicate> predicate_cast(
 std::shared_ptr<TLQ550_ANumericPredicate> predicate_cast(
     const std::shared_ptr<iface::fcat::TLQ550_INumericPredicate>& predicate);
 
+// A conflict builder of this library that takes the rule store's own
+// predicates as they are: a cast back from the interface per pushed predicate
+// costs more than the rest of the push.
+class IOwnPredicateReceiver
+{
+public:
+    virtual void pushOwnPredicate(const std::shared_ptr<TLQ550_APredicate>& predicate) = 0;
+
+protected:
+    ~IOwnPredicateReceiver() = default;
+};
+
 }  // namespace fcat
 }  // namespace ctlrsvc
 }  // namespace vek

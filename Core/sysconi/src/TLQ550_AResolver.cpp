@@ -77,8 +77,23 @@ bool TLQ550_AResolver::resolve(const std::shared_ptr<TLQ550_ISettings>& settings
 // ---- ResolveState ----
 
 ResolveState::ResolveState(TLQ550_AResolver* resolver, const std::shared_ptr<TLQ550_ISettings>& settings)
-    : m_resolver(resolver), m_settings(settings), m_currentRule(TLQ550_AResolver::less{resolver})
+    : m_resolver(resolver), m_settings(settings)
 {
+}
+
+bool ResolveState::RankedLess::operator()(const Ranked& a, const Ranked& b) const
+{
+    if (a.order != b.order)
+        return a.order < b.order;
+    const TLQ550_APredicate& p = *a.predicate;
+    const TLQ550_APredicate& q = *b.predicate;
+    if (p.getName() != q.getName())
+        return p.getName() < q.getName();
+    const int sp = p.size();
+    const int sq = q.size();
+    if (sp != sq)
+        return sp > sq;
+    return p.isLessThan(b.predicate);
 }
 
 int ResolveState::getSymbolicValue(const std::string& name, const std::string*& value)
@@ -105,17 +120,23 @@ bool ResolveState::holdsNow(const std::shared_ptr<TLQ550_APredicate>& p) const
 ResolveState::PredicateType ResolveState::getResolveType(const std::shared_ptr<TLQ550_APredicate>& p,
                                                          CheckMode mode) const
 {
-    std::shared_ptr<TLQ550_APredicate> values;
+    return getResolveType(p, mode, mode == AssignmentOrAllowed ? m_resolver->findEntry(p->getName()) : nullptr);
+}
+
+ResolveState::PredicateType ResolveState::getResolveType(const std::shared_ptr<TLQ550_APredicate>& p, CheckMode mode,
+                                                         const TLQ550_AResolver::OrderEntry* entry) const
+{
+    const TLQ550_APredicate* values = nullptr;
     bool mustChange = false;
     auto found = m_assignments.find(p->getName());
     if (found != m_assignments.end())
     {
-        values = found->second.values;
+        values = found->second.values.get();
         mustChange = found->second.mustChange;
     }
-    else if (mode == AssignmentOrAllowed)
+    else if (mode == AssignmentOrAllowed && entry != nullptr)
     {
-        values = m_resolver->getAllowedValues(p);
+        values = entry->values.get();
     }
     if (!values)
         return CanStayFalse;
@@ -132,17 +153,27 @@ ResolveState::PredicateType ResolveState::getResolveType(const std::shared_ptr<T
 
 void ResolveState::pushPredicate(const std::shared_ptr<TLQ550_IPredicate>& predicate)
 {
-    auto p = predicate_cast(predicate);
-    if (!p)
-        return;
+    if (auto p = predicate_cast(predicate))
+        pushOwnPredicate(p);
+}
+
+void ResolveState::pushOwnPredicate(const std::shared_ptr<TLQ550_APredicate>& p)
+{
     m_stack.push_back(p);
-    if (m_blocked != 0 || !m_resolver->isResolvable(p->getName()))
+    m_stackOrders.push_back(-1);
+    if (m_blocked != 0)
         return;
-    switch (getResolveType(p, AssignmentOrAllowed))
+    const TLQ550_AResolver::OrderEntry* entry = m_resolver->findEntry(p->getName());
+    if (entry == nullptr)
+        return;
+    switch (getResolveType(p, AssignmentOrAllowed, entry))
     {
         case CertainlyFalse: m_blocked = m_stack.size(); break;
         case CanStayFalse:
-        case CanBeMadeFalse: m_currentRule.insert(p); break;
+        case CanBeMadeFalse:
+            m_currentRule.insert(Ranked{entry->order, p});
+            m_stackOrders.back() = entry->order;
+            break;
         case CertainlyTrue: break;
     }
 }
@@ -152,16 +183,20 @@ void ResolveState::popPredicates(int count)
     for (int i = 0; i < count && !m_stack.empty(); ++i)
     {
         auto top = m_stack.back();
+        const int order = m_stackOrders.back();
         m_stack.pop_back();
-        auto found = m_currentRule.find(top);
-        if (found != m_currentRule.end() && *found == top)
+        m_stackOrders.pop_back();
+        if (order < 0)
+            continue;
+        auto found = m_currentRule.find(Ranked{order, top});
+        if (found != m_currentRule.end() && found->predicate == top)
             m_currentRule.erase(found);
     }
     if (m_stack.size() < m_blocked)
         m_blocked = 0;
 }
 
-void ResolveState::setContradiction(ContradictionType, const std::string& label, const std::string& description)
+void ResolveState::setContradiction(ContradictionType, const std::string&, const std::string&)
 {
     if (m_blocked != 0)
         return;
@@ -171,14 +206,14 @@ void ResolveState::setContradiction(ContradictionType, const std::string& label,
     }
     else if (m_currentRule.size() == 1)
     {
-        addSingleton(*m_currentRule.begin());
+        addSingleton(m_currentRule.begin()->predicate);
     }
     else
     {
         Conflict conflict;
-        conflict.predicates.assign(m_currentRule.begin(), m_currentRule.end());
-        conflict.label = label;
-        conflict.description = description;
+        conflict.predicates.reserve(m_currentRule.size());
+        for (const Ranked& ranked : m_currentRule)
+            conflict.predicates.push_back(ranked.predicate);
         m_conflicts.push_back(std::move(conflict));
     }
 }

@@ -43,8 +43,9 @@ public:
     virtual void commit() = 0;
 };
 
-// Receives the rules that hold, as a stack: predicates are pushed (fresh copies
-// the receiver may keep), setContradiction reports the whole stack as one rule.
+// Receives the rules that hold, as a stack: predicates are pushed (the
+// detector's own, which the receiver may keep but must not change),
+// setContradiction reports the whole stack as one rule.
 class TLQ550_IConflictBuilder : public IReference
 {
 public:

@@ -2,7 +2,8 @@
 // Dovrin's largest configuration a change without conflict and a change the
 // resolution corrects; on every family a settings change and a change of the
 // printer configuration, which reloads and merges its catalogs, between its
-// two heaviest configurations and between a small one and the heaviest.
+// two heaviest configurations and between the heaviest and the configuration
+// whose change to and from it costs the most.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -41,35 +42,39 @@ struct Family
     const char* engine;
     const char* heaviest;
     const char* nextHeaviest;
-    const char* small;  // one module beside the engine
+    // Of all the family's configurations, the one whose change to and from
+    // the heaviest cost the most when every one was timed so (repeated runs
+    // of the few close ones decided).
+    const char* costliest;
 };
 
 const Family kFamilies[] = {
     {"Dovrin", CDataTypePrinterModel::PRINTERTYPE_TARNLINE, "Dovrin",
      "Dovrin$Finisher$HCS2_1$HCS2_2$HCS2_3$PuncherFolder$PuncherFolder_Punchkit_ROW$StackerStapler",
-     "Dovrin$Finisher$HCS2_1$HCS2_2$HCS2_3$PuncherFolder$PuncherFolder_Punchkit_US$StackerStapler", "Dovrin$HCS2_1"},
+     "Dovrin$Finisher$HCS2_1$HCS2_2$HCS2_3$PuncherFolder$PuncherFolder_Punchkit_US$StackerStapler",
+     "Dovrin$ExternalFinisher$Finisher$HCS2_1$HCS2_2$Holmire$Puncher_Punchkit_US"},
     {"Quarn", CDataTypePrinterModel::PRINTERTYPE_NONE, "Quarn",
      "ExternalFinisher$FolderW8$PerfectBinderL4$PuncherN3$QMOptionalPuncher$QMOptionalPuncherNP7$"
      "QMOptionalSaddleStitcherL4$Quarn$StackerHCS3_1$StackerHCS3_2$StackerStaplerQM$TrimmerH6$TrimmerQ7",
      "ExternalFinisher$FolderW8$PerfectBinderL4$PuncherN3$QMOptionalPuncher$QMOptionalPuncherNS7$"
      "QMOptionalSaddleStitcherL4$Quarn$StackerHCS3_1$StackerHCS3_2$StackerStaplerQM$TrimmerH6$TrimmerQ7",
-     "Quarn$StackerStaplerQM"},
+     "Quarn$StackerJ2_1"},
     {"X7Q3", CDataTypePrinterModel::PRINTERTYPE_NONE, "X7Q3",
      "FolderW8$OptionalPuncher$OptionalPuncherMF5$OptionalSaddleStitcher$PerfectBinderH6$PuncherN3$"
      "StackerHCS3_1$StackerStaplerQZ$TrimmerH6$TrimmerQ7$X7Q3",
      "FolderW8$OptionalPuncher$OptionalPuncherMJ5$OptionalSaddleStitcher$PerfectBinderH6$PuncherN3$"
      "StackerHCS3_1$StackerStaplerQZ$TrimmerH6$TrimmerQ7$X7Q3",
-     "StackerStaplerQZ$X7Q3"},
+     "OptionalPuncherExtF24H$OptionalPuncherL4$StackerStaplerZ3$X7Q3"},
     {"MirelOrange", CDataTypePrinterModel::PRINTERTYPE_NONE, "MirelOrange",
      "MirelOrange$OptionalPuncher$OptionalPuncherNK7$OptionalSaddleStitcher$PerfectBinderN3$PuncherN3$"
      "StackerL4_1$StackerL4_2$StackerStaplerQR$TrimmerH6$TrimmerQ7",
      "MirelOrange$OptionalPuncher$OptionalPuncherNP7$OptionalSaddleStitcher$PerfectBinderN3$PuncherN3$"
      "StackerL4_1$StackerL4_2$StackerStaplerQR$TrimmerH6$TrimmerQ7",
-     "MirelOrange$StackerStaplerQR"},
+     "MirelOrange$PuncherN3$StackerHCS3_1"},
     {"MirelBlue", CDataTypePrinterModel::PRINTERTYPE_NONE, "MirelBlue",
      "BookletFinisherQ7$FolderY9$InnerBookletTrimmerQ7$MirelBlue$OptionalPuncher$OptionalPuncherNY7$PuncherL4",
      "BookletFinisherQ7$FolderY9$InnerBookletTrimmerQ7$MirelBlue$OptionalPuncher$OptionalPuncherNZ7$PuncherL4",
-     "CopyTray$MirelBlue"},
+     "FolderY9$MirelBlue$OptionalPuncher$OptionalPuncherNH7$StapleFinisherQ7"},
 };
 
 std::vector<std::string> Modules(const std::string& identifier)
@@ -222,14 +227,14 @@ void BM_ConfigurationChange(benchmark::State& state, const Family* family)
     state.SetLabel(family->heaviest);
 }
 
-// One configuration change per iteration, between a small configuration and
-// the family's heaviest in turn: every catalog of the heavy one is parsed
-// and freed again.
+// One configuration change per iteration, between the family's costliest
+// configuration and its heaviest in turn: every catalog of the heavy one is
+// parsed and freed again, and the settings are corrected both ways.
 void BM_SmallToHeaviestChange(benchmark::State& state, const Family* family)
 {
-    FamilyStore store(*family, family->small);
-    AlternateConfigurations(state, store, family->small, family->heaviest);
-    state.SetLabel(std::string(family->small) + " <> heaviest");
+    FamilyStore store(*family, family->costliest);
+    AlternateConfigurations(state, store, family->costliest, family->heaviest);
+    state.SetLabel(std::string(family->costliest) + " <> heaviest");
 }
 
 const bool kRegistered = [] {

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "HostPrinter.h"
 #include "HostRun.h"
 #include "PeerServers.h"
 
@@ -100,6 +101,33 @@ TEST(PrinterFeedBackHostTest, APrinterThatNeverAnswersIsShownAsNotConfiguredWith
                 "wait-view " + field + "\"Printer communication is not configured\" 60\n");
     ASSERT_EQ(result.exitStatus, 0) << result.out << result.err;
     EXPECT_TRUE(Has(result.out, "wait-view: " + field + "= Printer communication is not configured\n")) << result.out;
+}
+
+// A printer that answers SNMP but serves none of its documents is asked for
+// each again every few seconds; each document's 404 is one ERROR line.
+TEST(PrinterFeedBackHostTest, ADocumentThePrinterDoesNotServeIsLoggedOnce)
+{
+    hosttest::HostPrinter printer;
+    ASSERT_TRUE(printer.Start(kCommunity, "SS,HCS_1,HM,PKU"));
+    const char* const kDocuments[] = {"mediacatalog/mediacatalog.xml", "mediacatalog/mediausage.xml",
+                                      "tessary/tessary.xml", "colourset/colourset.xml"};
+    HostRun host;
+    const std::string connected = "Connected to " + printer.host() + ", location 'Room 4'";
+    const ChildResult run =
+        host.Run(OpenFeedback(printer.host(), "Yes") + "wait-view PrinterFeedBackCommunicationStatusTextField " +
+                 Quoted(connected) + " 10\npump 16\n");
+    ASSERT_EQ(run.exitStatus, 0) << run.out << run.err;
+    for (const char* document : kDocuments)
+    {
+        // Asked more than once, so a repeated failure had its chance to be logged.
+        EXPECT_GE(printer.HttpGets(document), 2) << document << printer.http.log();
+        const std::string line =
+            "ERROR: HttpGet - GET \"http://" + printer.host() + "/" + document + "\": status 404\n";
+        int lines = 0;
+        for (size_t at = run.err.find(line); at != std::string::npos; at = run.err.find(line, at + 1))
+            ++lines;
+        EXPECT_EQ(lines, 1) << document << "\n" << run.err;
+    }
 }
 
 TEST(PrinterFeedBackHostTest, InspectNamesAMissingViewAsAnError)

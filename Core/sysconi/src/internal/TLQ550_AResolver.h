@@ -1,9 +1,9 @@
 #pragma once
 
-#include <map>
 #include <memory>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "TLQ550_APredicate.h"
@@ -50,6 +50,12 @@ public:
                  const std::shared_ptr<iface::fcat::TLQ550_IResolveSet>& resolveSet) override;
 
     bool isResolvable(const std::string& name) const { return m_attributes.count(name) != 0; }
+    // The registration of a name; null when it is not registered.
+    const OrderEntry* findEntry(const std::string& name) const
+    {
+        auto found = m_attributes.find(name);
+        return found == m_attributes.end() ? nullptr : &found->second;
+    }
     // Only for registered attributes; empty otherwise.
     std::shared_ptr<TLQ550_APredicate> getAllowedValues(const std::shared_ptr<TLQ550_APredicate>& predicate) const;
     bool isLessThan(const std::shared_ptr<TLQ550_APredicate>& p, const std::shared_ptr<TLQ550_APredicate>& q) const;
@@ -61,14 +67,17 @@ private:
     int orderOf(const std::string& name) const;
 
     std::shared_ptr<iface::fcat::TLQ550_IDetector> m_detector;
-    std::map<std::string, OrderEntry> m_attributes;
+    // Looked up on every comparison of the search's predicate sets.
+    std::unordered_map<std::string, OrderEntry> m_attributes;
     int m_lastOrder = 0;
     long m_stepBudget = kDefaultStepBudget;
 };
 
 // The working state of one resolve call: the settings the detector checks (every
 // changeable attribute counts as automatic) and the receiver of what it reports.
-class ResolveState : public iface::fcat::TLQ550_ISettings, public iface::fcat::TLQ550_IConflictBuilder
+class ResolveState : public iface::fcat::TLQ550_ISettings,
+                     public iface::fcat::TLQ550_IConflictBuilder,
+                     public IOwnPredicateReceiver
 {
 public:
     enum PredicateType
@@ -95,8 +104,6 @@ public:
         bool savedMustChange = false;
         int savedWeight = 0;
         int choice = -1;
-        std::string label;
-        std::string description;
     };
 
     struct Values
@@ -110,6 +117,7 @@ public:
     int getSymbolicValue(const std::string& name, const std::string*& value) override;
     int getNumericValue(const std::string& name, int& value) override;
     void pushPredicate(const std::shared_ptr<iface::fcat::TLQ550_IPredicate>& predicate) override;
+    void pushOwnPredicate(const std::shared_ptr<TLQ550_APredicate>& p) override;
     void setContradiction(iface::fcat::ContradictionType type, const std::string& label,
                           const std::string& description) override;
     void popPredicates(int count) override;
@@ -120,10 +128,13 @@ public:
     bool extensiveSearch(const std::shared_ptr<iface::fcat::TLQ550_IResolveSet>& resolveSet);
 
     const std::vector<Conflict>& getConflicts() const { return m_conflicts; }
-    const std::map<std::string, Values>& getAssignments() const { return m_assignments; }
+    const std::unordered_map<std::string, Values>& getAssignments() const { return m_assignments; }
 
 private:
     PredicateType getResolveType(const std::shared_ptr<TLQ550_APredicate>& p, CheckMode mode) const;
+    // The same, with the predicate's registration already looked up.
+    PredicateType getResolveType(const std::shared_ptr<TLQ550_APredicate>& p, CheckMode mode,
+                                 const TLQ550_AResolver::OrderEntry* entry) const;
     bool holdsNow(const std::shared_ptr<TLQ550_APredicate>& p) const;
     void addSingleton(const std::shared_ptr<TLQ550_APredicate>& p);
     void removeConflict(size_t index);
@@ -132,11 +143,25 @@ private:
     std::shared_ptr<iface::fcat::TLQ550_ISettings> m_settings;
     int m_lastDescend = 0;
     bool m_ok = true;
-    std::set<std::shared_ptr<TLQ550_APredicate>, TLQ550_AResolver::less> m_currentRule;
+    // A predicate of the rule being checked with its attribute's order, looked
+    // up once when it is pushed rather than on every comparison.
+    struct Ranked
+    {
+        int order;
+        std::shared_ptr<TLQ550_APredicate> predicate;
+    };
+    // The resolver's order (TLQ550_AResolver::isLessThan) on ranked predicates.
+    struct RankedLess
+    {
+        bool operator()(const Ranked& a, const Ranked& b) const;
+    };
+    std::set<Ranked, RankedLess> m_currentRule;
     std::vector<std::shared_ptr<TLQ550_APredicate>> m_stack;
+    // For each entry of m_stack: its order when it entered m_currentRule, else -1.
+    std::vector<int> m_stackOrders;
     size_t m_blocked = 0;
     std::vector<Conflict> m_conflicts;
-    std::map<std::string, Values> m_assignments;
+    std::unordered_map<std::string, Values> m_assignments;
 };
 
 }  // namespace fcat

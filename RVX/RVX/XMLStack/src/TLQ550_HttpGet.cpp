@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 
+#include <map>
 #include <mutex>
 
 #include "LogToConsole.h"
@@ -13,6 +14,52 @@ namespace
 TLQ550_LogToConsole Log()
 {
     return TLQ550_LogToConsole("HttpGet");
+}
+
+// The last failure of each URL. A poller asks again every few seconds, so a
+// failure is logged once, and again only after the URL was fetched or failed
+// another way.
+class FailureMemory
+{
+public:
+    // True when the URL's last failure was another one, or there was none.
+    bool IsNews(const std::string& url, const TLQ550_PollError& error)
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        auto found = m_last.find(url);
+        if (found != m_last.end() && found->second == error)
+            return false;
+        m_last[url] = error;
+        return true;
+    }
+    void Forget(const std::string& url)
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        m_last.erase(url);
+    }
+
+private:
+    std::mutex m_lock;
+    std::map<std::string, TLQ550_PollError> m_last;
+};
+
+FailureMemory& Failures()
+{
+    static FailureMemory memory;
+    return memory;
+}
+
+// Sets error and logs what went wrong with the URL: as an error when asked
+// and the failure is news, otherwise as a debug line.
+void Fail(const std::string& url, std::optional<TLQ550_PollError>& error, const TLQ550_PollError& failure, bool asError,
+          const std::string& what)
+{
+    error = failure;
+    const bool news = Failures().IsNews(url, failure);
+    if (asError && news)
+        Log().error("%s", what.c_str());
+    else
+        Log().debug("%s", what.c_str());
 }
 
 struct Transfer
@@ -56,10 +103,10 @@ std::optional<std::string> TLQ550_HttpGet::Get(const std::string& url, std::opti
     static std::once_flag once;
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 
+    const std::string quoted = "\"" + url + "\"";
     if (!ParsesAsUrl(url))
     {
-        Log().error("not a URL: \"%s\"", url.c_str());
-        error = TLQ550_PollError{kURLErrorDomain, kNothingCameErrorCode};
+        Fail(url, error, TLQ550_PollError{kURLErrorDomain, kNothingCameErrorCode}, true, "not a URL: " + quoted);
         return std::nullopt;
     }
     CURL* curl = curl_easy_init();
@@ -96,33 +143,43 @@ std::optional<std::string> TLQ550_HttpGet::Get(const std::string& url, std::opti
 
     if (transfer.tooLarge)
     {
-        Log().error("GET \"%s\": body larger than %zu bytes", url.c_str(), kMaxBodyBytes);
-        error = TLQ550_PollError{kHttpErrorDomain, kHttpBodyTooLargeCode};
+        Fail(url, error, TLQ550_PollError{kHttpErrorDomain, kHttpBodyTooLargeCode}, true,
+             "GET " + quoted + ": body larger than " + std::to_string(kMaxBodyBytes) + " bytes");
+        return std::nullopt;
+    }
+    if (code == CURLE_ABORTED_BY_CALLBACK)
+    {
+        // Cancelled: says nothing about the document.
+        Log().debug("GET %s cancelled", quoted.c_str());
+        error = TLQ550_PollError{kCurlErrorDomain, static_cast<long>(code)};
         return std::nullopt;
     }
     if (code != CURLE_OK)
     {
-        Log().debug("GET \"%s\" failed: %s", url.c_str(), curl_easy_strerror(code));
-        error = TLQ550_PollError{kCurlErrorDomain, static_cast<long>(code)};
+        // A transport failure stays a debug line, but it is remembered: the
+        // failure that comes back after it is news again.
+        Fail(url, error, TLQ550_PollError{kCurlErrorDomain, static_cast<long>(code)}, false,
+             "GET " + quoted + " failed: " + curl_easy_strerror(code));
         return std::nullopt;
     }
     if (status < 200 || status > 299)
     {
-        Log().error("GET \"%s\": status %ld", url.c_str(), status);
-        error = TLQ550_PollError{kHttpErrorDomain, status};
+        Fail(url, error, TLQ550_PollError{kHttpErrorDomain, status}, true,
+             "GET " + quoted + ": status " + std::to_string(status));
         return std::nullopt;
     }
     if (transfer.body.empty())
     {
-        Log().error("GET \"%s\": empty body", url.c_str());
-        error = TLQ550_PollError{kHttpErrorDomain, kHttpEmptyBodyCode};
+        Fail(url, error, TLQ550_PollError{kHttpErrorDomain, kHttpEmptyBodyCode}, true,
+             "GET " + quoted + ": empty body");
         return std::nullopt;
     }
     if (!IsWellFormedUtf8(reinterpret_cast<const unsigned char*>(transfer.body.data()), transfer.body.size()))
     {
-        Log().error("GET \"%s\": body is not UTF-8", url.c_str());
-        error = TLQ550_PollError{kHttpErrorDomain, kHttpBodyNotUtf8Code};
+        Fail(url, error, TLQ550_PollError{kHttpErrorDomain, kHttpBodyNotUtf8Code}, true,
+             "GET " + quoted + ": body is not UTF-8");
         return std::nullopt;
     }
+    Failures().Forget(url);
     return transfer.body;
 }

@@ -64,6 +64,57 @@ TEST(HttpGetTest, OnlyA2xxUtf8BodyIsADocument)
     }
 }
 
+// A printer that keeps failing one document is asked every few seconds: its
+// failure is one ERROR line until the document was fetched or fails another way.
+TEST(HttpGetTest, AFailureIsLoggedOnceUntilTheDocumentIsFetchedOrFailsAnotherWay)
+{
+    peers::HttpServer server;
+    ASSERT_TRUE(server.Start());
+    enum Serve
+    {
+        MISSING,
+        EMPTY,
+        DOCUMENT
+    };
+    struct Step
+    {
+        const char* name;
+        const char* path;
+        Serve serve;
+        const char* logged;  // the ERROR line's end, or nothing
+    };
+    const Step kSteps[] = {
+        {"first 404", "/catalog.xml", MISSING, ": status 404"},
+        {"same 404", "/catalog.xml", MISSING, nullptr},
+        {"same 404 again", "/catalog.xml", MISSING, nullptr},
+        {"another document's 404", "/usage.xml", MISSING, ": status 404"},
+        {"now an empty body", "/catalog.xml", EMPTY, ": empty body"},
+        {"same empty body", "/catalog.xml", EMPTY, nullptr},
+        {"404 after the empty body", "/catalog.xml", MISSING, ": status 404"},
+        {"fetched", "/catalog.xml", DOCUMENT, nullptr},
+        {"404 after the fetch", "/catalog.xml", MISSING, ": status 404"},
+        {"other document still the same 404", "/usage.xml", MISSING, nullptr},
+    };
+    for (const Step& step : kSteps)
+    {
+        const std::string file = step.path + 1;
+        if (step.serve == MISSING)
+            server.RemoveFile(file);
+        else
+            server.AddFile(file, step.serve == EMPTY ? "" : kDocument);
+        const std::string url = server.url(step.path);
+        std::optional<TLQ550_PollError> error;
+        testing::internal::CaptureStderr();
+        const std::optional<std::string> body = TLQ550_HttpGet::Get(url, error);
+        const std::string log = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(body.has_value(), step.serve == DOCUMENT) << step.name;
+        EXPECT_EQ(error.has_value(), step.serve != DOCUMENT) << step.name;
+        const std::string want =
+            step.logged ? "ERROR: HttpGet - GET \"" + url + "\"" + step.logged + "\n" : std::string();
+        EXPECT_EQ(log, want) << step.name;
+    }
+}
+
 TEST(AsyncXMLTest, ABodyIsDeliveredAndAFailingTaskRepeatsWithAnErrorEachTime)
 {
     peers::HttpServer server;
