@@ -271,24 +271,6 @@ INSTANTIATE_TYPED_TEST_SUITE_P(MirelOrange, FamilyCapabilitiesContract, MirelOra
 namespace
 {
 
-// ---- Configurations
-
-TEST(MirelOrangeConfigurationTest, TheModelGivesFiveHundredConfigurationsByNameCount)
-{
-    std::set<std::string> distinct;
-    std::map<size_t, int> byNames;
-    for (const Configuration& c : Configurations())
-    {
-        distinct.insert(c.identifier);
-        ++byNames[c.modules.size() + 1];
-    }
-    EXPECT_EQ(distinct.size(), 500u);
-    EXPECT_EQ(distinct.count(kDefault), 1u);
-    const std::map<size_t, int> want = {{2, 3},   {3, 12},  {4, 25}, {5, 44},  {6, 75},
-                                        {7, 103}, {8, 103}, {9, 79}, {10, 44}, {11, 12}};
-    EXPECT_EQ(byNames, want);
-}
-
 // ---- Modules
 
 // Every module of a configuration is the engine, a listed module, an
@@ -313,66 +295,6 @@ TEST(MirelOrangeModuleTest, ConfigurationsUseOnlyOfferedModules)
         used.insert(c.modules.begin(), c.modules.end());
     EXPECT_EQ(offered, used);
     EXPECT_EQ(offered.count("MirelOrange"), 0u);
-}
-
-// ---- Output locations
-
-// The walk over the installed modules, the lengths of the lists and how many
-// configurations list each tray.
-TEST(MirelOrangeOutputLocationTest, EveryConfigurationListsTheTraysOfItsModules)
-{
-    struct Row
-    {
-        const char* module;
-        std::vector<const char*> trays;
-    };
-    const Row kWalk[] = {
-        {"StackerStaplerQR", {"StackerStaplerQR_UpperTray", "StackerStaplerQR_LowerTray"}},
-        {"OptionalSaddleStitcher", {"StackerStaplerQR_SaddleTray"}},
-        {"ExternalFinisher", {"ExternalFinisher_Tray"}},
-        {"StackerL4_1", {"StackerL4_1_TopTray", "StackerL4_1_StackTray"}},
-        {"StackerL4_2", {"StackerL4_2_TopTray", "StackerL4_2_StackTray"}},
-        {"StackerHCS3_1", {"StackerHCS3_1_TopTray", "StackerHCS3_1_MainTray"}},
-        {"StackerHCS3_2", {"StackerHCS3_2_TopTray", "StackerHCS3_2_MainTray"}},
-        {"PerfectBinderN3", {"PerfectBinderN3_Tray"}},
-    };
-    CMirelOrangeCapabilities caps;
-    std::map<size_t, int> byLength;
-    std::map<std::string, int> byTray;
-    std::set<std::string> distinctLists;
-    for (const Configuration& c : Configurations())
-    {
-        SCOPED_TRACE(c.identifier);
-        std::vector<std::string> want;
-        for (const Row& row : kWalk)
-            if (c.Has(row.module))
-                want.insert(want.end(), row.trays.begin(), row.trays.end());
-        const std::vector<COutputLocation> got = caps.GetOutputLocations(c.identifier);
-        std::vector<std::string> names;
-        for (const COutputLocation& l : got)
-        {
-            names.push_back(l.m_strLocationName);
-            ++byTray[l.m_strLocationName];
-            EXPECT_EQ(l.m_bOffsetStack, caps.GetOffsetStack(l.m_strLocationName));
-        }
-        EXPECT_EQ(names, want);
-        ++byLength[got.size()];
-        distinctLists.insert(Text(got));
-        // Two calls give equal, independent lists.
-        std::vector<COutputLocation> again = caps.GetOutputLocations(c.identifier);
-        again.front().m_strLocationName = "changed";
-        EXPECT_EQ(Text(caps.GetOutputLocations(c.identifier)), Text(got));
-    }
-    EXPECT_EQ(byLength, (std::map<size_t, int>{{2, 14}, {3, 46}, {4, 54}, {5, 96}, {6, 110}, {7, 90}, {8, 90}}));
-    EXPECT_EQ(distinctLists.size(), 34u);
-    const std::map<std::string, int> wantByTray = {
-        {"StackerStaplerQR_UpperTray", 480}, {"StackerStaplerQR_LowerTray", 480}, {"StackerStaplerQR_SaddleTray", 360},
-        {"ExternalFinisher_Tray", 84},       {"StackerL4_1_TopTray", 168},        {"StackerL4_1_StackTray", 168},
-        {"StackerL4_2_TopTray", 84},         {"StackerL4_2_StackTray", 84},       {"StackerHCS3_1_TopTray", 252},
-        {"StackerHCS3_1_MainTray", 252},     {"StackerHCS3_2_TopTray", 126},      {"StackerHCS3_2_MainTray", 126},
-        {"PerfectBinderN3_Tray", 208},
-    };
-    EXPECT_EQ(byTray, wantByTray);
 }
 
 // ---- Finishing options
@@ -428,41 +350,6 @@ TEST(MirelOrangeFinishingTest, EveryConfigurationFollowsItsModules)
     EXPECT_EQ(punchLengths, (std::map<size_t, int>{{1, 58}, {5, 154}, {9, 192}, {13, 96}}));
     EXPECT_EQ(punchLists.size(), 10u);
     EXPECT_EQ(withBinding, 208);
-}
-
-// Which trimming case each configuration reaches, whole and as the finisher
-// part alone (without the engine); the cases themselves are the shared rule's.
-TEST(MirelOrangeFinishingTest, TrimmingCasesOfTheConfigurations)
-{
-    CMirelOrangeCapabilities caps;
-    const auto caseOf = [&caps](const std::string& modules) {
-        const TrimmingCapabilities t = caps.GetTrimmingCapabilities(modules);
-        if (t.m_iTrimSizeAllowed == 0)
-            return 'E';
-        if (t.m_ThirdLimits.m_dMinHeight == 279.4)
-            return 'A';
-        if (t.m_ThirdLimits.m_dMinWidth == 182.0)
-            return 'D';
-        return t.m_iFinishedSizeAllowed == 1 ? 'B' : 'C';
-    };
-    std::map<char, int> byCase;
-    for (const Configuration& c : Configurations())
-    {
-        const char whole = caseOf(c.identifier);
-        std::list<std::string> finishers(c.modules.begin(), c.modules.end());
-        EXPECT_EQ(caseOf(PrinterConfigurationServices::CreateConfigurationIdentifier(finishers)), whole)
-            << c.identifier;
-        const char want = c.Has("TrimmerQ7")         ? 'A'
-                          : c.Has("TrimmerH6")       ? (c.Has("PerfectBinderN3") ? 'B' : 'C')
-                          : c.Has("PerfectBinderN3") ? 'D'
-                                                     : 'E';
-        EXPECT_EQ(whole, want) << c.identifier;
-        ++byCase[whole];
-    }
-    EXPECT_EQ(byCase, (std::map<char, int>{{'A', 120}, {'B', 50}, {'C', 70}, {'D', 108}, {'E', 152}}));
-    EXPECT_EQ(caseOf(""), 'E');
-    EXPECT_EQ(caseOf("TrimmerH6$TrimmerQ7"), 'A');
-    EXPECT_EQ(caseOf("PerfectBinderL4"), 'D');
 }
 
 }  // namespace

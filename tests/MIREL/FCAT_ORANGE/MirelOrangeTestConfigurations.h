@@ -17,6 +17,9 @@ constexpr char kDefault[] =
     "MirelOrange$OptionalPuncher$OptionalPuncherNK7$OptionalSaddleStitcher$PerfectBinderN3$PuncherN3$StackerL4_1$"
     "StackerL4_2$StackerStaplerQR$TrimmerH6$TrimmerQ7";
 
+// The punch unit with its NK7 kit, PuncherN3 and a stacker.
+constexpr char kPunchNK7[] = "MirelOrange$OptionalPuncher$OptionalPuncherNK7$PuncherN3$StackerL4_1$StackerStaplerQR";
+
 // The 16 optional modules; with the engine the 17 module names of the family.
 constexpr const char* kOptionalModules[] = {
     "ExternalFinisher",

@@ -13,64 +13,15 @@
 #include "MirelBlueCapabilities.h"
 #include "MirelBlueCatalogData.h"
 #include "MirelBlueConfigurations.h"
+#include "MirelBlueTestConfigurations.h"
 #include "PrinterConfigurationServices.h"
 
 namespace
 {
 
-const char kDefault[] =
-    "BookletFinisherQ7$FolderY9$InnerBookletTrimmerQ7$MirelBlue$OptionalPuncher$OptionalPuncherNX7$PuncherL4";
-
 using captest::Holds;
 using captest::Text;
-
-// ---- The family's configurations, built from its rule: one output module;
-// with a finisher the folder, one punch kit with its unit and PuncherL4 each
-// freely, and the inner trimmer with the booklet finisher only.
-
-std::vector<std::string> AllConfigurations()
-{
-    using Names = std::vector<std::string>;
-    std::vector<Names> sets = {{"CopyTray"}};
-    const std::vector<Names> kits = {{},
-                                     {"OptionalPuncher", "OptionalPuncherNX7"},
-                                     {"OptionalPuncher", "OptionalPuncherNY7"},
-                                     {"OptionalPuncher", "OptionalPuncherNZ7"},
-                                     {"OptionalPuncher", "OptionalPuncherNH7"}};
-    for (const char* finisher : {"BookletFinisherQ7", "StapleFinisherQ7"})
-        for (int folder = 0; folder < 2; ++folder)
-            for (int trimmer = 0; trimmer < 2; ++trimmer)
-                for (const Names& kit : kits)
-                    for (int l4 = 0; l4 < 2; ++l4)
-                    {
-                        if (trimmer && std::string(finisher) == "StapleFinisherQ7")
-                            continue;
-                        Names m = {finisher};
-                        if (folder)
-                            m.push_back("FolderY9");
-                        if (trimmer)
-                            m.push_back("InnerBookletTrimmerQ7");
-                        m.insert(m.end(), kit.begin(), kit.end());
-                        if (l4)
-                            m.push_back("PuncherL4");
-                        sets.push_back(m);
-                    }
-    std::vector<std::string> all;
-    for (const Names& m : sets)
-    {
-        // Unsorted on purpose: the identifier comes from the normalisation.
-        std::list<std::string> modules(m.rbegin(), m.rend());
-        modules.push_back("MirelBlue");
-        all.push_back(PrinterConfigurationServices::CreateConfigurationIdentifier(modules));
-    }
-    return all;
-}
-
-// The 11 optional module names, in byte order.
-const char* const kOptionalModules[] = {
-    "BookletFinisherQ7",  "CopyTray",           "FolderY9",           "InnerBookletTrimmerQ7",
-    "OptionalPuncher",    "OptionalPuncherNH7", "OptionalPuncherNX7", "OptionalPuncherNY7",
-    "OptionalPuncherNZ7", "PuncherL4",          "StapleFinisherQ7"};
+using namespace mirelbluetest;
 
 const char kNineStaples[] = "(0,0,0) (2,6,0) (2,7,0) (2,8,0) (2,9,0) (3,1,0) (3,3,0) (3,4,0) (3,2,0)";
 const char kSixFolds[] = "0 8 7 4 6 5";
@@ -133,8 +84,25 @@ capcontract::FamilyCases MakeCases()
     c.listCatalogs = MirelBlueCatalogData::ListCatalogs;
     c.catalogCount = 75;
     c.failAt = {1, 2, 38, 61, 62, 75};
-    c.notCatalogKeys = {std::string("CopyTray$MirelBlue\0", 19), "MirelBlue$CopyTray", "mirelblue", "ADF",
-                        "StackerStaplerQR"};
+    c.notCatalogKeys = {std::string("CopyTray$MirelBlue\0", 19),
+                        "",
+                        "MirelBlue$CopyTray",
+                        "CopyTray$MirelBlue$",
+                        " CopyTray$MirelBlue",
+                        "copytray$mirelblue",
+                        "mirelblue",
+                        "default",
+                        "Default",
+                        "BookletFinisherQ7$InnerBookletTrimmerQ7$MirelBlue$StapleFinisherQ7",
+                        "InnerBookletTrimmerQ7$MirelBlue$StapleFinisherQ7",
+                        "ADF",
+                        "Scanner",
+                        "BookletFinisherQ7_SaddleStitcher",
+                        "TrimmerQ7",
+                        "MirelOrange",
+                        "StackerStaplerQR",
+                        "OptionalPuncher$OptionalPuncherNX7",
+                        "CopyTray_Tray"};
 
     c.modules = {
         {"ADF", "PIM", 99, false},

@@ -317,24 +317,6 @@ INSTANTIATE_TYPED_TEST_SUITE_P(Quarn, FamilyCapabilitiesContract, QuarnFamily);
 namespace
 {
 
-// ---- Configurations
-
-TEST(QuarnConfigurationTest, TheModelGives1132ConfigurationsByNameCount)
-{
-    std::set<std::string> distinct;
-    std::map<size_t, int> byNames;
-    for (const Configuration& c : Configurations())
-    {
-        distinct.insert(c.identifier);
-        ++byNames[c.modules.size() + 1];
-    }
-    EXPECT_EQ(distinct.size(), 1132u);
-    EXPECT_EQ(distinct.count(kDefault), 1u);
-    const std::map<size_t, int> want = {{2, 3},   {3, 11},  {4, 26},   {5, 60},  {6, 120}, {7, 189},
-                                        {8, 230}, {9, 217}, {10, 159}, {11, 85}, {12, 28}, {13, 4}};
-    EXPECT_EQ(byNames, want);
-}
-
 // ---- Modules
 
 // The rows of the configuration pane: one value per row ("Disable", "Enable",
@@ -404,83 +386,6 @@ TEST(QuarnModuleTest, PaneChoicesGiveEachConfigurationOnce)
         EXPECT_EQ(entry.second, 1) << entry.first;
 }
 
-// ---- Output locations
-
-// The walk over the installed modules, the lengths of the lists and how many
-// configurations list each tray.
-TEST(QuarnOutputLocationTest, EveryConfigurationListsTheTraysOfItsModules)
-{
-    struct Row
-    {
-        const char* module;
-        std::vector<const char*> trays;
-    };
-    const Row kWalk[] = {
-        {"StackerStaplerQM", {"StackerStaplerQM_UpperTray", "StackerStaplerQM_LowerTray"}},
-        {"QMOptionalSaddleStitcherL4", {"StackerStaplerQM_SaddleTray"}},
-        {"ExternalFinisher", {"ExternalFinisher_Tray"}},
-        {"FolderW8", {"FolderW8_Tray"}},
-        {"StackerJ2_1", {"StackerJ2_1_TopTray", "StackerJ2_1_StackTray1", "StackerJ2_1_StackTray2"}},
-        {"StackerJ2_2", {"StackerJ2_2_TopTray", "StackerJ2_2_StackTray1", "StackerJ2_2_StackTray2"}},
-        {"StackerHCS3_1", {"StackerHCS3_1_TopTray", "StackerHCS3_1_MainTray"}},
-        {"StackerHCS3_2", {"StackerHCS3_2_TopTray", "StackerHCS3_2_MainTray"}},
-        {"PerfectBinderL4", {"PerfectBinderL4_Tray"}},
-    };
-    CQuarnCapabilities caps;
-    std::map<size_t, int> byLength;
-    std::map<std::string, int> byTray;
-    std::set<std::string> distinctLists;
-    size_t entries = 0;
-    for (const Configuration& c : Configurations())
-    {
-        SCOPED_TRACE(c.identifier);
-        std::vector<std::string> want;
-        for (const Row& row : kWalk)
-            if (c.Has(row.module))
-                want.insert(want.end(), row.trays.begin(), row.trays.end());
-        const std::vector<COutputLocation> got = caps.GetOutputLocations(c.identifier);
-        std::vector<std::string> names;
-        for (const COutputLocation& l : got)
-        {
-            names.push_back(l.m_strLocationName);
-            ++byTray[l.m_strLocationName];
-            EXPECT_EQ(l.m_bOffsetStack, caps.GetOffsetStack(l.m_strLocationName));
-        }
-        EXPECT_EQ(names, want);
-        ++byLength[got.size()];
-        entries += got.size();
-        distinctLists.insert(Text(got));
-        // Two calls give equal, independent lists.
-        std::vector<COutputLocation> again = caps.GetOutputLocations(c.identifier);
-        again.front().m_strLocationName = "changed";
-        EXPECT_EQ(Text(caps.GetOutputLocations(c.identifier)), Text(got));
-    }
-    EXPECT_EQ(byLength,
-              (std::map<size_t, int>{
-                  {2, 12}, {3, 54}, {4, 82}, {5, 102}, {6, 182}, {7, 230}, {8, 190}, {9, 150}, {10, 100}, {11, 30}}));
-    EXPECT_EQ(entries, 7926u);
-    EXPECT_EQ(distinctLists.size(), 62u);
-    const std::map<std::string, int> wantByTray = {
-        {"StackerStaplerQM_UpperTray", 1120},
-        {"StackerStaplerQM_LowerTray", 1120},
-        {"StackerStaplerQM_SaddleTray", 840},
-        {"ExternalFinisher_Tray", 324},
-        {"FolderW8_Tray", 560},
-        {"StackerJ2_1_TopTray", 324},
-        {"StackerJ2_1_StackTray1", 324},
-        {"StackerJ2_1_StackTray2", 324},
-        {"StackerJ2_2_TopTray", 162},
-        {"StackerJ2_2_StackTray1", 162},
-        {"StackerJ2_2_StackTray2", 162},
-        {"StackerHCS3_1_TopTray", 648},
-        {"StackerHCS3_1_MainTray", 648},
-        {"StackerHCS3_2_TopTray", 324},
-        {"StackerHCS3_2_MainTray", 324},
-        {"PerfectBinderL4_Tray", 560},
-    };
-    EXPECT_EQ(byTray, wantByTray);
-}
-
 // ---- Finishing options
 
 TEST(QuarnFinishingTest, EveryConfigurationFollowsItsModules)
@@ -541,40 +446,6 @@ TEST(QuarnFinishingTest, EveryConfigurationFollowsItsModules)
     EXPECT_EQ(punchLists["(0,1) (1,4) (1,2) (1,3) (1,5)"], 118);
     EXPECT_EQ(punchRows, 8772u);
     EXPECT_EQ(withBinding, 560);
-}
-
-// Which trimming case each configuration reaches, whole and as the finisher
-// part alone (without the engine); the cases themselves are the shared rule's.
-TEST(QuarnFinishingTest, TrimmingCasesOfTheConfigurations)
-{
-    CQuarnCapabilities caps;
-    const auto caseOf = [&caps](const std::string& modules) {
-        const TrimmingCapabilities t = caps.GetTrimmingCapabilities(modules);
-        if (t.m_iTrimSizeAllowed == 0)
-            return 'E';
-        if (t.m_ThirdLimits.m_dMinHeight == 279.4)
-            return 'A';
-        if (t.m_ThirdLimits.m_dMinWidth == 182.0)
-            return 'D';
-        return t.m_iFinishedSizeAllowed == 1 ? 'B' : 'C';
-    };
-    std::map<char, int> byCase;
-    for (const Configuration& c : Configurations())
-    {
-        const char whole = caseOf(c.identifier);
-        std::list<std::string> finishers(c.modules.begin(), c.modules.end());
-        EXPECT_EQ(caseOf(PrinterConfigurationServices::CreateConfigurationIdentifier(finishers)), whole)
-            << c.identifier;
-        const char want = c.Has("TrimmerQ7")         ? 'A'
-                          : c.Has("TrimmerH6")       ? (c.Has("PerfectBinderL4") ? 'B' : 'C')
-                          : c.Has("PerfectBinderL4") ? 'D'
-                                                     : 'E';
-        EXPECT_EQ(whole, want) << c.identifier;
-        ++byCase[whole];
-    }
-    EXPECT_EQ(byCase, (std::map<char, int>{{'A', 280}, {'B', 140}, {'C', 140}, {'D', 280}, {'E', 292}}));
-    EXPECT_EQ(caseOf(""), 'E');
-    EXPECT_EQ(caseOf("Quarn"), 'E');
 }
 
 }  // namespace

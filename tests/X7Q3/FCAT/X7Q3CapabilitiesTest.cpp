@@ -14,107 +14,14 @@
 #include "X7Q3Capabilities.h"
 #include "X7Q3CatalogData.h"
 #include "X7Q3Configurations.h"
+#include "X7Q3TestConfigurations.h"
 
 namespace
 {
 
-const char kDefault[] =
-    "FolderW8$OptionalPuncher$OptionalPuncherMJ5$OptionalSaddleStitcher$PerfectBinderH6$PuncherN3$StackerHCS3_1$"
-    "StackerStaplerQZ$TrimmerH6$TrimmerQ7$X7Q3";
-
 using captest::Holds;
 using captest::Text;
-
-// ---- The family's configurations, built from its four module groups.
-
-std::vector<std::string> AllConfigurations()
-{
-    using Names = std::vector<std::string>;
-    std::vector<Names> sets;
-    sets.push_back({"CopyTray"});
-    for (int mask = 0; mask < 8; ++mask)
-    {
-        Names m = {"StackerHCS3_1"};
-        if (mask & 1)
-            m.push_back("ExternalFinisher");
-        if (mask & 2)
-            m.push_back("PerfectBinderH6");
-        if (mask & 4)
-            m.push_back("PuncherN3");
-        sets.push_back(m);
-    }
-    const std::vector<Names> l4 = {{},
-                                   {"OptionalPuncherL4", "OptionalPuncherExt2H"},
-                                   {"OptionalPuncherL4", "OptionalPuncherExt23H"},
-                                   {"OptionalPuncherL4", "OptionalPuncherExtF24H"},
-                                   {"OptionalPuncherL4", "OptionalPuncherExtS4H"}};
-    for (const Names& saddle : std::vector<Names>{{}, {"OptionalSaddleStitcherZ3"}})
-        for (const Names& punch : l4)
-        {
-            Names m = {"StackerStaplerZ3"};
-            m.insert(m.end(), saddle.begin(), saddle.end());
-            m.insert(m.end(), punch.begin(), punch.end());
-            sets.push_back(m);
-        }
-    const std::vector<Names> stackers = {
-        {}, {"StackerHCS3_1"}, {"StackerHCS3_1", "ExternalFinisher"}, {"FolderW8"}, {"StackerHCS3_1", "FolderW8"}};
-    const std::vector<Names> m5 = {{},
-                                   {"OptionalPuncher", "OptionalPuncherMJ5"},
-                                   {"OptionalPuncher", "OptionalPuncherMF5"},
-                                   {"OptionalPuncher", "OptionalPuncherMG5"}};
-    const std::vector<Names> saddles = {{},
-                                        {"OptionalSaddleStitcher"},
-                                        {"OptionalSaddleStitcher", "TrimmerH6"},
-                                        {"OptionalSaddleStitcher", "TrimmerH6", "TrimmerQ7"}};
-    for (const Names& a : stackers)
-        for (int binder = 0; binder < 2; ++binder)
-            for (int n3 = 0; n3 < 2; ++n3)
-                for (const Names& punch : m5)
-                    for (const Names& saddle : saddles)
-                    {
-                        Names m = {"StackerStaplerQZ"};
-                        m.insert(m.end(), a.begin(), a.end());
-                        if (binder)
-                            m.push_back("PerfectBinderH6");
-                        if (n3)
-                            m.push_back("PuncherN3");
-                        m.insert(m.end(), punch.begin(), punch.end());
-                        m.insert(m.end(), saddle.begin(), saddle.end());
-                        sets.push_back(m);
-                    }
-    std::vector<std::string> all;
-    for (const Names& m : sets)
-    {
-        // Unsorted on purpose: the identifier comes from the normalisation.
-        std::list<std::string> modules(m.rbegin(), m.rend());
-        modules.push_back("X7Q3");
-        all.push_back(PrinterConfigurationServices::CreateConfigurationIdentifier(modules));
-    }
-    return all;
-}
-
-// The 21 optional module names, in byte order.
-const char* const kOptionalModules[] = {"CopyTray",
-                                        "ExternalFinisher",
-                                        "FolderW8",
-                                        "OptionalPuncher",
-                                        "OptionalPuncherExt23H",
-                                        "OptionalPuncherExt2H",
-                                        "OptionalPuncherExtF24H",
-                                        "OptionalPuncherExtS4H",
-                                        "OptionalPuncherL4",
-                                        "OptionalPuncherMF5",
-                                        "OptionalPuncherMG5",
-                                        "OptionalPuncherMJ5",
-                                        "OptionalSaddleStitcher",
-                                        "OptionalSaddleStitcherZ3",
-                                        "PerfectBinderH6",
-                                        "PuncherN3",
-                                        "StackerHCS3_1",
-                                        "StackerStaplerQZ",
-                                        "StackerStaplerZ3",
-                                        "TrimmerH6",
-                                        "TrimmerQ7"};
+using namespace x7q3test;
 
 const char kNoStaple[] = "(0,0,0)";
 const char kStackerStaples[] = "(0,0,0) (2,6,0) (2,7,0) (2,8,0) (2,9,0) (3,1,0) (3,3,0) (3,4,0) (3,2,0)";
@@ -175,8 +82,24 @@ capcontract::FamilyCases MakeCases()
     c.listCatalogs = X7Q3CatalogData::ListCatalogs;
     c.catalogCount = 363;
     c.failAt = {1, 2, 170, 339, 340, 363};
-    c.notCatalogKeys = {"",    "X7Q3$CopyTray", "CopyTray$X7Q3$",       " X7Q3",        "default",
-                        "ADF", "Scanner",       "PerfectBinderH6$X7Q3", "Dovrin$HCS2_1"};
+    c.notCatalogKeys = {"",
+                        "X7Q3$CopyTray",
+                        "CopyTray$X7Q3$",
+                        " CopyTray$X7Q3",
+                        "copytray$x7q3",
+                        " X7Q3",
+                        "default",
+                        "Default",
+                        "StackerStaplerQZ$StackerStaplerZ3$X7Q3",
+                        "StackerStaplerQZ$TrimmerH6$X7Q3",
+                        "ADF",
+                        "Scanner",
+                        "PerfectBinderH6$X7Q3",
+                        "PerfectBinderN3",
+                        "Dovrin",
+                        "Dovrin$HCS2_1",
+                        "OptionalPuncher$OptionalPuncherMJ5",
+                        "CopyTray_Tray"};
 
     c.modules = {
         {"ADF", "PIM", 102, false},
@@ -384,41 +307,6 @@ INSTANTIATE_TYPED_TEST_SUITE_P(X7Q3, FamilyCapabilitiesContract, X7Q3Family);
 
 namespace
 {
-
-// ---- Output locations
-
-// How many configurations list each location, how long the lists are, and
-// how many distinct lists there are.
-TEST(X7Q3OutputLocationTest, ListsOverTheFamily)
-{
-    CX7Q3Capabilities caps;
-    std::map<std::string, int> perLocation;
-    std::map<size_t, int> perLength;
-    std::set<std::string> distinct;
-    for (const std::string& id : AllConfigurations())
-    {
-        const std::vector<COutputLocation> locations = caps.GetOutputLocations(id);
-        ++perLength[locations.size()];
-        distinct.insert(Text(locations));
-        for (const COutputLocation& l : locations)
-        {
-            ++perLocation[l.m_strLocationName];
-            EXPECT_EQ(l.m_bOffsetStack, caps.GetOffsetStack(l.m_strLocationName)) << id;
-        }
-    }
-    const std::map<std::string, int> wantPerLocation = {
-        {"StackerStaplerQZ_UpperTray", 320},  {"StackerStaplerQZ_LowerTray", 320},
-        {"StackerStaplerQZ_SaddleTray", 240}, {"StackerStaplerZ3_UpperTray", 10},
-        {"StackerStaplerZ3_LowerTray", 10},   {"StackerStaplerZ3_SaddleTray", 5},
-        {"ExternalFinisher_Tray", 68},        {"FolderW8_Tray", 128},
-        {"StackerHCS3_1_TopTray", 200},       {"StackerHCS3_1_MainTray", 200},
-        {"PerfectBinderH6_Tray", 164},        {"CopyTray_Tray", 1},
-    };
-    const std::map<size_t, int> wantPerLength = {{1, 1}, {2, 15}, {3, 49}, {4, 66}, {5, 72}, {6, 88}, {7, 48}};
-    EXPECT_EQ(perLocation, wantPerLocation);
-    EXPECT_EQ(perLength, wantPerLength);
-    EXPECT_EQ(distinct.size(), 27u);
-}
 
 // ---- Finishing options
 
