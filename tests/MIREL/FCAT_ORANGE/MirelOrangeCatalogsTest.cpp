@@ -19,28 +19,20 @@ using namespace fcattest;
 namespace
 {
 
-std::string BlobOf(const std::string& key)
-{
-    return fcattest::BlobOf<CMirelOrangeCapabilities>(key);
-}
-
-std::shared_ptr<TLQ550_IDetector> Merged(const std::string& configuration, std::string& error)
-{
-    return fcattest::Merged<CMirelOrangeCapabilities>(configuration, error);
-}
+using Catalogs = fcattest::FamilyCatalogs<CMirelOrangeCapabilities>;
 
 // ---- Configuration catalogs
 
 TEST(MirelOrangeCatalogsTest, ThePunchLabelsFollowTheKit)
 {
     // With the NV7 kit "TWO" is unavailable and comes before "FOUR"; with NK7 it is the unsupported one.
-    const std::vector<std::string> nv7 =
-        DeclaredLabels(BlobOf("MirelOrange$OptionalPuncher$OptionalPuncherNV7$StackerHCS3_1$StackerStaplerQR"));
+    const std::vector<std::string> nv7 = DeclaredLabels(
+        Catalogs::BlobOf("MirelOrange$OptionalPuncher$OptionalPuncherNV7$StackerHCS3_1$StackerStaplerQR"));
     ASSERT_GE(nv7.size(), 8u);
     EXPECT_EQ(std::vector<std::string>(nv7.begin() + 6, nv7.begin() + 8),
               (std::vector<std::string>{"SC_UNAVAILABLE_PUNCH", "SC_UNSUPPORTED_PUNCH"}));
-    const std::vector<std::string> nk7 =
-        DeclaredLabels(BlobOf("MirelOrange$OptionalPuncher$OptionalPuncherNK7$StackerHCS3_1$StackerStaplerQR"));
+    const std::vector<std::string> nk7 = DeclaredLabels(
+        Catalogs::BlobOf("MirelOrange$OptionalPuncher$OptionalPuncherNK7$StackerHCS3_1$StackerStaplerQR"));
     const auto at = [](const std::vector<std::string>& labels, const char* label) {
         return std::find(labels.begin(), labels.end(), label) - labels.begin();
     };
@@ -49,7 +41,7 @@ TEST(MirelOrangeCatalogsTest, ThePunchLabelsFollowTheKit)
 
 TEST(MirelOrangeCatalogsTest, RulesOfTheDefaultConfigurationInStoredOrder)
 {
-    auto detector = Load(BlobOf(kDefault));
+    auto detector = Load(Catalogs::BlobOf(kDefault));
     ASSERT_TRUE(detector);
     const std::string l4 = "StackerL4_1_StackTray,StackerL4_1_TopTray,StackerL4_2_StackTray,StackerL4_2_TopTray";
     const std::vector<std::string> rules = AllRules(detector);
@@ -71,11 +63,11 @@ TEST(MirelOrangeCatalogsTest, RulesOfTheDefaultConfigurationInStoredOrder)
 // The punch unit and its kit carry the same rules: merged, they hold them once.
 TEST(MirelOrangeCatalogsTest, APunchKitMergesToTheUnitsRules)
 {
-    auto merged = Load({BlobOf("OptionalPuncher"), BlobOf("OptionalPuncherNK7")}, 0);
+    auto merged = Load({Catalogs::BlobOf("OptionalPuncher"), Catalogs::BlobOf("OptionalPuncherNK7")}, 0);
     ASSERT_TRUE(merged);
     EXPECT_EQ(AllRules(merged).size(), 1043u);
     std::string error;
-    auto full = Merged(kPunchNK7, error);
+    auto full = Catalogs::Merged(kPunchNK7, error);
     ASSERT_TRUE(full) << error;
     size_t punchSize = 0;
     for (const std::string& rule : AllRules(full))

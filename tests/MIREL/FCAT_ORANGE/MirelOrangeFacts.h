@@ -1,7 +1,6 @@
 // The Mirel Orange family's row of the shared family suite.
 #pragma once
 
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,11 +12,7 @@ inline familyfacts::FamilyFacts MirelOrangeFacts()
 {
     using namespace familyfacts;
     using mireloranget::kDefault;
-    FamilyFacts f;
-    f.name = "MirelOrange";
-    f.make = [] { return std::unique_ptr<ISystemCapabilities>(new CMirelOrangeCapabilities()); };
-    f.engine = "MirelOrange";
-    f.defaultConfiguration = kDefault;
+    FamilyFacts f = FactsOf<CMirelOrangeCapabilities>("MirelOrange", kDefault);
     for (const mireloranget::Configuration& c : mireloranget::Configurations())
         f.configurations.push_back(c.identifier);
     f.moduleKeys = mireloranget::ModuleKeys();

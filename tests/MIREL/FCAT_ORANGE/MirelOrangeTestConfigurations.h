@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "ConfigurationNames.h"
 #include "PrinterConfigurationServices.h"
 
 namespace mireloranget
@@ -103,25 +104,10 @@ inline const std::vector<Configuration>& Configurations()
     return all;
 }
 
+// The module names, each a catalog key of its own.
 inline std::vector<std::string> ModuleKeys()
 {
-    std::vector<std::string> keys(std::begin(kOptionalModules), std::end(kOptionalModules));
-    keys.push_back("MirelOrange");
-    std::sort(keys.begin(), keys.end());
-    return keys;
-}
-
-inline std::vector<std::string> AllCatalogKeys()
-{
-    std::vector<std::string> keys;
-    for (const Configuration& c : Configurations())
-        keys.push_back(c.identifier);
-    for (const std::string& module : ModuleKeys())
-        keys.push_back(module);
-    keys.push_back("DRIVER_FAMILY");
-    keys.push_back("DRIVER_GENERAL");
-    keys.push_back("DEFAULT");
-    return keys;
+    return captest::ModuleNames(kOptionalModules, "MirelOrange");
 }
 
 }  // namespace mireloranget

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "FamilyCatalogTestSupport.h"
+#include "MirelBlueTestConfigurations.h"
 #include "MirelBlueCapabilities.h"
-#include "MirelBlueConfigurations.h"
 
 using namespace vek::iface::fcat;
 
@@ -22,27 +22,13 @@ using namespace fcattest;
 namespace
 {
 
-std::string BlobOf(const std::string& key)
-{
-    return fcattest::BlobOf<CMirelBlueCapabilities>(key);
-}
+using Catalogs = fcattest::FamilyCatalogs<CMirelBlueCapabilities>;
 
 // The 12 module names, each a catalog key of its own.
 const char* const kModuleKeys[] = {"BookletFinisherQ7",     "CopyTray",           "FolderY9",
                                    "InnerBookletTrimmerQ7", "MirelBlue",          "OptionalPuncher",
                                    "OptionalPuncherNH7",    "OptionalPuncherNX7", "OptionalPuncherNY7",
                                    "OptionalPuncherNZ7",    "PuncherL4",          "StapleFinisherQ7"};
-
-// The family's configurations, from its own table (the capability tests
-// show that exactly these answer).
-std::vector<std::string> Configurations()
-{
-    std::vector<std::string> all;
-    for (const FamilyConfiguration* row = std::begin(MirelBlueConfigurations); row != std::end(MirelBlueConfigurations);
-         ++row)
-        all.emplace_back(row->identifier);
-    return all;
-}
 
 // The rules of one type, by prefix of their text.
 std::vector<std::string> WithPrefix(const std::vector<std::string>& rules, const std::string& prefix)
@@ -62,7 +48,7 @@ std::string Declarations(const std::string& bytes)
 
 TEST(MirelBlueCatalogsTest, TheFamilysOwnVocabulary)
 {
-    const std::string bytes = BlobOf("CopyTray");
+    const std::string bytes = Catalogs::BlobOf("CopyTray");
     // The sample tray before the saddle tray.
     EXPECT_LT(bytes.find(std::string("BookletFinisherQ7_SampleTray\0", 29)),
               bytes.find(std::string("BookletFinisherQ7_SaddleTray\0", 29)));
@@ -94,7 +80,7 @@ TEST(MirelBlueCatalogsTest, TheFamilysOwnVocabulary)
     keys.push_back("DRIVER_GENERAL");
     keys.push_back("DRIVER_FAMILY");
     for (const std::string& key : keys)
-        EXPECT_TRUE(Declarations(BlobOf(key)) == declarations) << key;
+        EXPECT_TRUE(Declarations(Catalogs::BlobOf(key)) == declarations) << key;
 }
 
 // ---- Stated lengths, labels and rule counts
@@ -102,17 +88,17 @@ TEST(MirelBlueCatalogsTest, TheFamilysOwnVocabulary)
 TEST(MirelBlueCatalogsTest, ModuleAndDriverCatalogs)
 {
     // 33 labels of rules and five that no rule carries.
-    const std::vector<std::string> general = DeclaredLabels(BlobOf("DRIVER_GENERAL"));
+    const std::vector<std::string> general = DeclaredLabels(Catalogs::BlobOf("DRIVER_GENERAL"));
     EXPECT_EQ(general.size(), 38u);
     for (const char* unused : {"DG_BOOKLETPAGEORDER", "DG_PAGESPERSHEETPAGEPROGRAMMER", "DG_COVERSPAGEPROGRAMMER",
                                "DG_BOOKLETPAGEPROGRAMMER", "DG_BOOKLETPAGESPERSHEET_1"})
         EXPECT_EQ(std::count(general.begin(), general.end(), unused), 1) << unused;
 
     // Every kit repeats the punch unit's rules.
-    const std::vector<std::string> unit = AllRules(Load(BlobOf("OptionalPuncher")));
+    const std::vector<std::string> unit = AllRules(Load(Catalogs::BlobOf("OptionalPuncher")));
     for (const char* kit : {"OptionalPuncherNX7", "OptionalPuncherNY7", "OptionalPuncherNZ7", "OptionalPuncherNH7"})
     {
-        const std::vector<std::string> rules = AllRules(Load(BlobOf(kit)));
+        const std::vector<std::string> rules = AllRules(Load(Catalogs::BlobOf(kit)));
         for (const std::string& rule : unit)
             EXPECT_EQ(std::count(rules.begin(), rules.end(), rule), 1) << kit << " " << rule;
     }
@@ -120,10 +106,10 @@ TEST(MirelBlueCatalogsTest, ModuleAndDriverCatalogs)
 
 TEST(MirelBlueCatalogsTest, ConfigurationCatalogs)
 {
-    for (const std::string& id : Configurations())
+    for (const std::string& id : mirelbluetest::AllConfigurations())
     {
         SCOPED_TRACE(id);
-        const std::vector<std::string> all = AllRules(Load(BlobOf(id)));
+        const std::vector<std::string> all = AllRules(Load(Catalogs::BlobOf(id)));
         // Type 2 rules only where the folder is, each at its tray alone.
         const std::vector<std::string> unsupported = WithPrefix(all, "SC_UNSUPPORTED_");
         EXPECT_EQ(unsupported.empty(), !Holds(id, "FolderY9"));
@@ -131,7 +117,7 @@ TEST(MirelBlueCatalogsTest, ConfigurationCatalogs)
             EXPECT_NE(rule.find(" output_location{FolderY9_Tray} "), std::string::npos) << rule;
     }
     const std::vector<std::string> offered =
-        AvailableValues(Load(BlobOf("BookletFinisherQ7$MirelBlue")), "output_location");
+        AvailableValues(Load(Catalogs::BlobOf("BookletFinisherQ7$MirelBlue")), "output_location");
     EXPECT_EQ(offered, (std::vector<std::string>{"BookletFinisherQ7_UpperTray", "BookletFinisherQ7_LowerTray",
                                                  "BookletFinisherQ7_SampleTray"}));
 }
@@ -139,7 +125,7 @@ TEST(MirelBlueCatalogsTest, ConfigurationCatalogs)
 TEST(MirelBlueCatalogsTest, FourHolesAndCustomWithTheFolder)
 {
     const std::string id = "BookletFinisherQ7$FolderY9$MirelBlue$OptionalPuncher$OptionalPuncherNH7$PuncherL4";
-    auto detector = Load(BlobOf(id));
+    auto detector = Load(Catalogs::BlobOf(id));
     EXPECT_EQ(AvailableValues(detector, "punch"), (std::vector<std::string>{"NONE", "FOUR", "CUSTOM"}));
     const std::vector<std::string> rules = AllRules(detector);
     EXPECT_EQ(
@@ -147,7 +133,7 @@ TEST(MirelBlueCatalogsTest, FourHolesAndCustomWithTheFolder)
     EXPECT_EQ(std::count(rules.begin(), rules.end(),
                          "SC_UNSUPPORTED_PUNCH_LOCATION: output_location{FolderY9_Tray} punch_location{MIXED}"),
               1);
-    const std::vector<std::string> labels = DeclaredLabels(BlobOf(id));
+    const std::vector<std::string> labels = DeclaredLabels(Catalogs::BlobOf(id));
     const auto unavailable = std::find(labels.begin(), labels.end(), "SC_UNAVAILABLE_PUNCH");
     const auto unsupported = std::find(labels.begin(), labels.end(), "SC_UNSUPPORTED_PUNCH");
     ASSERT_NE(unavailable, labels.end());
@@ -164,10 +150,10 @@ TEST(MirelBlueCatalogsTest, LabelsInTheOrderOfTheWalk)
                                    "staple_location", "punch",          "punch_location", "fold",
                                    "perfect_bound",   "bind_location",  "saddle_press",   "trimming"};
     int withUnsupportedFirst = 0;
-    for (const std::string& id : Configurations())
+    for (const std::string& id : mirelbluetest::AllConfigurations())
     {
         SCOPED_TRACE(id);
-        auto detector = Load(BlobOf(id));
+        auto detector = Load(Catalogs::BlobOf(id));
         const std::vector<std::string> rules = AllRules(detector);
         std::vector<std::string> walk;
         for (const char* attribute : kWalked)
@@ -198,7 +184,7 @@ TEST(MirelBlueCatalogsTest, LabelsInTheOrderOfTheWalk)
                 }
             }
         }
-        EXPECT_EQ(DeclaredLabels(BlobOf(id)), walk);
+        EXPECT_EQ(DeclaredLabels(Catalogs::BlobOf(id)), walk);
         const auto offset = std::find(walk.begin(), walk.end(), "SC_UNSUPPORTED_STACK_METHOD");
         if (offset != walk.end() && offset + 1 != walk.end() && offset[1] == "SC_UNAVAILABLE_STACK_METHOD")
             ++withUnsupportedFirst;

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <iterator>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,11 +13,7 @@ inline familyfacts::FamilyFacts MirelBlueFacts()
 {
     using namespace familyfacts;
     using mirelbluetest::kDefault;
-    FamilyFacts f;
-    f.name = "MirelBlue";
-    f.make = [] { return std::unique_ptr<ISystemCapabilities>(new CMirelBlueCapabilities()); };
-    f.engine = "MirelBlue";
-    f.defaultConfiguration = kDefault;
+    FamilyFacts f = FactsOf<CMirelBlueCapabilities>("MirelBlue", kDefault);
     f.configurations = mirelbluetest::AllConfigurations();
     // Every module name of a configuration has a catalog of its own.
     f.moduleKeys.assign(std::begin(mirelbluetest::kOptionalModules), std::end(mirelbluetest::kOptionalModules));

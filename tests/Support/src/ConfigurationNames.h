@@ -2,6 +2,8 @@
 #pragma once
 
 #include <algorithm>
+#include <cstddef>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -24,6 +26,16 @@ inline bool Holds(const std::string& identifier, const std::string& module)
 {
     const std::vector<std::string> modules = ModulesOf(identifier);
     return std::find(modules.begin(), modules.end(), module) != modules.end();
+}
+
+// A family's module names: its optional modules and its engine, in byte order.
+template <std::size_t N>
+std::vector<std::string> ModuleNames(const char* const (&optional)[N], const std::string& engine)
+{
+    std::vector<std::string> names(std::begin(optional), std::end(optional));
+    names.push_back(engine);
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 }  // namespace captest

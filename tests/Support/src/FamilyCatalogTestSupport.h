@@ -104,6 +104,19 @@ std::shared_ptr<vek::iface::fcat::TLQ550_IDetector> Merged(const std::string& co
     return Merged(Filled<Caps>(), configuration, error, missing);
 }
 
+// One family's catalogs as its own tests ask for them.
+template <class Caps, MissingCatalog missing = MissingCatalog::Fail>
+struct FamilyCatalogs
+{
+    static Caps& Filled() { return fcattest::Filled<Caps>(); }
+    static std::string BlobOf(const std::string& key) { return fcattest::BlobOf<Caps>(key); }
+    static std::shared_ptr<vek::iface::fcat::TLQ550_IDetector> Merged(const std::string& configuration,
+                                                                      std::string& error)
+    {
+        return fcattest::Merged<Caps>(configuration, error, missing);
+    }
+};
+
 // Available values of a symbolic attribute, in the catalog's order.
 inline std::vector<std::string> AvailableValues(const std::shared_ptr<vek::iface::fcat::TLQ550_IDetector>& detector,
                                                 const std::string& name)

@@ -199,6 +199,19 @@ struct FamilyFacts
     std::optional<OutputLocationFacts> outputLocations;
 };
 
+// A family's facts with its name, which is also its engine's, its
+// capability class and its default configuration.
+template <class Capabilities>
+FamilyFacts FactsOf(const std::string& name, const std::string& defaultConfiguration)
+{
+    FamilyFacts f;
+    f.name = name;
+    f.engine = name;
+    f.make = [] { return std::unique_ptr<ISystemCapabilities>(new Capabilities()); };
+    f.defaultConfiguration = defaultConfiguration;
+    return f;
+}
+
 // The plain job every family's own lays over: A4 portrait, one-sided, no
 // finishing, face down in normal order, header up, no covers or tabs.
 inline Symbolic SharedPlainJob()

@@ -21,21 +21,8 @@ using namespace fcattest;
 namespace
 {
 
-CDovrinCapabilities& Filled()
-{
-    return fcattest::Filled<CDovrinCapabilities>();
-}
-
-std::string BlobOf(const std::string& key)
-{
-    return fcattest::BlobOf<CDovrinCapabilities>(key);
-}
-
 // Modules without a catalog of their own are passed over.
-std::shared_ptr<TLQ550_IDetector> Merged(const std::string& configuration, std::string& error)
-{
-    return fcattest::Merged<CDovrinCapabilities>(configuration, error, MissingCatalog::Skip);
-}
+using Catalogs = fcattest::FamilyCatalogs<CDovrinCapabilities, MissingCatalog::Skip>;
 
 const char* const kStaplingModules[] = {"ExternalFinisher", "Finisher", "StackerStapler"};
 
@@ -46,7 +33,7 @@ TEST(DovrinCatalogsTest, EveryCatalogReadsToItsEndAndWritesBackTheSameBytes)
     for (const std::string& key : AllCatalogKeys())
     {
         SCOPED_TRACE(key);
-        const std::string bytes = BlobOf(key);
+        const std::string bytes = Catalogs::BlobOf(key);
         ASSERT_FALSE(bytes.empty());
         auto catalog = TLQ550_ICatalog::GetCatalog();
         auto stream = catalog->openWriteStream();
@@ -92,12 +79,12 @@ TEST(DovrinCatalogsTest, EveryConfigurationMergesWithItsModulesAndTheDriverCatal
     for (const Configuration& c : AllConfigurations())
     {
         std::string error;
-        auto detector = Merged(c.identifier, error);
+        auto detector = Catalogs::Merged(c.identifier, error);
         ASSERT_TRUE(detector) << c.identifier << ": " << error;
         // Module and driver catalogs mark everything available, so the
         // configuration's own marks stand: its trays and the error bin.
         std::set<std::string> trays = {"Dovrin_ErrorBin"};
-        for (const COutputLocation& location : Filled().GetOutputLocations(c.identifier))
+        for (const COutputLocation& location : Catalogs::Filled().GetOutputLocations(c.identifier))
             trays.insert(location.m_strLocationName);
         EXPECT_EQ(AvailableValueSet(detector, "output_location"), trays) << c.identifier;
         EXPECT_EQ(AvailableValueSet(detector, "input_location"), std::set<std::string>{"PIM1_Tray1"});
@@ -127,7 +114,7 @@ TEST(DovrinCatalogsTest, EveryConfigurationMergesWithItsModulesAndTheDriverCatal
     for (const auto& row : kOffers)
     {
         std::string error;
-        auto detector = Merged(row.configuration, error);
+        auto detector = Catalogs::Merged(row.configuration, error);
         ASSERT_TRUE(detector) << error;
         EXPECT_EQ(AvailableValueSet(detector, row.attribute), row.available)
             << row.configuration << " " << row.attribute;
@@ -142,7 +129,7 @@ TEST(DovrinCatalogsTest, LengthsOfTheModuleCatalogs)
     long stapling = 0;
     for (const char* module : kModuleKeys)
     {
-        const int size = Filled().GetBufferSize(module);
+        const int size = Catalogs::Filled().GetBufferSize(module);
         EXPECT_GE(size, 6148) << module;
         EXPECT_LE(size, 9367) << module;
         total += size;
@@ -151,8 +138,8 @@ TEST(DovrinCatalogsTest, LengthsOfTheModuleCatalogs)
             stapling += size;
     }
     for (const Configuration& c : AllConfigurations())
-        total += Filled().GetBufferSize(c.identifier);
-    total += Filled().GetBufferSize("DRIVER_FAMILY") + Filled().GetBufferSize("DRIVER_GENERAL");
+        total += Catalogs::Filled().GetBufferSize(c.identifier);
+    total += Catalogs::Filled().GetBufferSize("DRIVER_FAMILY") + Catalogs::Filled().GetBufferSize("DRIVER_GENERAL");
     // Every catalog but the three stapling modules has its stated length;
     // those three carry staple layout rules of our own (catalogs/Stapling.rules).
     EXPECT_EQ(total - stapling, 746998);
@@ -172,12 +159,12 @@ TEST(DovrinCatalogsTest, ThePlainJobBreaksNoRuleInAnyConfigurationOrTray)
     for (const Configuration& c : AllConfigurations())
     {
         std::string error;
-        auto detector = Merged(c.identifier, error);
+        auto detector = Catalogs::Merged(c.identifier, error);
         ASSERT_TRUE(detector) << error;
         std::map<std::string, std::string> job = plainJob;
         SwitchModules(c.identifier, facts.moduleSwitches, job);
         std::vector<std::string> trays = {"", "Dovrin_ErrorBin"};
-        for (const COutputLocation& location : Filled().GetOutputLocations(c.identifier))
+        for (const COutputLocation& location : Catalogs::Filled().GetOutputLocations(c.identifier))
             trays.push_back(location.m_strLocationName);
         for (const std::string& tray : trays)
         {

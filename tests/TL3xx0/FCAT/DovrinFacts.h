@@ -2,7 +2,6 @@
 #pragma once
 
 #include <iterator>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,11 +13,7 @@ inline familyfacts::FamilyFacts DovrinFacts()
 {
     using namespace familyfacts;
     using dovrintest::kDefault;
-    FamilyFacts f;
-    f.name = "Dovrin";
-    f.make = [] { return std::unique_ptr<ISystemCapabilities>(new CDovrinCapabilities()); };
-    f.engine = "Dovrin";
-    f.defaultConfiguration = kDefault;
+    FamilyFacts f = FactsOf<CDovrinCapabilities>("Dovrin", kDefault);
     for (const dovrintest::Configuration& c : dovrintest::AllConfigurations())
         f.configurations.push_back(c.identifier);
     f.moduleKeys.assign(std::begin(dovrintest::kModuleKeys), std::end(dovrintest::kModuleKeys));

@@ -28,27 +28,14 @@ using namespace fcattest;
 namespace
 {
 
-CQuarnCapabilities& Filled()
-{
-    return fcattest::Filled<CQuarnCapabilities>();
-}
-
-std::string BlobOf(const std::string& key)
-{
-    return fcattest::BlobOf<CQuarnCapabilities>(key);
-}
-
-std::shared_ptr<TLQ550_IDetector> Merged(const std::string& configuration, std::string& error)
-{
-    return fcattest::Merged<CQuarnCapabilities>(configuration, error);
-}
+using Catalogs = fcattest::FamilyCatalogs<CQuarnCapabilities>;
 
 // ---- Every catalog as a whole
 
 // The engine's catalog declares the values and switches of the family.
 TEST(QuarnCatalogsTest, TheEngineCatalogsVocabulary)
 {
-    auto engine = Load(BlobOf("Quarn"));
+    auto engine = Load(Catalogs::BlobOf("Quarn"));
     ASSERT_TRUE(engine);
     const auto symbols = [&](const char* name) {
         std::vector<std::string> values;
@@ -71,8 +58,8 @@ TEST(QuarnCatalogsTest, TheEngineCatalogsVocabulary)
 
 TEST(QuarnCatalogsTest, StatedLengths)
 {
-    EXPECT_TRUE(BlobOf("QMOptionalPuncherNP7") != BlobOf("QMOptionalPuncherNS7"));
-    EXPECT_TRUE(BlobOf("StackerJ2_1") != BlobOf("StackerJ2_2"));
+    EXPECT_TRUE(Catalogs::BlobOf("QMOptionalPuncherNP7") != Catalogs::BlobOf("QMOptionalPuncherNS7"));
+    EXPECT_TRUE(Catalogs::BlobOf("StackerJ2_1") != Catalogs::BlobOf("StackerJ2_2"));
 
     // The longest: the folder, the binder, the punch unit with any kit, the
     // saddle stitcher with TrimmerH6 alone and both J2 stackers.
@@ -80,10 +67,10 @@ TEST(QuarnCatalogsTest, StatedLengths)
     {
         const std::string key = std::string("FolderW8$PerfectBinderL4$QMOptionalPuncher$QMOptionalPuncher") + kit +
                                 "$QMOptionalSaddleStitcherL4$Quarn$StackerJ2_1$StackerJ2_2$StackerStaplerQM$TrimmerH6";
-        EXPECT_EQ(Filled().GetBufferSize(key), 7853) << key;
+        EXPECT_EQ(Catalogs::Filled().GetBufferSize(key), 7853) << key;
         std::string thirteen = kDefault;
         thirteen.replace(thirteen.find("NK7"), 3, kit);
-        EXPECT_EQ(Filled().GetBufferSize(thirteen), 7777) << thirteen;
+        EXPECT_EQ(Catalogs::Filled().GetBufferSize(thirteen), 7777) << thirteen;
     }
 }
 
@@ -97,7 +84,7 @@ TEST(QuarnCatalogsTest, StaplesAndRuleCountsFollowTheModules)
     for (const Configuration& c : Configurations())
     {
         SCOPED_TRACE(c.identifier);
-        auto detector = Load(BlobOf(c.identifier));
+        auto detector = Load(Catalogs::BlobOf(c.identifier));
         ASSERT_TRUE(detector);
         EXPECT_FALSE(Available(AvailableValues(detector, "saddle_press"), "TRUE"));
         EXPECT_EQ(Available(AvailableValues(detector, "staple"), "TWO"), c.Has("StackerStaplerQM"));
@@ -116,12 +103,13 @@ TEST(QuarnCatalogsTest, TheWalkStartsAtTheFolderAndEndsAtTheSaddleTray)
 {
     // The walk starts at the folder's tray, which does not stack offset.
     const std::vector<std::string> folder =
-        DeclaredLabels(BlobOf("FolderW8$QMOptionalSaddleStitcherL4$Quarn$StackerStaplerQM"));
+        DeclaredLabels(Catalogs::BlobOf("FolderW8$QMOptionalSaddleStitcherL4$Quarn$StackerStaplerQM"));
     ASSERT_GE(folder.size(), 4u);
     EXPECT_EQ(folder[2], "SC_UNSUPPORTED_STACK_METHOD");
     EXPECT_EQ(folder[3], "SC_UNAVAILABLE_STACK_METHOD");
     // Only the saddle tray, visited last, rejects offset stacking and one staple.
-    const std::vector<std::string> saddle = DeclaredLabels(BlobOf("QMOptionalSaddleStitcherL4$Quarn$StackerStaplerQM"));
+    const std::vector<std::string> saddle =
+        DeclaredLabels(Catalogs::BlobOf("QMOptionalSaddleStitcherL4$Quarn$StackerStaplerQM"));
     ASSERT_GE(saddle.size(), 2u);
     EXPECT_EQ(std::vector<std::string>(saddle.end() - 2, saddle.end()),
               (std::vector<std::string>{"SC_UNSUPPORTED_STACK_METHOD", "SC_UNSUPPORTED_STAPLE"}));
@@ -132,10 +120,10 @@ TEST(QuarnCatalogsTest, TheWalkStartsAtTheFolderAndEndsAtTheSaddleTray)
 TEST(QuarnCatalogsTest, LabelsNoRuleOfTheDefaultConfigurationCarries)
 {
     std::string error;
-    auto detector = Merged(kDefault, error);
+    auto detector = Catalogs::Merged(kDefault, error);
     ASSERT_TRUE(detector) << error;
     // "DF_ONLY_NK7" is declared and used by no rule.
-    const std::vector<std::string> family = DeclaredLabels(BlobOf("DRIVER_FAMILY"));
+    const std::vector<std::string> family = DeclaredLabels(Catalogs::BlobOf("DRIVER_FAMILY"));
     EXPECT_NE(std::find(family.begin(), family.end(), "DF_ONLY_NK7"), family.end());
     for (const std::string& rule : AllRules(detector))
         EXPECT_NE(rule.rfind("DF_ONLY_NK7", 0), 0u) << rule;
@@ -387,7 +375,7 @@ TEST(QuarnCatalogsTest, ModuleCatalogsAloneAtTheirEdges)
                      ::testing::PrintToString(c.numeric));
         auto& detector = detectors[c.key];
         if (!detector)
-            detector = Load(BlobOf(c.key));
+            detector = Load(Catalogs::BlobOf(c.key));
         ASSERT_TRUE(detector);
         Labels want = c.broken;
         std::sort(want.begin(), want.end());
@@ -402,9 +390,9 @@ TEST(QuarnCatalogsTest, APunchKitMergesToItsOwnRules)
          {"QMOptionalPuncherNK7", "QMOptionalPuncherNP7", "QMOptionalPuncherNS7", "QMOptionalPuncherNV7"})
     {
         SCOPED_TRACE(kit);
-        auto alone = Load(BlobOf(kit));
-        auto first = Load({BlobOf("QMOptionalPuncher"), BlobOf(kit)}, 0);
-        auto second = Load({BlobOf(kit), BlobOf("QMOptionalPuncher")}, 0);
+        auto alone = Load(Catalogs::BlobOf(kit));
+        auto first = Load({Catalogs::BlobOf("QMOptionalPuncher"), Catalogs::BlobOf(kit)}, 0);
+        auto second = Load({Catalogs::BlobOf(kit), Catalogs::BlobOf("QMOptionalPuncher")}, 0);
         ASSERT_TRUE(alone && first && second);
         EXPECT_EQ(AllRules(first), AllRules(alone));
         EXPECT_EQ(AllRules(second), AllRules(alone));

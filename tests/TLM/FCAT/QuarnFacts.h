@@ -2,7 +2,6 @@
 #pragma once
 
 #include <iterator>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,11 +13,7 @@ inline familyfacts::FamilyFacts QuarnFacts()
 {
     using namespace familyfacts;
     using quarnt::kDefault;
-    FamilyFacts f;
-    f.name = "Quarn";
-    f.make = [] { return std::unique_ptr<ISystemCapabilities>(new CQuarnCapabilities()); };
-    f.engine = "Quarn";
-    f.defaultConfiguration = kDefault;
+    FamilyFacts f = FactsOf<CQuarnCapabilities>("Quarn", kDefault);
     for (const quarnt::Configuration& c : quarnt::Configurations())
         f.configurations.push_back(c.identifier);
     f.moduleKeys = quarnt::ModuleKeys();

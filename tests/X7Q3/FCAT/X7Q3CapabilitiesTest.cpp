@@ -19,29 +19,140 @@
 namespace
 {
 
+using capcontract::kBinding;
+using capcontract::kNoBinding;
+using capcontract::kNoStaple;
+using capcontract::kSaddleStaples;
 using captest::Holds;
 using captest::Text;
 using namespace x7q3test;
 
-const char kNoStaple[] = "(0,0,0)";
-const char kStackerStaples[] = "(0,0,0) (2,6,0) (2,7,0) (2,8,0) (2,9,0) (3,1,0) (3,3,0) (3,4,0) (3,2,0)";
-const char kSaddleStaples[] = "(0,0,0) (2,6,0) (2,7,0) (2,8,0) (2,9,0) (3,1,0) (3,3,0) (3,4,0) (3,2,0) (3,5,1) (3,5,0)";
-const char kNoBinding[] = "(0,0)";
-const char kBinding[] = "(0,0) (1,3) (1,4) (1,1) (1,2)";
+using capcontract::kEdgeStaples;
+
+// ---- Finishing options
+
+// How many configurations get each distinct list, and how many rows the
+// lists hold together.
+TEST(X7Q3FinishingTest, ListsOverTheFamily)
+{
+    CX7Q3Capabilities caps;
+    std::map<std::string, int> staples, folds, punches, binding;
+    size_t stapleRows = 0, punchRows = 0;
+    for (const std::string& id : AllConfigurations())
+    {
+        const std::vector<CStapleOption> s = caps.GetStapleOptions(id);
+        const std::vector<CPunchOption> p = caps.GetPunchOptions(id);
+        stapleRows += s.size();
+        punchRows += p.size();
+        ++staples[Text(s)];
+        ++folds[Text(caps.GetFoldOptions(id))];
+        ++punches[Text(p)];
+        ++binding[Text(caps.GetPerfectBindOptions(id))];
+        // The saddle press is offered exactly with a saddle stitcher.
+        const bool press = std::any_of(s.begin(), s.end(), [](const CStapleOption& o) { return o.saddlePress == 1; });
+        EXPECT_EQ(press, Holds(id, "OptionalSaddleStitcher") || Holds(id, "OptionalSaddleStitcherZ3")) << id;
+    }
+    EXPECT_EQ(staples, (std::map<std::string, int>{{kSaddleStaples, 245}, {kEdgeStaples, 85}, {kNoStaple, 9}}));
+    EXPECT_EQ(stapleRows, 3469u);
+    EXPECT_EQ(folds, (std::map<std::string, int>{{"0", 62}, {"0 1", 149}, {"0 8 7 4 6 5", 32}, {"0 8 7 4 6 5 1", 96}}));
+    EXPECT_EQ(punches, (std::map<std::string, int>{
+                           {"(0,1)", 47},
+                           {"(0,1) (1,4) (1,2) (1,3) (1,5)", 44},
+                           {"(0,1) (2,4) (2,2) (2,3) (2,5)", 2},
+                           {"(0,1) (4,4) (4,2) (4,3) (4,5)", 42},
+                           {"(0,1) (2,4) (2,2) (2,3) (2,5) (3,4) (3,2) (3,3) (3,5)", 42},
+                           {"(0,1) (2,4) (2,2) (2,3) (2,5) (4,4) (4,2) (4,3) (4,5)", 42},
+                           {"(0,1) (4,4) (4,2) (4,3) (4,5) (1,4) (1,2) (1,3) (1,5)", 40},
+                           {"(0,1) (2,4) (2,2) (2,3) (2,5) (3,4) (3,2) (3,3) (3,5) (1,4) (1,2) (1,3) (1,5)", 40},
+                           {"(0,1) (2,4) (2,2) (2,3) (2,5) (4,4) (4,2) (4,3) (4,5) (1,4) (1,2) (1,3) (1,5)", 40},
+                       }));
+    EXPECT_EQ(punchRows, 2643u);
+    EXPECT_EQ(binding, (std::map<std::string, int>{{kNoBinding, 175}, {kBinding, 164}}));
+}
+
+TEST(X7Q3FinishingTest, TrimmingOverTheFamily)
+{
+    CX7Q3Capabilities caps;
+    int a = 0, c = 0, h6Alone = 0;
+    for (const std::string& id : AllConfigurations())
+    {
+        const int allowed = caps.GetTrimmingCapabilities(id).m_iTrimSizeAllowed;
+        // The engine's name changes nothing.
+        EXPECT_EQ(caps.GetTrimmingCapabilities(id.substr(0, id.size() - 5)).m_iTrimSizeAllowed, allowed) << id;
+        (allowed == 1 ? a : c) += 1;
+        if (Holds(id, "TrimmerH6") && !Holds(id, "TrimmerQ7") && !Holds(id, "PerfectBinderH6"))
+        {
+            ++h6Alone;
+            EXPECT_EQ(allowed, 0) << id;
+        }
+    }
+    EXPECT_EQ(a, 164 + 40);
+    EXPECT_EQ(c, 40 + 95);
+    EXPECT_EQ(h6Alone, 40);
+}
+
+// ---- Modules
+
+// Each configuration is reproduced by choosing, for each module row, "Enable"
+// or one option, and each configuration's optional modules are exactly one
+// option of its stacker-stapler, or none.
+TEST(X7Q3ModuleTest, EveryConfigurationIsOneChoicePerModuleRow)
+{
+    CX7Q3Capabilities caps;
+    const std::vector<CModuleSpecification> rows = caps.GetOutputFinisherModules();
+    std::set<std::string> reproducible;
+    // Choice 0: disabled, 1: enabled, 2 + i: option i.
+    std::vector<size_t> choice(rows.size(), 0);
+    for (;;)
+    {
+        std::list<std::string> modules = {"X7Q3"};
+        for (size_t r = 0; r < rows.size(); ++r)
+        {
+            if (choice[r] == 0)
+                continue;
+            modules.push_back(rows[r].m_strModuleName);
+            if (choice[r] >= 2)
+                for (const std::string& part : captest::ModulesOf(rows[r].m_vOptions[choice[r] - 2].m_strModuleName))
+                    modules.push_back(part);
+        }
+        reproducible.insert(PrinterConfigurationServices::CreateConfigurationIdentifier(modules));
+        size_t r = 0;
+        while (r < rows.size() && ++choice[r] == 2 + rows[r].m_vOptions.size())
+            choice[r++] = 0;
+        if (r == rows.size())
+            break;
+    }
+    std::map<std::string, int> perOption;
+    for (const std::string& id : AllConfigurations())
+    {
+        EXPECT_EQ(reproducible.count(id), 1u) << id;
+        for (const CModuleSpecification& row : rows)
+            if (Holds(id, row.m_strModuleName))
+            {
+                std::string chosen = "Enable";
+                for (const CModuleSpecification& option : row.m_vOptions)
+                {
+                    const std::vector<std::string> parts = captest::ModulesOf(option.m_strModuleName);
+                    if (std::all_of(parts.begin(), parts.end(), [&](const std::string& p) { return Holds(id, p); }))
+                        chosen = option.m_strModuleName;  // the later, longer option wins
+                }
+                ++perOption[row.m_strModuleName + ":" + chosen];
+            }
+    }
+    EXPECT_EQ(perOption["StackerStaplerQZ:Enable"], 20);
+    EXPECT_EQ(perOption["StackerStaplerQZ:OptionalPuncher$OptionalPuncherMJ5"], 20);
+    EXPECT_EQ(perOption["StackerStaplerQZ:OptionalSaddleStitcher"], 60);
+    EXPECT_EQ(perOption["StackerStaplerQZ:OptionalPuncher$OptionalPuncherMG5$OptionalSaddleStitcher"], 60);
+    EXPECT_EQ(perOption["StackerStaplerZ3:Enable"], 1);
+    EXPECT_EQ(perOption["StackerStaplerZ3:OptionalPuncherExtS4H$OptionalPuncherL4$OptionalSaddleStitcherZ3"], 1);
+    EXPECT_EQ(perOption["CopyTray:Enable"], 1);
+}
 
 capcontract::FamilyCases MakeCases()
 {
     using namespace capcontract;
-    FamilyCases c;
-    c.engine = "X7Q3";
-    c.defaultConfiguration = kDefault;
-    c.tabDuplexAllowed = false;
-    c.engineLimits = "1000 3302 1480 6300 unit4";
-
+    FamilyCases c = CasesOf("X7Q3", kDefault, false, "1000 3302 1480 6300 unit4", X7Q3Configurations, 339);
     c.configurations = AllConfigurations();
-    c.configurationCount = 339;
-    c.tableBegin = std::begin(X7Q3Configurations);
-    c.tableEnd = std::end(X7Q3Configurations);
     c.optionalModules.assign(std::begin(kOptionalModules), std::end(kOptionalModules));
     c.notConfigurations = {
         {"", false},
@@ -248,24 +359,24 @@ capcontract::FamilyCases MakeCases()
         {"ExternalFinisher$StackerHCS3_1$X7Q3", kNoStaple, "0", "(0,1)", kNoBinding},
         {"PuncherN3$StackerHCS3_1$X7Q3", kNoStaple, "0", "(0,1) (1,4) (1,2) (1,3) (1,5)", kNoBinding},
         {"PerfectBinderH6$StackerHCS3_1$X7Q3", kNoStaple, "0", "(0,1)", kBinding},
-        {"StackerStaplerQZ$X7Q3", kStackerStaples, "0", "(0,1)", kNoBinding},
-        {"StackerStaplerZ3$X7Q3", kStackerStaples, "0", "(0,1)", kNoBinding},
-        {"PerfectBinderH6$StackerStaplerQZ$X7Q3", kStackerStaples, "0", "(0,1)", kBinding},
+        {"StackerStaplerQZ$X7Q3", kEdgeStaples, "0", "(0,1)", kNoBinding},
+        {"StackerStaplerZ3$X7Q3", kEdgeStaples, "0", "(0,1)", kNoBinding},
+        {"PerfectBinderH6$StackerStaplerQZ$X7Q3", kEdgeStaples, "0", "(0,1)", kBinding},
         {"OptionalSaddleStitcher$StackerStaplerQZ$X7Q3", kSaddleStaples, "0 1", "(0,1)", kNoBinding},
         {"OptionalSaddleStitcherZ3$StackerStaplerZ3$X7Q3", kSaddleStaples, "0 1", "(0,1)", kNoBinding},
-        {"FolderW8$StackerStaplerQZ$X7Q3", kStackerStaples, "0 8 7 4 6 5", "(0,1)", kNoBinding},
+        {"FolderW8$StackerStaplerQZ$X7Q3", kEdgeStaples, "0 8 7 4 6 5", "(0,1)", kNoBinding},
         {"FolderW8$OptionalSaddleStitcher$StackerStaplerQZ$X7Q3", kSaddleStaples, "0 8 7 4 6 5 1", "(0,1)", kNoBinding},
-        {"OptionalPuncherExt2H$OptionalPuncherL4$StackerStaplerZ3$X7Q3", kStackerStaples, "0",
+        {"OptionalPuncherExt2H$OptionalPuncherL4$StackerStaplerZ3$X7Q3", kEdgeStaples, "0",
          "(0,1) (2,4) (2,2) (2,3) (2,5)", kNoBinding},
-        {"OptionalPuncherExt23H$OptionalPuncherL4$StackerStaplerZ3$X7Q3", kStackerStaples, "0",
+        {"OptionalPuncherExt23H$OptionalPuncherL4$StackerStaplerZ3$X7Q3", kEdgeStaples, "0",
          "(0,1) (2,4) (2,2) (2,3) (2,5) (3,4) (3,2) (3,3) (3,5)", kNoBinding},
         {"OptionalPuncherExtF24H$OptionalPuncherL4$OptionalSaddleStitcherZ3$StackerStaplerZ3$X7Q3", kSaddleStaples,
          "0 1", "(0,1) (2,4) (2,2) (2,3) (2,5) (4,4) (4,2) (4,3) (4,5)", kNoBinding},
-        {"OptionalPuncherExtS4H$OptionalPuncherL4$StackerStaplerZ3$X7Q3", kStackerStaples, "0",
+        {"OptionalPuncherExtS4H$OptionalPuncherL4$StackerStaplerZ3$X7Q3", kEdgeStaples, "0",
          "(0,1) (4,4) (4,2) (4,3) (4,5)", kNoBinding},
-        {"OptionalPuncher$OptionalPuncherMG5$PuncherN3$StackerStaplerQZ$X7Q3", kStackerStaples, "0",
+        {"OptionalPuncher$OptionalPuncherMG5$PuncherN3$StackerStaplerQZ$X7Q3", kEdgeStaples, "0",
          "(0,1) (4,4) (4,2) (4,3) (4,5) (1,4) (1,2) (1,3) (1,5)", kNoBinding},
-        {"OptionalPuncher$OptionalPuncherMF5$StackerStaplerQZ$X7Q3", kStackerStaples, "0",
+        {"OptionalPuncher$OptionalPuncherMF5$StackerStaplerQZ$X7Q3", kEdgeStaples, "0",
          "(0,1) (2,4) (2,2) (2,3) (2,5) (4,4) (4,2) (4,3) (4,5)", kNoBinding},
         {kDefault, kSaddleStaples, "0 8 7 4 6 5 1",
          "(0,1) (2,4) (2,2) (2,3) (2,5) (3,4) (3,2) (3,3) (3,5) (1,4) (1,2) (1,3) (1,5)", kBinding},
@@ -304,127 +415,3 @@ using X7Q3Family = capcontract::Family<CX7Q3Capabilities, MakeCases>;
 }  // namespace
 
 INSTANTIATE_TYPED_TEST_SUITE_P(X7Q3, FamilyCapabilitiesContract, X7Q3Family);
-
-namespace
-{
-
-// ---- Finishing options
-
-// How many configurations get each distinct list, and how many rows the
-// lists hold together.
-TEST(X7Q3FinishingTest, ListsOverTheFamily)
-{
-    CX7Q3Capabilities caps;
-    std::map<std::string, int> staples, folds, punches, binding;
-    size_t stapleRows = 0, punchRows = 0;
-    for (const std::string& id : AllConfigurations())
-    {
-        const std::vector<CStapleOption> s = caps.GetStapleOptions(id);
-        const std::vector<CPunchOption> p = caps.GetPunchOptions(id);
-        stapleRows += s.size();
-        punchRows += p.size();
-        ++staples[Text(s)];
-        ++folds[Text(caps.GetFoldOptions(id))];
-        ++punches[Text(p)];
-        ++binding[Text(caps.GetPerfectBindOptions(id))];
-        // The saddle press is offered exactly with a saddle stitcher.
-        const bool press = std::any_of(s.begin(), s.end(), [](const CStapleOption& o) { return o.saddlePress == 1; });
-        EXPECT_EQ(press, Holds(id, "OptionalSaddleStitcher") || Holds(id, "OptionalSaddleStitcherZ3")) << id;
-    }
-    EXPECT_EQ(staples, (std::map<std::string, int>{{kSaddleStaples, 245}, {kStackerStaples, 85}, {kNoStaple, 9}}));
-    EXPECT_EQ(stapleRows, 3469u);
-    EXPECT_EQ(folds, (std::map<std::string, int>{{"0", 62}, {"0 1", 149}, {"0 8 7 4 6 5", 32}, {"0 8 7 4 6 5 1", 96}}));
-    EXPECT_EQ(punches, (std::map<std::string, int>{
-                           {"(0,1)", 47},
-                           {"(0,1) (1,4) (1,2) (1,3) (1,5)", 44},
-                           {"(0,1) (2,4) (2,2) (2,3) (2,5)", 2},
-                           {"(0,1) (4,4) (4,2) (4,3) (4,5)", 42},
-                           {"(0,1) (2,4) (2,2) (2,3) (2,5) (3,4) (3,2) (3,3) (3,5)", 42},
-                           {"(0,1) (2,4) (2,2) (2,3) (2,5) (4,4) (4,2) (4,3) (4,5)", 42},
-                           {"(0,1) (4,4) (4,2) (4,3) (4,5) (1,4) (1,2) (1,3) (1,5)", 40},
-                           {"(0,1) (2,4) (2,2) (2,3) (2,5) (3,4) (3,2) (3,3) (3,5) (1,4) (1,2) (1,3) (1,5)", 40},
-                           {"(0,1) (2,4) (2,2) (2,3) (2,5) (4,4) (4,2) (4,3) (4,5) (1,4) (1,2) (1,3) (1,5)", 40},
-                       }));
-    EXPECT_EQ(punchRows, 2643u);
-    EXPECT_EQ(binding, (std::map<std::string, int>{{kNoBinding, 175}, {kBinding, 164}}));
-}
-
-TEST(X7Q3FinishingTest, TrimmingOverTheFamily)
-{
-    CX7Q3Capabilities caps;
-    int a = 0, c = 0, h6Alone = 0;
-    for (const std::string& id : AllConfigurations())
-    {
-        const int allowed = caps.GetTrimmingCapabilities(id).m_iTrimSizeAllowed;
-        // The engine's name changes nothing.
-        EXPECT_EQ(caps.GetTrimmingCapabilities(id.substr(0, id.size() - 5)).m_iTrimSizeAllowed, allowed) << id;
-        (allowed == 1 ? a : c) += 1;
-        if (Holds(id, "TrimmerH6") && !Holds(id, "TrimmerQ7") && !Holds(id, "PerfectBinderH6"))
-        {
-            ++h6Alone;
-            EXPECT_EQ(allowed, 0) << id;
-        }
-    }
-    EXPECT_EQ(a, 164 + 40);
-    EXPECT_EQ(c, 40 + 95);
-    EXPECT_EQ(h6Alone, 40);
-}
-
-// ---- Modules
-
-// Each configuration is reproduced by choosing, for each module row, "Enable"
-// or one option, and each configuration's optional modules are exactly one
-// option of its stacker-stapler, or none.
-TEST(X7Q3ModuleTest, EveryConfigurationIsOneChoicePerModuleRow)
-{
-    CX7Q3Capabilities caps;
-    const std::vector<CModuleSpecification> rows = caps.GetOutputFinisherModules();
-    std::set<std::string> reproducible;
-    // Choice 0: disabled, 1: enabled, 2 + i: option i.
-    std::vector<size_t> choice(rows.size(), 0);
-    for (;;)
-    {
-        std::list<std::string> modules = {"X7Q3"};
-        for (size_t r = 0; r < rows.size(); ++r)
-        {
-            if (choice[r] == 0)
-                continue;
-            modules.push_back(rows[r].m_strModuleName);
-            if (choice[r] >= 2)
-                for (const std::string& part : captest::ModulesOf(rows[r].m_vOptions[choice[r] - 2].m_strModuleName))
-                    modules.push_back(part);
-        }
-        reproducible.insert(PrinterConfigurationServices::CreateConfigurationIdentifier(modules));
-        size_t r = 0;
-        while (r < rows.size() && ++choice[r] == 2 + rows[r].m_vOptions.size())
-            choice[r++] = 0;
-        if (r == rows.size())
-            break;
-    }
-    std::map<std::string, int> perOption;
-    for (const std::string& id : AllConfigurations())
-    {
-        EXPECT_EQ(reproducible.count(id), 1u) << id;
-        for (const CModuleSpecification& row : rows)
-            if (Holds(id, row.m_strModuleName))
-            {
-                std::string chosen = "Enable";
-                for (const CModuleSpecification& option : row.m_vOptions)
-                {
-                    const std::vector<std::string> parts = captest::ModulesOf(option.m_strModuleName);
-                    if (std::all_of(parts.begin(), parts.end(), [&](const std::string& p) { return Holds(id, p); }))
-                        chosen = option.m_strModuleName;  // the later, longer option wins
-                }
-                ++perOption[row.m_strModuleName + ":" + chosen];
-            }
-    }
-    EXPECT_EQ(perOption["StackerStaplerQZ:Enable"], 20);
-    EXPECT_EQ(perOption["StackerStaplerQZ:OptionalPuncher$OptionalPuncherMJ5"], 20);
-    EXPECT_EQ(perOption["StackerStaplerQZ:OptionalSaddleStitcher"], 60);
-    EXPECT_EQ(perOption["StackerStaplerQZ:OptionalPuncher$OptionalPuncherMG5$OptionalSaddleStitcher"], 60);
-    EXPECT_EQ(perOption["StackerStaplerZ3:Enable"], 1);
-    EXPECT_EQ(perOption["StackerStaplerZ3:OptionalPuncherExtS4H$OptionalPuncherL4$OptionalSaddleStitcherZ3"], 1);
-    EXPECT_EQ(perOption["CopyTray:Enable"], 1);
-}
-
-}  // namespace

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "FamilyCatalogTestSupport.h"
+#include "X7Q3TestConfigurations.h"
 #include "X7Q3Capabilities.h"
-#include "X7Q3Configurations.h"
 
 using namespace vek::iface::fcat;
 
@@ -21,36 +21,18 @@ using namespace fcattest;
 namespace
 {
 
-CX7Q3Capabilities& Filled()
-{
-    return fcattest::Filled<CX7Q3Capabilities>();
-}
-
-std::string BlobOf(const std::string& key)
-{
-    return fcattest::BlobOf<CX7Q3Capabilities>(key);
-}
-
-// The family's configurations, from its own table (the capability tests
-// show that exactly these answer).
-std::vector<std::string> Configurations()
-{
-    std::vector<std::string> all;
-    for (const FamilyConfiguration* row = std::begin(X7Q3Configurations); row != std::end(X7Q3Configurations); ++row)
-        all.emplace_back(row->identifier);
-    return all;
-}
+using Catalogs = fcattest::FamilyCatalogs<CX7Q3Capabilities>;
 
 // The trimming answer and the catalogs part ways where TrimmerH6 stands
 // without TrimmerQ7 and without the binder: the catalog offers one-side
 // trimming at the saddle tray, the answer offers no trimming method.
 TEST(X7Q3CatalogsTest, TrimmingAnswerAndCatalogsOnlyDifferForALoneTrimmerH6)
 {
-    CX7Q3Capabilities& caps = Filled();
+    CX7Q3Capabilities& caps = Catalogs::Filled();
     int differing = 0;
-    for (const std::string& id : Configurations())
+    for (const std::string& id : x7q3test::AllConfigurations())
     {
-        const std::vector<std::string> trim = AvailableValues(Load(BlobOf(id)), "trimming");
+        const std::vector<std::string> trim = AvailableValues(Load(Catalogs::BlobOf(id)), "trimming");
         const bool offered = Available(trim, "ONE_SIDE") || Available(trim, "THREE_SIDES");
         const bool answered = caps.GetTrimmingCapabilities(id).m_iTrimSizeAllowed == 1;
         const bool loneH6 = Holds(id, "TrimmerH6") && !Holds(id, "TrimmerQ7") && !Holds(id, "PerfectBinderH6");
@@ -94,7 +76,7 @@ TEST(X7Q3CatalogsTest, TraySupportEdgeCases)
     };
     for (const Case& c : kCases)
     {
-        const std::vector<std::string> rules = AllRules(Load(BlobOf(c.configuration)));
+        const std::vector<std::string> rules = AllRules(Load(Catalogs::BlobOf(c.configuration)));
         const bool present = std::any_of(rules.begin(), rules.end(), [&](const std::string& rule) {
             return rule.rfind(c.label, 0) == 0 && rule.find(c.tray) != std::string::npos &&
                    rule.find(c.value) != std::string::npos;
@@ -102,10 +84,11 @@ TEST(X7Q3CatalogsTest, TraySupportEdgeCases)
         EXPECT_EQ(present, c.present) << c.what;
     }
     // Three sides stay available there through the binder.
-    EXPECT_TRUE(Available(
-        AvailableValues(Load(BlobOf("OptionalSaddleStitcher$PerfectBinderH6$StackerStaplerQZ$TrimmerH6$X7Q3")),
-                        "trimming"),
-        "THREE_SIDES"));
+    EXPECT_TRUE(
+        Available(AvailableValues(
+                      Load(Catalogs::BlobOf("OptionalSaddleStitcher$PerfectBinderH6$StackerStaplerQZ$TrimmerH6$X7Q3")),
+                      "trimming"),
+                  "THREE_SIDES"));
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <iterator>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,11 +13,7 @@ inline familyfacts::FamilyFacts X7Q3Facts()
 {
     using namespace familyfacts;
     using x7q3test::kDefault;
-    FamilyFacts f;
-    f.name = "X7Q3";
-    f.make = [] { return std::unique_ptr<ISystemCapabilities>(new CX7Q3Capabilities()); };
-    f.engine = "X7Q3";
-    f.defaultConfiguration = kDefault;
+    FamilyFacts f = FactsOf<CX7Q3Capabilities>("X7Q3", kDefault);
     f.configurations = x7q3test::AllConfigurations();
     // Every module name of a configuration has a catalog of its own.
     f.moduleKeys.assign(std::begin(x7q3test::kOptionalModules), std::end(x7q3test::kOptionalModules));
