@@ -18,6 +18,15 @@ namespace
 
 using FamilyCatalogsTest = EveryFamilyTest;
 
+// A count within a stated range; nothing where the range is not stated.
+void ExpectWithin(size_t count, const Range& range, const char* what)
+{
+    if (range.least < 0)
+        return;
+    EXPECT_GE(count, static_cast<size_t>(range.least)) << what;
+    EXPECT_LE(count, static_cast<size_t>(range.most)) << what;
+}
+
 // ---- Every catalog as a whole
 
 TEST_P(FamilyCatalogsTest, EveryCatalogReadsToExactlyItsLength)
@@ -175,16 +184,8 @@ TEST_P(FamilyCatalogsTest, ConfigurationCatalogs)
         const size_t declared = DeclaredLabels(BlobOf(id)).size();
         rules += static_cast<long>(all.size());
         unavailable += static_cast<long>(unavailableHere);
-        if (f.rulesAtLeast >= 0)
-        {
-            EXPECT_GE(all.size(), static_cast<size_t>(f.rulesAtLeast));
-            EXPECT_LE(all.size(), static_cast<size_t>(f.rulesAtMost));
-        }
-        if (f.unavailableAtLeast >= 0)
-        {
-            EXPECT_GE(unavailableHere, static_cast<size_t>(f.unavailableAtLeast));
-            EXPECT_LE(unavailableHere, static_cast<size_t>(f.unavailableAtMost));
-        }
+        ExpectWithin(all.size(), f.rulesEach, "rules");
+        ExpectWithin(unavailableHere, f.unavailableEach, "unavailable rules");
         if (f.unsupportedAtMost >= 0)
         {
             EXPECT_LE(unsupportedHere, static_cast<size_t>(f.unsupportedAtMost));
@@ -197,16 +198,8 @@ TEST_P(FamilyCatalogsTest, ConfigurationCatalogs)
         {
             EXPECT_EQ(declared, all.size());
         }
-        if (f.declaredLabelsAtLeast >= 0)
-        {
-            EXPECT_GE(declared, static_cast<size_t>(f.declaredLabelsAtLeast));
-            EXPECT_LE(declared, static_cast<size_t>(f.declaredLabelsAtMost));
-        }
-        if (f.usedLabelsAtLeast >= 0)
-        {
-            EXPECT_GE(detector->numberOfLabels(), f.usedLabelsAtLeast);
-            EXPECT_LE(detector->numberOfLabels(), f.usedLabelsAtMost);
-        }
+        ExpectWithin(declared, f.declaredLabelsEach, "declared labels");
+        ExpectWithin(static_cast<size_t>(detector->numberOfLabels()), f.usedLabelsEach, "used labels");
         for (const std::string& label : f.everyConfigurationOnce)
             EXPECT_EQ(Count(all, label), 1u) << label;
     }
@@ -216,8 +209,8 @@ TEST_P(FamilyCatalogsTest, ConfigurationCatalogs)
             EXPECT_EQ(got, stated) << what;
         }
     };
-    expectStated(shortest, f.shortest, "shortest");
-    expectStated(longest, f.longest, "longest");
+    expectStated(shortest, f.lengths.least, "shortest");
+    expectStated(longest, f.lengths.most, "longest");
     expectStated(static_cast<long>(lengths.size()), f.distinctLengths, "distinct lengths");
     expectStated(total, f.total, "total");
     expectStated(rules, f.rules, "rules");

@@ -12,10 +12,10 @@ inline familyfacts::FamilyFacts MirelOrangeFacts()
 {
     using namespace familyfacts;
     using mireloranget::kDefault;
-    FamilyFacts f = FactsOf<CMirelOrangeCapabilities>("MirelOrange", kDefault);
+    std::vector<std::string> identifiers;
     for (const mireloranget::Configuration& c : mireloranget::Configurations())
-        f.configurations.push_back(c.identifier);
-    f.moduleKeys = mireloranget::ModuleKeys();
+        identifiers.push_back(c.identifier);
+    FamilyFacts f = FactsOf<CMirelOrangeCapabilities>("MirelOrange", kDefault, identifiers, mireloranget::ModuleKeys());
 
     f.attributes = 67;
 
@@ -62,11 +62,9 @@ inline familyfacts::FamilyFacts MirelOrangeFacts()
         {"OptionalPuncher", "OptionalPuncherNK7", "OptionalPuncherNP7", "OptionalPuncherNS7", "OptionalPuncherNV7"}};
     f.totalLength = 4783450;
     ConfigurationCatalogFacts& configurations = f.configurationCatalogs;
-    configurations.shortest = 7092;
-    configurations.longest = 7986;
+    configurations.lengths = {7092, 7986};
     configurations.distinctLengths = 110;
-    configurations.rulesAtLeast = 10;
-    configurations.rulesAtMost = 22;
+    configurations.rulesEach = {10, 22};
     configurations.rules = 8944;
     configurations.unavailable = 4000;
 

@@ -41,6 +41,12 @@ constexpr const char* kOptionalModules[] = {
     "TrimmerQ7",
 };
 
+// The module names, each a catalog key of its own.
+inline std::vector<std::string> ModuleKeys()
+{
+    return captest::ModuleNames(kOptionalModules, "MirelOrange");
+}
+
 // ---- The family's configurations, built from its choice groups.
 
 struct Configuration
@@ -102,12 +108,6 @@ inline const std::vector<Configuration>& Configurations()
 {
     static const std::vector<Configuration> all = AllConfigurations();
     return all;
-}
-
-// The module names, each a catalog key of its own.
-inline std::vector<std::string> ModuleKeys()
-{
-    return captest::ModuleNames(kOptionalModules, "MirelOrange");
 }
 
 }  // namespace mireloranget

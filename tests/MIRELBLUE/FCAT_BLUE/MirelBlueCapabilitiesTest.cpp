@@ -11,6 +11,7 @@
 #include "CapabilityListText.h"
 #include "FinishingCodes.h"
 #include "FamilyCapabilitiesContract.h"
+#include "PaneCombinations.h"
 #include "MirelBlueCapabilities.h"
 #include "MirelBlueCatalogData.h"
 #include "MirelBlueConfigurations.h"
@@ -67,29 +68,9 @@ TEST(MirelBlueModuleTest, EveryConfigurationIsOneChoicePerModuleRow)
     caps.InitConfigLUT();
     const std::vector<CModuleSpecification> rows = caps.GetOutputFinisherModules();
     std::set<std::string> reproducible;
-    // Choice 0: disabled, 1: enabled, 2 + i: option i.
-    std::vector<size_t> choice(rows.size(), 0);
-    for (;;)
-    {
-        std::list<std::string> modules = {"MirelBlue"};
-        for (size_t r = 0; r < rows.size(); ++r)
-        {
-            if (choice[r] == 0)
-                continue;
-            modules.push_back(rows[r].m_strModuleName);
-            if (choice[r] >= 2)
-                for (const std::string& part : captest::ModulesOf(rows[r].m_vOptions[choice[r] - 2].m_strModuleName))
-                    modules.push_back(part);
-        }
-        const std::string id = PrinterConfigurationServices::CreateConfigurationIdentifier(modules);
+    for (const std::string& id : captest::PaneCombinations(rows, "MirelBlue"))
         if (caps.GetConfiguration(id) != nullptr)
             reproducible.insert(id);
-        size_t r = 0;
-        while (r < rows.size() && ++choice[r] == 2 + rows[r].m_vOptions.size())
-            choice[r++] = 0;
-        if (r == rows.size())
-            break;
-    }
     reproducible.erase("MirelBlue");  // the engine's module catalog
     const std::vector<std::string> all = AllConfigurations();
     EXPECT_EQ(reproducible, std::set<std::string>(all.begin(), all.end()));

@@ -13,11 +13,9 @@ inline familyfacts::FamilyFacts MirelBlueFacts()
 {
     using namespace familyfacts;
     using mirelbluetest::kDefault;
-    FamilyFacts f = FactsOf<CMirelBlueCapabilities>("MirelBlue", kDefault);
-    f.configurations = mirelbluetest::AllConfigurations();
     // Every module name of a configuration has a catalog of its own.
-    f.moduleKeys.assign(std::begin(mirelbluetest::kOptionalModules), std::end(mirelbluetest::kOptionalModules));
-    f.moduleKeys.push_back("MirelBlue");
+    FamilyFacts f = FactsOf<CMirelBlueCapabilities>("MirelBlue", kDefault, mirelbluetest::AllConfigurations(),
+                                                    captest::ModuleNames(mirelbluetest::kOptionalModules, "MirelBlue"));
 
     // 57 symbolic and 9 numeric attributes, in every catalog.
     f.attributes = 66;
@@ -60,11 +58,9 @@ inline familyfacts::FamilyFacts MirelBlueFacts()
     // The two catalogs without rules are the same bytes, each in an array of its own.
     f.sameBytes = {{"CopyTray", "InnerBookletTrimmerQ7"}};
     ConfigurationCatalogFacts& configurations = f.configurationCatalogs;
-    configurations.shortest = 7047;
-    configurations.longest = 7459;
+    configurations.lengths = {7047, 7459};
     configurations.total = 441469;
-    configurations.rulesAtLeast = 10;
-    configurations.rulesAtMost = 16;
+    configurations.rulesEach = {10, 16};
     configurations.onlyAvailabilityRules = true;
     configurations.oneLabelPerRule = true;
     // Every configuration lacks values of these ten.

@@ -47,28 +47,30 @@ struct StatedCatalog
 };
 
 // What the catalogs of all configurations state together; -1 where not stated.
+// The least and the most of a count; -1 where not stated.
+struct Range
+{
+    int least = -1;
+    int most = -1;
+};
+
 struct ConfigurationCatalogFacts
 {
-    int shortest = -1;
-    int longest = -1;
+    Range lengths;
     int distinctLengths = -1;
     long total = -1;
-    int rulesAtLeast = -1;
-    int rulesAtMost = -1;
+    Range rulesEach;
     long rules = -1;
     long unavailable = -1;
-    int unavailableAtLeast = -1;
-    int unavailableAtMost = -1;
+    Range unavailableEach;
     int unsupportedAtMost = -1;
     // Whether every rule is an availability rule ("SC_UNAVAILABLE_", "SC_UNSUPPORTED_").
     bool onlyAvailabilityRules = false;
     // Whether the label list holds exactly one label per rule.
     bool oneLabelPerRule = false;
-    int declaredLabelsAtLeast = -1;
-    int declaredLabelsAtMost = -1;
+    Range declaredLabelsEach;
     // Labels the rules use (the reader keeps only those).
-    int usedLabelsAtLeast = -1;
-    int usedLabelsAtMost = -1;
+    Range usedLabelsEach;
     // Rule labels (with their ":") every configuration carries exactly once.
     std::vector<std::string> everyConfigurationOnce;
 };
@@ -200,15 +202,19 @@ struct FamilyFacts
 };
 
 // A family's facts with its name, which is also its engine's, its
-// capability class and its default configuration.
+// capability class, its configurations (the default among them) and the
+// module names with a catalog of their own.
 template <class Capabilities>
-FamilyFacts FactsOf(const std::string& name, const std::string& defaultConfiguration)
+FamilyFacts FactsOf(const std::string& name, const std::string& defaultConfiguration,
+                    std::vector<std::string> configurations, std::vector<std::string> moduleKeys)
 {
     FamilyFacts f;
     f.name = name;
     f.engine = name;
     f.make = [] { return std::unique_ptr<ISystemCapabilities>(new Capabilities()); };
     f.defaultConfiguration = defaultConfiguration;
+    f.configurations = std::move(configurations);
+    f.moduleKeys = std::move(moduleKeys);
     return f;
 }
 

@@ -13,10 +13,12 @@ inline familyfacts::FamilyFacts DovrinFacts()
 {
     using namespace familyfacts;
     using dovrintest::kDefault;
-    FamilyFacts f = FactsOf<CDovrinCapabilities>("Dovrin", kDefault);
+    std::vector<std::string> identifiers;
     for (const dovrintest::Configuration& c : dovrintest::AllConfigurations())
-        f.configurations.push_back(c.identifier);
-    f.moduleKeys.assign(std::begin(dovrintest::kModuleKeys), std::end(dovrintest::kModuleKeys));
+        identifiers.push_back(c.identifier);
+    FamilyFacts f = FactsOf<CDovrinCapabilities>(
+        "Dovrin", kDefault, identifiers,
+        std::vector<std::string>(std::begin(dovrintest::kModuleKeys), std::end(dovrintest::kModuleKeys)));
     // Modules without a catalog of their own are passed over.
     f.missingCatalog = fcattest::MissingCatalog::Skip;
 
@@ -29,10 +31,8 @@ inline familyfacts::FamilyFacts DovrinFacts()
     };
     f.totalLength = 774869 - 1296;
     ConfigurationCatalogFacts& configurations = f.configurationCatalogs;
-    configurations.shortest = 7233;
-    configurations.longest = 7429;
-    configurations.usedLabelsAtLeast = 11;
-    configurations.usedLabelsAtMost = 14;
+    configurations.lengths = {7233, 7429};
+    configurations.usedLabelsEach = {11, 14};
 
     // Module and driver catalogs mark everything available, so the
     // configuration's own marks stand: its trays and the error bin.

@@ -13,10 +13,10 @@ inline familyfacts::FamilyFacts QuarnFacts()
 {
     using namespace familyfacts;
     using quarnt::kDefault;
-    FamilyFacts f = FactsOf<CQuarnCapabilities>("Quarn", kDefault);
+    std::vector<std::string> identifiers;
     for (const quarnt::Configuration& c : quarnt::Configurations())
-        f.configurations.push_back(c.identifier);
-    f.moduleKeys = quarnt::ModuleKeys();
+        identifiers.push_back(c.identifier);
+    FamilyFacts f = FactsOf<CQuarnCapabilities>("Quarn", kDefault, identifiers, quarnt::ModuleKeys());
 
     f.attributes = 64;
     f.outputLocationValues = 52;
@@ -55,16 +55,12 @@ inline familyfacts::FamilyFacts QuarnFacts()
     f.sameBytes = {{"QMOptionalPuncherNK7", "QMOptionalPuncherNV7"}};
     // Each holds 7 to 12 availability rules, 0 to 14 tray rules and 10 to 17 labels.
     ConfigurationCatalogFacts& configurations = f.configurationCatalogs;
-    configurations.shortest = 6951;
-    configurations.longest = 7853;
-    configurations.rulesAtLeast = 10;
-    configurations.rulesAtMost = 21;
-    configurations.unavailableAtLeast = 7;
-    configurations.unavailableAtMost = 12;
+    configurations.lengths = {6951, 7853};
+    configurations.rulesEach = {10, 21};
+    configurations.unavailableEach = {7, 12};
     configurations.unsupportedAtMost = 14;
     configurations.onlyAvailabilityRules = true;
-    configurations.declaredLabelsAtLeast = 10;
-    configurations.declaredLabelsAtMost = 17;
+    configurations.declaredLabelsEach = {10, 17};
 
     // Rules as the stored rules read back (values in byte order).
     const std::string hcs3 = "StackerHCS3_1_MainTray,StackerHCS3_1_TopTray";

@@ -10,6 +10,7 @@
 
 #include "CapabilityListText.h"
 #include "FamilyCapabilitiesContract.h"
+#include "PaneCombinations.h"
 #include "PrinterConfigurationServices.h"
 #include "X7Q3Capabilities.h"
 #include "X7Q3CatalogData.h"
@@ -100,28 +101,7 @@ TEST(X7Q3ModuleTest, EveryConfigurationIsOneChoicePerModuleRow)
 {
     CX7Q3Capabilities caps;
     const std::vector<CModuleSpecification> rows = caps.GetOutputFinisherModules();
-    std::set<std::string> reproducible;
-    // Choice 0: disabled, 1: enabled, 2 + i: option i.
-    std::vector<size_t> choice(rows.size(), 0);
-    for (;;)
-    {
-        std::list<std::string> modules = {"X7Q3"};
-        for (size_t r = 0; r < rows.size(); ++r)
-        {
-            if (choice[r] == 0)
-                continue;
-            modules.push_back(rows[r].m_strModuleName);
-            if (choice[r] >= 2)
-                for (const std::string& part : captest::ModulesOf(rows[r].m_vOptions[choice[r] - 2].m_strModuleName))
-                    modules.push_back(part);
-        }
-        reproducible.insert(PrinterConfigurationServices::CreateConfigurationIdentifier(modules));
-        size_t r = 0;
-        while (r < rows.size() && ++choice[r] == 2 + rows[r].m_vOptions.size())
-            choice[r++] = 0;
-        if (r == rows.size())
-            break;
-    }
+    const std::set<std::string> reproducible = captest::PaneCombinations(rows, "X7Q3");
     std::map<std::string, int> perOption;
     for (const std::string& id : AllConfigurations())
     {

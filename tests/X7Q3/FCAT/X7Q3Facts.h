@@ -13,11 +13,9 @@ inline familyfacts::FamilyFacts X7Q3Facts()
 {
     using namespace familyfacts;
     using x7q3test::kDefault;
-    FamilyFacts f = FactsOf<CX7Q3Capabilities>("X7Q3", kDefault);
-    f.configurations = x7q3test::AllConfigurations();
     // Every module name of a configuration has a catalog of its own.
-    f.moduleKeys.assign(std::begin(x7q3test::kOptionalModules), std::end(x7q3test::kOptionalModules));
-    f.moduleKeys.push_back("X7Q3");
+    FamilyFacts f = FactsOf<CX7Q3Capabilities>("X7Q3", kDefault, x7q3test::AllConfigurations(),
+                                               captest::ModuleNames(x7q3test::kOptionalModules, "X7Q3"));
 
     // 57 symbolic and 9 numeric attributes, in every catalog.
     f.attributes = 66;
@@ -74,11 +72,9 @@ inline familyfacts::FamilyFacts X7Q3Facts()
         {"OptionalPuncherMJ5", "OptionalPuncherMF5"},
     };
     ConfigurationCatalogFacts& configurations = f.configurationCatalogs;
-    configurations.shortest = 7499;
-    configurations.longest = 8280;
+    configurations.lengths = {7499, 8280};
     configurations.total = 2717999;
-    configurations.rulesAtLeast = 10;
-    configurations.rulesAtMost = 21;
+    configurations.rulesEach = {10, 21};
     configurations.rules = 5928;
     configurations.onlyAvailabilityRules = true;
     // Every configuration lacks values of these six.
