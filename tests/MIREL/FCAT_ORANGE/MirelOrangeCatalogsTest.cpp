@@ -11,8 +11,6 @@
 #include "MirelOrangeCapabilities.h"
 #include "MirelOrangeTestConfigurations.h"
 
-using namespace vek::iface::fcat;
-
 using namespace mireloranget;
 using namespace fcattest;
 

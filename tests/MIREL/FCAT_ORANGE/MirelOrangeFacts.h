@@ -12,10 +12,8 @@ inline familyfacts::FamilyFacts MirelOrangeFacts()
 {
     using namespace familyfacts;
     using mireloranget::kDefault;
-    std::vector<std::string> identifiers;
-    for (const mireloranget::Configuration& c : mireloranget::Configurations())
-        identifiers.push_back(c.identifier);
-    FamilyFacts f = FactsOf<CMirelOrangeCapabilities>("MirelOrange", kDefault, identifiers, mireloranget::ModuleKeys());
+    FamilyFacts f = FactsOf<CMirelOrangeCapabilities>(
+        "MirelOrange", kDefault, IdentifiersOf(mireloranget::Configurations()), mireloranget::ModuleKeys());
 
     f.attributes = 67;
 

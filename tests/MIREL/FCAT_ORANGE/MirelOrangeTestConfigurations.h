@@ -49,13 +49,7 @@ inline std::vector<std::string> ModuleKeys()
 
 // ---- The family's configurations, built from its choice groups.
 
-struct Configuration
-{
-    std::set<std::string> modules;  // without the engine
-    std::string identifier;
-
-    bool Has(const char* module) const { return modules.count(module) == 1; }
-};
+using Configuration = captest::ModelConfiguration;
 
 inline std::vector<Configuration> AllConfigurations()
 {

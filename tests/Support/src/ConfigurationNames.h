@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <iterator>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,15 @@ inline bool Holds(const std::string& identifier, const std::string& module)
     const std::vector<std::string> modules = ModulesOf(identifier);
     return std::find(modules.begin(), modules.end(), module) != modules.end();
 }
+
+// One configuration of a family's model: its modules and its identifier.
+struct ModelConfiguration
+{
+    std::set<std::string> modules;  // without the engine
+    std::string identifier;
+
+    bool Has(const char* module) const { return modules.count(module) == 1; }
+};
 
 // A family's module names: its optional modules and its engine, in byte order.
 template <std::size_t N>

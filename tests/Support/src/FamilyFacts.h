@@ -201,6 +201,16 @@ struct FamilyFacts
     std::optional<OutputLocationFacts> outputLocations;
 };
 
+// The identifiers of a family's modelled configurations.
+template <class Configurations>
+std::vector<std::string> IdentifiersOf(const Configurations& configurations)
+{
+    std::vector<std::string> identifiers;
+    for (const auto& c : configurations)
+        identifiers.push_back(c.identifier);
+    return identifiers;
+}
+
 // A family's facts with its name, which is also its engine's, its
 // capability class, its configurations (the default among them) and the
 // module names with a catalog of their own.

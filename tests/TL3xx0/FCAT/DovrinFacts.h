@@ -13,11 +13,8 @@ inline familyfacts::FamilyFacts DovrinFacts()
 {
     using namespace familyfacts;
     using dovrintest::kDefault;
-    std::vector<std::string> identifiers;
-    for (const dovrintest::Configuration& c : dovrintest::AllConfigurations())
-        identifiers.push_back(c.identifier);
     FamilyFacts f = FactsOf<CDovrinCapabilities>(
-        "Dovrin", kDefault, identifiers,
+        "Dovrin", kDefault, IdentifiersOf(dovrintest::AllConfigurations()),
         std::vector<std::string>(std::begin(dovrintest::kModuleKeys), std::end(dovrintest::kModuleKeys)));
     // Modules without a catalog of their own are passed over.
     f.missingCatalog = fcattest::MissingCatalog::Skip;

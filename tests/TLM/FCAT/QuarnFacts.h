@@ -13,10 +13,8 @@ inline familyfacts::FamilyFacts QuarnFacts()
 {
     using namespace familyfacts;
     using quarnt::kDefault;
-    std::vector<std::string> identifiers;
-    for (const quarnt::Configuration& c : quarnt::Configurations())
-        identifiers.push_back(c.identifier);
-    FamilyFacts f = FactsOf<CQuarnCapabilities>("Quarn", kDefault, identifiers, quarnt::ModuleKeys());
+    FamilyFacts f =
+        FactsOf<CQuarnCapabilities>("Quarn", kDefault, IdentifiersOf(quarnt::Configurations()), quarnt::ModuleKeys());
 
     f.attributes = 64;
     f.outputLocationValues = 52;

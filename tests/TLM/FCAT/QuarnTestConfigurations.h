@@ -39,13 +39,7 @@ constexpr const char* kOptionalModules[] = {
     "TrimmerQ7",
 };
 
-struct Configuration
-{
-    std::set<std::string> modules;  // without the engine
-    std::string identifier;
-
-    bool Has(const char* module) const { return modules.count(module) == 1; }
-};
+using Configuration = captest::ModelConfiguration;
 
 // Three independent groups (stacking; the stacker-stapler line with its punch
 // unit, saddle line, folder and binder; PuncherN3), less the two sets that
