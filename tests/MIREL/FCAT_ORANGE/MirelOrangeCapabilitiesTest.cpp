@@ -22,27 +22,101 @@ using namespace mireloranget;
 namespace
 {
 
+using capcontract::kBinding;
+using capcontract::kEdgeStaples;
+using capcontract::kNoBinding;
+using capcontract::kNoStaple;
+using capcontract::kSaddleStaples;
 using captest::Text;
-const char kNoStaple[] = "(0,0,0)";
-const char kStapler[] = "(0,0,0) (2,6,0) (2,7,0) (2,8,0) (2,9,0) (3,1,0) (3,3,0) (3,4,0) (3,2,0)";
-const char kSaddle[] = "(0,0,0) (2,6,0) (2,7,0) (2,8,0) (2,9,0) (3,1,0) (3,3,0) (3,4,0) (3,2,0) (3,5,1) (3,5,0)";
-const char kNoBinding[] = "(0,0)";
-const char kBinding[] = "(0,0) (1,3) (1,4) (1,1) (1,2)";
+
+// ---- Modules
+
+// Every module of a configuration is the engine, a listed module, an
+// instance, or a part of a combination's name.
+TEST(MirelOrangeModuleTest, ConfigurationsUseOnlyOfferedModules)
+{
+    CMirelOrangeCapabilities caps;
+    std::set<std::string> offered;
+    for (const CModuleSpecification& m : caps.GetOutputFinisherModules())
+    {
+        std::string name = m.m_strModuleName;
+        for (size_t start = 0, end; start <= name.size(); start = end + 1)
+        {
+            end = std::min(name.find('$', start), name.size());
+            offered.insert(name.substr(start, end - start));
+        }
+        for (const CModuleSpecification& i : m.m_vInstances)
+            offered.insert(i.m_strModuleName);
+    }
+    std::set<std::string> used;
+    for (const Configuration& c : Configurations())
+        used.insert(c.modules.begin(), c.modules.end());
+    EXPECT_EQ(offered, used);
+    EXPECT_EQ(offered.count("MirelOrange"), 0u);
+}
+
+// ---- Finishing options
+
+TEST(MirelOrangeFinishingTest, EveryConfigurationFollowsItsModules)
+{
+    struct Kit
+    {
+        const char* module;
+        const char* rows;
+    };
+    const Kit kKits[] = {
+        {"OptionalPuncherNK7", " (2,4) (2,2) (2,3) (2,5)"},
+        {"OptionalPuncherNP7", " (2,4) (2,2) (2,3) (2,5) (3,4) (3,2) (3,3) (3,5)"},
+        {"OptionalPuncherNS7", " (2,4) (2,2) (2,3) (2,5) (4,4) (4,2) (4,3) (4,5)"},
+        {"OptionalPuncherNV7", " (4,4) (4,2) (4,3) (4,5)"},
+    };
+    CMirelOrangeCapabilities caps;
+    std::map<std::string, int> stapleLists;
+    std::map<size_t, int> punchLengths;
+    std::set<std::string> punchLists;
+    int withFold = 0;
+    int withBinding = 0;
+    for (const Configuration& c : Configurations())
+    {
+        SCOPED_TRACE(c.identifier);
+        const std::string staples = Text(caps.GetStapleOptions(c.identifier));
+        ++stapleLists[staples];
+        EXPECT_EQ(staples, c.Has("OptionalSaddleStitcher") ? kSaddleStaples
+                           : c.Has("StackerStaplerQR")     ? kEdgeStaples
+                                                           : kNoStaple);
+        const std::string folds = Text(caps.GetFoldOptions(c.identifier));
+        EXPECT_EQ(folds, c.Has("OptionalSaddleStitcher") ? "0 1" : "0");
+        withFold += folds == "0 1" ? 1 : 0;
+
+        std::string punches = "(0,1)";
+        for (const Kit& kit : kKits)
+            if (c.Has(kit.module))
+                punches += kit.rows;
+        if (c.Has("PuncherN3"))
+            punches += " (1,4) (1,2) (1,3) (1,5)";
+        const std::vector<CPunchOption> gotPunches = caps.GetPunchOptions(c.identifier);
+        EXPECT_EQ(Text(gotPunches), punches);
+        ++punchLengths[gotPunches.size()];
+        punchLists.insert(punches);
+
+        const std::string bindings = Text(caps.GetPerfectBindOptions(c.identifier));
+        EXPECT_EQ(bindings, c.Has("PerfectBinderN3") ? kBinding : kNoBinding);
+        withBinding += bindings == kBinding ? 1 : 0;
+    }
+    EXPECT_EQ(stapleLists, (std::map<std::string, int>{{kNoStaple, 20}, {kEdgeStaples, 120}, {kSaddleStaples, 360}}));
+    EXPECT_EQ(withFold, 360);
+    EXPECT_EQ(punchLengths, (std::map<size_t, int>{{1, 58}, {5, 154}, {9, 192}, {13, 96}}));
+    EXPECT_EQ(punchLists.size(), 10u);
+    EXPECT_EQ(withBinding, 208);
+}
 
 capcontract::FamilyCases MakeCases()
 {
     using namespace capcontract;
-    FamilyCases c;
-    c.engine = "MirelOrange";
-    c.defaultConfiguration = kDefault;
-    c.tabDuplexAllowed = false;
-    c.engineLimits = "1397 3302 1820 4877 unit4";
-
+    FamilyCases c =
+        CasesOf("MirelOrange", kDefault, false, "1397 3302 1820 4877 unit4", MirelOrangeConfigurations, 500);
     for (const Configuration& configuration : Configurations())
         c.configurations.push_back(configuration.identifier);
-    c.configurationCount = 500;
-    c.tableBegin = std::begin(MirelOrangeConfigurations);
-    c.tableEnd = std::end(MirelOrangeConfigurations);
     c.optionalModules.assign(std::begin(kOptionalModules), std::end(kOptionalModules));
     c.askWithoutEngine = true;
     c.notConfigurations = {
@@ -236,20 +310,20 @@ capcontract::FamilyCases MakeCases()
 
     c.finishing = {
         {"MirelOrange$StackerL4_1", kNoStaple, "0", "(0,1)", kNoBinding},
-        {"MirelOrange$StackerStaplerQR", kStapler, "0", "(0,1)", kNoBinding},
-        {"MirelOrange$OptionalSaddleStitcher$StackerStaplerQR", kSaddle, "0 1", "(0,1)", kNoBinding},
-        {"MirelOrange$PuncherN3$StackerStaplerQR", kStapler, "0", "(0,1) (1,4) (1,2) (1,3) (1,5)", kNoBinding},
-        {"MirelOrange$OptionalPuncher$OptionalPuncherNV7$StackerStaplerQR", kStapler, "0",
+        {"MirelOrange$StackerStaplerQR", kEdgeStaples, "0", "(0,1)", kNoBinding},
+        {"MirelOrange$OptionalSaddleStitcher$StackerStaplerQR", kSaddleStaples, "0 1", "(0,1)", kNoBinding},
+        {"MirelOrange$PuncherN3$StackerStaplerQR", kEdgeStaples, "0", "(0,1) (1,4) (1,2) (1,3) (1,5)", kNoBinding},
+        {"MirelOrange$OptionalPuncher$OptionalPuncherNV7$StackerStaplerQR", kEdgeStaples, "0",
          "(0,1) (4,4) (4,2) (4,3) (4,5)", kNoBinding},
-        {"MirelOrange$OptionalPuncher$OptionalPuncherNP7$PuncherN3$StackerStaplerQR", kStapler, "0",
+        {"MirelOrange$OptionalPuncher$OptionalPuncherNP7$PuncherN3$StackerStaplerQR", kEdgeStaples, "0",
          "(0,1) (2,4) (2,2) (2,3) (2,5) (3,4) (3,2) (3,3) (3,5) (1,4) (1,2) (1,3) (1,5)", kNoBinding},
-        {"MirelOrange$OptionalPuncher$OptionalPuncherNS7$StackerStaplerQR", kStapler, "0",
+        {"MirelOrange$OptionalPuncher$OptionalPuncherNS7$StackerStaplerQR", kEdgeStaples, "0",
          "(0,1) (2,4) (2,2) (2,3) (2,5) (4,4) (4,2) (4,3) (4,5)", kNoBinding},
         {"MirelOrange$PerfectBinderN3$StackerHCS3_1", kNoStaple, "0", "(0,1)", kBinding},
         {"ExternalFinisher$MirelOrange$StackerHCS3_1", kNoStaple, "0", "(0,1)", kNoBinding},
-        {"MirelOrange$OptionalSaddleStitcher$PerfectBinderN3$StackerStaplerQR$TrimmerH6$TrimmerQ7", kSaddle, "0 1",
-         "(0,1)", kBinding},
-        {kDefault, kSaddle, "0 1", "(0,1) (2,4) (2,2) (2,3) (2,5) (1,4) (1,2) (1,3) (1,5)", kBinding},
+        {"MirelOrange$OptionalSaddleStitcher$PerfectBinderN3$StackerStaplerQR$TrimmerH6$TrimmerQ7", kSaddleStaples,
+         "0 1", "(0,1)", kBinding},
+        {kDefault, kSaddleStaples, "0 1", "(0,1) (2,4) (2,2) (2,3) (2,5) (1,4) (1,2) (1,3) (1,5)", kBinding},
     };
     // The shared saddle-line rule; which case each configuration reaches is
     // TrimmingCasesOfTheConfigurations.
@@ -267,202 +341,3 @@ using MirelOrangeFamily = capcontract::Family<CMirelOrangeCapabilities, MakeCase
 }  // namespace
 
 INSTANTIATE_TYPED_TEST_SUITE_P(MirelOrange, FamilyCapabilitiesContract, MirelOrangeFamily);
-
-namespace
-{
-
-// ---- Configurations
-
-TEST(MirelOrangeConfigurationTest, TheModelGivesFiveHundredConfigurationsByNameCount)
-{
-    std::set<std::string> distinct;
-    std::map<size_t, int> byNames;
-    for (const Configuration& c : Configurations())
-    {
-        distinct.insert(c.identifier);
-        ++byNames[c.modules.size() + 1];
-    }
-    EXPECT_EQ(distinct.size(), 500u);
-    EXPECT_EQ(distinct.count(kDefault), 1u);
-    const std::map<size_t, int> want = {{2, 3},   {3, 12},  {4, 25}, {5, 44},  {6, 75},
-                                        {7, 103}, {8, 103}, {9, 79}, {10, 44}, {11, 12}};
-    EXPECT_EQ(byNames, want);
-}
-
-// ---- Modules
-
-// Every module of a configuration is the engine, a listed module, an
-// instance, or a part of a combination's name.
-TEST(MirelOrangeModuleTest, ConfigurationsUseOnlyOfferedModules)
-{
-    CMirelOrangeCapabilities caps;
-    std::set<std::string> offered;
-    for (const CModuleSpecification& m : caps.GetOutputFinisherModules())
-    {
-        std::string name = m.m_strModuleName;
-        for (size_t start = 0, end; start <= name.size(); start = end + 1)
-        {
-            end = std::min(name.find('$', start), name.size());
-            offered.insert(name.substr(start, end - start));
-        }
-        for (const CModuleSpecification& i : m.m_vInstances)
-            offered.insert(i.m_strModuleName);
-    }
-    std::set<std::string> used;
-    for (const Configuration& c : Configurations())
-        used.insert(c.modules.begin(), c.modules.end());
-    EXPECT_EQ(offered, used);
-    EXPECT_EQ(offered.count("MirelOrange"), 0u);
-}
-
-// ---- Output locations
-
-// The walk over the installed modules, the lengths of the lists and how many
-// configurations list each tray.
-TEST(MirelOrangeOutputLocationTest, EveryConfigurationListsTheTraysOfItsModules)
-{
-    struct Row
-    {
-        const char* module;
-        std::vector<const char*> trays;
-    };
-    const Row kWalk[] = {
-        {"StackerStaplerQR", {"StackerStaplerQR_UpperTray", "StackerStaplerQR_LowerTray"}},
-        {"OptionalSaddleStitcher", {"StackerStaplerQR_SaddleTray"}},
-        {"ExternalFinisher", {"ExternalFinisher_Tray"}},
-        {"StackerL4_1", {"StackerL4_1_TopTray", "StackerL4_1_StackTray"}},
-        {"StackerL4_2", {"StackerL4_2_TopTray", "StackerL4_2_StackTray"}},
-        {"StackerHCS3_1", {"StackerHCS3_1_TopTray", "StackerHCS3_1_MainTray"}},
-        {"StackerHCS3_2", {"StackerHCS3_2_TopTray", "StackerHCS3_2_MainTray"}},
-        {"PerfectBinderN3", {"PerfectBinderN3_Tray"}},
-    };
-    CMirelOrangeCapabilities caps;
-    std::map<size_t, int> byLength;
-    std::map<std::string, int> byTray;
-    std::set<std::string> distinctLists;
-    for (const Configuration& c : Configurations())
-    {
-        SCOPED_TRACE(c.identifier);
-        std::vector<std::string> want;
-        for (const Row& row : kWalk)
-            if (c.Has(row.module))
-                want.insert(want.end(), row.trays.begin(), row.trays.end());
-        const std::vector<COutputLocation> got = caps.GetOutputLocations(c.identifier);
-        std::vector<std::string> names;
-        for (const COutputLocation& l : got)
-        {
-            names.push_back(l.m_strLocationName);
-            ++byTray[l.m_strLocationName];
-            EXPECT_EQ(l.m_bOffsetStack, caps.GetOffsetStack(l.m_strLocationName));
-        }
-        EXPECT_EQ(names, want);
-        ++byLength[got.size()];
-        distinctLists.insert(Text(got));
-        // Two calls give equal, independent lists.
-        std::vector<COutputLocation> again = caps.GetOutputLocations(c.identifier);
-        again.front().m_strLocationName = "changed";
-        EXPECT_EQ(Text(caps.GetOutputLocations(c.identifier)), Text(got));
-    }
-    EXPECT_EQ(byLength, (std::map<size_t, int>{{2, 14}, {3, 46}, {4, 54}, {5, 96}, {6, 110}, {7, 90}, {8, 90}}));
-    EXPECT_EQ(distinctLists.size(), 34u);
-    const std::map<std::string, int> wantByTray = {
-        {"StackerStaplerQR_UpperTray", 480}, {"StackerStaplerQR_LowerTray", 480}, {"StackerStaplerQR_SaddleTray", 360},
-        {"ExternalFinisher_Tray", 84},       {"StackerL4_1_TopTray", 168},        {"StackerL4_1_StackTray", 168},
-        {"StackerL4_2_TopTray", 84},         {"StackerL4_2_StackTray", 84},       {"StackerHCS3_1_TopTray", 252},
-        {"StackerHCS3_1_MainTray", 252},     {"StackerHCS3_2_TopTray", 126},      {"StackerHCS3_2_MainTray", 126},
-        {"PerfectBinderN3_Tray", 208},
-    };
-    EXPECT_EQ(byTray, wantByTray);
-}
-
-// ---- Finishing options
-
-TEST(MirelOrangeFinishingTest, EveryConfigurationFollowsItsModules)
-{
-    struct Kit
-    {
-        const char* module;
-        const char* rows;
-    };
-    const Kit kKits[] = {
-        {"OptionalPuncherNK7", " (2,4) (2,2) (2,3) (2,5)"},
-        {"OptionalPuncherNP7", " (2,4) (2,2) (2,3) (2,5) (3,4) (3,2) (3,3) (3,5)"},
-        {"OptionalPuncherNS7", " (2,4) (2,2) (2,3) (2,5) (4,4) (4,2) (4,3) (4,5)"},
-        {"OptionalPuncherNV7", " (4,4) (4,2) (4,3) (4,5)"},
-    };
-    CMirelOrangeCapabilities caps;
-    std::map<std::string, int> stapleLists;
-    std::map<size_t, int> punchLengths;
-    std::set<std::string> punchLists;
-    int withFold = 0;
-    int withBinding = 0;
-    for (const Configuration& c : Configurations())
-    {
-        SCOPED_TRACE(c.identifier);
-        const std::string staples = Text(caps.GetStapleOptions(c.identifier));
-        ++stapleLists[staples];
-        EXPECT_EQ(staples, c.Has("OptionalSaddleStitcher") ? kSaddle
-                           : c.Has("StackerStaplerQR")     ? kStapler
-                                                           : kNoStaple);
-        const std::string folds = Text(caps.GetFoldOptions(c.identifier));
-        EXPECT_EQ(folds, c.Has("OptionalSaddleStitcher") ? "0 1" : "0");
-        withFold += folds == "0 1" ? 1 : 0;
-
-        std::string punches = "(0,1)";
-        for (const Kit& kit : kKits)
-            if (c.Has(kit.module))
-                punches += kit.rows;
-        if (c.Has("PuncherN3"))
-            punches += " (1,4) (1,2) (1,3) (1,5)";
-        const std::vector<CPunchOption> gotPunches = caps.GetPunchOptions(c.identifier);
-        EXPECT_EQ(Text(gotPunches), punches);
-        ++punchLengths[gotPunches.size()];
-        punchLists.insert(punches);
-
-        const std::string bindings = Text(caps.GetPerfectBindOptions(c.identifier));
-        EXPECT_EQ(bindings, c.Has("PerfectBinderN3") ? kBinding : kNoBinding);
-        withBinding += bindings == kBinding ? 1 : 0;
-    }
-    EXPECT_EQ(stapleLists, (std::map<std::string, int>{{kNoStaple, 20}, {kStapler, 120}, {kSaddle, 360}}));
-    EXPECT_EQ(withFold, 360);
-    EXPECT_EQ(punchLengths, (std::map<size_t, int>{{1, 58}, {5, 154}, {9, 192}, {13, 96}}));
-    EXPECT_EQ(punchLists.size(), 10u);
-    EXPECT_EQ(withBinding, 208);
-}
-
-// Which trimming case each configuration reaches, whole and as the finisher
-// part alone (without the engine); the cases themselves are the shared rule's.
-TEST(MirelOrangeFinishingTest, TrimmingCasesOfTheConfigurations)
-{
-    CMirelOrangeCapabilities caps;
-    const auto caseOf = [&caps](const std::string& modules) {
-        const TrimmingCapabilities t = caps.GetTrimmingCapabilities(modules);
-        if (t.m_iTrimSizeAllowed == 0)
-            return 'E';
-        if (t.m_ThirdLimits.m_dMinHeight == 279.4)
-            return 'A';
-        if (t.m_ThirdLimits.m_dMinWidth == 182.0)
-            return 'D';
-        return t.m_iFinishedSizeAllowed == 1 ? 'B' : 'C';
-    };
-    std::map<char, int> byCase;
-    for (const Configuration& c : Configurations())
-    {
-        const char whole = caseOf(c.identifier);
-        std::list<std::string> finishers(c.modules.begin(), c.modules.end());
-        EXPECT_EQ(caseOf(PrinterConfigurationServices::CreateConfigurationIdentifier(finishers)), whole)
-            << c.identifier;
-        const char want = c.Has("TrimmerQ7")         ? 'A'
-                          : c.Has("TrimmerH6")       ? (c.Has("PerfectBinderN3") ? 'B' : 'C')
-                          : c.Has("PerfectBinderN3") ? 'D'
-                                                     : 'E';
-        EXPECT_EQ(whole, want) << c.identifier;
-        ++byCase[whole];
-    }
-    EXPECT_EQ(byCase, (std::map<char, int>{{'A', 120}, {'B', 50}, {'C', 70}, {'D', 108}, {'E', 152}}));
-    EXPECT_EQ(caseOf(""), 'E');
-    EXPECT_EQ(caseOf("TrimmerH6$TrimmerQ7"), 'A');
-    EXPECT_EQ(caseOf("PerfectBinderL4"), 'D');
-}
-
-}  // namespace

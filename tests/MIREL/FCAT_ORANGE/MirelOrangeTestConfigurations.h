@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "ConfigurationNames.h"
 #include "PrinterConfigurationServices.h"
 
 namespace mireloranget
@@ -16,6 +17,9 @@ namespace mireloranget
 constexpr char kDefault[] =
     "MirelOrange$OptionalPuncher$OptionalPuncherNK7$OptionalSaddleStitcher$PerfectBinderN3$PuncherN3$StackerL4_1$"
     "StackerL4_2$StackerStaplerQR$TrimmerH6$TrimmerQ7";
+
+// The punch unit with its NK7 kit, PuncherN3 and a stacker.
+constexpr char kPunchNK7[] = "MirelOrange$OptionalPuncher$OptionalPuncherNK7$PuncherN3$StackerL4_1$StackerStaplerQR";
 
 // The 16 optional modules; with the engine the 17 module names of the family.
 constexpr const char* kOptionalModules[] = {
@@ -37,15 +41,15 @@ constexpr const char* kOptionalModules[] = {
     "TrimmerQ7",
 };
 
+// The module names, each a catalog key of its own.
+inline std::vector<std::string> ModuleKeys()
+{
+    return captest::ModuleNames(kOptionalModules, "MirelOrange");
+}
+
 // ---- The family's configurations, built from its choice groups.
 
-struct Configuration
-{
-    std::set<std::string> modules;  // without the engine
-    std::string identifier;
-
-    bool Has(const char* module) const { return modules.count(module) == 1; }
-};
+using Configuration = captest::ModelConfiguration;
 
 inline std::vector<Configuration> AllConfigurations()
 {
@@ -98,27 +102,6 @@ inline const std::vector<Configuration>& Configurations()
 {
     static const std::vector<Configuration> all = AllConfigurations();
     return all;
-}
-
-inline std::vector<std::string> ModuleKeys()
-{
-    std::vector<std::string> keys(std::begin(kOptionalModules), std::end(kOptionalModules));
-    keys.push_back("MirelOrange");
-    std::sort(keys.begin(), keys.end());
-    return keys;
-}
-
-inline std::vector<std::string> AllCatalogKeys()
-{
-    std::vector<std::string> keys;
-    for (const Configuration& c : Configurations())
-        keys.push_back(c.identifier);
-    for (const std::string& module : ModuleKeys())
-        keys.push_back(module);
-    keys.push_back("DRIVER_FAMILY");
-    keys.push_back("DRIVER_GENERAL");
-    keys.push_back("DEFAULT");
-    return keys;
 }
 
 }  // namespace mireloranget

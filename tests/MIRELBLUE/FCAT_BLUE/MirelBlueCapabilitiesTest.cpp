@@ -9,85 +9,198 @@
 #include <vector>
 
 #include "CapabilityListText.h"
+#include "FinishingCodes.h"
 #include "FamilyCapabilitiesContract.h"
+#include "PaneCombinations.h"
 #include "MirelBlueCapabilities.h"
 #include "MirelBlueCatalogData.h"
 #include "MirelBlueConfigurations.h"
+#include "MirelBlueTestConfigurations.h"
 #include "PrinterConfigurationServices.h"
 
 namespace
 {
 
-const char kDefault[] =
-    "BookletFinisherQ7$FolderY9$InnerBookletTrimmerQ7$MirelBlue$OptionalPuncher$OptionalPuncherNX7$PuncherL4";
-
+using capcontract::kNoBinding;
+using capcontract::kNoPunch;
+using capcontract::kNoStaple;
 using captest::Holds;
 using captest::Text;
+using namespace mirelbluetest;
 
-// ---- The family's configurations, built from its rule: one output module;
-// with a finisher the folder, one punch kit with its unit and PuncherL4 each
-// freely, and the inner trimmer with the booklet finisher only.
+using capcontract::kEdgeStaples;
+const char kSixFolds[] = "0 8 7 4 6 5";
 
-std::vector<std::string> AllConfigurations()
+// ---- Configuration identifiers
+
+TEST(MirelBlueConfigurationTest, OneOutputModuleAndTheInnerTrimmerOnlyWithTheBookletFinisher)
 {
-    using Names = std::vector<std::string>;
-    std::vector<Names> sets = {{"CopyTray"}};
-    const std::vector<Names> kits = {{},
-                                     {"OptionalPuncher", "OptionalPuncherNX7"},
-                                     {"OptionalPuncher", "OptionalPuncherNY7"},
-                                     {"OptionalPuncher", "OptionalPuncherNZ7"},
-                                     {"OptionalPuncher", "OptionalPuncherNH7"}};
-    for (const char* finisher : {"BookletFinisherQ7", "StapleFinisherQ7"})
-        for (int folder = 0; folder < 2; ++folder)
-            for (int trimmer = 0; trimmer < 2; ++trimmer)
-                for (const Names& kit : kits)
-                    for (int l4 = 0; l4 < 2; ++l4)
-                    {
-                        if (trimmer && std::string(finisher) == "StapleFinisherQ7")
-                            continue;
-                        Names m = {finisher};
-                        if (folder)
-                            m.push_back("FolderY9");
-                        if (trimmer)
-                            m.push_back("InnerBookletTrimmerQ7");
-                        m.insert(m.end(), kit.begin(), kit.end());
-                        if (l4)
-                            m.push_back("PuncherL4");
-                        sets.push_back(m);
-                    }
-    std::vector<std::string> all;
-    for (const Names& m : sets)
+    int copy = 0, booklet = 0, staple = 0;
+    for (const std::string& id : AllConfigurations())
     {
-        // Unsorted on purpose: the identifier comes from the normalisation.
-        std::list<std::string> modules(m.rbegin(), m.rend());
-        modules.push_back("MirelBlue");
-        all.push_back(PrinterConfigurationServices::CreateConfigurationIdentifier(modules));
+        copy += Holds(id, "CopyTray");
+        booklet += Holds(id, "BookletFinisherQ7");
+        staple += Holds(id, "StapleFinisherQ7");
+        EXPECT_FALSE(Holds(id, "StapleFinisherQ7") && Holds(id, "InnerBookletTrimmerQ7")) << id;
     }
-    return all;
+    EXPECT_EQ(copy, 1);
+    EXPECT_EQ(booklet, 40);
+    EXPECT_EQ(staple, 20);
 }
 
-// The 11 optional module names, in byte order.
-const char* const kOptionalModules[] = {
-    "BookletFinisherQ7",  "CopyTray",           "FolderY9",           "InnerBookletTrimmerQ7",
-    "OptionalPuncher",    "OptionalPuncherNH7", "OptionalPuncherNX7", "OptionalPuncherNY7",
-    "OptionalPuncherNZ7", "PuncherL4",          "StapleFinisherQ7"};
+// ---- Modules
 
-const char kNineStaples[] = "(0,0,0) (2,6,0) (2,7,0) (2,8,0) (2,9,0) (3,1,0) (3,3,0) (3,4,0) (3,2,0)";
-const char kSixFolds[] = "0 8 7 4 6 5";
+// The codes of the default configuration give all its modules but the engine.
+TEST(MirelBlueModuleTest, TheDefaultConfigurationFromItsDeviceCodes)
+{
+    CMirelBlueCapabilities caps;
+    std::list<std::string> modules = {"MirelBlue"};
+    for (const char* code : {"StapleFinisher", "FolderY9", "TrimmerQ7", "Puncher", "PuncherNX7", "PuncherL4"})
+        modules.push_back(caps.GetModuleIdentifier(code));
+    EXPECT_EQ(PrinterConfigurationServices::CreateConfigurationIdentifier(modules), kDefault);
+}
+
+// Every configuration is one choice per row of the configuration pane:
+// "Disable", "Enable" or one option; and the pane's choices make nothing else.
+TEST(MirelBlueModuleTest, EveryConfigurationIsOneChoicePerModuleRow)
+{
+    CMirelBlueCapabilities caps;
+    caps.InitConfigLUT();
+    const std::vector<CModuleSpecification> rows = caps.GetOutputFinisherModules();
+    std::set<std::string> reproducible;
+    for (const std::string& id : captest::PaneCombinations(rows, "MirelBlue"))
+        if (caps.GetConfiguration(id) != nullptr)
+            reproducible.insert(id);
+    reproducible.erase("MirelBlue");  // the engine's module catalog
+    const std::vector<std::string> all = AllConfigurations();
+    EXPECT_EQ(reproducible, std::set<std::string>(all.begin(), all.end()));
+
+    // The option that names the most installed modules is the current one.
+    std::map<std::string, int> perOption;
+    for (const std::string& id : all)
+        for (const CModuleSpecification& row : rows)
+            if (Holds(id, row.m_strModuleName))
+            {
+                std::string chosen = "Enable";
+                size_t names = 0;
+                for (const CModuleSpecification& option : row.m_vOptions)
+                {
+                    const std::vector<std::string> parts = captest::ModulesOf(option.m_strModuleName);
+                    if (parts.size() > names &&
+                        std::all_of(parts.begin(), parts.end(), [&](const std::string& p) { return Holds(id, p); }))
+                    {
+                        chosen = option.m_strModuleName;
+                        names = parts.size();
+                    }
+                }
+                ++perOption[row.m_strModuleName + ":" + chosen];
+            }
+    EXPECT_EQ(perOption["BookletFinisherQ7:Enable"], 4);
+    EXPECT_EQ(perOption["BookletFinisherQ7:InnerBookletTrimmerQ7"], 4);
+    EXPECT_EQ(perOption["BookletFinisherQ7:OptionalPuncher$OptionalPuncherNX7"], 4);
+    EXPECT_EQ(perOption["BookletFinisherQ7:OptionalPuncher$OptionalPuncherNH7$InnerBookletTrimmerQ7"], 4);
+    EXPECT_EQ(perOption["StapleFinisherQ7:Enable"], 4);
+    EXPECT_EQ(perOption["StapleFinisherQ7:OptionalPuncher$OptionalPuncherNZ7"], 4);
+    EXPECT_EQ(perOption["CopyTray:Enable"], 1);
+    EXPECT_EQ(perOption["FolderY9:Enable"], 30);
+    EXPECT_EQ(perOption["PuncherL4:Enable"], 30);
+}
+
+// ---- Output locations
+
+TEST(MirelBlueOutputLocationTest, ListsOverTheFamily)
+{
+    CMirelBlueCapabilities caps;
+    std::map<std::string, int> lists;
+    for (const std::string& id : AllConfigurations())
+    {
+        std::string want = Holds(id, "BookletFinisherQ7")
+                               ? "BookletFinisherQ7_UpperTray BookletFinisherQ7_LowerTray BookletFinisherQ7_SampleTray-"
+                           : Holds(id, "StapleFinisherQ7")
+                               ? "StapleFinisherQ7_UpperTray StapleFinisherQ7_LowerTray StapleFinisherQ7_SampleTray-"
+                               : "CopyTray_Tray-";
+        if (Holds(id, "FolderY9"))
+            want += " FolderY9_Tray";
+        const std::string got = Text(caps.GetOutputLocations(id));
+        EXPECT_EQ(got, want) << id;
+        ++lists[got];
+    }
+    EXPECT_EQ(lists.size(), 5u);
+    EXPECT_EQ(lists["CopyTray_Tray-"], 1);
+    // Two calls give equal, independent lists.
+    std::vector<COutputLocation> first = caps.GetOutputLocations(kDefault);
+    first[0].m_strLocationName = "changed";
+    EXPECT_EQ(caps.GetOutputLocations(kDefault)[0].m_strLocationName, "BookletFinisherQ7_UpperTray");
+}
+
+// The saddle tray is known to every lookup but listed by no configuration.
+TEST(MirelBlueOutputLocationTest, NoConfigurationListsTheSaddleTray)
+{
+    CMirelBlueCapabilities caps;
+    for (const std::string& id : AllConfigurations())
+        EXPECT_EQ(Text(caps.GetOutputLocations(id)).find("SaddleTray"), std::string::npos) << id;
+}
+
+// ---- Staple, fold, punch and binding options
+
+TEST(MirelBlueFinishingTest, ListsOverTheFamily)
+{
+    CMirelBlueCapabilities caps;
+    std::set<std::string> punchLists;
+    for (const std::string& id : AllConfigurations())
+    {
+        SCOPED_TRACE(id);
+        const bool finisher = Holds(id, "BookletFinisherQ7") || Holds(id, "StapleFinisherQ7");
+        EXPECT_EQ(Text(caps.GetStapleOptions(id)), finisher ? kEdgeStaples : kNoStaple);
+        EXPECT_EQ(Text(caps.GetFoldOptions(id)), Holds(id, "FolderY9") ? kSixFolds : "0");
+        std::string punches = kNoPunch;
+        const auto add = [&punches](CPunchCodes::EPunchKind holes) {
+            for (CPunchCodes::EPunchPosition position :
+                 {CPunchCodes::PUNCHPOSITION_TOP, CPunchCodes::PUNCHPOSITION_LEFT, CPunchCodes::PUNCHPOSITION_RIGHT,
+                  CPunchCodes::PUNCHPOSITION_BOTTOM})
+                punches += " (" + std::to_string(holes) + "," + std::to_string(position) + ")";
+        };
+        if (Holds(id, "OptionalPuncherNX7"))
+            add(CPunchCodes::PUNCHKIND_2_HOLES);
+        if (Holds(id, "OptionalPuncherNY7"))
+        {
+            add(CPunchCodes::PUNCHKIND_2_HOLES);
+            add(CPunchCodes::PUNCHKIND_3_HOLES);
+        }
+        if (Holds(id, "OptionalPuncherNZ7"))
+        {
+            add(CPunchCodes::PUNCHKIND_2_HOLES);
+            add(CPunchCodes::PUNCHKIND_4_HOLES);
+        }
+        if (Holds(id, "OptionalPuncherNH7"))
+            add(CPunchCodes::PUNCHKIND_4_HOLES);
+        if (Holds(id, "PuncherL4"))
+            add(CPunchCodes::PUNCHKIND_STANDARD);
+        EXPECT_EQ(Text(caps.GetPunchOptions(id)), punches);
+        punchLists.insert(punches);
+        EXPECT_EQ(Text(caps.GetPerfectBindOptions(id)), kNoBinding);
+    }
+    EXPECT_EQ(punchLists.size(), 10u);
+}
+
+TEST(MirelBlueFinishingTest, TrimmingOverTheFamily)
+{
+    CMirelBlueCapabilities caps;
+    int trimming = 0;
+    for (const std::string& id : AllConfigurations())
+    {
+        const bool trims = caps.GetTrimmingCapabilities(id).m_iTrimSizeAllowed == 1;
+        EXPECT_EQ(trims, Holds(id, "InnerBookletTrimmerQ7")) << id;
+        trimming += trims;
+    }
+    EXPECT_EQ(trimming, 20);
+}
 
 capcontract::FamilyCases MakeCases()
 {
     using namespace capcontract;
-    FamilyCases c;
-    c.engine = "MirelBlue";
-    c.defaultConfiguration = kDefault;
-    c.tabDuplexAllowed = false;
-    c.engineLimits = "1397 3302 1820 4877 unit4";
-
+    FamilyCases c = CasesOf("MirelBlue", kDefault, false, "1397 3302 1820 4877 unit4", MirelBlueConfigurations, 61);
     c.configurations = AllConfigurations();
-    c.configurationCount = 61;
-    c.tableBegin = std::begin(MirelBlueConfigurations);
-    c.tableEnd = std::end(MirelBlueConfigurations);
     c.optionalModules.assign(std::begin(kOptionalModules), std::end(kOptionalModules));
     c.notConfigurations = {
         {"", false},
@@ -133,8 +246,25 @@ capcontract::FamilyCases MakeCases()
     c.listCatalogs = MirelBlueCatalogData::ListCatalogs;
     c.catalogCount = 75;
     c.failAt = {1, 2, 38, 61, 62, 75};
-    c.notCatalogKeys = {std::string("CopyTray$MirelBlue\0", 19), "MirelBlue$CopyTray", "mirelblue", "ADF",
-                        "StackerStaplerQR"};
+    c.notCatalogKeys = {std::string("CopyTray$MirelBlue\0", 19),
+                        "",
+                        "MirelBlue$CopyTray",
+                        "CopyTray$MirelBlue$",
+                        " CopyTray$MirelBlue",
+                        "copytray$mirelblue",
+                        "mirelblue",
+                        "default",
+                        "Default",
+                        "BookletFinisherQ7$InnerBookletTrimmerQ7$MirelBlue$StapleFinisherQ7",
+                        "InnerBookletTrimmerQ7$MirelBlue$StapleFinisherQ7",
+                        "ADF",
+                        "Scanner",
+                        "BookletFinisherQ7_SaddleStitcher",
+                        "TrimmerQ7",
+                        "MirelOrange",
+                        "StackerStaplerQR",
+                        "OptionalPuncher$OptionalPuncherNX7",
+                        "CopyTray_Tray"};
 
     c.modules = {
         {"ADF", "PIM", 99, false},
@@ -260,16 +390,16 @@ capcontract::FamilyCases MakeCases()
     // No Mirel Blue configuration binds.
     c.finishing = {
         {"CopyTray$MirelBlue", "(0,0,0)", "0", "(0,1)", "(0,0)"},
-        {"MirelBlue$StapleFinisherQ7", kNineStaples, "0", "(0,1)", "(0,0)"},
-        {"BookletFinisherQ7$MirelBlue", kNineStaples, "0", "(0,1)", "(0,0)"},
-        {kDefault, kNineStaples, kSixFolds, "(0,1) (2,4) (2,2) (2,3) (2,5) (1,4) (1,2) (1,3) (1,5)", "(0,0)"},
-        {"BookletFinisherQ7$FolderY9$MirelBlue$OptionalPuncher$OptionalPuncherNY7$PuncherL4", kNineStaples, kSixFolds,
+        {"MirelBlue$StapleFinisherQ7", kEdgeStaples, "0", "(0,1)", "(0,0)"},
+        {"BookletFinisherQ7$MirelBlue", kEdgeStaples, "0", "(0,1)", "(0,0)"},
+        {kDefault, kEdgeStaples, kSixFolds, "(0,1) (2,4) (2,2) (2,3) (2,5) (1,4) (1,2) (1,3) (1,5)", "(0,0)"},
+        {"BookletFinisherQ7$FolderY9$MirelBlue$OptionalPuncher$OptionalPuncherNY7$PuncherL4", kEdgeStaples, kSixFolds,
          "(0,1) (2,4) (2,2) (2,3) (2,5) (3,4) (3,2) (3,3) (3,5) (1,4) (1,2) (1,3) (1,5)", "(0,0)"},
-        {"MirelBlue$OptionalPuncher$OptionalPuncherNH7$StapleFinisherQ7", kNineStaples, "0",
+        {"MirelBlue$OptionalPuncher$OptionalPuncherNH7$StapleFinisherQ7", kEdgeStaples, "0",
          "(0,1) (4,4) (4,2) (4,3) (4,5)", "(0,0)"},
-        {"MirelBlue$OptionalPuncher$OptionalPuncherNZ7$StapleFinisherQ7", kNineStaples, "0",
+        {"MirelBlue$OptionalPuncher$OptionalPuncherNZ7$StapleFinisherQ7", kEdgeStaples, "0",
          "(0,1) (2,4) (2,2) (2,3) (2,5) (4,4) (4,2) (4,3) (4,5)", "(0,0)"},
-        {"MirelBlue$PuncherL4$StapleFinisherQ7", kNineStaples, "0", "(0,1) (1,4) (1,2) (1,3) (1,5)", "(0,0)"},
+        {"MirelBlue$PuncherL4$StapleFinisherQ7", kEdgeStaples, "0", "(0,1) (1,4) (1,2) (1,3) (1,5)", "(0,0)"},
     };
     const std::string trimmer = "1 0 | -1 -1 -1 2 unit3 | -1 -1 -1 20 unit3 | -1 -1 -1 -1 unit3";
     const std::string binder = kBinderTrimming;
@@ -299,191 +429,3 @@ using MirelBlueFamily = capcontract::Family<CMirelBlueCapabilities, MakeCases>;
 }  // namespace
 
 INSTANTIATE_TYPED_TEST_SUITE_P(MirelBlue, FamilyCapabilitiesContract, MirelBlueFamily);
-
-namespace
-{
-
-// ---- Configuration identifiers
-
-TEST(MirelBlueConfigurationTest, OneOutputModuleAndTheInnerTrimmerOnlyWithTheBookletFinisher)
-{
-    int copy = 0, booklet = 0, staple = 0;
-    for (const std::string& id : AllConfigurations())
-    {
-        copy += Holds(id, "CopyTray");
-        booklet += Holds(id, "BookletFinisherQ7");
-        staple += Holds(id, "StapleFinisherQ7");
-        EXPECT_FALSE(Holds(id, "StapleFinisherQ7") && Holds(id, "InnerBookletTrimmerQ7")) << id;
-    }
-    EXPECT_EQ(copy, 1);
-    EXPECT_EQ(booklet, 40);
-    EXPECT_EQ(staple, 20);
-}
-
-// ---- Modules
-
-// The codes of the default configuration give all its modules but the engine.
-TEST(MirelBlueModuleTest, TheDefaultConfigurationFromItsDeviceCodes)
-{
-    CMirelBlueCapabilities caps;
-    std::list<std::string> modules = {"MirelBlue"};
-    for (const char* code : {"StapleFinisher", "FolderY9", "TrimmerQ7", "Puncher", "PuncherNX7", "PuncherL4"})
-        modules.push_back(caps.GetModuleIdentifier(code));
-    EXPECT_EQ(PrinterConfigurationServices::CreateConfigurationIdentifier(modules), kDefault);
-}
-
-// Every configuration is one choice per row of the configuration pane:
-// "Disable", "Enable" or one option; and the pane's choices make nothing else.
-TEST(MirelBlueModuleTest, EveryConfigurationIsOneChoicePerModuleRow)
-{
-    CMirelBlueCapabilities caps;
-    caps.InitConfigLUT();
-    const std::vector<CModuleSpecification> rows = caps.GetOutputFinisherModules();
-    std::set<std::string> reproducible;
-    // Choice 0: disabled, 1: enabled, 2 + i: option i.
-    std::vector<size_t> choice(rows.size(), 0);
-    for (;;)
-    {
-        std::list<std::string> modules = {"MirelBlue"};
-        for (size_t r = 0; r < rows.size(); ++r)
-        {
-            if (choice[r] == 0)
-                continue;
-            modules.push_back(rows[r].m_strModuleName);
-            if (choice[r] >= 2)
-                for (const std::string& part : captest::ModulesOf(rows[r].m_vOptions[choice[r] - 2].m_strModuleName))
-                    modules.push_back(part);
-        }
-        const std::string id = PrinterConfigurationServices::CreateConfigurationIdentifier(modules);
-        if (caps.GetConfiguration(id) != nullptr)
-            reproducible.insert(id);
-        size_t r = 0;
-        while (r < rows.size() && ++choice[r] == 2 + rows[r].m_vOptions.size())
-            choice[r++] = 0;
-        if (r == rows.size())
-            break;
-    }
-    reproducible.erase("MirelBlue");  // the engine's module catalog
-    const std::vector<std::string> all = AllConfigurations();
-    EXPECT_EQ(reproducible, std::set<std::string>(all.begin(), all.end()));
-
-    // The option that names the most installed modules is the current one.
-    std::map<std::string, int> perOption;
-    for (const std::string& id : all)
-        for (const CModuleSpecification& row : rows)
-            if (Holds(id, row.m_strModuleName))
-            {
-                std::string chosen = "Enable";
-                size_t names = 0;
-                for (const CModuleSpecification& option : row.m_vOptions)
-                {
-                    const std::vector<std::string> parts = captest::ModulesOf(option.m_strModuleName);
-                    if (parts.size() > names &&
-                        std::all_of(parts.begin(), parts.end(), [&](const std::string& p) { return Holds(id, p); }))
-                    {
-                        chosen = option.m_strModuleName;
-                        names = parts.size();
-                    }
-                }
-                ++perOption[row.m_strModuleName + ":" + chosen];
-            }
-    EXPECT_EQ(perOption["BookletFinisherQ7:Enable"], 4);
-    EXPECT_EQ(perOption["BookletFinisherQ7:InnerBookletTrimmerQ7"], 4);
-    EXPECT_EQ(perOption["BookletFinisherQ7:OptionalPuncher$OptionalPuncherNX7"], 4);
-    EXPECT_EQ(perOption["BookletFinisherQ7:OptionalPuncher$OptionalPuncherNH7$InnerBookletTrimmerQ7"], 4);
-    EXPECT_EQ(perOption["StapleFinisherQ7:Enable"], 4);
-    EXPECT_EQ(perOption["StapleFinisherQ7:OptionalPuncher$OptionalPuncherNZ7"], 4);
-    EXPECT_EQ(perOption["CopyTray:Enable"], 1);
-    EXPECT_EQ(perOption["FolderY9:Enable"], 30);
-    EXPECT_EQ(perOption["PuncherL4:Enable"], 30);
-}
-
-// ---- Output locations
-
-TEST(MirelBlueOutputLocationTest, ListsOverTheFamily)
-{
-    CMirelBlueCapabilities caps;
-    std::map<std::string, int> lists;
-    for (const std::string& id : AllConfigurations())
-    {
-        std::string want = Holds(id, "BookletFinisherQ7")
-                               ? "BookletFinisherQ7_UpperTray BookletFinisherQ7_LowerTray BookletFinisherQ7_SampleTray-"
-                           : Holds(id, "StapleFinisherQ7")
-                               ? "StapleFinisherQ7_UpperTray StapleFinisherQ7_LowerTray StapleFinisherQ7_SampleTray-"
-                               : "CopyTray_Tray-";
-        if (Holds(id, "FolderY9"))
-            want += " FolderY9_Tray";
-        const std::string got = Text(caps.GetOutputLocations(id));
-        EXPECT_EQ(got, want) << id;
-        ++lists[got];
-    }
-    EXPECT_EQ(lists.size(), 5u);
-    EXPECT_EQ(lists["CopyTray_Tray-"], 1);
-    // Two calls give equal, independent lists.
-    std::vector<COutputLocation> first = caps.GetOutputLocations(kDefault);
-    first[0].m_strLocationName = "changed";
-    EXPECT_EQ(caps.GetOutputLocations(kDefault)[0].m_strLocationName, "BookletFinisherQ7_UpperTray");
-}
-
-// The saddle tray is known to every lookup but listed by no configuration.
-TEST(MirelBlueOutputLocationTest, NoConfigurationListsTheSaddleTray)
-{
-    CMirelBlueCapabilities caps;
-    for (const std::string& id : AllConfigurations())
-        EXPECT_EQ(Text(caps.GetOutputLocations(id)).find("SaddleTray"), std::string::npos) << id;
-}
-
-// ---- Staple, fold, punch and binding options
-
-TEST(MirelBlueFinishingTest, ListsOverTheFamily)
-{
-    CMirelBlueCapabilities caps;
-    std::set<std::string> punchLists;
-    for (const std::string& id : AllConfigurations())
-    {
-        SCOPED_TRACE(id);
-        const bool finisher = Holds(id, "BookletFinisherQ7") || Holds(id, "StapleFinisherQ7");
-        EXPECT_EQ(Text(caps.GetStapleOptions(id)), finisher ? kNineStaples : "(0,0,0)");
-        EXPECT_EQ(Text(caps.GetFoldOptions(id)), Holds(id, "FolderY9") ? kSixFolds : "0");
-        std::string punches = "(0,1)";
-        const auto add = [&punches](int holes) {
-            for (int position : {4, 2, 3, 5})
-                punches += " (" + std::to_string(holes) + "," + std::to_string(position) + ")";
-        };
-        if (Holds(id, "OptionalPuncherNX7"))
-            add(2);
-        if (Holds(id, "OptionalPuncherNY7"))
-        {
-            add(2);
-            add(3);
-        }
-        if (Holds(id, "OptionalPuncherNZ7"))
-        {
-            add(2);
-            add(4);
-        }
-        if (Holds(id, "OptionalPuncherNH7"))
-            add(4);
-        if (Holds(id, "PuncherL4"))
-            add(1);
-        EXPECT_EQ(Text(caps.GetPunchOptions(id)), punches);
-        punchLists.insert(punches);
-        EXPECT_EQ(Text(caps.GetPerfectBindOptions(id)), "(0,0)");
-    }
-    EXPECT_EQ(punchLists.size(), 10u);
-}
-
-TEST(MirelBlueFinishingTest, TrimmingOverTheFamily)
-{
-    CMirelBlueCapabilities caps;
-    int trimming = 0;
-    for (const std::string& id : AllConfigurations())
-    {
-        const bool trims = caps.GetTrimmingCapabilities(id).m_iTrimSizeAllowed == 1;
-        EXPECT_EQ(trims, Holds(id, "InnerBookletTrimmerQ7")) << id;
-        trimming += trims;
-    }
-    EXPECT_EQ(trimming, 20);
-}
-
-}  // namespace

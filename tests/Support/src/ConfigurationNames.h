@@ -2,6 +2,9 @@
 #pragma once
 
 #include <algorithm>
+#include <cstddef>
+#include <iterator>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -24,6 +27,25 @@ inline bool Holds(const std::string& identifier, const std::string& module)
 {
     const std::vector<std::string> modules = ModulesOf(identifier);
     return std::find(modules.begin(), modules.end(), module) != modules.end();
+}
+
+// One configuration of a family's model: its modules and its identifier.
+struct ModelConfiguration
+{
+    std::set<std::string> modules;  // without the engine
+    std::string identifier;
+
+    bool Has(const char* module) const { return modules.count(module) == 1; }
+};
+
+// A family's module names: its optional modules and its engine, in byte order.
+template <std::size_t N>
+std::vector<std::string> ModuleNames(const char* const (&optional)[N], const std::string& engine)
+{
+    std::vector<std::string> names(std::begin(optional), std::end(optional));
+    names.push_back(engine);
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 }  // namespace captest

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <new>
@@ -137,6 +138,34 @@ struct FamilyCases
     std::vector<FinishingCase> finishing;
     std::vector<TrimmingCase> trimming;
 };
+
+// Option lists several families answer, as captest::Text writes them.
+const char kNoStaple[] = "(0,0,0)";
+// One and two staples at the edges and corners.
+const char kEdgeStaples[] = "(0,0,0) (2,6,0) (2,7,0) (2,8,0) (2,9,0) (3,1,0) (3,3,0) (3,4,0) (3,2,0)";
+// Those and the saddle staples, pressed and not.
+const char kSaddleStaples[] = "(0,0,0) (2,6,0) (2,7,0) (2,8,0) (2,9,0) (3,1,0) (3,3,0) (3,4,0) (3,2,0) (3,5,1) (3,5,0)";
+const char kNoPunch[] = "(0,1)";
+const char kNoBinding[] = "(0,0)";
+const char kBinding[] = "(0,0) (1,3) (1,4) (1,1) (1,2)";
+
+// The cases a family's own start from: its engine (also its name), default
+// configuration, tab duplex answer, engine limits (as captest::Text writes
+// them), generated table and how many configurations it states.
+template <size_t N>
+FamilyCases CasesOf(std::string engine, std::string defaultConfiguration, bool tabDuplexAllowed,
+                    std::string engineLimits, const FamilyConfiguration (&table)[N], size_t configurationCount)
+{
+    FamilyCases c;
+    c.engine = std::move(engine);
+    c.defaultConfiguration = std::move(defaultConfiguration);
+    c.tabDuplexAllowed = tabDuplexAllowed;
+    c.engineLimits = std::move(engineLimits);
+    c.configurationCount = configurationCount;
+    c.tableBegin = std::begin(table);
+    c.tableEnd = std::end(table);
+    return c;
+}
 
 using captest::Holds;
 using captest::ModulesOf;

@@ -12,6 +12,7 @@
 
 #include "ConfigurationNames.h"
 #include "FcatTestSupport.h"
+#include "ISystemCapabilities.h"
 
 namespace fcattest
 {
@@ -29,14 +30,19 @@ Caps& Filled()
 }
 
 // A key's catalog bytes; empty for a key without one.
-template <class Caps>
-std::string BlobOf(const std::string& key)
+inline std::string BlobOf(ISystemCapabilities& caps, const std::string& key)
 {
-    const unsigned char* data = Filled<Caps>().GetConfiguration(key);
-    const int size = Filled<Caps>().GetBufferSize(key);
+    const unsigned char* data = caps.GetConfiguration(key);
+    const int size = caps.GetBufferSize(key);
     if (!data || size <= 0)
         return std::string();
     return std::string(reinterpret_cast<const char*>(data), static_cast<size_t>(size));
+}
+
+template <class Caps>
+std::string BlobOf(const std::string& key)
+{
+    return BlobOf(Filled<Caps>(), key);
 }
 
 // Feeds one catalog whole into a stream; true when it was read to its end.
@@ -58,13 +64,13 @@ enum class MissingCatalog
 // configuration's, each of its modules' in the order of the identifier, then
 // "DRIVER_GENERAL" and "DRIVER_FAMILY". Empty, with the failing key and the
 // reader's error in error, when one does not read or the merge does not commit.
-template <class Caps>
-std::shared_ptr<vek::iface::fcat::TLQ550_IDetector> Merged(const std::string& configuration, std::string& error,
-                                                           MissingCatalog missing = MissingCatalog::Fail)
+inline std::shared_ptr<vek::iface::fcat::TLQ550_IDetector> Merged(ISystemCapabilities& caps,
+                                                                  const std::string& configuration, std::string& error,
+                                                                  MissingCatalog missing = MissingCatalog::Fail)
 {
     auto catalog = vek::iface::fcat::TLQ550_ICatalog::GetCatalog();
     auto stream = catalog->openWriteStream();
-    if (!FeedWhole(stream, BlobOf<Caps>(configuration)))
+    if (!FeedWhole(stream, BlobOf(caps, configuration)))
     {
         error = configuration + ": " + stream->getError();
         return {};
@@ -74,10 +80,10 @@ std::shared_ptr<vek::iface::fcat::TLQ550_IDetector> Merged(const std::string& co
     keys.push_back("DRIVER_FAMILY");
     for (const std::string& key : keys)
     {
-        if (missing == MissingCatalog::Skip && !Filled<Caps>().GetConfiguration(key))
+        if (missing == MissingCatalog::Skip && !caps.GetConfiguration(key))
             continue;
         stream->mergeNextModule();
-        if (!FeedWhole(stream, BlobOf<Caps>(key)))
+        if (!FeedWhole(stream, BlobOf(caps, key)))
         {
             error = key + ": " + stream->getError();
             return {};
@@ -90,6 +96,26 @@ std::shared_ptr<vek::iface::fcat::TLQ550_IDetector> Merged(const std::string& co
     }
     return catalog->getDetector();
 }
+
+template <class Caps>
+std::shared_ptr<vek::iface::fcat::TLQ550_IDetector> Merged(const std::string& configuration, std::string& error,
+                                                           MissingCatalog missing = MissingCatalog::Fail)
+{
+    return Merged(Filled<Caps>(), configuration, error, missing);
+}
+
+// One family's catalogs as its own tests ask for them.
+template <class Caps, MissingCatalog missing = MissingCatalog::Fail>
+struct FamilyCatalogs
+{
+    static Caps& Filled() { return fcattest::Filled<Caps>(); }
+    static std::string BlobOf(const std::string& key) { return fcattest::BlobOf<Caps>(key); }
+    static std::shared_ptr<vek::iface::fcat::TLQ550_IDetector> Merged(const std::string& configuration,
+                                                                      std::string& error)
+    {
+        return fcattest::Merged<Caps>(configuration, error, missing);
+    }
+};
 
 // Available values of a symbolic attribute, in the catalog's order.
 inline std::vector<std::string> AvailableValues(const std::shared_ptr<vek::iface::fcat::TLQ550_IDetector>& detector,
@@ -151,6 +177,32 @@ inline std::vector<std::string> DeclaredLabels(const std::string& bytes)
     for (std::string label = NextText(bytes, at); label != "|" && at < bytes.size(); label = NextText(bytes, at))
         labels.push_back(label);
     return labels;
+}
+
+// A catalog's attribute declarations read off its bytes, the availability
+// marks left out: names, values and numeric bounds as one text.
+inline std::string DeclaredAttributes(const std::string& bytes)
+{
+    std::string out;
+    size_t at = 0;
+    const auto next = [&]() { return NextText(bytes, at); };
+    next();  // version
+    for (std::string name = next(); name != "|" && at < bytes.size(); name = next())
+    {
+        out += name + ":";
+        for (std::string value = next(); value != "|" && at < bytes.size(); value = next())
+        {
+            out += value + ",";
+            next();  // its mark
+        }
+        out += ";";
+    }
+    for (std::string name = next(); name != "|" && at < bytes.size(); name = next())
+    {
+        out += name + "=" + bytes.substr(at, 8) + ";";
+        at += 8;
+    }
+    return out;
 }
 
 // How many rules' texts begin with prefix.

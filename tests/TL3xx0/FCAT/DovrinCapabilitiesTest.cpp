@@ -18,28 +18,109 @@ using namespace dovrintest;
 namespace
 {
 
+using capcontract::kEdgeStaples;
+using capcontract::kNoPunch;
+using capcontract::kNoStaple;
 using captest::Text;
-const char kNoStaple[] = "(0,0,0)";
-const char kAllStaples[] = "(0,0,0) (2,6,0) (2,7,0) (2,8,0) (2,9,0) (3,1,0) (3,3,0) (3,4,0) (3,2,0)";
-const char kNoPunch[] = "(0,1)";
 const char kPuncherFolderRow[] = "(0,1) (2,4) (2,2) (2,3) (2,5) (4,4) (4,2) (4,3) (4,5)";
 const char kPuncherFolderUs[] = "(0,1) (2,4) (2,2) (2,3) (2,5) (3,4) (3,2) (3,3) (3,5)";
 const char kHolmire[] = "(0,1) (1,4) (1,2) (1,3) (1,5)";
 
+// ---- Output locations
+
+TEST(DovrinOutputLocationTest, EveryConfigurationListsTheTraysOfItsModules)
+{
+    CDovrinCapabilities caps;
+    for (const Configuration& c : AllConfigurations())
+    {
+        std::string want;
+        if (c.a == 1 || c.b == 1)
+            want += "Finisher_UpperOutputBin- Finisher_BasicBin ";
+        if (c.a == 2)
+            want += "StackerStapler_MainTray StackerStapler_TopTray- ";
+        want += "HCS2_1_Tray";
+        if (c.c >= 2)
+            want += " HCS2_2_Tray";
+        if (c.c >= 3)
+            want += " HCS2_3_Tray";
+        if (c.a == 1)
+            want += " ExternalFinisher_Tray";
+        EXPECT_EQ(Text(caps.GetOutputLocations(c.identifier)), want) << c.identifier;
+    }
+}
+
+TEST(DovrinOutputLocationTest, NoConfigurationListsTheUnusedStackersOrTheErrorBin)
+{
+    CDovrinCapabilities caps;
+    for (const Configuration& c : AllConfigurations())
+        for (const COutputLocation& l : caps.GetOutputLocations(c.identifier))
+        {
+            EXPECT_EQ(l.m_strLocationName.rfind("HCS1_", 0), std::string::npos) << c.identifier;
+            EXPECT_NE(l.m_strLocationName, "Dovrin_ErrorBin") << c.identifier;
+            EXPECT_EQ(l.m_bOffsetStack, caps.GetOffsetStack(l.m_strLocationName));
+        }
+}
+
+// ---- Finishing options
+
+TEST(DovrinFinishingTest, EveryConfigurationFollowsItsModules)
+{
+    const char* const punchByGroup[] = {kNoPunch, kPuncherFolderRow, kPuncherFolderUs, kHolmire, kHolmire};
+    CDovrinCapabilities caps;
+    int withStaples = 0;
+    int withFolds = 0;
+    for (const Configuration& c : AllConfigurations())
+    {
+        SCOPED_TRACE(c.identifier);
+        const bool stapler = c.a != 0 || c.b != 0;
+        withStaples += stapler ? 1 : 0;
+        withFolds += (c.d == 1 || c.d == 2) ? 1 : 0;
+        EXPECT_EQ(Text(caps.GetStapleOptions(c.identifier)), stapler ? kEdgeStaples : kNoStaple);
+        EXPECT_EQ(Text(caps.GetFoldOptions(c.identifier)), (c.d == 1 || c.d == 2) ? "0 8 7" : "0");
+        EXPECT_EQ(Text(caps.GetPunchOptions(c.identifier)), punchByGroup[c.d]);
+        EXPECT_EQ(Text(caps.GetPerfectBindOptions(c.identifier)), "(0,0)");
+        // No Dovrin printer presses a saddle, so a saddle press strength is never valid.
+        for (const CStapleOption& o : caps.GetStapleOptions(c.identifier))
+            EXPECT_EQ(o.saddlePress, 0);
+    }
+    EXPECT_EQ(withStaples, 75);
+    EXPECT_EQ(withFolds, 36);
+}
+
+// ---- Modules
+
+// Every module of a configuration is one the module list offers (or the engine).
+TEST(DovrinModuleTest, ConfigurationsUseOnlyOfferedModules)
+{
+    CDovrinCapabilities caps;
+    std::set<std::string> offered = {caps.GetEngineModule().m_strModuleName};
+    for (const CModuleSpecification& m : caps.GetOutputFinisherModules())
+    {
+        offered.insert(m.m_strModuleName);
+        for (const CModuleSpecification& i : m.m_vInstances)
+            offered.insert(i.m_strModuleName);
+        for (const CModuleSpecification& o : m.m_vOptions)
+            offered.insert(o.m_strModuleName);
+    }
+    for (const Configuration& c : AllConfigurations())
+    {
+        std::string rest = c.identifier;
+        size_t start = 0;
+        while (start <= rest.size())
+        {
+            const size_t end = std::min(rest.find('$', start), rest.size());
+            EXPECT_EQ(offered.count(rest.substr(start, end - start)), 1u) << c.identifier;
+            start = end + 1;
+        }
+    }
+}
+
 capcontract::FamilyCases MakeCases()
 {
     using namespace capcontract;
-    FamilyCases c;
-    c.engine = "Dovrin";
-    c.defaultConfiguration = kDefault;
-    c.tabDuplexAllowed = true;
-    c.engineLimits = "2030 3200 1778 4880 unit4";
-
+    FamilyCases c = CasesOf("Dovrin", kDefault, true, "2030 3200 1778 4880 unit4", DovrinConfigurations, 90);
     for (const Configuration& configuration : AllConfigurations())
         c.configurations.push_back(configuration.identifier);
-    c.configurationCount = 90;
-    c.tableBegin = std::begin(DovrinConfigurations);
-    c.tableEnd = std::end(DovrinConfigurations);
     c.optionalModules = {"ExternalFinisher",
                          "Finisher",
                          "HCS2_1",
@@ -198,13 +279,13 @@ capcontract::FamilyCases MakeCases()
     // No Dovrin configuration binds.
     c.finishing = {
         {"Dovrin$HCS2_1", kNoStaple, "0", kNoPunch, "(0,0)"},
-        {"Dovrin$ExternalFinisher$HCS2_1", kAllStaples, "0", kNoPunch, "(0,0)"},
-        {"Dovrin$HCS2_1$StackerStapler", kAllStaples, "0", kNoPunch, "(0,0)"},
-        {"Dovrin$Finisher$HCS2_1", kAllStaples, "0", kNoPunch, "(0,0)"},
+        {"Dovrin$ExternalFinisher$HCS2_1", kEdgeStaples, "0", kNoPunch, "(0,0)"},
+        {"Dovrin$HCS2_1$StackerStapler", kEdgeStaples, "0", kNoPunch, "(0,0)"},
+        {"Dovrin$Finisher$HCS2_1", kEdgeStaples, "0", kNoPunch, "(0,0)"},
         {"Dovrin$HCS2_1$PuncherFolder$PuncherFolder_Punchkit_ROW", kNoStaple, "0 8 7", kPuncherFolderRow, "(0,0)"},
         {"Dovrin$HCS2_1$PuncherFolder$PuncherFolder_Punchkit_US", kNoStaple, "0 8 7", kPuncherFolderUs, "(0,0)"},
         {"Dovrin$HCS2_1$Holmire$Puncher_Punchkit_US", kNoStaple, "0", kHolmire, "(0,0)"},
-        {kDefault, kAllStaples, "0", kHolmire, "(0,0)"},
+        {kDefault, kEdgeStaples, "0", kHolmire, "(0,0)"},
     };
     c.trimming = {
         {"", kNoTrimming},
@@ -229,97 +310,3 @@ using DovrinFamily = capcontract::Family<CDovrinCapabilities, MakeCases>;
 }  // namespace
 
 INSTANTIATE_TYPED_TEST_SUITE_P(Dovrin, FamilyCapabilitiesContract, DovrinFamily);
-
-namespace
-{
-
-// ---- Output locations
-
-TEST(DovrinOutputLocationTest, EveryConfigurationListsTheTraysOfItsModules)
-{
-    CDovrinCapabilities caps;
-    for (const Configuration& c : AllConfigurations())
-    {
-        std::string want;
-        if (c.a == 1 || c.b == 1)
-            want += "Finisher_UpperOutputBin- Finisher_BasicBin ";
-        if (c.a == 2)
-            want += "StackerStapler_MainTray StackerStapler_TopTray- ";
-        want += "HCS2_1_Tray";
-        if (c.c >= 2)
-            want += " HCS2_2_Tray";
-        if (c.c >= 3)
-            want += " HCS2_3_Tray";
-        if (c.a == 1)
-            want += " ExternalFinisher_Tray";
-        EXPECT_EQ(Text(caps.GetOutputLocations(c.identifier)), want) << c.identifier;
-    }
-}
-
-TEST(DovrinOutputLocationTest, NoConfigurationListsTheUnusedStackersOrTheErrorBin)
-{
-    CDovrinCapabilities caps;
-    for (const Configuration& c : AllConfigurations())
-        for (const COutputLocation& l : caps.GetOutputLocations(c.identifier))
-        {
-            EXPECT_EQ(l.m_strLocationName.rfind("HCS1_", 0), std::string::npos) << c.identifier;
-            EXPECT_NE(l.m_strLocationName, "Dovrin_ErrorBin") << c.identifier;
-            EXPECT_EQ(l.m_bOffsetStack, caps.GetOffsetStack(l.m_strLocationName));
-        }
-}
-
-// ---- Finishing options
-
-TEST(DovrinFinishingTest, EveryConfigurationFollowsItsModules)
-{
-    const char* const punchByGroup[] = {kNoPunch, kPuncherFolderRow, kPuncherFolderUs, kHolmire, kHolmire};
-    CDovrinCapabilities caps;
-    int withStaples = 0;
-    int withFolds = 0;
-    for (const Configuration& c : AllConfigurations())
-    {
-        SCOPED_TRACE(c.identifier);
-        const bool stapler = c.a != 0 || c.b != 0;
-        withStaples += stapler ? 1 : 0;
-        withFolds += (c.d == 1 || c.d == 2) ? 1 : 0;
-        EXPECT_EQ(Text(caps.GetStapleOptions(c.identifier)), stapler ? kAllStaples : kNoStaple);
-        EXPECT_EQ(Text(caps.GetFoldOptions(c.identifier)), (c.d == 1 || c.d == 2) ? "0 8 7" : "0");
-        EXPECT_EQ(Text(caps.GetPunchOptions(c.identifier)), punchByGroup[c.d]);
-        EXPECT_EQ(Text(caps.GetPerfectBindOptions(c.identifier)), "(0,0)");
-        // No Dovrin printer presses a saddle, so a saddle press strength is never valid.
-        for (const CStapleOption& o : caps.GetStapleOptions(c.identifier))
-            EXPECT_EQ(o.saddlePress, 0);
-    }
-    EXPECT_EQ(withStaples, 75);
-    EXPECT_EQ(withFolds, 36);
-}
-
-// ---- Modules
-
-// Every module of a configuration is one the module list offers (or the engine).
-TEST(DovrinModuleTest, ConfigurationsUseOnlyOfferedModules)
-{
-    CDovrinCapabilities caps;
-    std::set<std::string> offered = {caps.GetEngineModule().m_strModuleName};
-    for (const CModuleSpecification& m : caps.GetOutputFinisherModules())
-    {
-        offered.insert(m.m_strModuleName);
-        for (const CModuleSpecification& i : m.m_vInstances)
-            offered.insert(i.m_strModuleName);
-        for (const CModuleSpecification& o : m.m_vOptions)
-            offered.insert(o.m_strModuleName);
-    }
-    for (const Configuration& c : AllConfigurations())
-    {
-        std::string rest = c.identifier;
-        size_t start = 0;
-        while (start <= rest.size())
-        {
-            const size_t end = std::min(rest.find('$', start), rest.size());
-            EXPECT_EQ(offered.count(rest.substr(start, end - start)), 1u) << c.identifier;
-            start = end + 1;
-        }
-    }
-}
-
-}  // namespace

@@ -23,27 +23,150 @@ using namespace quarnt;
 namespace
 {
 
+using capcontract::kBinding;
+using capcontract::kEdgeStaples;
+using capcontract::kNoBinding;
+using capcontract::kNoStaple;
 using captest::Text;
-const char kNoStaple[] = "(0,0,0)";
-const char kStapler[] = "(0,0,0) (2,6,0) (2,7,0) (2,8,0) (2,9,0) (3,1,0) (3,3,0) (3,4,0) (3,2,0)";
 const char kSaddle[] = "(0,0,0) (2,6,0) (2,7,0) (2,8,0) (2,9,0) (3,1,0) (3,3,0) (3,4,0) (3,2,0) (3,5,0)";
-const char kNoBinding[] = "(0,0)";
-const char kBinding[] = "(0,0) (1,3) (1,4) (1,1) (1,2)";
+
+// ---- Modules
+
+// The rows of the configuration pane: one value per row ("Disable", "Enable",
+// the first i instances, or an option), each combination with the engine.
+// Exactly the 1132 configurations arise, each from one combination.
+TEST(QuarnModuleTest, PaneChoicesGiveEachConfigurationOnce)
+{
+    CQuarnCapabilities caps;
+    std::vector<std::vector<std::vector<std::string>>> rows;
+    for (const CModuleSpecification& m : caps.GetOutputFinisherModules())
+    {
+        std::vector<std::vector<std::string>> values = {{}};
+        if (m.m_iModuleKind == CModuleSpecification::MODULEKIND_SINGLE)
+            values.push_back({m.m_strModuleName});
+        else if (m.m_iModuleKind == CModuleSpecification::MODULEKIND_INSTANCES)
+            for (size_t i = 1; i <= m.m_vInstances.size(); ++i)
+            {
+                std::vector<std::string> names;
+                for (size_t j = 0; j < i; ++j)
+                    names.push_back(m.m_vInstances[j].m_strModuleName);
+                values.push_back(names);
+            }
+        else
+        {
+            if (!m.m_bRequiresOption)
+                values.push_back({m.m_strModuleName});
+            for (const CModuleSpecification& o : m.m_vOptions)
+            {
+                std::vector<std::string> names = {m.m_strModuleName};
+                std::string option = o.m_strModuleName;
+                for (size_t start = 0, end; start <= option.size(); start = end + 1)
+                {
+                    end = std::min(option.find('$', start), option.size());
+                    names.push_back(option.substr(start, end - start));
+                }
+                values.push_back(names);
+            }
+        }
+        rows.push_back(values);
+    }
+    std::set<std::string> expected;
+    for (const Configuration& c : Configurations())
+        expected.insert(c.identifier);
+    std::map<std::string, int> arising;
+    size_t combinations = 0;
+    std::vector<size_t> pick(rows.size(), 0);
+    for (;;)
+    {
+        std::list<std::string> names = {"Quarn"};
+        for (size_t r = 0; r < rows.size(); ++r)
+            names.insert(names.end(), rows[r][pick[r]].begin(), rows[r][pick[r]].end());
+        const std::string id = PrinterConfigurationServices::CreateConfigurationIdentifier(names);
+        ++combinations;
+        if (expected.count(id) == 1)
+            ++arising[id];
+        else
+            EXPECT_TRUE(caps.GetOutputLocations(id).empty()) << id;
+        size_t r = 0;
+        while (r < rows.size() && ++pick[r] == rows[r].size())
+            pick[r++] = 0;
+        if (r == rows.size())
+            break;
+    }
+    EXPECT_EQ(combinations, 6336u);
+    EXPECT_EQ(arising.size(), 1132u);
+    for (const auto& entry : arising)
+        EXPECT_EQ(entry.second, 1) << entry.first;
+}
+
+// ---- Finishing options
+
+TEST(QuarnFinishingTest, EveryConfigurationFollowsItsModules)
+{
+    struct Kit
+    {
+        const char* module;
+        const char* rows;
+    };
+    const Kit kKits[] = {
+        {"QMOptionalPuncherNK7", " (2,4) (2,2) (2,3) (2,5)"},
+        {"QMOptionalPuncherNP7", " (2,4) (2,2) (2,3) (2,5) (3,4) (3,2) (3,3) (3,5)"},
+        {"QMOptionalPuncherNS7", " (2,4) (2,2) (2,3) (2,5) (4,4) (4,2) (4,3) (4,5)"},
+        {"QMOptionalPuncherNV7", " (4,4) (4,2) (4,3) (4,5)"},
+    };
+    CQuarnCapabilities caps;
+    std::map<std::string, int> stapleLists;
+    std::map<std::string, int> foldLists;
+    std::map<std::string, int> punchLists;
+    size_t punchRows = 0;
+    int withBinding = 0;
+    for (const Configuration& c : Configurations())
+    {
+        SCOPED_TRACE(c.identifier);
+        const std::string staples = Text(caps.GetStapleOptions(c.identifier));
+        ++stapleLists[staples];
+        EXPECT_EQ(staples, c.Has("QMOptionalSaddleStitcherL4") ? kSaddle
+                           : c.Has("StackerStaplerQM")         ? kEdgeStaples
+                                                               : kNoStaple);
+        std::string folds = "0";
+        if (c.Has("FolderW8"))
+            folds += " 8 7 4 6 5";
+        if (c.Has("QMOptionalSaddleStitcherL4"))
+            folds += " 1";
+        EXPECT_EQ(Text(caps.GetFoldOptions(c.identifier)), folds);
+        ++foldLists[folds];
+
+        std::string punches = "(0,1)";
+        for (const Kit& kit : kKits)
+            if (c.Has(kit.module))
+                punches += kit.rows;
+        if (c.Has("PuncherN3"))
+            punches += " (1,4) (1,2) (1,3) (1,5)";
+        const std::vector<CPunchOption> gotPunches = caps.GetPunchOptions(c.identifier);
+        EXPECT_EQ(Text(gotPunches), punches);
+        punchRows += gotPunches.size();
+        ++punchLists[punches];
+
+        const std::string bindings = Text(caps.GetPerfectBindOptions(c.identifier));
+        EXPECT_EQ(bindings, c.Has("PerfectBinderL4") ? kBinding : kNoBinding);
+        withBinding += bindings == kBinding ? 1 : 0;
+    }
+    EXPECT_EQ(stapleLists, (std::map<std::string, int>{{kNoStaple, 12}, {kEdgeStaples, 280}, {kSaddle, 840}}));
+    EXPECT_EQ(foldLists,
+              (std::map<std::string, int>{{"0", 152}, {"0 1", 420}, {"0 8 7 4 6 5", 140}, {"0 8 7 4 6 5 1", 420}}));
+    EXPECT_EQ(punchLists.size(), 10u);
+    EXPECT_EQ(punchLists["(0,1)"], 118);
+    EXPECT_EQ(punchLists["(0,1) (1,4) (1,2) (1,3) (1,5)"], 118);
+    EXPECT_EQ(punchRows, 8772u);
+    EXPECT_EQ(withBinding, 560);
+}
 
 capcontract::FamilyCases MakeCases()
 {
     using namespace capcontract;
-    FamilyCases c;
-    c.engine = "Quarn";
-    c.defaultConfiguration = kDefault;
-    c.tabDuplexAllowed = false;
-    c.engineLimits = "1397 3200 1820 4877 unit4";
-
+    FamilyCases c = CasesOf("Quarn", kDefault, false, "1397 3200 1820 4877 unit4", QuarnConfigurations, 1132);
     for (const Configuration& configuration : Configurations())
         c.configurations.push_back(configuration.identifier);
-    c.configurationCount = 1132;
-    c.tableBegin = std::begin(QuarnConfigurations);
-    c.tableEnd = std::end(QuarnConfigurations);
     c.optionalModules.assign(std::begin(kOptionalModules), std::end(kOptionalModules));
     c.askWithoutEngine = true;
     c.notConfigurations = {
@@ -275,18 +398,18 @@ capcontract::FamilyCases MakeCases()
         {"Quarn$StackerJ2_1", kNoStaple, "0", "(0,1)", kNoBinding},
         {"ExternalFinisher$Quarn$StackerHCS3_1", kNoStaple, "0", "(0,1)", kNoBinding},
         {"PuncherN3$Quarn$StackerJ2_1", kNoStaple, "0", "(0,1) (1,4) (1,2) (1,3) (1,5)", kNoBinding},
-        {"Quarn$StackerStaplerQM", kStapler, "0", "(0,1)", kNoBinding},
+        {"Quarn$StackerStaplerQM", kEdgeStaples, "0", "(0,1)", kNoBinding},
         {"QMOptionalSaddleStitcherL4$Quarn$StackerStaplerQM", kSaddle, "0 1", "(0,1)", kNoBinding},
-        {"FolderW8$Quarn$StackerHCS3_1$StackerStaplerQM", kStapler, "0 8 7 4 6 5", "(0,1)", kNoBinding},
-        {"FolderW8$PerfectBinderL4$PuncherN3$QMOptionalPuncher$QMOptionalPuncherNV7$Quarn$StackerStaplerQM", kStapler,
-         "0 8 7 4 6 5", "(0,1) (4,4) (4,2) (4,3) (4,5) (1,4) (1,2) (1,3) (1,5)", kBinding},
-        {"QMOptionalPuncher$QMOptionalPuncherNK7$Quarn$StackerStaplerQM", kStapler, "0",
+        {"FolderW8$Quarn$StackerHCS3_1$StackerStaplerQM", kEdgeStaples, "0 8 7 4 6 5", "(0,1)", kNoBinding},
+        {"FolderW8$PerfectBinderL4$PuncherN3$QMOptionalPuncher$QMOptionalPuncherNV7$Quarn$StackerStaplerQM",
+         kEdgeStaples, "0 8 7 4 6 5", "(0,1) (4,4) (4,2) (4,3) (4,5) (1,4) (1,2) (1,3) (1,5)", kBinding},
+        {"QMOptionalPuncher$QMOptionalPuncherNK7$Quarn$StackerStaplerQM", kEdgeStaples, "0",
          "(0,1) (2,4) (2,2) (2,3) (2,5)", kNoBinding},
-        {"PuncherN3$QMOptionalPuncher$QMOptionalPuncherNP7$Quarn$StackerStaplerQM", kStapler, "0",
+        {"PuncherN3$QMOptionalPuncher$QMOptionalPuncherNP7$Quarn$StackerStaplerQM", kEdgeStaples, "0",
          "(0,1) (2,4) (2,2) (2,3) (2,5) (3,4) (3,2) (3,3) (3,5) (1,4) (1,2) (1,3) (1,5)", kNoBinding},
-        {"QMOptionalPuncher$QMOptionalPuncherNS7$Quarn$StackerStaplerQM", kStapler, "0",
+        {"QMOptionalPuncher$QMOptionalPuncherNS7$Quarn$StackerStaplerQM", kEdgeStaples, "0",
          "(0,1) (2,4) (2,2) (2,3) (2,5) (4,4) (4,2) (4,3) (4,5)", kNoBinding},
-        {"PerfectBinderL4$QMOptionalPuncher$QMOptionalPuncherNS7$Quarn$StackerStaplerQM", kStapler, "0",
+        {"PerfectBinderL4$QMOptionalPuncher$QMOptionalPuncherNS7$Quarn$StackerStaplerQM", kEdgeStaples, "0",
          "(0,1) (2,4) (2,2) (2,3) (2,5) (4,4) (4,2) (4,3) (4,5)", kBinding},
         {kDefault, kSaddle, "0 8 7 4 6 5 1", "(0,1) (2,4) (2,2) (2,3) (2,5) (1,4) (1,2) (1,3) (1,5)", kBinding},
         {"ExternalFinisher$FolderW8$PuncherN3$QMOptionalPuncher$QMOptionalPuncherNK7$QMOptionalSaddleStitcherL4$Quarn$"
@@ -313,268 +436,3 @@ using QuarnFamily = capcontract::Family<CQuarnCapabilities, MakeCases>;
 }  // namespace
 
 INSTANTIATE_TYPED_TEST_SUITE_P(Quarn, FamilyCapabilitiesContract, QuarnFamily);
-
-namespace
-{
-
-// ---- Configurations
-
-TEST(QuarnConfigurationTest, TheModelGives1132ConfigurationsByNameCount)
-{
-    std::set<std::string> distinct;
-    std::map<size_t, int> byNames;
-    for (const Configuration& c : Configurations())
-    {
-        distinct.insert(c.identifier);
-        ++byNames[c.modules.size() + 1];
-    }
-    EXPECT_EQ(distinct.size(), 1132u);
-    EXPECT_EQ(distinct.count(kDefault), 1u);
-    const std::map<size_t, int> want = {{2, 3},   {3, 11},  {4, 26},   {5, 60},  {6, 120}, {7, 189},
-                                        {8, 230}, {9, 217}, {10, 159}, {11, 85}, {12, 28}, {13, 4}};
-    EXPECT_EQ(byNames, want);
-}
-
-// ---- Modules
-
-// The rows of the configuration pane: one value per row ("Disable", "Enable",
-// the first i instances, or an option), each combination with the engine.
-// Exactly the 1132 configurations arise, each from one combination.
-TEST(QuarnModuleTest, PaneChoicesGiveEachConfigurationOnce)
-{
-    CQuarnCapabilities caps;
-    std::vector<std::vector<std::vector<std::string>>> rows;
-    for (const CModuleSpecification& m : caps.GetOutputFinisherModules())
-    {
-        std::vector<std::vector<std::string>> values = {{}};
-        if (m.m_iModuleKind == CModuleSpecification::MODULEKIND_SINGLE)
-            values.push_back({m.m_strModuleName});
-        else if (m.m_iModuleKind == CModuleSpecification::MODULEKIND_INSTANCES)
-            for (size_t i = 1; i <= m.m_vInstances.size(); ++i)
-            {
-                std::vector<std::string> names;
-                for (size_t j = 0; j < i; ++j)
-                    names.push_back(m.m_vInstances[j].m_strModuleName);
-                values.push_back(names);
-            }
-        else
-        {
-            if (!m.m_bRequiresOption)
-                values.push_back({m.m_strModuleName});
-            for (const CModuleSpecification& o : m.m_vOptions)
-            {
-                std::vector<std::string> names = {m.m_strModuleName};
-                std::string option = o.m_strModuleName;
-                for (size_t start = 0, end; start <= option.size(); start = end + 1)
-                {
-                    end = std::min(option.find('$', start), option.size());
-                    names.push_back(option.substr(start, end - start));
-                }
-                values.push_back(names);
-            }
-        }
-        rows.push_back(values);
-    }
-    std::set<std::string> expected;
-    for (const Configuration& c : Configurations())
-        expected.insert(c.identifier);
-    std::map<std::string, int> arising;
-    size_t combinations = 0;
-    std::vector<size_t> pick(rows.size(), 0);
-    for (;;)
-    {
-        std::list<std::string> names = {"Quarn"};
-        for (size_t r = 0; r < rows.size(); ++r)
-            names.insert(names.end(), rows[r][pick[r]].begin(), rows[r][pick[r]].end());
-        const std::string id = PrinterConfigurationServices::CreateConfigurationIdentifier(names);
-        ++combinations;
-        if (expected.count(id) == 1)
-            ++arising[id];
-        else
-            EXPECT_TRUE(caps.GetOutputLocations(id).empty()) << id;
-        size_t r = 0;
-        while (r < rows.size() && ++pick[r] == rows[r].size())
-            pick[r++] = 0;
-        if (r == rows.size())
-            break;
-    }
-    EXPECT_EQ(combinations, 6336u);
-    EXPECT_EQ(arising.size(), 1132u);
-    for (const auto& entry : arising)
-        EXPECT_EQ(entry.second, 1) << entry.first;
-}
-
-// ---- Output locations
-
-// The walk over the installed modules, the lengths of the lists and how many
-// configurations list each tray.
-TEST(QuarnOutputLocationTest, EveryConfigurationListsTheTraysOfItsModules)
-{
-    struct Row
-    {
-        const char* module;
-        std::vector<const char*> trays;
-    };
-    const Row kWalk[] = {
-        {"StackerStaplerQM", {"StackerStaplerQM_UpperTray", "StackerStaplerQM_LowerTray"}},
-        {"QMOptionalSaddleStitcherL4", {"StackerStaplerQM_SaddleTray"}},
-        {"ExternalFinisher", {"ExternalFinisher_Tray"}},
-        {"FolderW8", {"FolderW8_Tray"}},
-        {"StackerJ2_1", {"StackerJ2_1_TopTray", "StackerJ2_1_StackTray1", "StackerJ2_1_StackTray2"}},
-        {"StackerJ2_2", {"StackerJ2_2_TopTray", "StackerJ2_2_StackTray1", "StackerJ2_2_StackTray2"}},
-        {"StackerHCS3_1", {"StackerHCS3_1_TopTray", "StackerHCS3_1_MainTray"}},
-        {"StackerHCS3_2", {"StackerHCS3_2_TopTray", "StackerHCS3_2_MainTray"}},
-        {"PerfectBinderL4", {"PerfectBinderL4_Tray"}},
-    };
-    CQuarnCapabilities caps;
-    std::map<size_t, int> byLength;
-    std::map<std::string, int> byTray;
-    std::set<std::string> distinctLists;
-    size_t entries = 0;
-    for (const Configuration& c : Configurations())
-    {
-        SCOPED_TRACE(c.identifier);
-        std::vector<std::string> want;
-        for (const Row& row : kWalk)
-            if (c.Has(row.module))
-                want.insert(want.end(), row.trays.begin(), row.trays.end());
-        const std::vector<COutputLocation> got = caps.GetOutputLocations(c.identifier);
-        std::vector<std::string> names;
-        for (const COutputLocation& l : got)
-        {
-            names.push_back(l.m_strLocationName);
-            ++byTray[l.m_strLocationName];
-            EXPECT_EQ(l.m_bOffsetStack, caps.GetOffsetStack(l.m_strLocationName));
-        }
-        EXPECT_EQ(names, want);
-        ++byLength[got.size()];
-        entries += got.size();
-        distinctLists.insert(Text(got));
-        // Two calls give equal, independent lists.
-        std::vector<COutputLocation> again = caps.GetOutputLocations(c.identifier);
-        again.front().m_strLocationName = "changed";
-        EXPECT_EQ(Text(caps.GetOutputLocations(c.identifier)), Text(got));
-    }
-    EXPECT_EQ(byLength,
-              (std::map<size_t, int>{
-                  {2, 12}, {3, 54}, {4, 82}, {5, 102}, {6, 182}, {7, 230}, {8, 190}, {9, 150}, {10, 100}, {11, 30}}));
-    EXPECT_EQ(entries, 7926u);
-    EXPECT_EQ(distinctLists.size(), 62u);
-    const std::map<std::string, int> wantByTray = {
-        {"StackerStaplerQM_UpperTray", 1120},
-        {"StackerStaplerQM_LowerTray", 1120},
-        {"StackerStaplerQM_SaddleTray", 840},
-        {"ExternalFinisher_Tray", 324},
-        {"FolderW8_Tray", 560},
-        {"StackerJ2_1_TopTray", 324},
-        {"StackerJ2_1_StackTray1", 324},
-        {"StackerJ2_1_StackTray2", 324},
-        {"StackerJ2_2_TopTray", 162},
-        {"StackerJ2_2_StackTray1", 162},
-        {"StackerJ2_2_StackTray2", 162},
-        {"StackerHCS3_1_TopTray", 648},
-        {"StackerHCS3_1_MainTray", 648},
-        {"StackerHCS3_2_TopTray", 324},
-        {"StackerHCS3_2_MainTray", 324},
-        {"PerfectBinderL4_Tray", 560},
-    };
-    EXPECT_EQ(byTray, wantByTray);
-}
-
-// ---- Finishing options
-
-TEST(QuarnFinishingTest, EveryConfigurationFollowsItsModules)
-{
-    struct Kit
-    {
-        const char* module;
-        const char* rows;
-    };
-    const Kit kKits[] = {
-        {"QMOptionalPuncherNK7", " (2,4) (2,2) (2,3) (2,5)"},
-        {"QMOptionalPuncherNP7", " (2,4) (2,2) (2,3) (2,5) (3,4) (3,2) (3,3) (3,5)"},
-        {"QMOptionalPuncherNS7", " (2,4) (2,2) (2,3) (2,5) (4,4) (4,2) (4,3) (4,5)"},
-        {"QMOptionalPuncherNV7", " (4,4) (4,2) (4,3) (4,5)"},
-    };
-    CQuarnCapabilities caps;
-    std::map<std::string, int> stapleLists;
-    std::map<std::string, int> foldLists;
-    std::map<std::string, int> punchLists;
-    size_t punchRows = 0;
-    int withBinding = 0;
-    for (const Configuration& c : Configurations())
-    {
-        SCOPED_TRACE(c.identifier);
-        const std::string staples = Text(caps.GetStapleOptions(c.identifier));
-        ++stapleLists[staples];
-        EXPECT_EQ(staples, c.Has("QMOptionalSaddleStitcherL4") ? kSaddle
-                           : c.Has("StackerStaplerQM")         ? kStapler
-                                                               : kNoStaple);
-        std::string folds = "0";
-        if (c.Has("FolderW8"))
-            folds += " 8 7 4 6 5";
-        if (c.Has("QMOptionalSaddleStitcherL4"))
-            folds += " 1";
-        EXPECT_EQ(Text(caps.GetFoldOptions(c.identifier)), folds);
-        ++foldLists[folds];
-
-        std::string punches = "(0,1)";
-        for (const Kit& kit : kKits)
-            if (c.Has(kit.module))
-                punches += kit.rows;
-        if (c.Has("PuncherN3"))
-            punches += " (1,4) (1,2) (1,3) (1,5)";
-        const std::vector<CPunchOption> gotPunches = caps.GetPunchOptions(c.identifier);
-        EXPECT_EQ(Text(gotPunches), punches);
-        punchRows += gotPunches.size();
-        ++punchLists[punches];
-
-        const std::string bindings = Text(caps.GetPerfectBindOptions(c.identifier));
-        EXPECT_EQ(bindings, c.Has("PerfectBinderL4") ? kBinding : kNoBinding);
-        withBinding += bindings == kBinding ? 1 : 0;
-    }
-    EXPECT_EQ(stapleLists, (std::map<std::string, int>{{kNoStaple, 12}, {kStapler, 280}, {kSaddle, 840}}));
-    EXPECT_EQ(foldLists,
-              (std::map<std::string, int>{{"0", 152}, {"0 1", 420}, {"0 8 7 4 6 5", 140}, {"0 8 7 4 6 5 1", 420}}));
-    EXPECT_EQ(punchLists.size(), 10u);
-    EXPECT_EQ(punchLists["(0,1)"], 118);
-    EXPECT_EQ(punchLists["(0,1) (1,4) (1,2) (1,3) (1,5)"], 118);
-    EXPECT_EQ(punchRows, 8772u);
-    EXPECT_EQ(withBinding, 560);
-}
-
-// Which trimming case each configuration reaches, whole and as the finisher
-// part alone (without the engine); the cases themselves are the shared rule's.
-TEST(QuarnFinishingTest, TrimmingCasesOfTheConfigurations)
-{
-    CQuarnCapabilities caps;
-    const auto caseOf = [&caps](const std::string& modules) {
-        const TrimmingCapabilities t = caps.GetTrimmingCapabilities(modules);
-        if (t.m_iTrimSizeAllowed == 0)
-            return 'E';
-        if (t.m_ThirdLimits.m_dMinHeight == 279.4)
-            return 'A';
-        if (t.m_ThirdLimits.m_dMinWidth == 182.0)
-            return 'D';
-        return t.m_iFinishedSizeAllowed == 1 ? 'B' : 'C';
-    };
-    std::map<char, int> byCase;
-    for (const Configuration& c : Configurations())
-    {
-        const char whole = caseOf(c.identifier);
-        std::list<std::string> finishers(c.modules.begin(), c.modules.end());
-        EXPECT_EQ(caseOf(PrinterConfigurationServices::CreateConfigurationIdentifier(finishers)), whole)
-            << c.identifier;
-        const char want = c.Has("TrimmerQ7")         ? 'A'
-                          : c.Has("TrimmerH6")       ? (c.Has("PerfectBinderL4") ? 'B' : 'C')
-                          : c.Has("PerfectBinderL4") ? 'D'
-                                                     : 'E';
-        EXPECT_EQ(whole, want) << c.identifier;
-        ++byCase[whole];
-    }
-    EXPECT_EQ(byCase, (std::map<char, int>{{'A', 280}, {'B', 140}, {'C', 140}, {'D', 280}, {'E', 292}}));
-    EXPECT_EQ(caseOf(""), 'E');
-    EXPECT_EQ(caseOf("Quarn"), 'E');
-}
-
-}  // namespace

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "ConfigurationNames.h"
 #include "PrinterConfigurationServices.h"
 
 namespace quarnt
@@ -38,13 +39,7 @@ constexpr const char* kOptionalModules[] = {
     "TrimmerQ7",
 };
 
-struct Configuration
-{
-    std::set<std::string> modules;  // without the engine
-    std::string identifier;
-
-    bool Has(const char* module) const { return modules.count(module) == 1; }
-};
+using Configuration = captest::ModelConfiguration;
 
 // Three independent groups (stacking; the stacker-stapler line with its punch
 // unit, saddle line, folder and binder; PuncherN3), less the two sets that
@@ -107,26 +102,10 @@ inline const std::vector<Configuration>& Configurations()
     return all;
 }
 
+// The module names, each a catalog key of its own.
 inline std::vector<std::string> ModuleKeys()
 {
-    std::vector<std::string> keys(std::begin(kOptionalModules), std::end(kOptionalModules));
-    keys.push_back("Quarn");
-    std::sort(keys.begin(), keys.end());
-    return keys;
-}
-
-// The 1153 keys of the catalog table.
-inline std::vector<std::string> AllCatalogKeys()
-{
-    std::vector<std::string> keys;
-    for (const Configuration& c : Configurations())
-        keys.push_back(c.identifier);
-    for (const std::string& module : ModuleKeys())
-        keys.push_back(module);
-    keys.push_back("DRIVER_FAMILY");
-    keys.push_back("DRIVER_GENERAL");
-    keys.push_back("DEFAULT");
-    return keys;
+    return captest::ModuleNames(kOptionalModules, "Quarn");
 }
 
 }  // namespace quarnt

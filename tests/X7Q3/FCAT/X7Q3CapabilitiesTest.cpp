@@ -10,131 +10,129 @@
 
 #include "CapabilityListText.h"
 #include "FamilyCapabilitiesContract.h"
+#include "PaneCombinations.h"
 #include "PrinterConfigurationServices.h"
 #include "X7Q3Capabilities.h"
 #include "X7Q3CatalogData.h"
 #include "X7Q3Configurations.h"
+#include "X7Q3TestConfigurations.h"
 
 namespace
 {
 
-const char kDefault[] =
-    "FolderW8$OptionalPuncher$OptionalPuncherMJ5$OptionalSaddleStitcher$PerfectBinderH6$PuncherN3$StackerHCS3_1$"
-    "StackerStaplerQZ$TrimmerH6$TrimmerQ7$X7Q3";
-
+using capcontract::kBinding;
+using capcontract::kNoBinding;
+using capcontract::kNoStaple;
+using capcontract::kSaddleStaples;
 using captest::Holds;
 using captest::Text;
+using namespace x7q3test;
 
-// ---- The family's configurations, built from its four module groups.
+using capcontract::kEdgeStaples;
 
-std::vector<std::string> AllConfigurations()
+// ---- Finishing options
+
+// How many configurations get each distinct list, and how many rows the
+// lists hold together.
+TEST(X7Q3FinishingTest, ListsOverTheFamily)
 {
-    using Names = std::vector<std::string>;
-    std::vector<Names> sets;
-    sets.push_back({"CopyTray"});
-    for (int mask = 0; mask < 8; ++mask)
+    CX7Q3Capabilities caps;
+    std::map<std::string, int> staples, folds, punches, binding;
+    size_t stapleRows = 0, punchRows = 0;
+    for (const std::string& id : AllConfigurations())
     {
-        Names m = {"StackerHCS3_1"};
-        if (mask & 1)
-            m.push_back("ExternalFinisher");
-        if (mask & 2)
-            m.push_back("PerfectBinderH6");
-        if (mask & 4)
-            m.push_back("PuncherN3");
-        sets.push_back(m);
+        const std::vector<CStapleOption> s = caps.GetStapleOptions(id);
+        const std::vector<CPunchOption> p = caps.GetPunchOptions(id);
+        stapleRows += s.size();
+        punchRows += p.size();
+        ++staples[Text(s)];
+        ++folds[Text(caps.GetFoldOptions(id))];
+        ++punches[Text(p)];
+        ++binding[Text(caps.GetPerfectBindOptions(id))];
+        // The saddle press is offered exactly with a saddle stitcher.
+        const bool press = std::any_of(s.begin(), s.end(), [](const CStapleOption& o) { return o.saddlePress == 1; });
+        EXPECT_EQ(press, Holds(id, "OptionalSaddleStitcher") || Holds(id, "OptionalSaddleStitcherZ3")) << id;
     }
-    const std::vector<Names> l4 = {{},
-                                   {"OptionalPuncherL4", "OptionalPuncherExt2H"},
-                                   {"OptionalPuncherL4", "OptionalPuncherExt23H"},
-                                   {"OptionalPuncherL4", "OptionalPuncherExtF24H"},
-                                   {"OptionalPuncherL4", "OptionalPuncherExtS4H"}};
-    for (const Names& saddle : std::vector<Names>{{}, {"OptionalSaddleStitcherZ3"}})
-        for (const Names& punch : l4)
-        {
-            Names m = {"StackerStaplerZ3"};
-            m.insert(m.end(), saddle.begin(), saddle.end());
-            m.insert(m.end(), punch.begin(), punch.end());
-            sets.push_back(m);
-        }
-    const std::vector<Names> stackers = {
-        {}, {"StackerHCS3_1"}, {"StackerHCS3_1", "ExternalFinisher"}, {"FolderW8"}, {"StackerHCS3_1", "FolderW8"}};
-    const std::vector<Names> m5 = {{},
-                                   {"OptionalPuncher", "OptionalPuncherMJ5"},
-                                   {"OptionalPuncher", "OptionalPuncherMF5"},
-                                   {"OptionalPuncher", "OptionalPuncherMG5"}};
-    const std::vector<Names> saddles = {{},
-                                        {"OptionalSaddleStitcher"},
-                                        {"OptionalSaddleStitcher", "TrimmerH6"},
-                                        {"OptionalSaddleStitcher", "TrimmerH6", "TrimmerQ7"}};
-    for (const Names& a : stackers)
-        for (int binder = 0; binder < 2; ++binder)
-            for (int n3 = 0; n3 < 2; ++n3)
-                for (const Names& punch : m5)
-                    for (const Names& saddle : saddles)
-                    {
-                        Names m = {"StackerStaplerQZ"};
-                        m.insert(m.end(), a.begin(), a.end());
-                        if (binder)
-                            m.push_back("PerfectBinderH6");
-                        if (n3)
-                            m.push_back("PuncherN3");
-                        m.insert(m.end(), punch.begin(), punch.end());
-                        m.insert(m.end(), saddle.begin(), saddle.end());
-                        sets.push_back(m);
-                    }
-    std::vector<std::string> all;
-    for (const Names& m : sets)
-    {
-        // Unsorted on purpose: the identifier comes from the normalisation.
-        std::list<std::string> modules(m.rbegin(), m.rend());
-        modules.push_back("X7Q3");
-        all.push_back(PrinterConfigurationServices::CreateConfigurationIdentifier(modules));
-    }
-    return all;
+    EXPECT_EQ(staples, (std::map<std::string, int>{{kSaddleStaples, 245}, {kEdgeStaples, 85}, {kNoStaple, 9}}));
+    EXPECT_EQ(stapleRows, 3469u);
+    EXPECT_EQ(folds, (std::map<std::string, int>{{"0", 62}, {"0 1", 149}, {"0 8 7 4 6 5", 32}, {"0 8 7 4 6 5 1", 96}}));
+    EXPECT_EQ(punches, (std::map<std::string, int>{
+                           {"(0,1)", 47},
+                           {"(0,1) (1,4) (1,2) (1,3) (1,5)", 44},
+                           {"(0,1) (2,4) (2,2) (2,3) (2,5)", 2},
+                           {"(0,1) (4,4) (4,2) (4,3) (4,5)", 42},
+                           {"(0,1) (2,4) (2,2) (2,3) (2,5) (3,4) (3,2) (3,3) (3,5)", 42},
+                           {"(0,1) (2,4) (2,2) (2,3) (2,5) (4,4) (4,2) (4,3) (4,5)", 42},
+                           {"(0,1) (4,4) (4,2) (4,3) (4,5) (1,4) (1,2) (1,3) (1,5)", 40},
+                           {"(0,1) (2,4) (2,2) (2,3) (2,5) (3,4) (3,2) (3,3) (3,5) (1,4) (1,2) (1,3) (1,5)", 40},
+                           {"(0,1) (2,4) (2,2) (2,3) (2,5) (4,4) (4,2) (4,3) (4,5) (1,4) (1,2) (1,3) (1,5)", 40},
+                       }));
+    EXPECT_EQ(punchRows, 2643u);
+    EXPECT_EQ(binding, (std::map<std::string, int>{{kNoBinding, 175}, {kBinding, 164}}));
 }
 
-// The 21 optional module names, in byte order.
-const char* const kOptionalModules[] = {"CopyTray",
-                                        "ExternalFinisher",
-                                        "FolderW8",
-                                        "OptionalPuncher",
-                                        "OptionalPuncherExt23H",
-                                        "OptionalPuncherExt2H",
-                                        "OptionalPuncherExtF24H",
-                                        "OptionalPuncherExtS4H",
-                                        "OptionalPuncherL4",
-                                        "OptionalPuncherMF5",
-                                        "OptionalPuncherMG5",
-                                        "OptionalPuncherMJ5",
-                                        "OptionalSaddleStitcher",
-                                        "OptionalSaddleStitcherZ3",
-                                        "PerfectBinderH6",
-                                        "PuncherN3",
-                                        "StackerHCS3_1",
-                                        "StackerStaplerQZ",
-                                        "StackerStaplerZ3",
-                                        "TrimmerH6",
-                                        "TrimmerQ7"};
+TEST(X7Q3FinishingTest, TrimmingOverTheFamily)
+{
+    CX7Q3Capabilities caps;
+    int a = 0, c = 0, h6Alone = 0;
+    for (const std::string& id : AllConfigurations())
+    {
+        const int allowed = caps.GetTrimmingCapabilities(id).m_iTrimSizeAllowed;
+        // The engine's name changes nothing.
+        EXPECT_EQ(caps.GetTrimmingCapabilities(id.substr(0, id.size() - 5)).m_iTrimSizeAllowed, allowed) << id;
+        (allowed == 1 ? a : c) += 1;
+        if (Holds(id, "TrimmerH6") && !Holds(id, "TrimmerQ7") && !Holds(id, "PerfectBinderH6"))
+        {
+            ++h6Alone;
+            EXPECT_EQ(allowed, 0) << id;
+        }
+    }
+    EXPECT_EQ(a, 164 + 40);
+    EXPECT_EQ(c, 40 + 95);
+    EXPECT_EQ(h6Alone, 40);
+}
 
-const char kNoStaple[] = "(0,0,0)";
-const char kStackerStaples[] = "(0,0,0) (2,6,0) (2,7,0) (2,8,0) (2,9,0) (3,1,0) (3,3,0) (3,4,0) (3,2,0)";
-const char kSaddleStaples[] = "(0,0,0) (2,6,0) (2,7,0) (2,8,0) (2,9,0) (3,1,0) (3,3,0) (3,4,0) (3,2,0) (3,5,1) (3,5,0)";
-const char kNoBinding[] = "(0,0)";
-const char kBinding[] = "(0,0) (1,3) (1,4) (1,1) (1,2)";
+// ---- Modules
+
+// Each configuration is reproduced by choosing, for each module row, "Enable"
+// or one option, and each configuration's optional modules are exactly one
+// option of its stacker-stapler, or none.
+TEST(X7Q3ModuleTest, EveryConfigurationIsOneChoicePerModuleRow)
+{
+    CX7Q3Capabilities caps;
+    const std::vector<CModuleSpecification> rows = caps.GetOutputFinisherModules();
+    const std::set<std::string> reproducible = captest::PaneCombinations(rows, "X7Q3");
+    std::map<std::string, int> perOption;
+    for (const std::string& id : AllConfigurations())
+    {
+        EXPECT_EQ(reproducible.count(id), 1u) << id;
+        for (const CModuleSpecification& row : rows)
+            if (Holds(id, row.m_strModuleName))
+            {
+                std::string chosen = "Enable";
+                for (const CModuleSpecification& option : row.m_vOptions)
+                {
+                    const std::vector<std::string> parts = captest::ModulesOf(option.m_strModuleName);
+                    if (std::all_of(parts.begin(), parts.end(), [&](const std::string& p) { return Holds(id, p); }))
+                        chosen = option.m_strModuleName;  // the later, longer option wins
+                }
+                ++perOption[row.m_strModuleName + ":" + chosen];
+            }
+    }
+    EXPECT_EQ(perOption["StackerStaplerQZ:Enable"], 20);
+    EXPECT_EQ(perOption["StackerStaplerQZ:OptionalPuncher$OptionalPuncherMJ5"], 20);
+    EXPECT_EQ(perOption["StackerStaplerQZ:OptionalSaddleStitcher"], 60);
+    EXPECT_EQ(perOption["StackerStaplerQZ:OptionalPuncher$OptionalPuncherMG5$OptionalSaddleStitcher"], 60);
+    EXPECT_EQ(perOption["StackerStaplerZ3:Enable"], 1);
+    EXPECT_EQ(perOption["StackerStaplerZ3:OptionalPuncherExtS4H$OptionalPuncherL4$OptionalSaddleStitcherZ3"], 1);
+    EXPECT_EQ(perOption["CopyTray:Enable"], 1);
+}
 
 capcontract::FamilyCases MakeCases()
 {
     using namespace capcontract;
-    FamilyCases c;
-    c.engine = "X7Q3";
-    c.defaultConfiguration = kDefault;
-    c.tabDuplexAllowed = false;
-    c.engineLimits = "1000 3302 1480 6300 unit4";
-
+    FamilyCases c = CasesOf("X7Q3", kDefault, false, "1000 3302 1480 6300 unit4", X7Q3Configurations, 339);
     c.configurations = AllConfigurations();
-    c.configurationCount = 339;
-    c.tableBegin = std::begin(X7Q3Configurations);
-    c.tableEnd = std::end(X7Q3Configurations);
     c.optionalModules.assign(std::begin(kOptionalModules), std::end(kOptionalModules));
     c.notConfigurations = {
         {"", false},
@@ -175,8 +173,24 @@ capcontract::FamilyCases MakeCases()
     c.listCatalogs = X7Q3CatalogData::ListCatalogs;
     c.catalogCount = 363;
     c.failAt = {1, 2, 170, 339, 340, 363};
-    c.notCatalogKeys = {"",    "X7Q3$CopyTray", "CopyTray$X7Q3$",       " X7Q3",        "default",
-                        "ADF", "Scanner",       "PerfectBinderH6$X7Q3", "Dovrin$HCS2_1"};
+    c.notCatalogKeys = {"",
+                        "X7Q3$CopyTray",
+                        "CopyTray$X7Q3$",
+                        " CopyTray$X7Q3",
+                        "copytray$x7q3",
+                        " X7Q3",
+                        "default",
+                        "Default",
+                        "StackerStaplerQZ$StackerStaplerZ3$X7Q3",
+                        "StackerStaplerQZ$TrimmerH6$X7Q3",
+                        "ADF",
+                        "Scanner",
+                        "PerfectBinderH6$X7Q3",
+                        "PerfectBinderN3",
+                        "Dovrin",
+                        "Dovrin$HCS2_1",
+                        "OptionalPuncher$OptionalPuncherMJ5",
+                        "CopyTray_Tray"};
 
     c.modules = {
         {"ADF", "PIM", 102, false},
@@ -325,24 +339,24 @@ capcontract::FamilyCases MakeCases()
         {"ExternalFinisher$StackerHCS3_1$X7Q3", kNoStaple, "0", "(0,1)", kNoBinding},
         {"PuncherN3$StackerHCS3_1$X7Q3", kNoStaple, "0", "(0,1) (1,4) (1,2) (1,3) (1,5)", kNoBinding},
         {"PerfectBinderH6$StackerHCS3_1$X7Q3", kNoStaple, "0", "(0,1)", kBinding},
-        {"StackerStaplerQZ$X7Q3", kStackerStaples, "0", "(0,1)", kNoBinding},
-        {"StackerStaplerZ3$X7Q3", kStackerStaples, "0", "(0,1)", kNoBinding},
-        {"PerfectBinderH6$StackerStaplerQZ$X7Q3", kStackerStaples, "0", "(0,1)", kBinding},
+        {"StackerStaplerQZ$X7Q3", kEdgeStaples, "0", "(0,1)", kNoBinding},
+        {"StackerStaplerZ3$X7Q3", kEdgeStaples, "0", "(0,1)", kNoBinding},
+        {"PerfectBinderH6$StackerStaplerQZ$X7Q3", kEdgeStaples, "0", "(0,1)", kBinding},
         {"OptionalSaddleStitcher$StackerStaplerQZ$X7Q3", kSaddleStaples, "0 1", "(0,1)", kNoBinding},
         {"OptionalSaddleStitcherZ3$StackerStaplerZ3$X7Q3", kSaddleStaples, "0 1", "(0,1)", kNoBinding},
-        {"FolderW8$StackerStaplerQZ$X7Q3", kStackerStaples, "0 8 7 4 6 5", "(0,1)", kNoBinding},
+        {"FolderW8$StackerStaplerQZ$X7Q3", kEdgeStaples, "0 8 7 4 6 5", "(0,1)", kNoBinding},
         {"FolderW8$OptionalSaddleStitcher$StackerStaplerQZ$X7Q3", kSaddleStaples, "0 8 7 4 6 5 1", "(0,1)", kNoBinding},
-        {"OptionalPuncherExt2H$OptionalPuncherL4$StackerStaplerZ3$X7Q3", kStackerStaples, "0",
+        {"OptionalPuncherExt2H$OptionalPuncherL4$StackerStaplerZ3$X7Q3", kEdgeStaples, "0",
          "(0,1) (2,4) (2,2) (2,3) (2,5)", kNoBinding},
-        {"OptionalPuncherExt23H$OptionalPuncherL4$StackerStaplerZ3$X7Q3", kStackerStaples, "0",
+        {"OptionalPuncherExt23H$OptionalPuncherL4$StackerStaplerZ3$X7Q3", kEdgeStaples, "0",
          "(0,1) (2,4) (2,2) (2,3) (2,5) (3,4) (3,2) (3,3) (3,5)", kNoBinding},
         {"OptionalPuncherExtF24H$OptionalPuncherL4$OptionalSaddleStitcherZ3$StackerStaplerZ3$X7Q3", kSaddleStaples,
          "0 1", "(0,1) (2,4) (2,2) (2,3) (2,5) (4,4) (4,2) (4,3) (4,5)", kNoBinding},
-        {"OptionalPuncherExtS4H$OptionalPuncherL4$StackerStaplerZ3$X7Q3", kStackerStaples, "0",
+        {"OptionalPuncherExtS4H$OptionalPuncherL4$StackerStaplerZ3$X7Q3", kEdgeStaples, "0",
          "(0,1) (4,4) (4,2) (4,3) (4,5)", kNoBinding},
-        {"OptionalPuncher$OptionalPuncherMG5$PuncherN3$StackerStaplerQZ$X7Q3", kStackerStaples, "0",
+        {"OptionalPuncher$OptionalPuncherMG5$PuncherN3$StackerStaplerQZ$X7Q3", kEdgeStaples, "0",
          "(0,1) (4,4) (4,2) (4,3) (4,5) (1,4) (1,2) (1,3) (1,5)", kNoBinding},
-        {"OptionalPuncher$OptionalPuncherMF5$StackerStaplerQZ$X7Q3", kStackerStaples, "0",
+        {"OptionalPuncher$OptionalPuncherMF5$StackerStaplerQZ$X7Q3", kEdgeStaples, "0",
          "(0,1) (2,4) (2,2) (2,3) (2,5) (4,4) (4,2) (4,3) (4,5)", kNoBinding},
         {kDefault, kSaddleStaples, "0 8 7 4 6 5 1",
          "(0,1) (2,4) (2,2) (2,3) (2,5) (3,4) (3,2) (3,3) (3,5) (1,4) (1,2) (1,3) (1,5)", kBinding},
@@ -381,162 +395,3 @@ using X7Q3Family = capcontract::Family<CX7Q3Capabilities, MakeCases>;
 }  // namespace
 
 INSTANTIATE_TYPED_TEST_SUITE_P(X7Q3, FamilyCapabilitiesContract, X7Q3Family);
-
-namespace
-{
-
-// ---- Output locations
-
-// How many configurations list each location, how long the lists are, and
-// how many distinct lists there are.
-TEST(X7Q3OutputLocationTest, ListsOverTheFamily)
-{
-    CX7Q3Capabilities caps;
-    std::map<std::string, int> perLocation;
-    std::map<size_t, int> perLength;
-    std::set<std::string> distinct;
-    for (const std::string& id : AllConfigurations())
-    {
-        const std::vector<COutputLocation> locations = caps.GetOutputLocations(id);
-        ++perLength[locations.size()];
-        distinct.insert(Text(locations));
-        for (const COutputLocation& l : locations)
-        {
-            ++perLocation[l.m_strLocationName];
-            EXPECT_EQ(l.m_bOffsetStack, caps.GetOffsetStack(l.m_strLocationName)) << id;
-        }
-    }
-    const std::map<std::string, int> wantPerLocation = {
-        {"StackerStaplerQZ_UpperTray", 320},  {"StackerStaplerQZ_LowerTray", 320},
-        {"StackerStaplerQZ_SaddleTray", 240}, {"StackerStaplerZ3_UpperTray", 10},
-        {"StackerStaplerZ3_LowerTray", 10},   {"StackerStaplerZ3_SaddleTray", 5},
-        {"ExternalFinisher_Tray", 68},        {"FolderW8_Tray", 128},
-        {"StackerHCS3_1_TopTray", 200},       {"StackerHCS3_1_MainTray", 200},
-        {"PerfectBinderH6_Tray", 164},        {"CopyTray_Tray", 1},
-    };
-    const std::map<size_t, int> wantPerLength = {{1, 1}, {2, 15}, {3, 49}, {4, 66}, {5, 72}, {6, 88}, {7, 48}};
-    EXPECT_EQ(perLocation, wantPerLocation);
-    EXPECT_EQ(perLength, wantPerLength);
-    EXPECT_EQ(distinct.size(), 27u);
-}
-
-// ---- Finishing options
-
-// How many configurations get each distinct list, and how many rows the
-// lists hold together.
-TEST(X7Q3FinishingTest, ListsOverTheFamily)
-{
-    CX7Q3Capabilities caps;
-    std::map<std::string, int> staples, folds, punches, binding;
-    size_t stapleRows = 0, punchRows = 0;
-    for (const std::string& id : AllConfigurations())
-    {
-        const std::vector<CStapleOption> s = caps.GetStapleOptions(id);
-        const std::vector<CPunchOption> p = caps.GetPunchOptions(id);
-        stapleRows += s.size();
-        punchRows += p.size();
-        ++staples[Text(s)];
-        ++folds[Text(caps.GetFoldOptions(id))];
-        ++punches[Text(p)];
-        ++binding[Text(caps.GetPerfectBindOptions(id))];
-        // The saddle press is offered exactly with a saddle stitcher.
-        const bool press = std::any_of(s.begin(), s.end(), [](const CStapleOption& o) { return o.saddlePress == 1; });
-        EXPECT_EQ(press, Holds(id, "OptionalSaddleStitcher") || Holds(id, "OptionalSaddleStitcherZ3")) << id;
-    }
-    EXPECT_EQ(staples, (std::map<std::string, int>{{kSaddleStaples, 245}, {kStackerStaples, 85}, {kNoStaple, 9}}));
-    EXPECT_EQ(stapleRows, 3469u);
-    EXPECT_EQ(folds, (std::map<std::string, int>{{"0", 62}, {"0 1", 149}, {"0 8 7 4 6 5", 32}, {"0 8 7 4 6 5 1", 96}}));
-    EXPECT_EQ(punches, (std::map<std::string, int>{
-                           {"(0,1)", 47},
-                           {"(0,1) (1,4) (1,2) (1,3) (1,5)", 44},
-                           {"(0,1) (2,4) (2,2) (2,3) (2,5)", 2},
-                           {"(0,1) (4,4) (4,2) (4,3) (4,5)", 42},
-                           {"(0,1) (2,4) (2,2) (2,3) (2,5) (3,4) (3,2) (3,3) (3,5)", 42},
-                           {"(0,1) (2,4) (2,2) (2,3) (2,5) (4,4) (4,2) (4,3) (4,5)", 42},
-                           {"(0,1) (4,4) (4,2) (4,3) (4,5) (1,4) (1,2) (1,3) (1,5)", 40},
-                           {"(0,1) (2,4) (2,2) (2,3) (2,5) (3,4) (3,2) (3,3) (3,5) (1,4) (1,2) (1,3) (1,5)", 40},
-                           {"(0,1) (2,4) (2,2) (2,3) (2,5) (4,4) (4,2) (4,3) (4,5) (1,4) (1,2) (1,3) (1,5)", 40},
-                       }));
-    EXPECT_EQ(punchRows, 2643u);
-    EXPECT_EQ(binding, (std::map<std::string, int>{{kNoBinding, 175}, {kBinding, 164}}));
-}
-
-TEST(X7Q3FinishingTest, TrimmingOverTheFamily)
-{
-    CX7Q3Capabilities caps;
-    int a = 0, c = 0, h6Alone = 0;
-    for (const std::string& id : AllConfigurations())
-    {
-        const int allowed = caps.GetTrimmingCapabilities(id).m_iTrimSizeAllowed;
-        // The engine's name changes nothing.
-        EXPECT_EQ(caps.GetTrimmingCapabilities(id.substr(0, id.size() - 5)).m_iTrimSizeAllowed, allowed) << id;
-        (allowed == 1 ? a : c) += 1;
-        if (Holds(id, "TrimmerH6") && !Holds(id, "TrimmerQ7") && !Holds(id, "PerfectBinderH6"))
-        {
-            ++h6Alone;
-            EXPECT_EQ(allowed, 0) << id;
-        }
-    }
-    EXPECT_EQ(a, 164 + 40);
-    EXPECT_EQ(c, 40 + 95);
-    EXPECT_EQ(h6Alone, 40);
-}
-
-// ---- Modules
-
-// Each configuration is reproduced by choosing, for each module row, "Enable"
-// or one option, and each configuration's optional modules are exactly one
-// option of its stacker-stapler, or none.
-TEST(X7Q3ModuleTest, EveryConfigurationIsOneChoicePerModuleRow)
-{
-    CX7Q3Capabilities caps;
-    const std::vector<CModuleSpecification> rows = caps.GetOutputFinisherModules();
-    std::set<std::string> reproducible;
-    // Choice 0: disabled, 1: enabled, 2 + i: option i.
-    std::vector<size_t> choice(rows.size(), 0);
-    for (;;)
-    {
-        std::list<std::string> modules = {"X7Q3"};
-        for (size_t r = 0; r < rows.size(); ++r)
-        {
-            if (choice[r] == 0)
-                continue;
-            modules.push_back(rows[r].m_strModuleName);
-            if (choice[r] >= 2)
-                for (const std::string& part : captest::ModulesOf(rows[r].m_vOptions[choice[r] - 2].m_strModuleName))
-                    modules.push_back(part);
-        }
-        reproducible.insert(PrinterConfigurationServices::CreateConfigurationIdentifier(modules));
-        size_t r = 0;
-        while (r < rows.size() && ++choice[r] == 2 + rows[r].m_vOptions.size())
-            choice[r++] = 0;
-        if (r == rows.size())
-            break;
-    }
-    std::map<std::string, int> perOption;
-    for (const std::string& id : AllConfigurations())
-    {
-        EXPECT_EQ(reproducible.count(id), 1u) << id;
-        for (const CModuleSpecification& row : rows)
-            if (Holds(id, row.m_strModuleName))
-            {
-                std::string chosen = "Enable";
-                for (const CModuleSpecification& option : row.m_vOptions)
-                {
-                    const std::vector<std::string> parts = captest::ModulesOf(option.m_strModuleName);
-                    if (std::all_of(parts.begin(), parts.end(), [&](const std::string& p) { return Holds(id, p); }))
-                        chosen = option.m_strModuleName;  // the later, longer option wins
-                }
-                ++perOption[row.m_strModuleName + ":" + chosen];
-            }
-    }
-    EXPECT_EQ(perOption["StackerStaplerQZ:Enable"], 20);
-    EXPECT_EQ(perOption["StackerStaplerQZ:OptionalPuncher$OptionalPuncherMJ5"], 20);
-    EXPECT_EQ(perOption["StackerStaplerQZ:OptionalSaddleStitcher"], 60);
-    EXPECT_EQ(perOption["StackerStaplerQZ:OptionalPuncher$OptionalPuncherMG5$OptionalSaddleStitcher"], 60);
-    EXPECT_EQ(perOption["StackerStaplerZ3:Enable"], 1);
-    EXPECT_EQ(perOption["StackerStaplerZ3:OptionalPuncherExtS4H$OptionalPuncherL4$OptionalSaddleStitcherZ3"], 1);
-    EXPECT_EQ(perOption["CopyTray:Enable"], 1);
-}
-
-}  // namespace

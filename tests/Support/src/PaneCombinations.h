@@ -1,0 +1,44 @@
+// What the configuration pane's rows can make of a family's modules.
+#pragma once
+
+#include <list>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "ConfigurationNames.h"
+#include "ISystemCapabilities.h"
+#include "PrinterConfigurationServices.h"
+
+namespace captest
+{
+
+// Every identifier the rows make, each row "Disable", "Enable" or one of its
+// options, with the engine.
+inline std::set<std::string> PaneCombinations(const std::vector<CModuleSpecification>& rows, const std::string& engine)
+{
+    std::set<std::string> made;
+    // Choice 0: disabled, 1: enabled, 2 + i: option i.
+    std::vector<size_t> choice(rows.size(), 0);
+    for (;;)
+    {
+        std::list<std::string> modules = {engine};
+        for (size_t r = 0; r < rows.size(); ++r)
+        {
+            if (choice[r] == 0)
+                continue;
+            modules.push_back(rows[r].m_strModuleName);
+            if (choice[r] >= 2)
+                for (const std::string& part : ModulesOf(rows[r].m_vOptions[choice[r] - 2].m_strModuleName))
+                    modules.push_back(part);
+        }
+        made.insert(PrinterConfigurationServices::CreateConfigurationIdentifier(modules));
+        size_t r = 0;
+        while (r < rows.size() && ++choice[r] == 2 + rows[r].m_vOptions.size())
+            choice[r++] = 0;
+        if (r == rows.size())
+            return made;
+    }
+}
+
+}  // namespace captest
