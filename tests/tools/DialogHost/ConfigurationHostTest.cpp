@@ -40,6 +40,19 @@ std::vector<std::string> RowSelections(const std::string& dump)
     return rows;
 }
 
+// The model's module values line of a dump, or "" when there is none. Found
+// without std::regex, whose matcher recurses once per character of a line
+// this long.
+std::string ModulesLine(const std::string& dump)
+{
+    const std::string head = "model: ConfigurationModulesValues = ";
+    const size_t at = dump.find(head);
+    if (at == std::string::npos)
+        return std::string();
+    const size_t end = dump.find('\n', at);
+    return end == std::string::npos ? std::string() : dump.substr(at, end + 1 - at);
+}
+
 // A text matched as it stands inside a regular expression.
 std::string Literal(const std::string& text)
 {
@@ -173,20 +186,19 @@ TEST(ConfigurationHostTest, OverlappingRowsLeaveTheConfigurationTheyShowOrAreRef
         ASSERT_NE(second, std::string::npos) << run.out;
         const std::string before = run.out.substr(0, first), left = run.out.substr(first, second - first),
                           shown = run.out.substr(second);
-        const std::regex modules("model: ConfigurationModulesValues = [^\n]*\n");
-        std::smatch was, is;
-        ASSERT_TRUE(std::regex_search(before, was, modules)) << before;
-        ASSERT_TRUE(std::regex_search(left, is, modules)) << left;
+        const std::string was = ModulesLine(before), is = ModulesLine(left);
+        ASSERT_FALSE(was.empty()) << before;
+        ASSERT_FALSE(is.empty()) << left;
         if (c.refused)
         {
             EXPECT_TRUE(Has(left, "alert shown: Invalid configuration (Please fill in a valid configuration)")) << left;
             EXPECT_TRUE(Has(left, "hide: refused\n")) << left;
-            EXPECT_EQ(is.str(), was.str());
+            EXPECT_EQ(is, was);
             continue;
         }
         EXPECT_FALSE(Has(run.out, "alert shown:")) << run.out;
         EXPECT_TRUE(Has(left, "hide: yes\n")) << left;
-        EXPECT_NE(is.str(), was.str());
+        EXPECT_NE(is, was);
         const std::vector<std::string> rows = RowSelections(shown);
         for (const std::string& row : c.after)
             EXPECT_NE(std::find(rows.begin(), rows.end(), row), rows.end()) << row << shown;
