@@ -2,7 +2,10 @@
 // programs under lib, nothing architecture-dependent under share, a filter
 // per family that prints through CUPS with the installed PPD, and a manifest
 // that names every file and link the install made.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
@@ -11,6 +14,7 @@
 #include <fstream>
 #include <memory>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -53,9 +57,18 @@ protected:
         options.env = {"PATH=/usr/sbin:/usr/bin:/sbin:/bin", "DESTDIR=" + Stage()};
         options.timeoutSeconds = 120;
         // The component's own manifest: other tests install from this build
-        // folder at the same time and rewrite the plain one.
+        // folder at the same time and rewrite the plain one. Each test of this
+        // suite runs in a process of its own and installs too, so the install
+        // and the read of its manifest hold a lock together.
+        const std::string lockPath = std::string(OSPREL_BINARY_DIR) + "/install_manifest_Unspecified.lock";
+        const int lock = open(lockPath.c_str(), O_CREAT | O_RDWR | O_CLOEXEC, 0644);
+        if (lock >= 0)
+            flock(lock, LOCK_EX);
         s_install = RunChild(
             {CMAKE_COMMAND, "--install", OSPREL_BINARY_DIR, "--prefix", "/usr", "--component", "Unspecified"}, options);
+        s_manifest = ReadFile(std::string(OSPREL_BINARY_DIR) + "/install_manifest_Unspecified.txt");
+        if (lock >= 0)
+            close(lock);
     }
     static void TearDownTestSuite() { s_root.reset(); }
 
@@ -70,10 +83,12 @@ protected:
 
     static std::unique_ptr<BuildFolder> s_root;
     static ChildResult s_install;
+    static std::string s_manifest;
 };
 
 std::unique_ptr<BuildFolder> InstallTreeTest::s_root;
 ChildResult InstallTreeTest::s_install;
+std::string InstallTreeTest::s_manifest;
 
 TEST_F(InstallTreeTest, ProgramsLieUnderLibAndNoneUnderShare)
 {
@@ -123,8 +138,7 @@ TEST_F(InstallTreeTest, EachInstalledFilterWritesItsTicketThroughCupsfilter)
 
 TEST_F(InstallTreeTest, TheManifestNamesEveryInstalledFileAndLink)
 {
-    std::ifstream manifest(std::string(OSPREL_BINARY_DIR) + "/install_manifest_Unspecified.txt");
-    ASSERT_TRUE(manifest);
+    std::istringstream manifest(s_manifest);
     std::set<std::string> listed;
     for (std::string line; std::getline(manifest, line);)
         listed.insert(line);
