@@ -182,21 +182,21 @@ void RuleTrie::visitRules(IRuleVisitor& visitor) const
 
 bool RuleChecker::addPredicate(const std::shared_ptr<TLQ550_APredicate>& predicate)
 {
-    if (!predicate->checkSetting(m_settings))
+    if (!(m_ownSettings != nullptr ? m_ownSettings->holds(*predicate) : predicate->checkSetting(m_settings)))
         return false;
-    m_pending.push_back(predicate);
+    m_pending.push_back(&predicate);
     return true;
 }
 
 void RuleChecker::setDescription(ContradictionType type, const std::string& label, const std::string& description)
 {
     // Stored predicates never change, so receivers get them without a copy.
-    for (const auto& predicate : m_pending)
+    for (const std::shared_ptr<TLQ550_APredicate>* predicate : m_pending)
     {
         if (m_own != nullptr)
-            m_own->pushOwnPredicate(predicate);
+            m_own->pushOwnPredicate(*predicate);
         else
-            m_builder->pushPredicate(predicate);
+            m_builder->pushPredicate(*predicate);
     }
     m_pending.clear();
     m_builder->setContradiction(type, label, description);

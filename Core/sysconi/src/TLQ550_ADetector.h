@@ -39,7 +39,8 @@ class IRuleVisitor : public vek::iface::IReference
 {
 public:
     virtual void openRule() = 0;
-    // False stops the walk along this edge and skips the subtree.
+    // False stops the walk along this edge and skips the subtree. The
+    // reference is to the predicate in the trie, where it stays.
     virtual bool addPredicate(const std::shared_ptr<TLQ550_APredicate>& predicate) = 0;
     virtual void setDescription(iface::fcat::ContradictionType type, const std::string& label,
                                 const std::string& description) = 0;
@@ -183,7 +184,8 @@ class RuleChecker : public IRuleVisitor
 public:
     RuleChecker(const std::shared_ptr<iface::fcat::TLQ550_ISettings>& settings,
                 const std::shared_ptr<iface::fcat::TLQ550_IConflictBuilder>& builder)
-        : m_settings(settings), m_builder(builder), m_own(dynamic_cast<IOwnPredicateReceiver*>(builder.get()))
+        : m_settings(settings), m_builder(builder), m_own(dynamic_cast<IOwnPredicateReceiver*>(builder.get())),
+          m_ownSettings(dynamic_cast<IOwnSettings*>(settings.get()))
     {
     }
 
@@ -197,7 +199,9 @@ private:
     std::shared_ptr<iface::fcat::TLQ550_ISettings> m_settings;
     std::shared_ptr<iface::fcat::TLQ550_IConflictBuilder> m_builder;
     IOwnPredicateReceiver* m_own;  // the builder, when it takes predicates without a cast
-    std::vector<std::shared_ptr<TLQ550_APredicate>> m_pending;
+    IOwnSettings* m_ownSettings;   // the settings, when they answer for a predicate by its number
+    // Accepted predicates not yet pushed, where the trie keeps them.
+    std::vector<const std::shared_ptr<TLQ550_APredicate>*> m_pending;
 };
 
 }  // namespace fcat

@@ -28,13 +28,25 @@ const TLQ550_ANumericPredicate* asNumeric(const std::shared_ptr<TLQ550_APredicat
                                                         : nullptr;
 }
 
+// Whether looking each value of the small set up in the large one compares
+// fewer strings than walking both side by side.
+bool IsMuchSmaller(const std::set<std::string>& small, const std::set<std::string>& large)
+{
+    return small.size() * 8 < large.size();
+}
+
 }  // namespace
 
 // ---- symbolic ----
 
 std::shared_ptr<TLQ550_ASymbolicPredicate> TLQ550_ASymbolicPredicate::Create(const std::string& name)
 {
-    std::shared_ptr<TLQ550_ASymbolicPredicate> predicate(new TLQ550_ASymbolicPredicate(name));
+    return Create(name, AttributeIdOf(name));
+}
+
+std::shared_ptr<TLQ550_ASymbolicPredicate> TLQ550_ASymbolicPredicate::Create(const std::string& name, uint32_t attributeId)
+{
+    std::shared_ptr<TLQ550_ASymbolicPredicate> predicate(new TLQ550_ASymbolicPredicate(name, attributeId));
     predicate->m_self = predicate;
     return predicate;
 }
@@ -73,7 +85,7 @@ void TLQ550_ASymbolicPredicate::disjunct(const std::shared_ptr<TLQ550_APredicate
 void TLQ550_ASymbolicPredicate::remove(const std::shared_ptr<TLQ550_APredicate>& other)
 {
     const auto* o = asSymbolic(other);
-    if (!o || o->m_name != m_name)
+    if (!o || o->attributeId() != attributeId())
         return;
     if (o == this)
     {
@@ -86,7 +98,7 @@ void TLQ550_ASymbolicPredicate::remove(const std::shared_ptr<TLQ550_APredicate>&
 
 std::shared_ptr<TLQ550_APredicate> TLQ550_ASymbolicPredicate::clone() const
 {
-    auto copy = Create(m_name);
+    auto copy = Create(m_name, attributeId());
     copy->m_symbols = m_symbols;
     return copy;
 }
@@ -94,32 +106,41 @@ std::shared_ptr<TLQ550_APredicate> TLQ550_ASymbolicPredicate::clone() const
 bool TLQ550_ASymbolicPredicate::implies(const std::shared_ptr<TLQ550_APredicate>& other) const
 {
     const auto* o = asSymbolic(other);
-    if (!o || o->m_name != m_name)
+    if (!o || o->attributeId() != attributeId())
         return false;
+    if (m_symbols.size() > o->m_symbols.size())
+        return false;
+    if (IsMuchSmaller(m_symbols, o->m_symbols))
+    {
+        return std::all_of(m_symbols.begin(), m_symbols.end(),
+                           [o](const std::string& value) { return o->m_symbols.count(value) != 0; });
+    }
     return std::includes(o->m_symbols.begin(), o->m_symbols.end(), m_symbols.begin(), m_symbols.end());
 }
 
 bool TLQ550_ASymbolicPredicate::excludes(const std::shared_ptr<TLQ550_APredicate>& other) const
 {
     const auto* o = asSymbolic(other);
-    if (!o || o->m_name != m_name)
+    if (!o || o->attributeId() != attributeId())
         return false;
+    const std::set<std::string>& small = m_symbols.size() <= o->m_symbols.size() ? m_symbols : o->m_symbols;
+    const std::set<std::string>& large = &small == &m_symbols ? o->m_symbols : m_symbols;
+    if (IsMuchSmaller(small, large))
+    {
+        return std::none_of(small.begin(), small.end(),
+                            [&large](const std::string& value) { return large.count(value) != 0; });
+    }
     auto a = m_symbols.begin();
     auto b = o->m_symbols.begin();
     while (a != m_symbols.end() && b != o->m_symbols.end())
     {
-        if (*a < *b)
-        {
-            ++a;
-        }
-        else if (*b < *a)
-        {
-            ++b;
-        }
-        else
-        {
+        const int order = a->compare(*b);
+        if (order == 0)
             return false;
-        }
+        if (order < 0)
+            ++a;
+        else
+            ++b;
     }
     return true;
 }
@@ -130,7 +151,7 @@ bool TLQ550_ASymbolicPredicate::isLessThan(const std::shared_ptr<TLQ550_APredica
         return false;
     if (sharesPoolWith(*other))
         return rank() < other->rank();
-    int byName = m_name.compare(other->getName());
+    const int byName = attributeId() == other->attributeId() ? 0 : m_name.compare(other->getName());
     if (byName != 0)
         return byName < 0;
     const auto* o = asSymbolic(other);
@@ -146,7 +167,7 @@ bool TLQ550_ASymbolicPredicate::isEquivalentTo(const std::shared_ptr<TLQ550_APre
     if (sharesPoolWith(*other))
         return false;  // a pool holds no two equivalent predicates
     const auto* o = asSymbolic(other);
-    return o && o->m_name == m_name && o->m_symbols == m_symbols;
+    return o && o->attributeId() == attributeId() && o->m_symbols == m_symbols;
 }
 
 bool TLQ550_ASymbolicPredicate::checkSetting(const std::shared_ptr<TLQ550_ISettings>& settings) const
@@ -162,7 +183,12 @@ bool TLQ550_ASymbolicPredicate::checkSetting(const std::shared_ptr<TLQ550_ISetti
 
 std::shared_ptr<TLQ550_ANumericPredicate> TLQ550_ANumericPredicate::Create(const std::string& name)
 {
-    std::shared_ptr<TLQ550_ANumericPredicate> predicate(new TLQ550_ANumericPredicate(name));
+    return Create(name, AttributeIdOf(name));
+}
+
+std::shared_ptr<TLQ550_ANumericPredicate> TLQ550_ANumericPredicate::Create(const std::string& name, uint32_t attributeId)
+{
+    std::shared_ptr<TLQ550_ANumericPredicate> predicate(new TLQ550_ANumericPredicate(name, attributeId));
     predicate->m_self = predicate;
     return predicate;
 }
@@ -268,7 +294,7 @@ void TLQ550_ANumericPredicate::disjunct(const std::shared_ptr<TLQ550_APredicate>
 void TLQ550_ANumericPredicate::remove(const std::shared_ptr<TLQ550_APredicate>& other)
 {
     const auto* o = asNumeric(other);
-    if (!o || o->m_name != m_name)
+    if (!o || o->attributeId() != attributeId())
         return;
     const std::vector<Range> theirs = o->m_ranges;
     std::vector<Range> kept;
@@ -297,7 +323,7 @@ void TLQ550_ANumericPredicate::remove(const std::shared_ptr<TLQ550_APredicate>& 
 
 std::shared_ptr<TLQ550_APredicate> TLQ550_ANumericPredicate::clone() const
 {
-    auto copy = Create(m_name);
+    auto copy = Create(m_name, attributeId());
     copy->m_ranges = m_ranges;
     return copy;
 }
@@ -305,7 +331,7 @@ std::shared_ptr<TLQ550_APredicate> TLQ550_ANumericPredicate::clone() const
 bool TLQ550_ANumericPredicate::implies(const std::shared_ptr<TLQ550_APredicate>& other) const
 {
     const auto* o = asNumeric(other);
-    if (!o || o->m_name != m_name)
+    if (!o || o->attributeId() != attributeId())
         return false;
     // Ranges of other are non-adjacent, so each of ours must lie inside one of theirs.
     size_t j = 0;
@@ -324,7 +350,7 @@ bool TLQ550_ANumericPredicate::implies(const std::shared_ptr<TLQ550_APredicate>&
 bool TLQ550_ANumericPredicate::excludes(const std::shared_ptr<TLQ550_APredicate>& other) const
 {
     const auto* o = asNumeric(other);
-    if (!o || o->m_name != m_name)
+    if (!o || o->attributeId() != attributeId())
         return false;
     size_t i = 0;
     size_t j = 0;
@@ -354,7 +380,7 @@ bool TLQ550_ANumericPredicate::isLessThan(const std::shared_ptr<TLQ550_APredicat
         return false;
     if (sharesPoolWith(*other))
         return rank() < other->rank();
-    int byName = m_name.compare(other->getName());
+    const int byName = attributeId() == other->attributeId() ? 0 : m_name.compare(other->getName());
     if (byName != 0)
         return byName < 0;
     const auto* o = asNumeric(other);
@@ -370,7 +396,7 @@ bool TLQ550_ANumericPredicate::isEquivalentTo(const std::shared_ptr<TLQ550_APred
     if (sharesPoolWith(*other))
         return false;  // a pool holds no two equivalent predicates
     const auto* o = asNumeric(other);
-    return o && o->m_name == m_name && o->m_ranges == m_ranges;
+    return o && o->attributeId() == attributeId() && o->m_ranges == m_ranges;
 }
 
 bool TLQ550_ANumericPredicate::checkSetting(const std::shared_ptr<TLQ550_ISettings>& settings) const

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "AttributeIds.h"
 #include "TLQ550_IPredicate.h"
 
 namespace vek
@@ -49,6 +50,9 @@ public:
         Numeric
     };
     Kind kind() const { return m_kind; }
+    // The number of the predicate's attribute name (AttributeIdOf): two
+    // predicates are on one attribute exactly when their numbers are equal.
+    uint32_t attributeId() const { return m_attributeId; }
 
     // The place of a pooled predicate in its pool's predicate order (see
     // PredicatePool); 0 when not pooled. Not part of the value: copies are not
@@ -65,10 +69,11 @@ public:
     uint32_t rank() const { return m_rank; }
 
 protected:
-    explicit TLQ550_APredicate(Kind kind) : m_kind(kind) {}
+    TLQ550_APredicate(Kind kind, uint32_t attributeId) : m_kind(kind), m_attributeId(attributeId) {}
 
 private:
     const Kind m_kind;
+    const uint32_t m_attributeId;
     bool m_handedOver = false;
     uint32_t m_rank = 0;
     uint64_t m_pool = 0;
@@ -107,7 +112,11 @@ public:
     const std::set<std::string>& getSymbols() const { return m_symbols; }
 
 private:
-    explicit TLQ550_ASymbolicPredicate(const std::string& name) : TLQ550_APredicate(Symbolic), m_name(name) {}
+    TLQ550_ASymbolicPredicate(const std::string& name, uint32_t attributeId)
+        : TLQ550_APredicate(Symbolic, attributeId), m_name(name)
+    {
+    }
+    static std::shared_ptr<TLQ550_ASymbolicPredicate> Create(const std::string& name, uint32_t attributeId);
 
     std::weak_ptr<TLQ550_ASymbolicPredicate> m_self;
     std::string m_name;
@@ -148,7 +157,11 @@ public:
     const std::vector<Range>& getRanges() const { return m_ranges; }
 
 private:
-    explicit TLQ550_ANumericPredicate(const std::string& name) : TLQ550_APredicate(Numeric), m_name(name) {}
+    TLQ550_ANumericPredicate(const std::string& name, uint32_t attributeId)
+        : TLQ550_APredicate(Numeric, attributeId), m_name(name)
+    {
+    }
+    static std::shared_ptr<TLQ550_ANumericPredicate> Create(const std::string& name, uint32_t attributeId);
     // Adds [lwb, upb] searching from position start; returns the position of the merged range.
     size_t addRangeFrom(size_t start, int lwb, int upb);
 
@@ -165,7 +178,9 @@ std::shared_ptr<TLQ550_ANumericPredicate> predicate_cast(
 
 // A conflict builder of this library that takes the rule store's own
 // predicates as they are: a cast back from the interface per pushed predicate
-// costs more than the rest of the push.
+// costs more than the rest of the push. The reference is to the predicate in
+// the rule store, which stays there while the store lives: a receiver may keep
+// its address instead of a copy.
 class IOwnPredicateReceiver
 {
 public:
@@ -173,6 +188,18 @@ public:
 
 protected:
     ~IOwnPredicateReceiver() = default;
+};
+
+// Settings of this library that tell whether a stored predicate holds by its
+// attribute number: a walk over the rule store asks for thousands of
+// predicates, and a lookup by name for each costs more than the answer.
+class IOwnSettings
+{
+public:
+    virtual bool holds(const TLQ550_APredicate& predicate) = 0;
+
+protected:
+    ~IOwnSettings() = default;
 };
 
 }  // namespace fcat

@@ -22,32 +22,35 @@ void TLQ550_AResolver::addPredicate(const std::shared_ptr<TLQ550_IPredicate>& pr
     if (!own)
         return;
     // A fresh order for every registration keeps two attributes from ever sharing one.
-    m_attributes[own->getName()] = OrderEntry{own, ++m_lastOrder};
+    OrderEntry& entry = m_attributes[own->getName()];
+    entry = OrderEntry{own, ++m_lastOrder};
+    const uint32_t id = own->attributeId();
+    if (id >= m_entries.size())
+        m_entries.resize(id + 1, nullptr);
+    m_entries[id] = &entry;  // map nodes stay where they are
 }
 
 std::shared_ptr<TLQ550_APredicate> TLQ550_AResolver::getAllowedValues(
     const std::shared_ptr<TLQ550_APredicate>& predicate) const
 {
-    auto found = m_attributes.find(predicate->getName());
-    if (found == m_attributes.end())
-        return {};
-    return found->second.values;
+    const OrderEntry* entry = findEntry(predicate->attributeId());
+    return entry != nullptr ? entry->values : nullptr;
 }
 
-int TLQ550_AResolver::orderOf(const std::string& name) const
+int TLQ550_AResolver::orderOf(const TLQ550_APredicate& predicate) const
 {
-    auto found = m_attributes.find(name);
-    return found == m_attributes.end() ? INT_MAX : found->second.order;
+    const OrderEntry* entry = findEntry(predicate.attributeId());
+    return entry != nullptr ? entry->order : INT_MAX;
 }
 
 bool TLQ550_AResolver::isLessThan(const std::shared_ptr<TLQ550_APredicate>& p,
                                   const std::shared_ptr<TLQ550_APredicate>& q) const
 {
-    const int op = orderOf(p->getName());
-    const int oq = orderOf(q->getName());
+    const int op = orderOf(*p);
+    const int oq = orderOf(*q);
     if (op != oq)
         return op < oq;
-    if (p->getName() != q->getName())
+    if (p->attributeId() != q->attributeId())
         return p->getName() < q->getName();
     const int sp = p->size();
     const int sq = q->size();
@@ -77,23 +80,61 @@ bool TLQ550_AResolver::resolve(const std::shared_ptr<TLQ550_ISettings>& settings
 // ---- ResolveState ----
 
 ResolveState::ResolveState(TLQ550_AResolver* resolver, const std::shared_ptr<TLQ550_ISettings>& settings)
-    : m_resolver(resolver), m_settings(settings)
+    : m_resolver(resolver), m_settings(settings), m_slots(AttributeIdCount())
 {
+    for (uint32_t id = 0; id < m_slots.size(); ++id)
+        m_slots[id].entry = m_resolver->findEntry(id);
+}
+
+ResolveState::Slot& ResolveState::slotOf(const TLQ550_APredicate& p)
+{
+    const uint32_t id = p.attributeId();
+    if (id >= m_slots.size())
+    {
+        // A name first seen after the state was made; it has no registration.
+        m_slots.resize(id + 1);
+    }
+    return m_slots[id];
+}
+
+ResolveState::Slot& ResolveState::readSlot(const TLQ550_APredicate& p)
+{
+    Slot& slot = slotOf(p);
+    if (!slot.read)
+    {
+        slot.read = true;
+        if (p.kind() == TLQ550_APredicate::Symbolic)
+            slot.answer = m_settings->getSymbolicValue(p.getName(), slot.symbol);
+        else
+            slot.answer = m_settings->getNumericValue(p.getName(), slot.number);
+    }
+    return slot;
+}
+
+bool ResolveState::matches(const TLQ550_APredicate& p, const Slot& slot)
+{
+    if (slot.answer == 2)
+        return true;
+    if (slot.answer != 1)
+        return false;
+    if (p.kind() == TLQ550_APredicate::Symbolic)
+        return slot.symbol != nullptr && static_cast<const TLQ550_ASymbolicPredicate&>(p).matchSymbol(*slot.symbol);
+    return static_cast<const TLQ550_ANumericPredicate&>(p).matchNumber(slot.number);
 }
 
 bool ResolveState::RankedLess::operator()(const Ranked& a, const Ranked& b) const
 {
     if (a.order != b.order)
         return a.order < b.order;
-    const TLQ550_APredicate& p = *a.predicate;
-    const TLQ550_APredicate& q = *b.predicate;
-    if (p.getName() != q.getName())
+    const TLQ550_APredicate& p = **a.predicate;
+    const TLQ550_APredicate& q = **b.predicate;
+    if (p.attributeId() != q.attributeId())
         return p.getName() < q.getName();
     const int sp = p.size();
     const int sq = q.size();
     if (sp != sq)
         return sp > sq;
-    return p.isLessThan(b.predicate);
+    return p.isLessThan(*b.predicate);
 }
 
 int ResolveState::getSymbolicValue(const std::string& name, const std::string*& value)
@@ -112,31 +153,33 @@ int ResolveState::getNumericValue(const std::string& name, int& value)
     return answer;
 }
 
-bool ResolveState::holdsNow(const std::shared_ptr<TLQ550_APredicate>& p) const
+bool ResolveState::holds(const TLQ550_APredicate& predicate)
 {
-    return p->checkSetting(m_settings);
+    const Slot& slot = readSlot(predicate);
+    // Every registered attribute may change, so it counts as automatic.
+    if (slot.answer == 1 && slot.entry != nullptr)
+        return true;
+    return matches(predicate, slot);
 }
 
-ResolveState::PredicateType ResolveState::getResolveType(const std::shared_ptr<TLQ550_APredicate>& p,
-                                                         CheckMode mode) const
+bool ResolveState::holdsNow(const std::shared_ptr<TLQ550_APredicate>& p)
 {
-    return getResolveType(p, mode, mode == AssignmentOrAllowed ? m_resolver->findEntry(p->getName()) : nullptr);
+    return matches(*p, readSlot(*p));
 }
 
-ResolveState::PredicateType ResolveState::getResolveType(const std::shared_ptr<TLQ550_APredicate>& p, CheckMode mode,
-                                                         const TLQ550_AResolver::OrderEntry* entry) const
+ResolveState::PredicateType ResolveState::getResolveType(const std::shared_ptr<TLQ550_APredicate>& p, CheckMode mode)
 {
+    const Slot& slot = slotOf(*p);
     const TLQ550_APredicate* values = nullptr;
     bool mustChange = false;
-    auto found = m_assignments.find(p->getName());
-    if (found != m_assignments.end())
+    if (slot.assigned)
     {
-        values = found->second.values.get();
-        mustChange = found->second.mustChange;
+        values = slot.assignment.values.get();
+        mustChange = slot.assignment.mustChange;
     }
-    else if (mode == AssignmentOrAllowed && entry != nullptr)
+    else if (mode == AssignmentOrAllowed && slot.entry != nullptr)
     {
-        values = entry->values.get();
+        values = slot.entry->values.get();
     }
     if (!values)
         return CanStayFalse;
@@ -153,27 +196,36 @@ ResolveState::PredicateType ResolveState::getResolveType(const std::shared_ptr<T
 
 void ResolveState::pushPredicate(const std::shared_ptr<TLQ550_IPredicate>& predicate)
 {
+    // Held here for the whole resolve: the state keeps predicates by address.
     if (auto p = predicate_cast(predicate))
-        pushOwnPredicate(p);
+    {
+        m_held.push_back(std::move(p));
+        pushOwnPredicate(m_held.back());
+    }
 }
 
 void ResolveState::pushOwnPredicate(const std::shared_ptr<TLQ550_APredicate>& p)
 {
-    m_stack.push_back(p);
+    m_stack.push_back(&p);
     m_stackOrders.push_back(-1);
     if (m_blocked != 0)
         return;
-    const TLQ550_AResolver::OrderEntry* entry = m_resolver->findEntry(p->getName());
+    const TLQ550_AResolver::OrderEntry* entry = slotOf(*p).entry;
     if (entry == nullptr)
         return;
-    switch (getResolveType(p, AssignmentOrAllowed, entry))
+    switch (getResolveType(p, AssignmentOrAllowed))
     {
         case CertainlyFalse: m_blocked = m_stack.size(); break;
         case CanStayFalse:
-        case CanBeMadeFalse:
-            m_currentRule.insert(Ranked{entry->order, p});
+        case CanBeMadeFalse: {
+            Ranked ranked{entry->order, &p};
+            const RankedLess less;
+            auto at = std::lower_bound(m_currentRule.begin(), m_currentRule.end(), ranked, less);
+            if (at == m_currentRule.end() || less(ranked, *at))
+                m_currentRule.insert(at, std::move(ranked));
             m_stackOrders.back() = entry->order;
             break;
+        }
         case CertainlyTrue: break;
     }
 }
@@ -182,14 +234,15 @@ void ResolveState::popPredicates(int count)
 {
     for (int i = 0; i < count && !m_stack.empty(); ++i)
     {
-        auto top = m_stack.back();
-        const int order = m_stackOrders.back();
+        const Ranked top{m_stackOrders.back(), m_stack.back()};
         m_stack.pop_back();
         m_stackOrders.pop_back();
-        if (order < 0)
+        if (top.order < 0)
             continue;
-        auto found = m_currentRule.find(Ranked{order, top});
-        if (found != m_currentRule.end() && found->predicate == top)
+        // Only the very predicate pushed: an equivalent one pushed earlier stays.
+        const RankedLess less;
+        auto found = std::lower_bound(m_currentRule.begin(), m_currentRule.end(), top, less);
+        if (found != m_currentRule.end() && found->predicate == top.predicate)
             m_currentRule.erase(found);
     }
     if (m_stack.size() < m_blocked)
@@ -206,7 +259,7 @@ void ResolveState::setContradiction(ContradictionType, const std::string&, const
     }
     else if (m_currentRule.size() == 1)
     {
-        addSingleton(m_currentRule.begin()->predicate);
+        addSingleton(*m_currentRule.front().predicate);
     }
     else
     {
@@ -220,15 +273,15 @@ void ResolveState::setContradiction(ContradictionType, const std::string&, const
 
 void ResolveState::addSingleton(const std::shared_ptr<TLQ550_APredicate>& p)
 {
-    auto found = m_assignments.find(p->getName());
-    if (found == m_assignments.end())
+    Slot& slot = slotOf(*p);
+    if (!slot.assigned)
     {
-        auto allowed = m_resolver->getAllowedValues(p);
-        if (!allowed)
+        if (slot.entry == nullptr)
             return;
-        found = m_assignments.emplace(p->getName(), Values{allowed->clone(), false}).first;
+        slot.assignment = Values{slot.entry->values->clone(), false};
+        slot.assigned = true;
     }
-    Values& assignment = found->second;
+    Values& assignment = slot.assignment;
     assignment.values->remove(p);
     if (!assignment.mustChange)
     {
@@ -249,7 +302,7 @@ void ResolveState::removeConflict(size_t index)
 
 void ResolveState::pruneConflicts()
 {
-    if (!m_ok || m_assignments.empty())
+    if (!m_ok || std::none_of(m_slots.begin(), m_slots.end(), [](const Slot& slot) { return slot.assigned; }))
         return;
     bool changing = true;
     while (changing && m_ok)
@@ -262,7 +315,7 @@ void ResolveState::pruneConflicts()
             Conflict& conflict = m_conflicts[c];
             for (size_t i = conflict.predicates.size(); i-- > 0;)
             {
-                PredicateType type = getResolveType(conflict.predicates[i], AssignmentOnly);
+                PredicateType type = getResolveType(*conflict.predicates[i], AssignmentOnly);
                 if (type == CertainlyFalse)
                 {
                     removeConflict(c);
@@ -279,7 +332,7 @@ void ResolveState::pruneConflicts()
                 }
                 else if (conflict.predicates.size() == 1)
                 {
-                    auto last = conflict.predicates.front();
+                    const std::shared_ptr<TLQ550_APredicate>& last = *conflict.predicates.front();
                     removeConflict(c);
                     addSingleton(last);
                     changing = true;
@@ -304,10 +357,10 @@ bool ResolveState::extensiveSearch(const std::shared_ptr<TLQ550_IResolveSet>& re
         m_conflicts[static_cast<size_t>(i)].order = i;
     m_ok = false;
 
-    for (const auto& entry : m_assignments)
+    for (const Slot& slot : m_slots)
     {
-        if (entry.second.mustChange)
-            resolveSet->addPredicate(entry.second.values);
+        if (slot.assigned && slot.assignment.mustChange)
+            resolveSet->addPredicate(slot.assignment.values);
     }
     std::vector<std::shared_ptr<TLQ550_APredicate>> best;
     int start = 0;
@@ -338,9 +391,11 @@ bool ResolveState::extensiveSearch(const std::shared_ptr<TLQ550_IResolveSet>& re
             }
             else
             {
+                const auto assignments = std::count_if(m_slots.begin(), m_slots.end(),
+                                                       [](const Slot& slot) { return slot.assigned; });
                 TLQ550_LogToConsole("sysconi").warning(
-                    "constraint search gave up after %ld steps [conflicts=%d, assignments=%zu, level=%d]", budget, n,
-                    m_assignments.size(), level);
+                    "constraint search gave up after %ld steps [conflicts=%d, assignments=%ld, level=%d]", budget, n,
+                    static_cast<long>(assignments), level);
             }
             break;
         }
@@ -359,10 +414,10 @@ bool ResolveState::extensiveSearch(const std::shared_ptr<TLQ550_IResolveSet>& re
                     if (!m_ok || weight < bestWeight)
                     {
                         best.clear();
-                        for (const auto& entry : m_assignments)
+                        for (const Slot& slot : m_slots)
                         {
-                            if (entry.second.mustChange)
-                                best.push_back(entry.second.values);
+                            if (slot.assigned && slot.assignment.mustChange)
+                                best.push_back(slot.assignment.values);
                         }
                         std::sort(best.begin(), best.end(), TLQ550_AResolver::less{m_resolver});
                         bestWeight = weight;
@@ -377,7 +432,7 @@ bool ResolveState::extensiveSearch(const std::shared_ptr<TLQ550_IResolveSet>& re
                 bool allTrue = true;
                 for (size_t i = 0; i < conflict.predicates.size(); ++i)
                 {
-                    PredicateType type = getResolveType(conflict.predicates[i], AssignmentOrAllowed);
+                    PredicateType type = getResolveType(*conflict.predicates[i], AssignmentOrAllowed);
                     conflict.classes[i] = type;
                     if (type == CertainlyFalse)
                     {
@@ -409,26 +464,27 @@ bool ResolveState::extensiveSearch(const std::shared_ptr<TLQ550_IResolveSet>& re
                 // Undo the previous choice at this level.
                 if (conflict.choice >= 0 && conflict.choice < size)
                 {
-                    const std::string& name = conflict.predicates[static_cast<size_t>(conflict.choice)]->getName();
-                    auto found = m_assignments.find(name);
-                    if (found != m_assignments.end())
+                    Slot& slot = slotOf(**conflict.predicates[static_cast<size_t>(conflict.choice)]);
+                    if (slot.assigned)
                     {
-                        if (found->second.mustChange)
+                        Values& assignment = slot.assignment;
+                        if (assignment.mustChange)
                         {
-                            resolveSet->removePredicate(found->second.values);
+                            resolveSet->removePredicate(assignment.values);
                             weight = conflict.savedWeight;
                         }
                         if (!conflict.savedValues)
                         {
-                            m_assignments.erase(found);
+                            slot.assigned = false;
+                            assignment = Values{};
                         }
                         else
                         {
-                            found->second.values = conflict.savedValues;
-                            found->second.mustChange = conflict.savedMustChange;
+                            assignment.values = conflict.savedValues;
+                            assignment.mustChange = conflict.savedMustChange;
                             conflict.savedValues.reset();
-                            if (found->second.mustChange)
-                                resolveSet->addPredicate(found->second.values);
+                            if (assignment.mustChange)
+                                resolveSet->addPredicate(assignment.values);
                         }
                     }
                 }
@@ -466,35 +522,35 @@ bool ResolveState::extensiveSearch(const std::shared_ptr<TLQ550_IResolveSet>& re
                     break;
                 }
                 conflict.choice = candidate;
-                const auto& p = conflict.predicates[static_cast<size_t>(candidate)];
-                auto found = m_assignments.find(p->getName());
+                const auto& p = *conflict.predicates[static_cast<size_t>(candidate)];
+                Slot& slot = slotOf(*p);
                 std::shared_ptr<TLQ550_APredicate> values;
-                if (found == m_assignments.end())
+                if (!slot.assigned)
                 {
                     conflict.savedValues.reset();
                     // Conflicts hold only registered attributes, which always have allowed values.
-                    auto allowed = m_resolver->getAllowedValues(p);
-                    values = allowed ? allowed->clone() : p->clone();
-                    found = m_assignments.emplace(p->getName(), Values{values, false}).first;
+                    values = slot.entry != nullptr ? slot.entry->values->clone() : p->clone();
+                    slot.assignment = Values{values, false};
+                    slot.assigned = true;
                 }
                 else
                 {
-                    if (found->second.mustChange)
-                        resolveSet->removePredicate(found->second.values);
-                    conflict.savedValues = found->second.values;
-                    conflict.savedMustChange = found->second.mustChange;
-                    values = found->second.values->clone();
-                    found->second.values = values;
+                    if (slot.assignment.mustChange)
+                        resolveSet->removePredicate(slot.assignment.values);
+                    conflict.savedValues = slot.assignment.values;
+                    conflict.savedMustChange = slot.assignment.mustChange;
+                    values = slot.assignment.values->clone();
+                    slot.assignment.values = values;
                 }
                 values->remove(p);
                 if (conflict.classes[static_cast<size_t>(candidate)] == CanStayFalse)
                 {
-                    found->second.mustChange = false;
+                    slot.assignment.mustChange = false;
                     action = Descend;
                     break;
                 }
                 resolveSet->addPredicate(values);
-                found->second.mustChange = true;
+                slot.assignment.mustChange = true;
                 conflict.savedWeight = weight;
                 bool known = resolveSet->getWeight(weight);
                 action = (known && (!m_ok || weight < bestWeight)) ? Descend : Choose;

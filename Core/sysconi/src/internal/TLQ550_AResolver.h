@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <memory>
 #include <set>
 #include <string>
@@ -50,11 +51,10 @@ public:
                  const std::shared_ptr<iface::fcat::TLQ550_IResolveSet>& resolveSet) override;
 
     bool isResolvable(const std::string& name) const { return m_attributes.count(name) != 0; }
-    // The registration of a name; null when it is not registered.
-    const OrderEntry* findEntry(const std::string& name) const
+    // The registration of an attribute by its number; null when it is not registered.
+    const OrderEntry* findEntry(uint32_t attributeId) const
     {
-        auto found = m_attributes.find(name);
-        return found == m_attributes.end() ? nullptr : &found->second;
+        return attributeId < m_entries.size() ? m_entries[attributeId] : nullptr;
     }
     // Only for registered attributes; empty otherwise.
     std::shared_ptr<TLQ550_APredicate> getAllowedValues(const std::shared_ptr<TLQ550_APredicate>& predicate) const;
@@ -64,11 +64,13 @@ public:
     long getStepBudget() const { return m_stepBudget; }
 
 private:
-    int orderOf(const std::string& name) const;
+    int orderOf(const TLQ550_APredicate& predicate) const;
 
     std::shared_ptr<iface::fcat::TLQ550_IDetector> m_detector;
-    // Looked up on every comparison of the search's predicate sets.
     std::unordered_map<std::string, OrderEntry> m_attributes;
+    // The same registrations by attribute number, null where none: looked up
+    // for every predicate the search meets.
+    std::vector<const OrderEntry*> m_entries;
     int m_lastOrder = 0;
     long m_stepBudget = kDefaultStepBudget;
 };
@@ -77,7 +79,8 @@ private:
 // changeable attribute counts as automatic) and the receiver of what it reports.
 class ResolveState : public iface::fcat::TLQ550_ISettings,
                      public iface::fcat::TLQ550_IConflictBuilder,
-                     public IOwnPredicateReceiver
+                     public IOwnPredicateReceiver,
+                     public IOwnSettings
 {
 public:
     enum PredicateType
@@ -95,10 +98,13 @@ public:
         AssignmentOnly = 1
     };
 
+    // A predicate where the rule store keeps it: the store outlives the resolve.
+    using PredicateRef = const std::shared_ptr<TLQ550_APredicate>*;
+
     struct Conflict
     {
         int order = 0;
-        std::vector<std::shared_ptr<TLQ550_APredicate>> predicates;
+        std::vector<PredicateRef> predicates;
         std::vector<PredicateType> classes;
         std::shared_ptr<TLQ550_APredicate> savedValues;
         bool savedMustChange = false;
@@ -109,13 +115,14 @@ public:
     struct Values
     {
         std::shared_ptr<TLQ550_APredicate> values;
-        bool mustChange;
+        bool mustChange = false;
     };
 
     ResolveState(TLQ550_AResolver* resolver, const std::shared_ptr<iface::fcat::TLQ550_ISettings>& settings);
 
     int getSymbolicValue(const std::string& name, const std::string*& value) override;
     int getNumericValue(const std::string& name, int& value) override;
+    bool holds(const TLQ550_APredicate& predicate) override;
     void pushPredicate(const std::shared_ptr<iface::fcat::TLQ550_IPredicate>& predicate) override;
     void pushOwnPredicate(const std::shared_ptr<TLQ550_APredicate>& p) override;
     void setContradiction(iface::fcat::ContradictionType type, const std::string& label,
@@ -127,15 +134,27 @@ public:
     // Reports to the resolve set and answers whether a solution was found.
     bool extensiveSearch(const std::shared_ptr<iface::fcat::TLQ550_IResolveSet>& resolveSet);
 
-    const std::vector<Conflict>& getConflicts() const { return m_conflicts; }
-    const std::unordered_map<std::string, Values>& getAssignments() const { return m_assignments; }
-
 private:
-    PredicateType getResolveType(const std::shared_ptr<TLQ550_APredicate>& p, CheckMode mode) const;
-    // The same, with the predicate's registration already looked up.
-    PredicateType getResolveType(const std::shared_ptr<TLQ550_APredicate>& p, CheckMode mode,
-                                 const TLQ550_AResolver::OrderEntry* entry) const;
-    bool holdsNow(const std::shared_ptr<TLQ550_APredicate>& p) const;
+    // What the state knows of one attribute, at the attribute's number. The
+    // settings do not change during a resolve, so their answer is read once.
+    struct Slot
+    {
+        const TLQ550_AResolver::OrderEntry* entry = nullptr;  // its registration, if any
+        bool read = false;
+        int answer = 0;  // the settings' answer: 0 unknown, 1 set, 2 automatic
+        const std::string* symbol = nullptr;
+        int number = 0;
+        bool assigned = false;
+        Values assignment;
+    };
+    Slot& slotOf(const TLQ550_APredicate& p);
+    // The slot with the settings' answer for the predicate's kind read.
+    Slot& readSlot(const TLQ550_APredicate& p);
+    // Whether the predicate holds for the value the slot read.
+    static bool matches(const TLQ550_APredicate& p, const Slot& slot);
+
+    PredicateType getResolveType(const std::shared_ptr<TLQ550_APredicate>& p, CheckMode mode);
+    bool holdsNow(const std::shared_ptr<TLQ550_APredicate>& p);
     void addSingleton(const std::shared_ptr<TLQ550_APredicate>& p);
     void removeConflict(size_t index);
 
@@ -148,20 +167,23 @@ private:
     struct Ranked
     {
         int order;
-        std::shared_ptr<TLQ550_APredicate> predicate;
+        PredicateRef predicate;
     };
     // The resolver's order (TLQ550_AResolver::isLessThan) on ranked predicates.
     struct RankedLess
     {
         bool operator()(const Ranked& a, const Ranked& b) const;
     };
-    std::set<Ranked, RankedLess> m_currentRule;
-    std::vector<std::shared_ptr<TLQ550_APredicate>> m_stack;
+    // Sorted by RankedLess, no two equivalent: a rule holds a handful of predicates.
+    std::vector<Ranked> m_currentRule;
+    std::vector<PredicateRef> m_stack;
+    // Predicates pushed through the interface, which come as copies.
+    std::deque<std::shared_ptr<TLQ550_APredicate>> m_held;
     // For each entry of m_stack: its order when it entered m_currentRule, else -1.
     std::vector<int> m_stackOrders;
     size_t m_blocked = 0;
     std::vector<Conflict> m_conflicts;
-    std::unordered_map<std::string, Values> m_assignments;
+    std::vector<Slot> m_slots;
 };
 
 }  // namespace fcat
