@@ -30,6 +30,10 @@ void TLQ550_CSettings::Add(const std::string& name, CAttributeContainerBase* pCo
 {
     m_containers[name].reset(pContainer);
     m_byName[name] = pContainer;
+    const uint32_t id = vek::ctlrsvc::fcat::AttributeIdOf(name);
+    if (id >= m_byAttributeId.size())
+        m_byAttributeId.resize(id + 1, nullptr);
+    m_byAttributeId[id] = pContainer;
 }
 
 CAttributeContainerBase* TLQ550_CSettings::FindContainer(const std::string& name) const
@@ -45,6 +49,24 @@ int TLQ550_CSettings::getSymbolicValue(const std::string& name, const std::strin
         return 0;
     value = &pContainer->GetSymbolicValue();
     return pContainer->IsAutomatic() ? 2 : 1;
+}
+
+bool TLQ550_CSettings::holds(const vek::ctlrsvc::fcat::TLQ550_APredicate& predicate)
+{
+    using vek::ctlrsvc::fcat::TLQ550_APredicate;
+    const uint32_t id = predicate.attributeId();
+    CAttributeContainerBase* pContainer = id < m_byAttributeId.size() ? m_byAttributeId[id] : nullptr;
+    if (pContainer == nullptr)
+        return false;
+    if (pContainer->IsAutomatic())
+        return true;
+    if (predicate.kind() == TLQ550_APredicate::Symbolic)
+    {
+        return static_cast<const vek::ctlrsvc::fcat::TLQ550_ASymbolicPredicate&>(predicate).matchSymbol(
+            pContainer->GetSymbolicValue());
+    }
+    return static_cast<const vek::ctlrsvc::fcat::TLQ550_ANumericPredicate&>(predicate).matchNumber(
+        pContainer->GetNumericValue());
 }
 
 int TLQ550_CSettings::getNumericValue(const std::string& name, int& value)

@@ -7,11 +7,15 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "CAttributeContainerBase.h"
+#include "TLQ550_APredicate.h"
 #include "TLQ550_ISettingsResolver.h"
 
-class TLQ550_CSettings : public vek::iface::fcat::TLQ550_ISettings, public TLQ550_ISettingsResolver
+class TLQ550_CSettings : public vek::iface::fcat::TLQ550_ISettings,
+                         public TLQ550_ISettingsResolver,
+                         public vek::ctlrsvc::fcat::IOwnSettings
 {
 public:
     // Declares the 87 attributes.
@@ -23,6 +27,8 @@ public:
     // 0 unknown attribute, 1 a value, 2 automatic (the value is set all the same).
     int getSymbolicValue(const std::string& name, const std::string*& value) override;
     int getNumericValue(const std::string& name, int& value) override;
+    // What checkSetting answers, with the attribute found by its number.
+    bool holds(const vek::ctlrsvc::fcat::TLQ550_APredicate& predicate) override;
 
     int GetAttributeWeight(std::string name) override;
     int GetPredicateWeight(std::shared_ptr<vek::iface::fcat::TLQ550_IPredicate> predicate) override;
@@ -70,6 +76,8 @@ private:
     // The same containers by name: the detector and the resolver look names up
     // many thousand times per change.
     std::unordered_map<std::string, CAttributeContainerBase*> m_byName;
+    // And by attribute number (AttributeIdOf), null where no container has it.
+    std::vector<CAttributeContainerBase*> m_byAttributeId;
     // The store of the last load; the media rule reads the default paper size from it.
     TLQ550_DataStorage* m_pStore = nullptr;
 };

@@ -114,6 +114,18 @@ public:
         return true;
     }
 
+    // The newest backup in place, for reading a large record without a copy;
+    // null where getDataItemBackup would fail. Valid until the item's backups
+    // next change; its valid word is the stored one.
+    template <class T>
+    const T* peekNewestDataItemBackup(DATATYPE eDataType) const
+    {
+        DataItem<T>* pItem = FindItem<T>(eDataType);
+        if (pItem == nullptr || pItem->m_current.m_eDataType != eDataType || pItem->m_backups.empty())
+            return nullptr;
+        return pItem->m_backups.front().pValue.get();
+    }
+
     // Takes the newest backup off the item into record, when the item holds
     // more than keep backups; false (nothing changed) otherwise.
     template <class T>

@@ -25,13 +25,12 @@ std::unique_ptr<T> ReadHeap(DATATYPE eDataType)
     return record;
 }
 
+// Read at every check of the settings: the page programme is far too large
+// to copy each time.
 template <class T>
-std::unique_ptr<T> ReadNewestBackup(DATATYPE eDataType)
+const T* PeekNewestBackup(DATATYPE eDataType)
 {
-    auto record = std::make_unique<T>();
-    if (!ProxySupport::Store()->getDataItemBackup(eDataType, *record, true))
-        return nullptr;
-    return record;
+    return ProxySupport::Store()->peekNewestDataItemBackup<T>(eDataType);
 }
 
 bool JobMediaIsTab(const CDataTypeMediaCatalog& catalog)
@@ -234,7 +233,7 @@ int32_t TLQ550_CDataTypeProxyDocumentProperties::DetermineJobHasEqualSetSizeAfte
 
 bool TLQ550_CDataTypeProxyDocumentProperties::DetermineJobMediaHasTabsIsInitiator()
 {
-    auto backup = ReadNewestBackup<CDataTypeMediaCatalog>(DT_MEDIA_CATALOG);
+    auto backup = PeekNewestBackup<CDataTypeMediaCatalog>(DT_MEDIA_CATALOG);
     if (!backup)
         return false;
     return JobMediaIsTab(ReadInPlace<CDataTypeMediaCatalog>(DT_MEDIA_CATALOG)) != JobMediaIsTab(*backup);
@@ -247,7 +246,7 @@ bool TLQ550_CDataTypeProxyDocumentProperties::DetermineSheetIsTabIsInitiator()
 
 bool TLQ550_CDataTypeProxyDocumentProperties::DetermineCoverHasTabsIsInitiator(std::string which)
 {
-    auto backup = ReadNewestBackup<CDataTypeCovers>(DT_COVERS);
+    auto backup = PeekNewestBackup<CDataTypeCovers>(DT_COVERS);
     if (!backup)
         return false;
     return HasTabs(ReadInPlace<CDataTypeCovers>(DT_COVERS), which) != HasTabs(*backup, which);
@@ -255,8 +254,8 @@ bool TLQ550_CDataTypeProxyDocumentProperties::DetermineCoverHasTabsIsInitiator(s
 
 bool TLQ550_CDataTypeProxyDocumentProperties::DeterminePageProgramHasTabsIsInitiator()
 {
-    auto catalogBackup = ReadNewestBackup<CDataTypeMediaCatalog>(DT_MEDIA_CATALOG);
-    auto programmeBackup = ReadNewestBackup<CDataTypePageProgrammer>(DT_PAGE_PROGRAMMER);
+    auto catalogBackup = PeekNewestBackup<CDataTypeMediaCatalog>(DT_MEDIA_CATALOG);
+    auto programmeBackup = PeekNewestBackup<CDataTypePageProgrammer>(DT_PAGE_PROGRAMMER);
     if (!catalogBackup || !programmeBackup)
         return false;
     const bool now = HasTabs(ReadInPlace<CDataTypePageProgrammer>(DT_PAGE_PROGRAMMER),

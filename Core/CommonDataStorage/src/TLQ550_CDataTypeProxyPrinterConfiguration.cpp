@@ -25,6 +25,31 @@ CDataTypeCurrentPrinterConfiguration ReadConfiguration()
     return configuration;
 }
 
+// Whether one part of the configuration item names the module, as the
+// identifier made from the parts would: its names trimmed of blanks and line
+// ends, empty ones skipped.
+bool PartNamesModule(const std::string& part, const std::string& module)
+{
+    static const char* const kBlanks = " \r\n";
+    const std::string separator = PrinterConfigurationServices::SeparatorSymbol;
+    std::string::size_type start = 0;
+    while (start <= part.size())
+    {
+        std::string::size_type end = part.find(separator, start);
+        if (end == std::string::npos)
+            end = part.size();
+        const std::string::size_type first = part.find_first_not_of(kBlanks, start);
+        if (first < end)
+        {
+            const std::string::size_type last = part.find_last_not_of(kBlanks, end - 1);
+            if (!module.empty() && part.compare(first, last - first + 1, module) == 0)
+                return true;
+        }
+        start = end + separator.size();
+    }
+    return false;
+}
+
 // The decimal count at the start of the text (after white space), or -1.
 // A count too large to read is beyond every module's instances; one too far
 // below zero counts none.
@@ -243,8 +268,13 @@ bool TLQ550_CDataTypeProxyPrinterConfiguration::PrinterConfigurationContains(std
 int32_t TLQ550_CDataTypeProxyPrinterConfiguration::GetCurrentValue(EEnableModule& value, const std::string& selector,
                                                                    EValueType) const
 {
-    value = PrinterConfigurationContains(selector) ? MODULE_ENABLED : MODULE_DISABLED;
+    // Asked for every module at each check of the settings: the item is read
+    // once, and the parts are searched without joining them into an identifier.
     const CDataTypeCurrentPrinterConfiguration configuration = ReadConfiguration();
+    const bool contained = PartNamesModule(GetFixedText(configuration.m_szEngineConfiguration), selector) ||
+                           PartNamesModule(GetFixedText(configuration.m_szPaperInputConfiguration), selector) ||
+                           PartNamesModule(GetFixedText(configuration.m_szFinisherConfiguration), selector);
+    value = contained ? MODULE_ENABLED : MODULE_DISABLED;
     // The writers edit the finisher part only: a module of the engine or
     // paper-input part cannot be switched from here.
     if (PrinterConfigurationServices::ConfigurationContainsModule(GetFixedText(configuration.m_szEngineConfiguration),

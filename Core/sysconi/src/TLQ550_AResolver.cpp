@@ -240,9 +240,9 @@ void ResolveState::popPredicates(int count)
         if (top.order < 0)
             continue;
         // Only the very predicate pushed: an equivalent one pushed earlier stays.
-        const RankedLess less;
-        auto found = std::lower_bound(m_currentRule.begin(), m_currentRule.end(), top, less);
-        if (found != m_currentRule.end() && found->predicate == top.predicate)
+        auto found = std::find_if(m_currentRule.begin(), m_currentRule.end(),
+                                  [&top](const Ranked& ranked) { return ranked.predicate == top.predicate; });
+        if (found != m_currentRule.end())
             m_currentRule.erase(found);
     }
     if (m_stack.size() < m_blocked)
@@ -264,9 +264,13 @@ void ResolveState::setContradiction(ContradictionType, const std::string&, const
     else
     {
         Conflict conflict;
-        conflict.predicates.reserve(m_currentRule.size());
+        conflict.first = m_predicates.size();
+        conflict.count = m_currentRule.size();
         for (const Ranked& ranked : m_currentRule)
-            conflict.predicates.push_back(ranked.predicate);
+        {
+            m_predicates.push_back(ranked.predicate);
+            m_predicateAttributes.push_back((*ranked.predicate)->attributeId());
+        }
         m_conflicts.push_back(std::move(conflict));
     }
 }
@@ -313,9 +317,15 @@ void ResolveState::pruneConflicts()
             if (c >= m_conflicts.size())
                 continue;
             Conflict& conflict = m_conflicts[c];
-            for (size_t i = conflict.predicates.size(); i-- > 0;)
+            PredicateRef* predicates = &m_predicates[conflict.first];
+            uint32_t* attributes = &m_predicateAttributes[conflict.first];
+            for (size_t i = conflict.count; i-- > 0;)
             {
-                PredicateType type = getResolveType(*conflict.predicates[i], AssignmentOnly);
+                // Most conflicts name no assigned attribute: their predicates
+                // can stay false, and are known so without reading them.
+                if (attributes[i] < m_slots.size() && !m_slots[attributes[i]].assigned)
+                    continue;
+                PredicateType type = getResolveType(*predicates[i], AssignmentOnly);
                 if (type == CertainlyFalse)
                 {
                     removeConflict(c);
@@ -323,16 +333,18 @@ void ResolveState::pruneConflicts()
                 }
                 if (type != CertainlyTrue)
                     continue;
-                conflict.predicates.erase(conflict.predicates.begin() + static_cast<std::ptrdiff_t>(i));
+                std::move(predicates + i + 1, predicates + conflict.count, predicates + i);
+                std::move(attributes + i + 1, attributes + conflict.count, attributes + i);
+                --conflict.count;
                 if (i != 0)
                     continue;
-                if (conflict.predicates.empty())
+                if (conflict.count == 0)
                 {
                     m_ok = false;
                 }
-                else if (conflict.predicates.size() == 1)
+                else if (conflict.count == 1)
                 {
-                    const std::shared_ptr<TLQ550_APredicate>& last = *conflict.predicates.front();
+                    const std::shared_ptr<TLQ550_APredicate>& last = *predicates[0];
                     removeConflict(c);
                     addSingleton(last);
                     changing = true;
@@ -355,6 +367,7 @@ bool ResolveState::extensiveSearch(const std::shared_ptr<TLQ550_IResolveSet>& re
     const int n = static_cast<int>(m_conflicts.size());
     for (int i = 0; i < n; ++i)
         m_conflicts[static_cast<size_t>(i)].order = i;
+    std::vector<PredicateType> classes(m_predicates.size());
     m_ok = false;
 
     for (const Slot& slot : m_slots)
@@ -427,13 +440,12 @@ bool ResolveState::extensiveSearch(const std::shared_ptr<TLQ550_IResolveSet>& re
                     break;
                 }
                 Conflict& conflict = conflictAt(level);
-                conflict.classes.resize(conflict.predicates.size());
                 bool cannotFire = false;
                 bool allTrue = true;
-                for (size_t i = 0; i < conflict.predicates.size(); ++i)
+                for (size_t i = 0; i < conflict.count; ++i)
                 {
-                    PredicateType type = getResolveType(*conflict.predicates[i], AssignmentOrAllowed);
-                    conflict.classes[i] = type;
+                    PredicateType type = getResolveType(*m_predicates[conflict.first + i], AssignmentOrAllowed);
+                    classes[conflict.first + i] = type;
                     if (type == CertainlyFalse)
                     {
                         cannotFire = true;
@@ -453,18 +465,20 @@ bool ResolveState::extensiveSearch(const std::shared_ptr<TLQ550_IResolveSet>& re
                 }
                 else
                 {
-                    conflict.choice = static_cast<int>(conflict.predicates.size());
+                    conflict.choice = static_cast<int>(conflict.count);
                     action = Choose;
                 }
                 break;
             }
             case Choose: {
                 Conflict& conflict = conflictAt(level);
-                const int size = static_cast<int>(conflict.predicates.size());
+                const int size = static_cast<int>(conflict.count);
+                const PredicateRef* predicates = &m_predicates[conflict.first];
+                const PredicateType* kinds = &classes[conflict.first];
                 // Undo the previous choice at this level.
                 if (conflict.choice >= 0 && conflict.choice < size)
                 {
-                    Slot& slot = slotOf(**conflict.predicates[static_cast<size_t>(conflict.choice)]);
+                    Slot& slot = slotOf(**predicates[conflict.choice]);
                     if (slot.assigned)
                     {
                         Values& assignment = slot.assignment;
@@ -495,11 +509,11 @@ bool ResolveState::extensiveSearch(const std::shared_ptr<TLQ550_IResolveSet>& re
                 }
                 int candidate = -1;
                 if (conflict.choice >= 0 && conflict.choice < size &&
-                    conflict.classes[static_cast<size_t>(conflict.choice)] == CanBeMadeFalse)
+                    kinds[conflict.choice] == CanBeMadeFalse)
                 {
                     for (int i = conflict.choice + 1; i < size && candidate < 0; ++i)
                     {
-                        if (conflict.classes[static_cast<size_t>(i)] == CanBeMadeFalse)
+                        if (kinds[i] == CanBeMadeFalse)
                             candidate = i;
                     }
                 }
@@ -507,12 +521,12 @@ bool ResolveState::extensiveSearch(const std::shared_ptr<TLQ550_IResolveSet>& re
                 {
                     for (int i = conflict.choice - 1; i >= 0 && candidate < 0; --i)
                     {
-                        if (conflict.classes[static_cast<size_t>(i)] == CanStayFalse)
+                        if (kinds[i] == CanStayFalse)
                             candidate = i;
                     }
                     for (int i = 0; i < size && candidate < 0; ++i)
                     {
-                        if (conflict.classes[static_cast<size_t>(i)] == CanBeMadeFalse)
+                        if (kinds[i] == CanBeMadeFalse)
                             candidate = i;
                     }
                 }
@@ -522,7 +536,7 @@ bool ResolveState::extensiveSearch(const std::shared_ptr<TLQ550_IResolveSet>& re
                     break;
                 }
                 conflict.choice = candidate;
-                const auto& p = *conflict.predicates[static_cast<size_t>(candidate)];
+                const auto& p = *predicates[candidate];
                 Slot& slot = slotOf(*p);
                 std::shared_ptr<TLQ550_APredicate> values;
                 if (!slot.assigned)
@@ -543,7 +557,7 @@ bool ResolveState::extensiveSearch(const std::shared_ptr<TLQ550_IResolveSet>& re
                     slot.assignment.values = values;
                 }
                 values->remove(p);
-                if (conflict.classes[static_cast<size_t>(candidate)] == CanStayFalse)
+                if (kinds[candidate] == CanStayFalse)
                 {
                     slot.assignment.mustChange = false;
                     action = Descend;

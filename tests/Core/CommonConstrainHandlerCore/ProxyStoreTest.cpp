@@ -256,6 +256,46 @@ TEST_F(ProxyStoreTest, AnEngineModuleReadsAsReadOnlyAndCannotBeRemoved)
     EXPECT_EQ(value, Configuration::MODULE_ENABLED);
 }
 
+// A module reads On when any part of the item names it, blanks and empty
+// names aside, exactly as the identifier put together from the parts does.
+TEST_F(ProxyStoreTest, AModuleReadsOnWhenAnyPartNamesIt)
+{
+    struct Case
+    {
+        const char* engine;
+        const char* paperInput;
+        const char* finisher;
+        const char* module;
+        bool on;
+    };
+    const Case kCases[] = {
+        {"Dovrin", "", "HCS2_1$SS", "SS", true},
+        {"Dovrin", "", "HCS2_1$SS", "HCS2", false},
+        {"Dovrin", "", "HCS2_1$SS", "Dovrin", true},
+        {"Dovrin", "LargeCapacity", "", "LargeCapacity", true},
+        {"Dovrin", "", "HCS2_1, SS", "SS", false},
+        {"Dovrin", "", " HCS2_1 $ SS\r\n", "SS", true},
+        {"Dovrin", "", "$$HCS2_1$", "HCS2_1", true},
+        {"Dovrin", "", "A B$C", "A B", true},
+        {"Dovrin", "", "A B$C", "A", false},
+        {"Dovrin", "", " $ ", "", false},
+        {"", "", "", "Dovrin", false},
+    };
+    for (const Case& c : kCases)
+    {
+        CDataTypeCurrentPrinterConfiguration record =
+            Item<CDataTypeCurrentPrinterConfiguration>(DT_CURRENT_PRINTER_CONFIGURATION);
+        SetFixedText(record.m_szEngineConfiguration, c.engine);
+        SetFixedText(record.m_szPaperInputConfiguration, c.paperInput);
+        SetFixedText(record.m_szFinisherConfiguration, c.finisher);
+        Seed(DT_CURRENT_PRINTER_CONFIGURATION, record);
+        Configuration::EEnableModule value = Configuration::MODULE_ENABLED;
+        Configuration(2).GetCurrentValue(value, c.module, DataTypeBase::VALUETYPE_CURRENT);
+        EXPECT_EQ(value == Configuration::MODULE_ENABLED, c.on) << c.finisher << " " << c.module;
+        EXPECT_EQ(Configuration::PrinterConfigurationContains(c.module), c.on) << c.finisher << " " << c.module;
+    }
+}
+
 TEST_F(ProxyStoreTest, AnIdentifierThatWouldNotFitIsNeverCut)
 {
     const std::string finisher(250, 'B');

@@ -101,11 +101,12 @@ public:
     // A predicate where the rule store keeps it: the store outlives the resolve.
     using PredicateRef = const std::shared_ptr<TLQ550_APredicate>*;
 
+    // Its predicates are m_predicates[first, first + count).
     struct Conflict
     {
         int order = 0;
-        std::vector<PredicateRef> predicates;
-        std::vector<PredicateType> classes;
+        size_t first = 0;
+        size_t count = 0;
         std::shared_ptr<TLQ550_APredicate> savedValues;
         bool savedMustChange = false;
         int savedWeight = 0;
@@ -183,6 +184,11 @@ private:
     std::vector<int> m_stackOrders;
     size_t m_blocked = 0;
     std::vector<Conflict> m_conflicts;
+    // The predicates of all conflicts, each conflict's side by side: one
+    // allocation for the thousands of conflicts a large catalog set gives.
+    std::vector<PredicateRef> m_predicates;
+    // The attribute number of each of them.
+    std::vector<uint32_t> m_predicateAttributes;
     std::vector<Slot> m_slots;
 };
 
