@@ -43,8 +43,9 @@ struct Family
     const char* heaviest;
     const char* nextHeaviest;
     // Of all the family's configurations, the one whose change to and from
-    // the heaviest cost the most when every one was timed so (repeated runs
-    // of the few close ones decided).
+    // the heaviest cost the most when every one was timed so, each on a
+    // fresh store (repeated runs of the few close ones decided; Dovrin's are
+    // all within a few per cent of each other).
     const char* costliest;
 };
 
@@ -58,19 +59,19 @@ const Family kFamilies[] = {
      "QMOptionalSaddleStitcherL4$Quarn$StackerHCS3_1$StackerHCS3_2$StackerStaplerQM$TrimmerH6$TrimmerQ7",
      "ExternalFinisher$FolderW8$PerfectBinderL4$PuncherN3$QMOptionalPuncher$QMOptionalPuncherNS7$"
      "QMOptionalSaddleStitcherL4$Quarn$StackerHCS3_1$StackerHCS3_2$StackerStaplerQM$TrimmerH6$TrimmerQ7",
-     "Quarn$StackerJ2_1"},
+     "PuncherN3$Quarn$StackerJ2_1$StackerJ2_2"},
     {"X7Q3", CDataTypePrinterModel::PRINTERTYPE_NONE, "X7Q3",
      "FolderW8$OptionalPuncher$OptionalPuncherMF5$OptionalSaddleStitcher$PerfectBinderH6$PuncherN3$"
      "StackerHCS3_1$StackerStaplerQZ$TrimmerH6$TrimmerQ7$X7Q3",
      "FolderW8$OptionalPuncher$OptionalPuncherMJ5$OptionalSaddleStitcher$PerfectBinderH6$PuncherN3$"
      "StackerHCS3_1$StackerStaplerQZ$TrimmerH6$TrimmerQ7$X7Q3",
-     "OptionalPuncherExtF24H$OptionalPuncherL4$StackerStaplerZ3$X7Q3"},
+     "OptionalPuncherExtF24H$OptionalPuncherL4$OptionalSaddleStitcherZ3$StackerStaplerZ3$X7Q3"},
     {"MirelOrange", CDataTypePrinterModel::PRINTERTYPE_NONE, "MirelOrange",
      "MirelOrange$OptionalPuncher$OptionalPuncherNK7$OptionalSaddleStitcher$PerfectBinderN3$PuncherN3$"
      "StackerL4_1$StackerL4_2$StackerStaplerQR$TrimmerH6$TrimmerQ7",
      "MirelOrange$OptionalPuncher$OptionalPuncherNP7$OptionalSaddleStitcher$PerfectBinderN3$PuncherN3$"
      "StackerL4_1$StackerL4_2$StackerStaplerQR$TrimmerH6$TrimmerQ7",
-     "MirelOrange$PuncherN3$StackerHCS3_1"},
+     "MirelOrange$StackerL4_1"},
     {"MirelBlue", CDataTypePrinterModel::PRINTERTYPE_NONE, "MirelBlue",
      "BookletFinisherQ7$FolderY9$InnerBookletTrimmerQ7$MirelBlue$OptionalPuncher$OptionalPuncherNY7$PuncherL4",
      "BookletFinisherQ7$FolderY9$InnerBookletTrimmerQ7$MirelBlue$OptionalPuncher$OptionalPuncherNZ7$PuncherL4",
@@ -205,8 +206,6 @@ void BM_SettingsChange(benchmark::State& state, const Family* family)
     state.SetLabel(family->heaviest);
 }
 
-// One configuration change per iteration, between the family's two heaviest
-// configurations in turn.
 // One configuration change per iteration, from the store's first
 // configuration to the other and back in turn.
 void AlternateConfigurations(benchmark::State& state, FamilyStore& store, const char* first, const char* other)
@@ -219,6 +218,8 @@ void AlternateConfigurations(benchmark::State& state, FamilyStore& store, const 
     }
 }
 
+// One configuration change per iteration, between the family's two heaviest
+// configurations in turn.
 void BM_ConfigurationChange(benchmark::State& state, const Family* family)
 {
     FamilyStore store(*family, family->heaviest);
