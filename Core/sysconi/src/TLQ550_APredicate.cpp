@@ -44,7 +44,8 @@ std::shared_ptr<TLQ550_ASymbolicPredicate> TLQ550_ASymbolicPredicate::Create(con
     return Create(name, AttributeIdOf(name));
 }
 
-std::shared_ptr<TLQ550_ASymbolicPredicate> TLQ550_ASymbolicPredicate::Create(const std::string& name, uint32_t attributeId)
+std::shared_ptr<TLQ550_ASymbolicPredicate> TLQ550_ASymbolicPredicate::Create(const std::string& name,
+                                                                             uint32_t attributeId)
 {
     std::shared_ptr<TLQ550_ASymbolicPredicate> predicate(new TLQ550_ASymbolicPredicate(name, attributeId));
     predicate->m_self = predicate;
@@ -186,7 +187,8 @@ std::shared_ptr<TLQ550_ANumericPredicate> TLQ550_ANumericPredicate::Create(const
     return Create(name, AttributeIdOf(name));
 }
 
-std::shared_ptr<TLQ550_ANumericPredicate> TLQ550_ANumericPredicate::Create(const std::string& name, uint32_t attributeId)
+std::shared_ptr<TLQ550_ANumericPredicate> TLQ550_ANumericPredicate::Create(const std::string& name,
+                                                                           uint32_t attributeId)
 {
     std::shared_ptr<TLQ550_ANumericPredicate> predicate(new TLQ550_ANumericPredicate(name, attributeId));
     predicate->m_self = predicate;

@@ -404,8 +404,8 @@ bool ResolveState::extensiveSearch(const std::shared_ptr<TLQ550_IResolveSet>& re
             }
             else
             {
-                const auto assignments = std::count_if(m_slots.begin(), m_slots.end(),
-                                                       [](const Slot& slot) { return slot.assigned; });
+                const auto assignments =
+                    std::count_if(m_slots.begin(), m_slots.end(), [](const Slot& slot) { return slot.assigned; });
                 TLQ550_LogToConsole("sysconi").warning(
                     "constraint search gave up after %ld steps [conflicts=%d, assignments=%ld, level=%d]", budget, n,
                     static_cast<long>(assignments), level);
@@ -508,8 +508,7 @@ bool ResolveState::extensiveSearch(const std::shared_ptr<TLQ550_IResolveSet>& re
                     break;
                 }
                 int candidate = -1;
-                if (conflict.choice >= 0 && conflict.choice < size &&
-                    kinds[conflict.choice] == CanBeMadeFalse)
+                if (conflict.choice >= 0 && conflict.choice < size && kinds[conflict.choice] == CanBeMadeFalse)
                 {
                     for (int i = conflict.choice + 1; i < size && candidate < 0; ++i)
                     {

@@ -161,6 +161,58 @@ TEST(SymbolicPredicate, SetAlgebra)
     EXPECT_TRUE(Symbolic({})->excludes(Symbolic({"B"})));
 }
 
+// Small sets against large ones take another path than sets of like size:
+// both must give the same answers.
+TEST(SymbolicPredicate, ImpliesAndExcludesOnSetsOfAnySize)
+{
+    const std::vector<std::string> tenValues = {"A", "B", "C", "D", "E", "F", "G", "H", "I", "J"};
+    struct Case
+    {
+        std::vector<std::string> a;
+        std::vector<std::string> b;
+        bool implies;
+        bool excludes;
+    };
+    const Case kCases[] = {
+        {{"A"}, tenValues, true, false},
+        {{"K"}, tenValues, false, true},
+        {{"A", "K"}, tenValues, false, false},
+        {tenValues, {"K"}, false, true},
+        {tenValues, {"J"}, false, false},
+        {tenValues, tenValues, true, false},
+        {{}, tenValues, true, true},
+        {{"B", "D"}, {"A", "B", "C", "D"}, true, false},
+        {{"E", "F"}, {"A", "B", "C", "D"}, false, true},
+    };
+    for (const auto& c : kCases)
+    {
+        EXPECT_EQ(Symbolic(c.a)->implies(Symbolic(c.b)), c.implies)
+            << Describe(Symbolic(c.a)) << Describe(Symbolic(c.b));
+        EXPECT_EQ(Symbolic(c.a)->excludes(Symbolic(c.b)), c.excludes)
+            << Describe(Symbolic(c.a)) << Describe(Symbolic(c.b));
+    }
+    EXPECT_FALSE(Symbolic({"A"})->implies(Symbolic(tenValues, "other")));
+    EXPECT_FALSE(Symbolic({"K"})->excludes(Symbolic(tenValues, "other")));
+}
+
+// A copy stays on its attribute: the set algebra between the two still applies.
+TEST(Predicate, ACloneIsOnTheSameAttribute)
+{
+    auto symbolic = Symbolic({"A", "B"});
+    auto copy = symbolic->clone();
+    EXPECT_EQ(copy->attributeId(), symbolic->attributeId());
+    EXPECT_NE(Symbolic({"A"}, "other")->attributeId(), symbolic->attributeId());
+    EXPECT_TRUE(copy->isEquivalentTo(symbolic));
+    copy->remove(symbolic);
+    EXPECT_TRUE(copy->isFalse());
+
+    auto numeric = Numeric({{1, 5}});
+    auto numericCopy = numeric->clone();
+    EXPECT_TRUE(numericCopy->implies(numeric));
+    numericCopy->remove(numeric);
+    EXPECT_TRUE(numericCopy->isFalse());
+}
+
 TEST(SymbolicPredicate, EnumeratesValuesInByteOrder)
 {
     auto p = Symbolic({"b", "B", "a", "TWO"});

@@ -318,6 +318,75 @@ TEST(Resolver, Cases)
     }
 }
 
+// A rule store of another library: it hands the resolver copies of its
+// predicates through the interface, which the resolver must hold itself.
+class CopyingConflictBuilder : public TLQ550_IConflictBuilder
+{
+public:
+    explicit CopyingConflictBuilder(std::shared_ptr<TLQ550_IConflictBuilder> inner) : m_inner(std::move(inner)) {}
+    void pushPredicate(const std::shared_ptr<TLQ550_IPredicate>& predicate) override
+    {
+        m_inner->pushPredicate(predicate_cast(predicate)->clone());
+    }
+    void setContradiction(ContradictionType type, const std::string& label, const std::string& description) override
+    {
+        m_inner->setContradiction(type, label, description);
+    }
+    void popPredicates(int count) override { m_inner->popPredicates(count); }
+
+private:
+    std::shared_ptr<TLQ550_IConflictBuilder> m_inner;
+};
+
+class CopyingDetector : public TLQ550_IDetector, public std::enable_shared_from_this<CopyingDetector>
+{
+public:
+    explicit CopyingDetector(std::shared_ptr<TLQ550_IDetector> inner) : m_inner(std::move(inner)) {}
+    int numberOfAttributes() const override { return m_inner->numberOfAttributes(); }
+    std::shared_ptr<TLQ550_IAttribute> getAttribute(int index) const override { return m_inner->getAttribute(index); }
+    std::shared_ptr<TLQ550_IAttribute> getNamedAttribute(const std::string& name) const override
+    {
+        return m_inner->getNamedAttribute(name);
+    }
+    int numberOfLabels() const override { return m_inner->numberOfLabels(); }
+    const std::string& getLabel(int index) const override { return m_inner->getLabel(index); }
+    int numberOfDescriptions() const override { return m_inner->numberOfDescriptions(); }
+    const std::string& getDescription(int index) const override { return m_inner->getDescription(index); }
+    void checkSettings(const std::shared_ptr<TLQ550_ISettings>& settings,
+                       const std::shared_ptr<TLQ550_IConflictBuilder>& builder) override
+    {
+        m_inner->checkSettings(settings, std::make_shared<CopyingConflictBuilder>(builder));
+    }
+    std::shared_ptr<TLQ550_IResolver> createResolver() override
+    {
+        return std::make_shared<TLQ550_AResolver>(shared_from_this());
+    }
+
+private:
+    std::shared_ptr<TLQ550_IDetector> m_inner;
+};
+
+// Predicates pushed as copies, gone once pushed, lead to the same solutions.
+TEST(Resolver, CasesWithPredicatesPushedAsCopies)
+{
+    for (const auto& c : kCases)
+    {
+        SCOPED_TRACE(c.name);
+        std::string error;
+        auto own = FromSource(c.catalog, &error);
+        ASSERT_TRUE(own) << error;
+        auto detector = std::make_shared<CopyingDetector>(own);
+        auto resolver = detector->createResolver();
+        Register(detector, resolver, c.changeable);
+        auto resolveSet = std::make_shared<WeightedResolveSet>(c.weights);
+        EXPECT_EQ(resolver->resolve(SettingsOf(c), resolveSet), c.solved);
+        std::vector<std::string> got;
+        for (const auto& p : resolveSet->solution)
+            got.push_back(Describe(p));
+        EXPECT_EQ(got, c.want);
+    }
+}
+
 // Classes 1, 0, 1 in one conflict: the class 0 predicate is tried first, then
 // the class 1 predicates from the first on.
 TEST(Resolver, TriesClassZeroFirstThenClassOneInOrder)
