@@ -222,7 +222,7 @@ void ResolveState::pushOwnPredicate(const std::shared_ptr<TLQ550_APredicate>& p)
             const RankedLess less;
             auto at = std::lower_bound(m_currentRule.begin(), m_currentRule.end(), ranked, less);
             if (at == m_currentRule.end() || less(ranked, *at))
-                m_currentRule.insert(at, std::move(ranked));
+                m_currentRule.insert(at, ranked);
             m_stackOrders.back() = entry->order;
             break;
         }
