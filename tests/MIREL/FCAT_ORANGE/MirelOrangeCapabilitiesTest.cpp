@@ -59,17 +59,6 @@ TEST(MirelOrangeModuleTest, ConfigurationsUseOnlyOfferedModules)
 
 TEST(MirelOrangeFinishingTest, EveryConfigurationFollowsItsModules)
 {
-    struct Kit
-    {
-        const char* module;
-        const char* rows;
-    };
-    const Kit kKits[] = {
-        {"OptionalPuncherNK7", " (2,4) (2,2) (2,3) (2,5)"},
-        {"OptionalPuncherNP7", " (2,4) (2,2) (2,3) (2,5) (3,4) (3,2) (3,3) (3,5)"},
-        {"OptionalPuncherNS7", " (2,4) (2,2) (2,3) (2,5) (4,4) (4,2) (4,3) (4,5)"},
-        {"OptionalPuncherNV7", " (4,4) (4,2) (4,3) (4,5)"},
-    };
     CMirelOrangeCapabilities caps;
     std::map<std::string, int> stapleLists;
     std::map<size_t, int> punchLengths;
@@ -88,12 +77,7 @@ TEST(MirelOrangeFinishingTest, EveryConfigurationFollowsItsModules)
         EXPECT_EQ(folds, c.Has("OptionalSaddleStitcher") ? "0 1" : "0");
         withFold += folds == "0 1" ? 1 : 0;
 
-        std::string punches = "(0,1)";
-        for (const Kit& kit : kKits)
-            if (c.Has(kit.module))
-                punches += kit.rows;
-        if (c.Has("PuncherN3"))
-            punches += " (1,4) (1,2) (1,3) (1,5)";
+        const std::string punches = capcontract::KitAndPuncherOptions(c, "OptionalPuncher");
         const std::vector<CPunchOption> gotPunches = caps.GetPunchOptions(c.identifier);
         EXPECT_EQ(Text(gotPunches), punches);
         ++punchLengths[gotPunches.size()];

@@ -76,25 +76,7 @@ TEST(MirelBlueModuleTest, EveryConfigurationIsOneChoicePerModuleRow)
     EXPECT_EQ(reproducible, std::set<std::string>(all.begin(), all.end()));
 
     // The option that names the most installed modules is the current one.
-    std::map<std::string, int> perOption;
-    for (const std::string& id : all)
-        for (const CModuleSpecification& row : rows)
-            if (Holds(id, row.m_strModuleName))
-            {
-                std::string chosen = "Enable";
-                size_t names = 0;
-                for (const CModuleSpecification& option : row.m_vOptions)
-                {
-                    const std::vector<std::string> parts = captest::ModulesOf(option.m_strModuleName);
-                    if (parts.size() > names &&
-                        std::all_of(parts.begin(), parts.end(), [&](const std::string& p) { return Holds(id, p); }))
-                    {
-                        chosen = option.m_strModuleName;
-                        names = parts.size();
-                    }
-                }
-                ++perOption[row.m_strModuleName + ":" + chosen];
-            }
+    std::map<std::string, int> perOption = captest::ChosenOptionCounts(rows, all);
     EXPECT_EQ(perOption["BookletFinisherQ7:Enable"], 4);
     EXPECT_EQ(perOption["BookletFinisherQ7:InnerBookletTrimmerQ7"], 4);
     EXPECT_EQ(perOption["BookletFinisherQ7:OptionalPuncher$OptionalPuncherNX7"], 4);

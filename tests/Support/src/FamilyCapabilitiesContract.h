@@ -149,6 +149,26 @@ const char kNoPunch[] = "(0,1)";
 const char kNoBinding[] = "(0,0)";
 const char kBinding[] = "(0,0) (1,3) (1,4) (1,1) (1,2)";
 
+// The punch options of a configuration of a family with the four optional
+// punch kits (modules kitPrefix + "NK7", "NP7", "NS7", "NV7") and the
+// PuncherN3: none, then its kit's rows, then the puncher's.
+inline std::string KitAndPuncherOptions(const captest::ModelConfiguration& configuration, const std::string& kitPrefix)
+{
+    const std::pair<const char*, const char*> kKits[] = {
+        {"NK7", " (2,4) (2,2) (2,3) (2,5)"},
+        {"NP7", " (2,4) (2,2) (2,3) (2,5) (3,4) (3,2) (3,3) (3,5)"},
+        {"NS7", " (2,4) (2,2) (2,3) (2,5) (4,4) (4,2) (4,3) (4,5)"},
+        {"NV7", " (4,4) (4,2) (4,3) (4,5)"},
+    };
+    std::string punches = kNoPunch;
+    for (const auto& kit : kKits)
+        if (configuration.modules.count(kitPrefix + kit.first) == 1)
+            punches += kit.second;
+    if (configuration.Has("PuncherN3"))
+        punches += " (1,4) (1,2) (1,3) (1,5)";
+    return punches;
+}
+
 // The cases a family's own start from: its engine (also its name), default
 // configuration, tab duplex answer, engine limits (as captest::Text writes
 // them), generated table and how many configurations it states.

@@ -1,7 +1,9 @@
 // What the configuration pane's rows can make of a family's modules.
 #pragma once
 
+#include <algorithm>
 #include <list>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -39,6 +41,37 @@ inline std::set<std::string> PaneCombinations(const std::vector<CModuleSpecifica
         if (r == rows.size())
             return made;
     }
+}
+
+// How many of the configurations choose each row's "Enable" or option, keyed
+// "<row>:Enable" or "<row>:<option>": of a row's options the configuration
+// holds wholly, the one naming the most modules is the chosen one.
+inline std::map<std::string, int> ChosenOptionCounts(const std::vector<CModuleSpecification>& rows,
+                                                     const std::vector<std::string>& configurations)
+{
+    std::map<std::string, int> counts;
+    for (const std::string& id : configurations)
+    {
+        for (const CModuleSpecification& row : rows)
+        {
+            if (!Holds(id, row.m_strModuleName))
+                continue;
+            std::string chosen = "Enable";
+            size_t names = 0;
+            for (const CModuleSpecification& option : row.m_vOptions)
+            {
+                const std::vector<std::string> parts = ModulesOf(option.m_strModuleName);
+                if (parts.size() > names &&
+                    std::all_of(parts.begin(), parts.end(), [&](const std::string& p) { return Holds(id, p); }))
+                {
+                    chosen = option.m_strModuleName;
+                    names = parts.size();
+                }
+            }
+            ++counts[row.m_strModuleName + ":" + chosen];
+        }
+    }
+    return counts;
 }
 
 }  // namespace captest

@@ -103,17 +103,6 @@ TEST(QuarnModuleTest, PaneChoicesGiveEachConfigurationOnce)
 
 TEST(QuarnFinishingTest, EveryConfigurationFollowsItsModules)
 {
-    struct Kit
-    {
-        const char* module;
-        const char* rows;
-    };
-    const Kit kKits[] = {
-        {"QMOptionalPuncherNK7", " (2,4) (2,2) (2,3) (2,5)"},
-        {"QMOptionalPuncherNP7", " (2,4) (2,2) (2,3) (2,5) (3,4) (3,2) (3,3) (3,5)"},
-        {"QMOptionalPuncherNS7", " (2,4) (2,2) (2,3) (2,5) (4,4) (4,2) (4,3) (4,5)"},
-        {"QMOptionalPuncherNV7", " (4,4) (4,2) (4,3) (4,5)"},
-    };
     CQuarnCapabilities caps;
     std::map<std::string, int> stapleLists;
     std::map<std::string, int> foldLists;
@@ -136,12 +125,7 @@ TEST(QuarnFinishingTest, EveryConfigurationFollowsItsModules)
         EXPECT_EQ(Text(caps.GetFoldOptions(c.identifier)), folds);
         ++foldLists[folds];
 
-        std::string punches = "(0,1)";
-        for (const Kit& kit : kKits)
-            if (c.Has(kit.module))
-                punches += kit.rows;
-        if (c.Has("PuncherN3"))
-            punches += " (1,4) (1,2) (1,3) (1,5)";
+        const std::string punches = capcontract::KitAndPuncherOptions(c, "QMOptionalPuncher");
         const std::vector<CPunchOption> gotPunches = caps.GetPunchOptions(c.identifier);
         EXPECT_EQ(Text(gotPunches), punches);
         punchRows += gotPunches.size();

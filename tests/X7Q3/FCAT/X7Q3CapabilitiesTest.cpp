@@ -102,23 +102,10 @@ TEST(X7Q3ModuleTest, EveryConfigurationIsOneChoicePerModuleRow)
     CX7Q3Capabilities caps;
     const std::vector<CModuleSpecification> rows = caps.GetOutputFinisherModules();
     const std::set<std::string> reproducible = captest::PaneCombinations(rows, "X7Q3");
-    std::map<std::string, int> perOption;
-    for (const std::string& id : AllConfigurations())
-    {
+    const std::vector<std::string> all = AllConfigurations();
+    for (const std::string& id : all)
         EXPECT_EQ(reproducible.count(id), 1u) << id;
-        for (const CModuleSpecification& row : rows)
-            if (Holds(id, row.m_strModuleName))
-            {
-                std::string chosen = "Enable";
-                for (const CModuleSpecification& option : row.m_vOptions)
-                {
-                    const std::vector<std::string> parts = captest::ModulesOf(option.m_strModuleName);
-                    if (std::all_of(parts.begin(), parts.end(), [&](const std::string& p) { return Holds(id, p); }))
-                        chosen = option.m_strModuleName;  // the later, longer option wins
-                }
-                ++perOption[row.m_strModuleName + ":" + chosen];
-            }
-    }
+    std::map<std::string, int> perOption = captest::ChosenOptionCounts(rows, all);
     EXPECT_EQ(perOption["StackerStaplerQZ:Enable"], 20);
     EXPECT_EQ(perOption["StackerStaplerQZ:OptionalPuncher$OptionalPuncherMJ5"], 20);
     EXPECT_EQ(perOption["StackerStaplerQZ:OptionalSaddleStitcher"], 60);
