@@ -30,13 +30,6 @@ void TLQ550_AResolver::addPredicate(const std::shared_ptr<TLQ550_IPredicate>& pr
     m_entries[id] = &entry;  // map nodes stay where they are
 }
 
-std::shared_ptr<TLQ550_APredicate> TLQ550_AResolver::getAllowedValues(
-    const std::shared_ptr<TLQ550_APredicate>& predicate) const
-{
-    const OrderEntry* entry = findEntry(predicate->attributeId());
-    return entry != nullptr ? entry->values : nullptr;
-}
-
 int TLQ550_AResolver::orderOf(const TLQ550_APredicate& predicate) const
 {
     const OrderEntry* entry = findEntry(predicate.attributeId());

@@ -2,7 +2,6 @@
 
 #include <deque>
 #include <memory>
-#include <set>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -56,8 +55,6 @@ public:
     {
         return attributeId < m_entries.size() ? m_entries[attributeId] : nullptr;
     }
-    // Only for registered attributes; empty otherwise.
-    std::shared_ptr<TLQ550_APredicate> getAllowedValues(const std::shared_ptr<TLQ550_APredicate>& predicate) const;
     bool isLessThan(const std::shared_ptr<TLQ550_APredicate>& p, const std::shared_ptr<TLQ550_APredicate>& q) const;
 
     void setStepBudget(long steps) { m_stepBudget = steps; }
