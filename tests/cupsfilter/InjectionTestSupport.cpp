@@ -1,9 +1,12 @@
 #include "InjectionTestSupport.h"
 
+#include <cstdlib>
 #include <memory>
+#include <sstream>
 
 #include "DataModelKey.h"
 #include "DataTypesPageProgramme.h"
+#include "FilterTestSupport.h"
 #include "ProgrammeRecord.h"
 #include "SystemUtils.h"
 
@@ -63,4 +66,39 @@ int DocumentPageOf(const RenderedPage& page)
         found = p;
     }
     return found;
+}
+
+std::string ShortPagesDocument(int count, const std::vector<int>& pages)
+{
+    std::string ps = "%!PS-Adobe-3.0\n%%Pages: " + std::to_string(count) +
+                     "\n%%EndComments\n%%BeginProlog\n/Label { 72 720 moveto show showpage } def\n%%EndProlog\n";
+    std::vector<int> all;
+    for (int n = 1; n <= count; ++n)
+        all.push_back(n);
+    for (const int n : pages.empty() ? all : pages)
+        ps += "%%Page: " + std::to_string(n) + " " + std::to_string(n) +
+              "\n/Helvetica findfont 12 scalefont setfont (" + std::to_string(n) + ") Label\n";
+    return ps + "%%Trailer\n%%EOF\n";
+}
+
+std::vector<int> ShortPagesShown(const std::string& postscript, const std::string& folder)
+{
+    const std::string path = folder + "/short-pages.ps";
+    WriteFile(path, postscript);
+    ChildOptions options;
+    options.env = {"PATH=/usr/bin:/bin"};
+    options.timeoutSeconds = 120;
+    const ChildResult text = RunChild(
+        {"/usr/bin/gs", "-q", "-dSAFER", "-dBATCH", "-dNOPAUSE", "-sDEVICE=txtwrite", "-sOutputFile=-", path}, options);
+    std::vector<int> shown;
+    if (text.exitStatus != 0)
+        return shown;
+    std::istringstream lines(text.out);
+    for (std::string line; std::getline(lines, line);)
+    {
+        const std::string::size_type start = line.find_first_of("0123456789");
+        if (start != std::string::npos)
+            shown.push_back(std::atoi(line.c_str() + start));
+    }
+    return shown;
 }

@@ -34,3 +34,11 @@ int CentreInk(const RenderedPage& page);
 std::string SquaresDocument();
 // The page of that document a rendered page shows; 0 for none or several.
 int DocumentPageOf(const RenderedPage& page);
+
+// A document of count short pages, page n a line that shows n, as labels
+// are; with pages given, only those (header and trailer all the same), as
+// the filter prints it when they are the selected ones.
+std::string ShortPagesDocument(int count, const std::vector<int>& pages = {});
+// The page numbers shown by a document such pages, read with Ghostscript's
+// text device, in the order it renders them; empty when gs fails.
+std::vector<int> ShortPagesShown(const std::string& postscript, const std::string& folder);

@@ -98,6 +98,51 @@ TEST(PageRangeJobTest, PageRangesAndPageSetPrintOnlyTheSelectedPages)
     }
 }
 
+// Hundreds of pages of a line each, as labels are: every page comes out as
+// it went in, through cupsfilter and through the filter started as the
+// scheduler starts it (the job on standard input).
+TEST(PageRangeJobTest, HundredsOfShortPagesComeOutWhole)
+{
+    TempFolder folder;
+    const int kCount = 600;
+    const std::string job = folder.path() + "/labels.ps";
+    WriteFile(job, ShortPagesDocument(kCount));
+    std::vector<int> all;
+    for (int n = 1; n <= kCount; ++n)
+        all.push_back(n);
+    std::vector<int> odd;
+    for (int n = 1; n <= kCount; n += 2)
+        odd.push_back(n);
+    struct Case
+    {
+        const char* option;  // empty: none
+        std::vector<int> pages;
+    };
+    const Case kCases[] = {
+        {"", all},
+        {"page-ranges=2-99999", std::vector<int>(all.begin() + 1, all.end())},
+        {"page-set=odd", odd},
+    };
+    for (const Case& c : kCases)
+    {
+        const std::string option = c.option;
+        const std::vector<std::string> options = option.empty() ? std::vector<std::string>{} : std::vector{option};
+        const ChildResult viaCups = RunCupsfilter("Dovrin", options, job);
+        const ChildResult alone = RunFilter("Dovrin", {"q", "1", "user", "labels", "1", option},
+                                            {"PATH=/usr/bin:/bin", "PPD=" + TestPpdOf("Dovrin")}, ReadFile(job));
+        for (const ChildResult* run : {&viaCups, &alone})
+        {
+            const std::string name = (run == &viaCups ? "cupsfilter " : "the filter alone ") + option;
+            EXPECT_EQ(run->exitStatus, 0) << name << "\n" << run->err;
+            EXPECT_EQ(run->err.find("WARNING:"), std::string::npos) << name << "\n" << run->err;
+            EXPECT_EQ(run->err.find("ERROR:"), std::string::npos) << name << "\n" << run->err;
+            std::string ticket;
+            ASSERT_TRUE(SplitOutput(run->out, ShortPagesDocument(kCount, c.pages), ticket)) << name;
+            EXPECT_EQ(ShortPagesShown(PostscriptOf(*run), folder.path()), c.pages) << name;
+        }
+    }
+}
+
 TEST(PageRangeJobTest, AValueThatDoesNotParseIsLoggedAndEveryPagePrints)
 {
     TempFolder folder;

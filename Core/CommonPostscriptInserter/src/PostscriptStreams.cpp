@@ -163,6 +163,14 @@ PostscriptOutput::~PostscriptOutput()
     Flush();
 }
 
+bool PostscriptOutput::TakesWithoutFlush(const char* data) const
+{
+    if (m_pieces.size() < kMaxPieces)
+        return true;
+    const struct iovec& last = m_pieces.back();
+    return static_cast<const char*>(last.iov_base) + last.iov_len == data;
+}
+
 void PostscriptOutput::Append(const char* data, std::size_t length)
 {
     if (!m_pieces.empty())
@@ -174,8 +182,6 @@ void PostscriptOutput::Append(const char* data, std::size_t length)
             m_pendingBytes += length;
             return;
         }
-        if (m_pieces.size() == kMaxPieces)
-            Flush();
     }
     m_pieces.push_back({const_cast<char*>(data), length});
     m_pendingBytes += length;
@@ -185,7 +191,9 @@ void PostscriptOutput::Write(const char* data, std::size_t length)
 {
     if (m_failed || m_discarding || length == 0)
         return;
-    if (length > m_size - m_used)
+    // A flush hands the whole buffer out again: it comes before the copy is
+    // made, never between the copy and the piece that points at it.
+    if (length > m_size - m_used || !TakesWithoutFlush(m_buffer.get() + m_used))
     {
         Flush();
         if (length >= m_size)
@@ -205,6 +213,8 @@ void PostscriptOutput::WriteView(const char* data, std::size_t length)
 {
     if (m_failed || m_discarding || length == 0)
         return;
+    if (!TakesWithoutFlush(data))
+        Flush();
     Append(data, length);
     if (m_pendingBytes >= kMaxPendingBytes)
         Flush();

@@ -73,6 +73,10 @@ public:
     bool Failed() const { return m_failed; }
 
 private:
+    // Whether the bytes at data can be pending without a flush first: there
+    // is room for one more piece, or they extend the last one.
+    bool TakesWithoutFlush(const char* data) const;
+    // Adds a pending piece; the caller has made room (TakesWithoutFlush).
     void Append(const char* data, std::size_t length);
     void WriteThrough(struct iovec* pieces, std::size_t count);
 

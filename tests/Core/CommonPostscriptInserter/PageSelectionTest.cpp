@@ -2,6 +2,7 @@
 // tells the injectors when only some pages print.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -143,6 +144,65 @@ TEST(PageSelectionTest, InjectedTextOfAPrintedPageIsKeptAndADocumentWithoutPages
         const std::string log = testing::internal::GetCapturedStderr();
         EXPECT_EQ(run.output, kTestTicket + input);
         ExpectWarning(log, "the document has no \"%%Page:\" comments", "no pages");
+    }
+}
+
+// Labels, cheques, a line per page: hundreds of pages of a few dozen bytes
+// each make thousands of output pieces between two writes, and each page
+// must still come out as it came in.
+TEST(PageSelectionTest, HundredsOfShortPagesComeOutByteForByte)
+{
+    const int kCount = 600;
+    const std::string kHead = "%!PS-Adobe-3.0\n%%Pages: 600\n%%EndComments\n";
+    const std::string kTail = "%%Trailer\n%%EOF\n";
+    std::vector<std::string> pages;
+    for (int n = 1; n <= kCount; ++n)
+        pages.push_back("%%Page: " + std::to_string(n) + " " + std::to_string(n) +
+                        "\n/Helvetica findfont 12 scalefont setfont 72 720 moveto (" + std::to_string(n) +
+                        ") show showpage\n");
+    std::string document = kHead;
+    for (const std::string& page : pages)
+        document += page;
+    document += kTail;
+    struct Case
+    {
+        const char* ranges;  // null: every page
+        const char* set;     // null: not set
+    };
+    const Case kCases[] = {
+        {nullptr, nullptr},
+        {"2-99999", nullptr},
+        {nullptr, "even"},
+        {"1-3,250-260,598-", nullptr},
+    };
+    for (const Case& c : kCases)
+    {
+        PageSelection selection;
+        if (c.ranges)
+        {
+            ASSERT_TRUE(selection.TrySetRanges(c.ranges));
+        }
+        if (c.set)
+        {
+            ASSERT_TRUE(selection.TrySetPageSet(c.set));
+        }
+        const std::string name = std::string(c.ranges ? c.ranges : "") + (c.set ? c.set : "");
+        std::string want = kTestTicket + kHead;
+        int printed = 0;
+        for (int n = 1; n <= kCount; ++n)
+        {
+            if (!selection.Prints(n))
+                continue;
+            want += pages[static_cast<std::size_t>(n - 1)];
+            ++printed;
+        }
+        want += kTail;
+        const ParserRun run = RunParser(document, {}, nullptr, selection);
+        EXPECT_EQ(run.result, PostscriptParser::UPDATE_DONE) << name;
+        EXPECT_EQ(run.pages, printed) << name;
+        EXPECT_TRUE(run.output == want)
+            << name << ": the first difference at byte "
+            << std::mismatch(run.output.begin(), run.output.end(), want.begin(), want.end()).first - run.output.begin();
     }
 }
 }  // namespace

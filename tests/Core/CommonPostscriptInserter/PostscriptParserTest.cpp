@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <fcntl.h>
 #include <random>
@@ -486,6 +487,56 @@ TEST(PostscriptInputTest, PlainRunsCutTheInputWhereLinesDo)
     }
 }
 }  // namespace
+
+// Copies and views of a stable text, alternating so that no two pieces join:
+// more pieces than one gathered write takes, copies that fill the buffer or
+// pass it, and must all come out whole and in order.
+TEST(PostscriptOutputTest, EveryPieceComesOutWholeWhateverTheirNumberAndSizes)
+{
+    struct Case
+    {
+        const char* name;
+        std::size_t bufferSize;
+        std::size_t pieces;
+        std::size_t longest;
+    };
+    const Case kCases[] = {
+        {"thousands of short pieces in a large buffer", 256 * 1024, 5000, 40},
+        {"thousands of short pieces in a buffer that fills", 4096, 5000, 40},
+        {"pieces about the buffer's size", 64, 2000, 100},
+    };
+    std::mt19937 random(59);
+    std::string source;
+    for (std::size_t i = 0; i < 100000; ++i)
+        source.push_back(static_cast<char>('a' + random() % 26));
+    for (const Case& c : kCases)
+    {
+        const int fd = memfd_create("output-test", 0);
+        ASSERT_GE(fd, 0);
+        std::string want;
+        {
+            PostscriptOutput output(fd, c.bufferSize);
+            for (std::size_t i = 0; i < c.pieces; ++i)
+            {
+                const std::size_t length = 1 + random() % c.longest;
+                const char* data = source.data() + random() % (source.size() - length);
+                if (i % 2 == 0)
+                    output.Write(data, length);
+                else
+                    output.WriteView(data, length);
+                want.append(data, length);
+            }
+            EXPECT_TRUE(output.Flush()) << c.name;
+        }
+        std::string got(want.size() + 1, '\0');
+        const ssize_t read = pread(fd, &got[0], got.size(), 0);
+        close(fd);
+        ASSERT_GE(read, 0) << c.name;
+        got.resize(static_cast<std::size_t>(read));
+        EXPECT_TRUE(got == want) << c.name << ": the first difference at byte "
+                                 << std::mismatch(got.begin(), got.end(), want.begin(), want.end()).first - got.begin();
+    }
+}
 
 // The next process in the chain then drains a whole gathered write at once.
 TEST(PostscriptOutputTest, AnOutputPipeIsGrownToOneMebibyte)
