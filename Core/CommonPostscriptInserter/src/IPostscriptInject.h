@@ -45,6 +45,10 @@ public:
     // comments hold a "%%BeginPageSetup". A page without one gets no
     // page-setup point, so what belongs there goes with its page line.
     virtual void SetPageHasPageSetup(bool /*bHasPageSetup*/) {}
+    // Called ahead of the end points when the job's page selection left out
+    // every page of a document that has pages: the parser says so once, so
+    // what could not be placed for want of a page needs no word of its own.
+    virtual void SetNoPageSelected() {}
     // The input ended without a "%%EOF" line of the document's own: the text
     // that would have gone ahead of it, written at the very end.
     virtual std::string InjectAtEndOfInput(int /*iPage*/) { return std::string(); }

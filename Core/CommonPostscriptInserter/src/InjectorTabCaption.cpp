@@ -749,7 +749,7 @@ void InjectorTabCaption::EndOfDocument(std::string& text)
     InsertLastSheets(text);
     for (const sheetInfo& sheet : m_SheetList)
         NoteNotPlaced(sheet);
-    if (m_iNotPlaced > 0)
+    if (m_iNotPlaced > 0 && !m_bNoPageSelected)
     {
         if (m_iNotPlaced > 5)
             m_NotPlaced += " and " + std::to_string(m_iNotPlaced - 5) + " more";

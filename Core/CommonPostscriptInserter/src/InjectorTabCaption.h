@@ -80,6 +80,7 @@ public:
     // As at "%%EOF": the sheets behind the last page.
     std::string InjectAtEndOfInput(int iPage) override;
     void SetBeforeWriter(const InjectTextWriter* writer) override { m_pBeforeWriter = writer; }
+    void SetNoPageSelected() override { m_bNoPageSelected = true; }
 
     // The sheet list after the first call, sheet 1 first; for tests and logs.
     const std::vector<sheetInfo>& SheetList() const { return m_SheetList; }
@@ -170,5 +171,6 @@ private:
     // (x, y); dropped with the drawn captions, and kept as few as they are.
     std::map<std::tuple<const std::string*, int, int>, std::string> m_PlacedCaptions;
     int m_iNotPlaced = 0;
-    std::string m_NotPlaced;  // the first few of them
+    std::string m_NotPlaced;         // the first few of them
+    bool m_bNoPageSelected = false;  // no page prints: the parser says why nothing was placed
 };

@@ -192,7 +192,7 @@ void InjectorWatermark::WarnWhenNotPlaced(const Switches& switches)
     if (m_bEndChecked || !switches.bEnabled)
         return;
     m_bEndChecked = true;
-    if (m_bMarkPlaced)
+    if (m_bMarkPlaced || m_bNoPageSelected)
         return;
     TLQ550_LogToConsole("cupsfilter", TLQ550_LogToConsole::LEVEL_WARNING)
         .warning("the watermark was not placed: the document has no %s", switches.bForeground

@@ -30,6 +30,7 @@ public:
     InjectData GetInjectString(PSInjectionPointEnum ePoint, int iPage) override;
     std::string InjectAtEndOfInput(int iPage) override;
     void SetPageHasPageSetup(bool bHasPageSetup) override { m_bPageHasPageSetup = bHasPageSetup; }
+    void SetNoPageSelected() override { m_bNoPageSelected = true; }
 
     // Whether the job's settings ask for a watermark (read now).
     bool WatermarkEnabled() const { return ReadSwitches().bEnabled; }
@@ -69,5 +70,6 @@ private:
     bool m_bPageHasPageSetup;  // of the page whose page line is being answered
     bool m_bMarkPlaced;        // a page call, or the showpage redefinition ahead of the end
     bool m_bEndChecked;
+    bool m_bNoPageSelected = false;  // no page prints: the parser says why no mark was placed
     const IDataModel* m_pDataModel;
 };

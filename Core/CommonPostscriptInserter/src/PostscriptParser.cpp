@@ -498,10 +498,21 @@ void PostscriptParser::CopyLine(PostscriptInput& input, PostscriptOutput& output
         return;
     }
     if (point == PSINJECTIONPOINT_EOF)
+    {
         s.endOfFileSeen = true;
+        TellWhenNoPageSelected();
+    }
     Ask(output, point, m_after);
     output.WriteView(data, length);
     WriteFramed(output, m_after, false);
+}
+
+void PostscriptParser::TellWhenNoPageSelected()
+{
+    if (m_selection.All() || m_iPageCount > 0 || m_iDocumentPages == 0)
+        return;
+    for (IPostscriptInject* injector : m_injectors)
+        injector->SetNoPageSelected();
 }
 
 void PostscriptParser::FinishDocument(PostscriptInput& input, PostscriptOutput& output)
@@ -525,6 +536,7 @@ void PostscriptParser::FinishDocument(PostscriptInput& input, PostscriptOutput& 
         return;
     if (!s.endOfFileSeen)
     {
+        TellWhenNoPageSelected();
         for (IPostscriptInject* injector : m_injectors)
         {
             Frame frame(output, true);

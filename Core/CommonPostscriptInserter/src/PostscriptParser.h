@@ -132,6 +132,9 @@ private:
     // Writes the injectors' texts ahead of the point's line and gathers those
     // behind it.
     void Ask(PostscriptOutput& output, PSInjectionPointEnum point, std::vector<std::string>& after);
+    // At the end points: tells the injectors when the selection has left out
+    // every page of the document so far (FinishDocument says so once).
+    void TellWhenNoPageSelected();
     void FinishDocument(PostscriptInput& input, PostscriptOutput& output);
     void WriteFramed(PostscriptOutput& output, const std::vector<std::string>& texts, bool before);
 

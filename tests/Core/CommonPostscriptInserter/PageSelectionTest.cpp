@@ -6,8 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "InjectorTabCaption.h"
+#include "InjectorWatermark.h"
+#include "MapDataModel.h"
 #include "PageSelection.h"
 #include "ParserHarness.h"
+#include "ProgrammeRecord.h"
+#include "TabCaptionDrawing.h"
 
 namespace
 {
@@ -203,6 +208,65 @@ TEST(PageSelectionTest, HundredsOfShortPagesComeOutByteForByte)
         EXPECT_TRUE(run.output == want)
             << name << ": the first difference at byte "
             << std::mismatch(run.output.begin(), run.output.end(), want.begin(), want.end()).first - run.output.begin();
+    }
+}
+
+// A selection that leaves out every page is said once, where the pages are
+// left out; the watermark and tab sheets that went with them are not taken
+// for a document without pages or one that ends early.
+TEST(PageSelectionTest, ASelectionOfNoPageIsSaidOnce)
+{
+    const TLQ550_CMedia tab(L"Tab", L"Tabs", L"White", 2230, 2970, 160, 0, 5, true, false);
+    const TLQ550_CMedia plain(L"Plain", L"Plain", L"White", 2100, 2970, 80, 0, 1, false, false);
+    std::string pages;
+    for (int n = 1; n <= 4; ++n)
+        pages += "%%Page: " + std::to_string(n) + " " + std::to_string(n) + "\nshowpage\n";
+    const char kNone[] = "page-ranges and page-set select none of the document's 4 page(s): no page prints";
+    struct Case
+    {
+        const char* name;
+        bool watermark;
+        bool tabs;
+        const char* end;  // behind the pages
+        const char* ranges;
+        const char* warning;  // the only one; null: none
+    };
+    const Case kCases[] = {
+        {"a watermark", true, false, "%%Trailer\n%%EOF\n", "7-9", kNone},
+        {"a tab programme", false, true, "%%Trailer\n%%EOF\n", "7-9", kNone},
+        {"both, no end comment", true, true, "", "7-9", kNone},
+        {"both, one page selected", true, true, "%%EOF\n", "4",
+         "the page programme's tab sheets were not all placed, the document ends at page 1: the tab of page 2"},
+    };
+    for (const Case& c : kCases)
+    {
+        MapDataModel model;
+        if (c.watermark)
+            model.values = {{"Watermark enabled", L"Enabled"},    {"Watermark position", L"Print on background"},
+                            {"Watermark first page only", L"No"}, {"Watermark text string", L"DRAFT"},
+                            {"Watermark font size", L"40"},       {"Watermark angle", L"45"},
+                            {"Watermark color", L"Gray"},         {"Watermark type", L"Single"}};
+        if (c.tabs)
+        {
+            CDataTypeTabCaption captions;
+            captions.setCaptionsFormSerialization({L"A", L"B"});
+            model.values["Page programmer used"] = L"Yes";
+            PutProgrammeValues({{0, 1, 2, tab}, {0, 3, -1, plain}}, captions, plain, model.values);
+        }
+        PageSelection selection;
+        ASSERT_TRUE(selection.TrySetRanges(c.ranges));
+        testing::internal::CaptureStderr();
+        const ParserRun run = RunParser("%!PS-Adobe-3.0\n%%EndComments\n" + pages + c.end,
+                                        {new InjectorWatermark(model),
+                                         new InjectorTabCaption(model, A4PageSize(), 1380, RenderTabCaptionPostScript)},
+                                        nullptr, selection);
+        const std::string log = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(run.result, PostscriptParser::UPDATE_DONE) << c.name;
+        ExpectWarning(log, c.warning, c.name);
+        std::size_t warnings = 0;
+        for (std::size_t at = log.find("WARNING:"); at != std::string::npos; at = log.find("WARNING:", at + 1))
+            ++warnings;
+        EXPECT_EQ(warnings, c.warning ? 1u : 0u) << c.name << "\n" << log;
     }
 }
 }  // namespace
