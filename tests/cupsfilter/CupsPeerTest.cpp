@@ -206,5 +206,25 @@ TEST(CupsPeerTest, APrivateSchedulerPrintsThroughTheInstalledFilter)
             pages.push_back(DocumentPageOf(page));
         EXPECT_EQ(pages, (std::vector<int>{2, 3})) << document;
     }
+
+    // Hundreds of one-line pages come out whole, all of them and a range.
+    const std::string labels = root.path() + "/labels.ps";
+    WriteFile(labels, ShortPagesDocument(600));
+    chmod(labels.c_str(), 0644);
+    std::vector<int> fromTheSecond;
+    for (int n = 2; n <= 600; ++n)
+        fromTheSecond.push_back(n);
+    for (const bool ranged : {false, true})
+    {
+        WriteFile(out, "");
+        std::vector<std::string> lp = {"/usr/bin/lp", "-h", cupsd.Host(), "-d", "q", labels};
+        if (ranged)
+            lp.insert(lp.end() - 1, {"-P", "2-99999"});
+        ASSERT_TRUE(printed(lp)) << cupsd.ErrorLog();
+        std::string labelsTicket;
+        EXPECT_TRUE(SplitOutput(ReadFile(out), ShortPagesDocument(600, ranged ? fromTheSecond : std::vector<int>{}),
+                                labelsTicket))
+            << (ranged ? "2-99999" : "every page");
+    }
 }
 }  // namespace
