@@ -93,6 +93,15 @@ TEST(PageRangeJobTest, PageRangesAndPageSetPrintOnlyTheSelectedPages)
                 for (std::size_t p = 0; p < gs.pages.size(); ++p)
                     EXPECT_EQ(CentreInk(gs.pages[p]) > 100, watermark && p == 0) << name << " sheet " << p + 1;
                 EXPECT_EQ(run.err.find("no page prints") != std::string::npos, c.pages.empty()) << name << run.err;
+                // That is the one word on it: the watermark that went with the pages is not missed.
+                if (c.pages.empty())
+                {
+                    const std::regex warning("WARNING:");
+                    EXPECT_EQ(std::distance(std::sregex_iterator(run.err.begin(), run.err.end(), warning),
+                                            std::sregex_iterator()),
+                              1)
+                        << name << run.err;
+                }
             }
         }
     }
