@@ -49,3 +49,17 @@ bool TrySetJobPaperSize(TLQ550_DataStorage& store, const std::wstring& name, dou
     paperSize.m_iLength = 0;
     return store.setDataItem(DS_DIALOG, DT_PAPER_SIZE, paperSize);
 }
+
+bool TryGetPaperTableSize(const std::wstring& name, double& widthPoints, double& lengthPoints)
+{
+    const PaperSizeSpec* row = FindRow(name, false);
+    if (!row)
+        return false;
+    // Whole points where the row has them, as a PPD names A4 595 x 842.
+    const bool inPoints = row->m_dPointWidth > 0 && row->m_dPointHeight > 0;
+    widthPoints = PaperSizeServices::ConvertSize(inPoints ? row->m_dPointWidth : row->m_dWidth, PAPERSIZEUNIT_TENTH_MM,
+                                                 PAPERSIZEUNIT_POINT);
+    lengthPoints = PaperSizeServices::ConvertSize(inPoints ? row->m_dPointHeight : row->m_dHeight,
+                                                  PAPERSIZEUNIT_TENTH_MM, PAPERSIZEUNIT_POINT);
+    return true;
+}

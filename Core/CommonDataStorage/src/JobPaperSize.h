@@ -14,3 +14,8 @@ class TLQ550_DataStorage;
 // dialog choice, so the settings that depend on it are resolved. False, and
 // nothing written, when the table knows neither the name nor the size.
 bool TrySetJobPaperSize(TLQ550_DataStorage& store, const std::wstring& name, double widthPoints, double lengthPoints);
+
+// The size in points of a paper size table name or alias, exactly as the
+// table spells it ("A4", "Tabloid", "US Letter"); false, and the outputs
+// untouched, when the table has no such name.
+bool TryGetPaperTableSize(const std::wstring& name, double& widthPoints, double& lengthPoints);

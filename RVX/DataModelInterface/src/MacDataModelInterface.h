@@ -132,6 +132,9 @@ public:
     // false, and nothing changed, when the paper-size table knows neither
     // the name nor the size.
     bool TrySetJobPaperSize(const std::string& name, double widthPoints, double lengthPoints);
+    // The size in points of a paper-size table name or alias, exactly as the
+    // table spells it; false, and the outputs untouched, for any other name.
+    static bool TryGetPaperTableSize(const std::string& name, double& widthPoints, double& lengthPoints);
     // One diagnostic line naming the printer type.
     void quicky() const;
 
