@@ -189,6 +189,8 @@ TEST(CupsFilterJobTest, PaperSizeFromTheJobElseThePpdsDefault)
         // A value nothing reads: the PPD's default, never the locale's paper.
         {"PageSize=Bogus", letterPpd, "Letter 8.5x11", 612},
         {"PageSize=Custom.0.5x0.5", letterPpd, "Letter 8.5x11", 612},
+        // A size the table does not name carries its measures.
+        {"PageSize=Custom.300x400", letterPpd, "Custom 1058.000000x1411.000000", 300},
     };
     for (const Case& c : kCases)
     {

@@ -289,6 +289,8 @@ TEST(PageRangeJobTest, TheImposedSheetFollowsTheJobsSizeInEverySpelling)
             ASSERT_EQ(run.exitStatus, 0) << name << "\n" << run.err;
             std::string ticket;
             ASSERT_TRUE(SplitOutput(run.out, SquaresDocument(), ticket)) << name;
+            std::string why;
+            EXPECT_TRUE(IsValidTicket(ticket, why)) << name << ": " << why;
             EXPECT_EQ(TicketValues(ticket, "//j:Media[contains(@ID,'_size_impositioned')]/@Dimension"),
                       std::vector<std::string>{c.sheet})
                 << name;
