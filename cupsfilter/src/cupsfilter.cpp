@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <strings.h>
+#include <vector>
 
 #include "NumberReader.h"
 #include "PlatformBundle.h"
@@ -54,15 +55,29 @@ bool TryScale(double number, double scale, float& points)
     points = static_cast<float>(value);
     return true;
 }
-// The element of a comma-separated list between from and to, without the
-// blanks around it.
-std::string TrimmedElement(const std::string& list, std::size_t from, std::size_t to)
+
+// The elements of a comma-separated list, without the blanks around them;
+// empty ones left out.
+std::vector<std::string> ListElements(const std::string& list)
 {
-    while (from < to && (list[from] == ' ' || list[from] == '\t'))
-        ++from;
-    while (to > from && (list[to - 1] == ' ' || list[to - 1] == '\t'))
-        --to;
-    return list.substr(from, to - from);
+    std::vector<std::string> elements;
+    std::size_t from = 0;
+    while (from <= list.size())
+    {
+        std::size_t to = list.find(',', from);
+        if (to == std::string::npos)
+            to = list.size();
+        std::size_t first = from;
+        std::size_t last = to;
+        while (first < last && (list[first] == ' ' || list[first] == '\t'))
+            ++first;
+        while (last > first && (list[last - 1] == ' ' || list[last - 1] == '\t'))
+            --last;
+        if (last > first)
+            elements.push_back(list.substr(first, last - first));
+        from = to + 1;
+    }
+    return elements;
 }
 }  // namespace
 
@@ -185,34 +200,25 @@ void cupsfilter::FindPageSize(const std::string& ppdPath)
 {
     const std::optional<CupsPpdPageSizes> ppd = CupsAdapter::ReadPageSizes(ppdPath);
     const CupsPpdPageSizes* offered = ppd ? &*ppd : nullptr;
-    const char* optionName = "PageSize";
-    const std::string* asked = FindOption(optionName);
+    const std::string* asked = FindOption("PageSize");
+    const bool mediaList = !asked;
     if (asked)
         iLogger.debug("CUPS filter initialized  with pagesize %s", asked->c_str());
     else
-    {
-        optionName = "media";
-        asked = FindOption(optionName);
-    }
+        asked = FindOption("media");
+    const char* optionName = mediaList ? "media" : "PageSize";
     if (asked)
     {
         // A media list names size, type and source in one value ("A4,Plain",
-        // "tray-1,Letter"): the first element that is a size counts.
-        std::size_t from = 0;
-        while (from <= asked->size())
+        // "tray-1,Letter"): its first element that is a size counts.
+        const std::vector<std::string> names = mediaList ? ListElements(*asked) : std::vector<std::string>{*asked};
+        for (const std::string& name : names)
         {
-            std::size_t to = asked->find(',', from);
-            if (to == std::string::npos)
-                to = asked->size();
-            const std::string element = TrimmedElement(*asked, from, to);
-            from = to + 1;
-            if (element.empty())
-                continue;
-            if (FindNoCase(element, "custom.") != std::string::npos)
-                iLogger.debug("CUPS filter initialized with custom pagesize %s", element.c_str());
-            if (std::optional<CupsPageSize> size = ReadPageSizeName(element, offered))
+            if (FindNoCase(name, "custom.") != std::string::npos)
+                iLogger.debug("CUPS filter initialized with custom pagesize %s", name.c_str());
+            if (std::optional<CupsPageSize> size = ReadPageSizeName(name, offered))
             {
-                m_pageSizeName = element;
+                m_pageSizeName = name;
                 m_pageSize = *size;
                 return;
             }
