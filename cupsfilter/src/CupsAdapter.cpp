@@ -19,28 +19,47 @@ CupsOptionList CupsAdapter::ParseOptions(const std::string& text)
     return list;
 }
 
-std::optional<CupsPageSize> CupsAdapter::LookUpPageSize(const std::string& ppdPath, const std::string& name)
+std::optional<CupsPpdPageSizes> CupsAdapter::ReadPageSizes(const std::string& ppdPath)
 {
     if (ppdPath.empty())
         return std::nullopt;
     ppd_file_t* ppd = ppdOpenFile(ppdPath.c_str());
     if (!ppd)
         return std::nullopt;
-    std::optional<CupsPageSize> result;
-    if (ppd_size_t* size = ppdPageSize(ppd, name.c_str()))
+    CupsPpdPageSizes found;
+    for (int i = 0; i < ppd->num_sizes; ++i)
     {
+        const ppd_size_t& size = ppd->sizes[i];
         CupsPageSize record;
-        record.name = size->name;
-        record.width = size->width;
-        record.length = size->length;
-        record.left = size->left;
-        record.bottom = size->bottom;
-        record.right = size->right;
-        record.top = size->top;
-        result = record;
+        record.name = size.name;
+        record.width = size.width;
+        record.length = size.length;
+        record.left = size.left;
+        record.bottom = size.bottom;
+        record.right = size.right;
+        record.top = size.top;
+        found.sizes.push_back(record);
     }
+    if (const ppd_option_t* option = ppdFindOption(ppd, "PageSize"); option && option->defchoice[0])
+        found.defaultName = option->defchoice;
     ppdClose(ppd);
-    return result;
+    return found;
+}
+
+std::optional<CupsPageSize> CupsAdapter::PwgMediaSize(const std::string& name)
+{
+    const pwg_media_t* media = pwgMediaForPWG(name.c_str());
+    if (!media)
+        media = pwgMediaForLegacy(name.c_str());
+    if (!media)
+        media = pwgMediaForPPD(name.c_str());
+    if (!media)
+        return std::nullopt;
+    // Hundredths of a millimetre.
+    CupsPageSize size;
+    size.width = static_cast<float>(media->width * 72.0 / 2540.0);
+    size.length = static_cast<float>(media->length * 72.0 / 2540.0);
+    return size;
 }
 
 namespace
@@ -60,14 +79,6 @@ std::optional<std::string> ReadFromPpd(const std::string& ppdPath, const char* (
     return found;
 }
 }  // namespace
-
-std::optional<std::string> CupsAdapter::DefaultPageSizeName(const std::string& ppdPath)
-{
-    return ReadFromPpd(ppdPath, [](ppd_file_t* ppd) -> const char* {
-        const ppd_option_t* option = ppdFindOption(ppd, "PageSize");
-        return option ? option->defchoice : nullptr;
-    });
-}
 
 std::optional<std::string> CupsAdapter::ModelName(const std::string& ppdPath)
 {

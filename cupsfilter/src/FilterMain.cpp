@@ -34,13 +34,12 @@ namespace
 // which may hold a CUPS filter of the same name, first in a filter's PATH.
 const char kPdfToPostscript[] = "/usr/bin/pdftops";
 
-// The job's page size as the tab-caption injector takes it; A4 when the job
-// names none the PPD knows.
-ppd_size_t InjectorPageSize(const CupsPageSize* size)
+// The job's page size as the tab-caption injector takes it.
+ppd_size_t InjectorPageSize(const CupsPageSize& size)
 {
     ppd_size_t record{};
-    record.width = size ? size->width : 595;
-    record.length = size ? size->length : 842;
+    record.width = size.width;
+    record.length = size.length;
     return record;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <strings.h>
+#include <vector>
 
 #include "NumberReader.h"
 #include "PlatformBundle.h"
@@ -41,13 +42,42 @@ double PointsPerUnit(const std::string& unit)
     return 0.0;
 }
 
+// A page device takes no sheet under a point; the upper bound keeps a size
+// within an int, as PostScript writes it.
+const double kMinimumPoints = 1.0;
+const double kMaximumPoints = 1e7;
+
 bool TryScale(double number, double scale, float& points)
 {
     const double value = number * scale;
-    if (!std::isfinite(value) || value <= 0 || value > 1e7)
+    if (!std::isfinite(value) || value < kMinimumPoints || value > kMaximumPoints)
         return false;
     points = static_cast<float>(value);
     return true;
+}
+
+// The elements of a comma-separated list, without the blanks around them;
+// empty ones left out.
+std::vector<std::string> ListElements(const std::string& list)
+{
+    std::vector<std::string> elements;
+    std::size_t from = 0;
+    while (from <= list.size())
+    {
+        std::size_t to = list.find(',', from);
+        if (to == std::string::npos)
+            to = list.size();
+        std::size_t first = from;
+        std::size_t last = to;
+        while (first < last && (list[first] == ' ' || list[first] == '\t'))
+            ++first;
+        while (last > first && (list[last - 1] == ' ' || list[last - 1] == '\t'))
+            --last;
+        if (last > first)
+            elements.push_back(list.substr(first, last - first));
+        from = to + 1;
+    }
+    return elements;
 }
 }  // namespace
 
@@ -116,10 +146,7 @@ void cupsfilter::ReadSettings()
 {
     // First, as the page format comes before the product settings in the
     // dialog: the job's own settings then resolve against the job's paper.
-    const double width = m_pageSize ? m_pageSize->width : 0;
-    const double length = m_pageSize ? m_pageSize->length : 0;
-    const std::string tableName = m_pageSize && !m_pageSize->name.empty() ? m_pageSize->name : m_pageSizeName;
-    if (!iModelInterface->TrySetJobPaperSize(tableName, width, length))
+    if (!iModelInterface->TrySetJobPaperSize(m_pageSize.name, m_pageSize.width, m_pageSize.length))
         iLogger.debug("page size \"%s\" is no paper size the driver knows; the paper size stays the default",
                       m_pageSizeName.c_str());
     iCupsOptionsDict = AddAllCupsKeysToDataModel();
@@ -134,41 +161,96 @@ const std::string* cupsfilter::FindOption(const std::string& name) const
     return found == m_options.end() ? nullptr : &found->second;
 }
 
+std::optional<CupsPageSize> cupsfilter::ReadPageSizeName(const std::string& name, const CupsPpdPageSizes* ppd)
+{
+    std::optional<CupsPageSize> size;
+    if (FindNoCase(name, "custom.") != std::string::npos)
+        size = CustomPageSize(name);
+    else
+    {
+        if (ppd)
+        {
+            for (const CupsPageSize& offered : ppd->sizes)
+                if (strcasecmp(offered.name.c_str(), name.c_str()) == 0)
+                {
+                    size = offered;
+                    break;
+                }
+        }
+        double width = 0;
+        double length = 0;
+        if (!size && MacDataModelInterface::TryGetPaperTableSize(name, width, length))
+        {
+            size = CupsPageSize();
+            size->name = name;
+            size->width = static_cast<float>(width);
+            size->length = static_cast<float>(length);
+        }
+        if (!size)
+            size = CupsAdapter::PwgMediaSize(name);
+    }
+    // A sheet under a point is no sheet: a page device refuses it.
+    if (size && !(size->width >= kMinimumPoints && size->length >= kMinimumPoints && size->width <= kMaximumPoints &&
+                  size->length <= kMaximumPoints))
+        return std::nullopt;
+    return size;
+}
+
 void cupsfilter::FindPageSize(const std::string& ppdPath)
 {
-    std::string name;
-    if (const std::string* pageSize = FindOption("PageSize"))
+    const std::optional<CupsPpdPageSizes> ppd = CupsAdapter::ReadPageSizes(ppdPath);
+    const CupsPpdPageSizes* offered = ppd ? &*ppd : nullptr;
+    const std::string* asked = FindOption("PageSize");
+    const bool mediaList = !asked;
+    if (asked)
+        iLogger.debug("CUPS filter initialized  with pagesize %s", asked->c_str());
+    else
+        asked = FindOption("media");
+    const char* optionName = mediaList ? "media" : "PageSize";
+    if (asked)
     {
-        name = *pageSize;
-        iLogger.debug("CUPS filter initialized  with pagesize %s", name.c_str());
+        // A media list names size, type and source in one value ("A4,Plain",
+        // "tray-1,Letter"): its first element that is a size counts.
+        const std::vector<std::string> names = mediaList ? ListElements(*asked) : std::vector<std::string>{*asked};
+        for (const std::string& name : names)
+        {
+            if (FindNoCase(name, "custom.") != std::string::npos)
+                iLogger.debug("CUPS filter initialized with custom pagesize %s", name.c_str());
+            if (std::optional<CupsPageSize> size = ReadPageSizeName(name, offered))
+            {
+                m_pageSizeName = name;
+                m_pageSize = *size;
+                return;
+            }
+        }
     }
-    else if (const std::string* media = FindOption("media"))
+
+    std::optional<CupsPageSize> byDefault;
+    if (offered && !offered->defaultName.empty())
+        byDefault = ReadPageSizeName(offered->defaultName, offered);
+    if (byDefault)
     {
-        name = *media;
-    }
-    else if (std::optional<std::string> byDefault = CupsAdapter::DefaultPageSizeName(ppdPath))
-    {
-        name = *byDefault;
-        iLogger.debug("CUPS filter no page size and no media, using the PPD's default %s", name.c_str());
+        m_pageSizeName = offered->defaultName;
+        m_pageSize = *byDefault;
     }
     else
     {
-        name = "A4";
-        iLogger.debug("CUPS filter no page size and no media, defaulting to A4");
+        m_pageSizeName = "A4";
+        m_pageSize = CupsPageSize();
+        m_pageSize.name = "A4";
+        m_pageSize.width = 595;
+        m_pageSize.length = 842;
     }
-    m_pageSizeName = name;
-
-    if (FindNoCase(name, "custom.") != std::string::npos)
+    if (asked)
     {
-        iLogger.debug("CUPS filter initialized with custom pagesize %s", name.c_str());
-        m_pageSize = CustomPageSize(name);
-        if (!m_pageSize)
-            iLogger.error("custom page size \"%s\" is not of the form Custom.WxH; no page size", name.c_str());
-        return;
+        // Above the filter's threshold: the job asked for a size it does not get.
+        TLQ550_LogToConsole warnings("cupsfilter", TLQ550_LogToConsole::LEVEL_WARNING);
+        warnings.warning("%s=%s names no page size the filter can read; printing on %s \"%s\"", optionName,
+                         asked->c_str(), byDefault ? "the PPD's default size" : "the fallback size",
+                         m_pageSizeName.c_str());
     }
-    m_pageSize = CupsAdapter::LookUpPageSize(ppdPath, name);
-    if (!m_pageSize)
-        iLogger.debug("no page size \"%s\" in the PPD", name.c_str());
+    else
+        iLogger.debug("CUPS filter no page size and no media, using %s", m_pageSizeName.c_str());
 }
 
 void cupsfilter::ReadPageOptions()

@@ -59,6 +59,10 @@ TEST(CupsFilterJobTest, CustomPageSizesHonourTheUnits)
         {"Custom.x792", false, 0, 0},
         {"Custom.612x", false, 0, 0},
         {"Custom.0x792", false, 0, 0},
+        // A page device takes no sheet under a point.
+        {"Custom.0.5x0.5", false, 0, 0},
+        {"Custom.0.99x792", false, 0, 0},
+        {"Custom.1x1", true, 1, 1},
         {"Custom.-5x792", false, 0, 0},
         {"Custom.5furlongx792", false, 0, 0},
         {"Custom.1e99x1", false, 0, 0},
@@ -85,33 +89,66 @@ TEST(CupsFilterJobTest, BundleFolderOfTheProgram)
 TEST(CupsFilterJobTest, PageSizeFromPageSizeOrMediaOrA4)
 {
     const std::string kModelOption = "com.vek.print.printsettings.printermodelname='Vek Tarnline 3230 PS'";
+    const float kA4W = 595.2756f, kA4L = 841.8898f;  // the PWG name's millimetres
     struct Case
     {
         std::string options;
         std::string ppd;
-        bool found;
         float width;
         float length;
+        bool warned;  // one WARNING names the value
     };
     const Case kCases[] = {
-        {"PageSize=Letter media=A3", TestPpdOf("Dovrin"), true, 612, 792},
-        {"media=A3", TestPpdOf("Dovrin"), true, 842, 1191},
-        {"", TestPpdOf("Dovrin"), true, 595, 842},
-        {"PageSize=Tabloid", TestPpdOf("Dovrin"), false, 0, 0},
-        // Without a PPD the model name comes from the job alone.
-        {"PageSize=Letter " + kModelOption, "/nonexistent.ppd", false, 0, 0},
-        {"PageSize=Custom.300x400 " + kModelOption, "/nonexistent.ppd", true, 300, 400},
+        {"PageSize=Letter media=A3", TestPpdOf("Dovrin"), 612, 792, false},
+        {"media=A3", TestPpdOf("Dovrin"), 842, 1191, false},
+        {"", TestPpdOf("Dovrin"), 595, 842, false},
+        // By the PPD's names in any case, the paper table's names and
+        // aliases, and libcups's PWG media names.
+        {"PageSize=a3", TestPpdOf("Dovrin"), 842, 1191, false},
+        {"PageSize=Tabloid", TestPpdOf("Dovrin"), 792, 1224, false},
+        {"media=11x17", TestPpdOf("Dovrin"), 792, 1224, false},
+        {"media=A5", TestPpdOf("Dovrin"), 420, 595, false},
+        {"media=iso_a4_210x297mm", TestPpdOf("Dovrin"), kA4W, kA4L, false},
+        {"media=na_letter_8.5x11in", TestPpdOf("Dovrin"), 612, 792, false},
+        {"media=iso_a5_148x210mm", TestPpdOf("Dovrin"), 419.5276f, 595.2756f, false},
+        {"media=na_ledger_11x17in", TestPpdOf("Dovrin"), 792, 1224, false},
+        {"media=tabloid", TestPpdOf("Dovrin"), 792, 1224, false},
+        {"media=custom_card_100x200mm", TestPpdOf("Dovrin"), 283.4646f, 566.9291f, false},
+        // A media list: size, type and source in any order.
+        {"media=A3,Plain", TestPpdOf("Dovrin"), 842, 1191, false},
+        {"media=tray-1,Letter", TestPpdOf("Dovrin"), 612, 792, false},
+        {"media=Plain,iso_a5_148x210mm,tray-1", TestPpdOf("Dovrin"), 419.5276f, 595.2756f, false},
+        {"media=' A3 , Plain'", TestPpdOf("Dovrin"), 842, 1191, false},
+        // Nothing reads it: the PPD's default, with one WARNING.
+        {"PageSize=Bogus", TestPpdOf("Dovrin"), 595, 842, true},
+        {"PageSize=Bogus media=A3", TestPpdOf("Dovrin"), 595, 842, true},
+        {"media=Plain,tray-1", TestPpdOf("Dovrin"), 595, 842, true},
+        {"media=,", TestPpdOf("Dovrin"), 595, 842, true},
+        {"PageSize=Custom.0.5x0.5", TestPpdOf("Dovrin"), 595, 842, true},
+        {"PageSize=Custom.5inx7", TestPpdOf("Dovrin"), 595, 842, true},
+        {"media=custom_tiny_0.01x0.01in", TestPpdOf("Dovrin"), 595, 842, true},
+        // Without a PPD the model name comes from the job alone, and A4
+        // stands in for the PPD's default.
+        {"PageSize=Letter " + kModelOption, "/nonexistent.ppd", 612, 792, false},
+        {"PageSize=Custom.300x400 " + kModelOption, "/nonexistent.ppd", 300, 400, false},
+        {"PageSize=Bogus " + kModelOption, "/nonexistent.ppd", 595, 842, true},
     };
     for (const Case& c : kCases)
     {
         cupsfilter::Arguments arguments = Job(c.options);
         arguments.ppdPath = c.ppd;
-        cupsfilter job(arguments);
-        ASSERT_EQ(job.pageSize() != nullptr, c.found) << c.options;
-        if (c.found)
+        testing::internal::CaptureStderr();
+        const std::unique_ptr<cupsfilter> job(new cupsfilter(arguments));
+        const std::string log = testing::internal::GetCapturedStderr();
+        EXPECT_NEAR(job->pageSize().width, c.width, 0.01) << c.options;
+        EXPECT_NEAR(job->pageSize().length, c.length, 0.01) << c.options;
+        std::size_t warnings = 0;
+        for (std::size_t at = log.find("WARNING:"); at != std::string::npos; at = log.find("WARNING:", at + 1))
+            ++warnings;
+        EXPECT_EQ(warnings, c.warned ? 1u : 0u) << c.options << "\n" << log;
+        if (c.warned)
         {
-            EXPECT_FLOAT_EQ(job.pageSize()->width, c.width) << c.options;
-            EXPECT_FLOAT_EQ(job.pageSize()->length, c.length) << c.options;
+            EXPECT_NE(log.find("names no page size"), std::string::npos) << c.options << "\n" << log;
         }
     }
 }
@@ -143,14 +180,24 @@ TEST(CupsFilterJobTest, PaperSizeFromTheJobElseThePpdsDefault)
         // A size the table knows by its measures, not by its name.
         {"PageSize=Custom.612x792", TestPpdOf("Dovrin"), "Letter 8.5x11", 612},
         {"PageSize=Custom.297x420mm", letterPpd, "A3", 841.89f},
+        // IPP names, media lists and sizes the PPD lacks.
+        {"media=iso_a4_210x297mm", letterPpd, "A4", 595.28f},
+        {"media=na_letter_8.5x11in", TestPpdOf("Dovrin"), "Letter 8.5x11", 612},
+        {"media=A4,Plain", letterPpd, "A4", 595},
+        {"media=iso_a5_148x210mm", TestPpdOf("Dovrin"), "A5", 419.53f},
+        {"media=Tabloid", TestPpdOf("Dovrin"), "Tabloid 11x17", 792},
+        // A value nothing reads: the PPD's default, never the locale's paper.
+        {"PageSize=Bogus", letterPpd, "Letter 8.5x11", 612},
+        {"PageSize=Custom.0.5x0.5", letterPpd, "Letter 8.5x11", 612},
+        // A size the table does not name carries its measures.
+        {"PageSize=Custom.300x400", letterPpd, "Custom 1058.000000x1411.000000", 300},
     };
     for (const Case& c : kCases)
     {
         cupsfilter::Arguments arguments = Job(c.options);
         arguments.ppdPath = c.ppd;
         cupsfilter job(arguments);
-        ASSERT_NE(job.pageSize(), nullptr) << c.options;
-        EXPECT_NEAR(job.pageSize()->width, c.width, 0.01) << c.options << " " << c.ppd;
+        EXPECT_NEAR(job.pageSize().width, c.width, 0.01) << c.options << " " << c.ppd;
         EXPECT_EQ(job.dataModelInterface().TryGetDataItemforKey("Paper size"), std::optional<std::string>(c.paperSize))
             << c.options << " " << c.ppd;
     }

@@ -126,10 +126,14 @@ TEST(CupsPeerTest, TheSelectedMediumReachesTheTicketThroughCupsfilter)
     }
 }
 
-ChildResult Tool(const std::vector<std::string>& argv)
+ChildResult Tool(const std::vector<std::string>& argv, const std::string& lang = "")
 {
     ChildOptions options;
     options.env = {"PATH=/usr/sbin:/usr/bin:/sbin:/bin"};
+    // lp sends its locale as the job's language, which the scheduler turns
+    // into the filter's LANG.
+    if (!lang.empty())
+        options.env.push_back(lang);
     // As long as the other install tests give theirs: several install from
     // this build folder at the same time.
     options.timeoutSeconds = 120;
@@ -159,8 +163,8 @@ TEST(CupsPeerTest, APrivateSchedulerPrintsThroughTheInstalledFilter)
                                   root.path() + "/usr/share/ppd/osprel/Dovrin.ppd"});
     ASSERT_EQ(add.exitStatus, 0) << add.err;
     // Prints and waits until nothing is left in the queue.
-    const auto printed = [&](const std::vector<std::string>& lp) {
-        const ChildResult print = Tool(lp);
+    const auto printed = [&](const std::vector<std::string>& lp, const std::string& lang = "") {
+        const ChildResult print = Tool(lp, lang);
         EXPECT_EQ(print.exitStatus, 0) << print.err;
         bool done = false;
         for (int attempt = 0; attempt < 600 && !done && print.exitStatus == 0; ++attempt)
@@ -225,6 +229,64 @@ TEST(CupsPeerTest, APrivateSchedulerPrintsThroughTheInstalledFilter)
         EXPECT_TRUE(SplitOutput(ReadFile(out), ShortPagesDocument(600, ranged ? fromTheSecond : std::vector<int>{}),
                                 labelsTicket))
             << (ranged ? "2-99999" : "every page");
+    }
+
+    // The job's size in the spellings lp and IPP clients send, sizes the PPD
+    // lacks among them, in every locale: a booklet's sheet is two of its
+    // pages, and after a tab page the pages print at the job's size.
+    const std::string three = root.path() + "/three-pages.ps";
+    WriteFile(three, ReadFile(std::string(OSPREL_TEST_DIR) + "/documents/three-pages.ps"));
+    chmod(three.c_str(), 0644);
+    const std::string both = ProgrammeOptions({{0, 1, 1, true}, {0, 2, -1, false}}, {L"Intro"});
+    const std::size_t blank = both.find(" com.vek");
+    struct SizeCase
+    {
+        const char* media;
+        const char* sheet;  // of an A5 or A4 booklet
+        int width;          // of a page after the tab
+        int length;
+    };
+    const SizeCase kSizes[] = {
+        {"iso_a5_148x210mm", "595.3 841.9", 419, 595},
+        {"A5", "595.3 841.9", 420, 595},
+        {"A4,Plain", "841.9 1190.6", 595, 842},
+        {"na_ledger_11x17in", "792.0 1224.0", 792, 1224},
+    };
+    for (const SizeCase& size : kSizes)
+    {
+        for (const char* lang : {"LANG=en_US.UTF-8", "LANG=en_GB.UTF-8", "LANG=C"})
+        {
+            const std::string name = std::string(size.media) + " " + lang;
+            WriteFile(out, "");
+            ASSERT_TRUE(printed({"/usr/bin/lp", "-h", cupsd.Host(), "-d", "q", "-o", std::string("media=") + size.media,
+                                 "-o", Option("Pages per sheet", "'Vek Booklet'"), squares},
+                                lang))
+                << cupsd.ErrorLog();
+            std::string booklet;
+            ASSERT_TRUE(SplitOutput(ReadFile(out), SquaresDocument(), booklet)) << name;
+            EXPECT_EQ(TicketValues(booklet, "//j:Media[contains(@ID,'_size_impositioned')]/@Dimension"),
+                      std::vector<std::string>{size.sheet})
+                << name;
+
+            WriteFile(out, "");
+            ASSERT_TRUE(printed({"/usr/bin/lp", "-h", cupsd.Host(), "-d", "q", "-o", std::string("media=") + size.media,
+                                 "-o", both.substr(0, blank), "-o", both.substr(blank + 1), three},
+                                lang))
+                << cupsd.ErrorLog();
+            const std::string output = ReadFile(out);
+            const std::string::size_type start = output.find("%!PS-Adobe-3.0");
+            ASSERT_NE(start, std::string::npos) << name;
+            const GhostscriptResult gs = RenderPostscript(output.substr(start), root.path(), "sized");
+            EXPECT_FALSE(gs.HasError()) << name << "\n" << gs.output;
+            ASSERT_EQ(gs.pages.size(), 3u) << name;
+            EXPECT_EQ(gs.pages[0].width, 632) << name;
+            EXPECT_GT(TabInk(gs.pages[0], 1), 10) << name;
+            for (std::size_t n = 1; n < gs.pages.size(); ++n)
+            {
+                EXPECT_EQ(gs.pages[n].width, size.width) << name << ", sheet " << n + 1;
+                EXPECT_EQ(gs.pages[n].height, size.length) << name << ", sheet " << n + 1;
+            }
+        }
     }
 }
 }  // namespace

@@ -10,7 +10,8 @@
 // without page-setup sections; a fully commented one; a PDF; pages that ask
 // for their own sizes (Letter in the page setup, Legal in the content); a
 // portrait page and a landscape one asking for a medium colour as well, in
-// PostScript and in PDF; a Letter PDF; A3 asked once in the setup. A PDF
+// PostScript and in PDF; a Letter PDF; A3 asked once in the setup; sizes the
+// device refuses, asked inside stopped in the setup and on a tab page. A PDF
 // may go through Ghostscript's ps2write first, whose prolog binds its
 // procedures.
 #include <gtest/gtest.h>
@@ -134,6 +135,13 @@ std::vector<Case> Cases()
          {{0, 1, 1, true}, {0, 2, -1, false}}, {}, {TabPage(1), kA3Page, kA3Page}, false},
         {"a page size asked once in the setup, a tab sheet inserted before page 2", "setup-page-size.ps", false,
          kInsertedBefore2, {}, {kA3Page, TabSheet(1), kA3Page, kA3Page}, false},
+        // A size the device refuses is neither kept nor asked for again.
+        {"a page size the device refuses in the setup, a tab page on page 1", "refused-page-size.ps", false,
+         {{0, 1, 1, true}, {0, 2, -1, false}}, {}, {TabPage(1), kPage, kPage}, false},
+        {"a page size the device refuses in the setup, a tab sheet inserted before page 2", "refused-page-size.ps",
+         false, kInsertedBefore2, {}, {kPage, TabSheet(1), kPage, kPage}, false},
+        {"A3 taken, then sizes the device refuses in the setup and on a tab page", "refused-after-a3.ps", false,
+         {{0, 1, 1, true}, {0, 2, -1, false}}, {}, {TabPage(1), kA3Page, kA3Page}, false},
         {"ps2write output, a tab page then a landscape page", "mixed-sizes.pdf", false,
          {{0, 1, 1, true}, {0, 2, -1, false}}, {}, {TabPage(1), kLandscapePage}, false, true},
         {"ps2write output, a tab page and an inserted tab sheet", "mixed-sizes.pdf", false,
@@ -143,16 +151,22 @@ std::vector<Case> Cases()
     };
 }
 
+// The programme's two options, each as one job option.
+std::vector<std::string> ProgrammeOptionList(const std::vector<ProgrammeStep>& steps)
+{
+    // Two options in one text: split at the blank between them.
+    const std::string both = ProgrammeOptions(steps, {L"Intro", L"Methods", L"Index"});
+    const std::size_t blank = both.find(" com.vek");
+    return {both.substr(0, blank), both.substr(blank + 1)};
+}
+
 std::vector<std::string> Options(const Case& c)
 {
     std::vector<std::string> options = {"PageSize=A4"};
     if (!c.steps.empty())
     {
-        // Two options in one text: split at the blank between them.
-        const std::string both = ProgrammeOptions(c.steps, {L"Intro", L"Methods", L"Index"});
-        const std::size_t blank = both.find(" com.vek");
-        options.push_back(both.substr(0, blank));
-        options.push_back(both.substr(blank + 1));
+        const std::vector<std::string> programme = ProgrammeOptionList(c.steps);
+        options.insert(options.end(), programme.begin(), programme.end());
     }
     if (!c.watermark.empty())
     {
@@ -238,6 +252,71 @@ TEST_P(InjectionDocumentsJobTest, EveryInjectionHoldsOnTheDocument)
 }
 
 INSTANTIATE_TEST_SUITE_P(Families, InjectionDocumentsJobTest, testing::ValuesIn(kFamilies));
+
+// A document that never asks for its size prints after a tab at the job's
+// size, however the job spells it and whether the PPD lists it or not; a
+// value nothing reads gives the PPD's default, with one WARNING, in every
+// locale.
+TEST(JobPageSizeAfterATabTest, PagesAfterATabPrintAtTheJobsSizeInEverySpelling)
+{
+    TempFolder folder;
+    const std::string job = folder.path() + "/three-pages.ps";
+    WriteFile(job, ReadFile(std::string(OSPREL_TEST_DIR) + "/documents/three-pages.ps"));
+    struct SizeCase
+    {
+        const char* option;
+        int width;
+        int length;
+        bool warned;
+    };
+    const SizeCase kCases[] = {
+        {"media=Tabloid", 792, 1224, false},
+        {"PageSize=Custom.792x1224", 792, 1224, false},
+        {"media=na_ledger_11x17in,Plain", 792, 1224, false},
+        {"media=A5", 420, 595, false},
+        {"media=iso_a5_148x210mm", 419, 595, false},
+        {"media=tray-1,A5", 420, 595, false},
+        {"media=Letter", 612, 792, false},
+        {"PageSize=Bogus", 595, 842, true},
+        {"PageSize=Custom.0.5x0.5", 595, 842, true},
+    };
+    const std::vector<std::string> programme = ProgrammeOptionList({{0, 1, 1, true}, {0, 2, -1, false}});
+    for (const SizeCase& c : kCases)
+    {
+        for (const char* lang : {"LANG=en_US.UTF-8", "LANG=en_GB.UTF-8", "LANG=C"})
+        {
+            const std::string name = std::string(c.option) + " " + lang;
+            std::vector<std::string> options = programme;
+            options.push_back(c.option);
+            const ChildResult run = RunCupsfilter("Dovrin", options, job, {}, {lang});
+            ASSERT_EQ(run.exitStatus, 0) << name << "\n" << run.err;
+            EXPECT_EQ(run.err.find("ERROR:"), std::string::npos) << name << "\n" << run.err;
+            const std::string warning = "WARNING: cupsfilter - " + std::string(c.option) + " names no page size";
+            const std::size_t at = run.err.find("WARNING:");
+            EXPECT_EQ(at != std::string::npos && run.err.compare(at, warning.size(), warning) == 0, c.warned)
+                << name << "\n"
+                << run.err;
+            EXPECT_EQ(at == std::string::npos || run.err.find("WARNING:", at + 1) == std::string::npos, true)
+                << name << "\n"
+                << run.err;
+            const std::string::size_type start = run.out.find("%!PS-Adobe-3.0\n");
+            ASSERT_NE(start, std::string::npos) << name;
+            const GhostscriptResult gs = RenderPostscript(run.out.substr(start), folder.path(), "sized");
+            ASSERT_TRUE(gs.ran) << name << "\n" << gs.output;
+            EXPECT_FALSE(gs.HasError()) << name << "\n" << gs.output;
+            ASSERT_EQ(gs.pages.size(), 3u) << name;
+            EXPECT_EQ(gs.pages[0].width, 632) << name;
+            EXPECT_EQ(gs.pages[0].height, 841) << name;
+            EXPECT_GT(TabInk(gs.pages[0], 1), 10) << name;
+            for (std::size_t n = 1; n < gs.pages.size(); ++n)
+            {
+                EXPECT_EQ(gs.pages[n].width, c.width) << name << ", sheet " << n + 1;
+                EXPECT_EQ(gs.pages[n].height, c.length) << name << ", sheet " << n + 1;
+                EXPECT_GT(gs.pages[n].InkIn(100, 400, 200, 500), 9000) << name << ", sheet " << n + 1;
+            }
+        }
+    }
+}
 
 std::vector<std::string> Env(const std::string& tmpdir)
 {

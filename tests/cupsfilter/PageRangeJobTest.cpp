@@ -300,4 +300,62 @@ TEST(PageRangeJobTest, TheImposedSheetFollowsTheJobsPageSizeInEveryLocale)
         }
     }
 }
+// However the job spells its size, a booklet's sheet is two of its pages,
+// in every locale; a value nothing reads is the PPD's default, with one
+// WARNING that names it.
+TEST(PageRangeJobTest, TheImposedSheetFollowsTheJobsSizeInEverySpelling)
+{
+    TempFolder folder;
+    const std::string ps = folder.path() + "/squares.ps";
+    WriteFile(ps, SquaresDocument());
+    // The Dovrin PPD with US Letter as its default size.
+    std::string letterPpd = ReadFile(TestPpdOf("Dovrin"));
+    const std::string kDefault = "*DefaultPageSize: A4";
+    ASSERT_NE(letterPpd.find(kDefault), std::string::npos);
+    letterPpd.replace(letterPpd.find(kDefault), kDefault.size(), "*DefaultPageSize: Letter");
+    WriteFile(folder.path() + "/letter.ppd", letterPpd);
+    const char kA3[] = "841.9 1190.6";
+    const char kTabloid[] = "792.0 1224.0";
+    struct Case
+    {
+        const char* option;
+        bool letterDefault;  // the PPD's default is Letter, not A4
+        const char* sheet;
+        bool warned;
+    };
+    const Case kCases[] = {
+        {"media=iso_a4_210x297mm", false, kA3, false},  {"media=A4,Plain", false, kA3, false},
+        {"media=A4,tray-1", true, kA3, false},          {"media=na_letter_8.5x11in", false, kTabloid, false},
+        {"media=Letter,Plain", false, kTabloid, false}, {"media=iso_a5_148x210mm", false, "595.3 841.9", false},
+        {"PageSize=Bogus", false, kA3, true},           {"PageSize=Bogus", true, kTabloid, true},
+        {"media=Plain,tray-1", true, kTabloid, true},   {"PageSize=Custom.0.5x0.5", false, kA3, true},
+    };
+    for (const Case& c : kCases)
+    {
+        for (const char* lang : {"LANG=en_US.UTF-8", "LANG=en_GB.UTF-8", "LANG=C"})
+        {
+            const std::string name = std::string(c.option) + (c.letterDefault ? " (Letter PPD) " : " ") + lang;
+            std::vector<std::string> extra;
+            if (c.letterDefault)
+                extra = {"-p", folder.path() + "/letter.ppd"};
+            const ChildResult run =
+                RunCupsfilter("Dovrin", {SettingOption("Pages per sheet", "Vek Booklet"), c.option}, ps, extra, {lang});
+            ASSERT_EQ(run.exitStatus, 0) << name << "\n" << run.err;
+            std::string ticket;
+            ASSERT_TRUE(SplitOutput(run.out, SquaresDocument(), ticket)) << name;
+            std::string why;
+            EXPECT_TRUE(IsValidTicket(ticket, why)) << name << ": " << why;
+            EXPECT_EQ(TicketValues(ticket, "//j:Media[contains(@ID,'_size_impositioned')]/@Dimension"),
+                      std::vector<std::string>{c.sheet})
+                << name;
+            const std::string warning = "WARNING: cupsfilter - " + std::string(c.option) + " names no page size";
+            std::size_t warnings = 0;
+            for (std::size_t at = run.err.find("WARNING:"); at != std::string::npos;
+                 at = run.err.find("WARNING:", at + 1))
+                ++warnings;
+            EXPECT_EQ(warnings, c.warned ? 1u : 0u) << name << "\n" << run.err;
+            EXPECT_EQ(run.err.find(warning) != std::string::npos, c.warned) << name << "\n" << run.err;
+        }
+    }
+}
 }  // namespace

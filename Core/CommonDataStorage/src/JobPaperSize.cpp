@@ -1,5 +1,9 @@
 #include "JobPaperSize.h"
 
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
 #include "DataStorage.h"
 #include "DataTypesMedia.h"
 #include "PaperSizeServices.h"
@@ -31,21 +35,55 @@ bool TrySetJobPaperSize(TLQ550_DataStorage& store, const std::wstring& name, dou
         width = PaperSizeServices::ConvertSize(widthPoints, PAPERSIZEUNIT_POINT, PAPERSIZEUNIT_TENTH_MM);
         length = PaperSizeServices::ConvertSize(lengthPoints, PAPERSIZEUNIT_POINT, PAPERSIZEUNIT_TENTH_MM);
     }
+    if (!(width > 0 && length > 0))
+        return false;
+    CDataTypePaperSize paperSize;
+    if (!store.getDataItem(DT_PAPER_SIZE, paperSize))
+        return false;
     // The standard name of the first row of that size, as the locale's
     // default uses it ("Letter 8.5x11", id 1).
     std::wstring standardName;
-    if (!(width > 0 && length > 0) ||
-        !PaperSizeServices::GetPaperSizeQTVName(width, length, standardName, PAPERSIZEUNIT_TENTH_MM,
-                                                PAPERSIZEUNIT_TENTH_MM, 1))
-        return false;
-    const PaperSizeSpec* standard = FindRow(standardName, true);
-    CDataTypePaperSize paperSize;
-    if (!standard || !store.getDataItem(DT_PAPER_SIZE, paperSize))
-        return false;
-    SetFixedText(paperSize.m_strPaperSizeName, standardName, 32);
-    paperSize.m_iPaperSizeId = PaperSizeServices::GetPaperSizeID(standard->m_sName);
-    // The name gives the size, as for the locale's default.
-    paperSize.m_iWidth = 0;
-    paperSize.m_iLength = 0;
+    const PaperSizeSpec* standard = nullptr;
+    if (PaperSizeServices::GetPaperSizeQTVName(width, length, standardName, PAPERSIZEUNIT_TENTH_MM,
+                                               PAPERSIZEUNIT_TENTH_MM, 1))
+        standard = FindRow(standardName, true);
+    if (standard)
+    {
+        SetFixedText(paperSize.m_strPaperSizeName, standardName, 32);
+        paperSize.m_iPaperSizeId = PaperSizeServices::GetPaperSizeID(standard->m_sName);
+        // The name gives the size, as for the locale's default.
+        paperSize.m_iWidth = 0;
+        paperSize.m_iLength = 0;
+    }
+    else
+    {
+        // A size the table does not name carries its measures, shorter side
+        // first, as a size the dialog's fields set does.
+        const double shorter = std::round(std::min(width, length));
+        const double longer = std::round(std::max(width, length));
+        if (!(shorter > 0 && longer < INT_MAX))
+            return false;
+        // Named after the measures it carries.
+        PaperSizeServices::GetPaperSizeQTVName(shorter, longer, standardName, PAPERSIZEUNIT_TENTH_MM,
+                                               PAPERSIZEUNIT_TENTH_MM, 1);
+        SetFixedText(paperSize.m_strPaperSizeName, standardName, 32);
+        paperSize.m_iPaperSizeId = PaperSizeServices::GetPaperSizeID(standardName);
+        paperSize.m_iWidth = static_cast<int32_t>(shorter);
+        paperSize.m_iLength = static_cast<int32_t>(longer);
+    }
     return store.setDataItem(DS_DIALOG, DT_PAPER_SIZE, paperSize);
+}
+
+bool TryGetPaperTableSize(const std::wstring& name, double& widthPoints, double& lengthPoints)
+{
+    const PaperSizeSpec* row = FindRow(name, false);
+    if (!row)
+        return false;
+    // Whole points where the row has them, as a PPD names A4 595 x 842.
+    const bool inPoints = row->m_dPointWidth > 0 && row->m_dPointHeight > 0;
+    widthPoints = PaperSizeServices::ConvertSize(inPoints ? row->m_dPointWidth : row->m_dWidth, PAPERSIZEUNIT_TENTH_MM,
+                                                 PAPERSIZEUNIT_POINT);
+    lengthPoints = PaperSizeServices::ConvertSize(inPoints ? row->m_dPointHeight : row->m_dHeight,
+                                                  PAPERSIZEUNIT_TENTH_MM, PAPERSIZEUNIT_POINT);
+    return true;
 }

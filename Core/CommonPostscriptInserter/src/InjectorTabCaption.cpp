@@ -402,14 +402,25 @@ std::string InjectorTabCaption::SelectTabFeature(int width, int length) const
 
 std::string InjectorTabCaption::EndTabFeature(int width, int length) const
 {
-    // The page after a tab prints at the size the document last asked for,
-    // which may have been once, in its setup; the job's size only when it
-    // never asked.
+    // The page after a tab prints at the size the document asked for while
+    // the tab was current, else at the size the device last took from it
+    // (which may have been once, in its setup), else at the job's size. Each
+    // is asked for inside stopped, so that a size the device refuses falls
+    // back to the next one instead of ending the job. The device's size is
+    // kept only once it took it.
     return "userdict /TabSheetCurrent false put\r\n" +
            Format(
                "%%%%BeginFeature: *End Tab inclusive\r\n"
-               "userdict /DocumentPageSize known {<</PageSize userdict /DocumentPageSize get>>} "
-               "{<</PageSize [%d %d]>>} ifelse /setmedia where {pop setmedia} {setpagedevice} ifelse\r\n"
+               "mark [%d %d] false\r\n"
+               "userdict /DocumentPageSize known {userdict /DocumentPageSize get false} if\r\n"
+               "userdict /HeldPageSize known {userdict /HeldPageSize get true "
+               "userdict /HeldPageSize undef} if\r\n"
+               "{counttomark 0 eq {exit} if\r\n"
+               "exch mark exch {<</PageSize 3 -1 roll>> "
+               "/setmedia where {pop setmedia} {setpagedevice} ifelse} stopped\r\n"
+               "{cleartomark pop} {cleartomark {userdict /DocumentPageSize currentpagedevice /PageSize get "
+               "aload pop 2 array astore put} if exit} ifelse\r\n"
+               "} loop cleartomark\r\n"
                "%%%%EndFeature\r\n",
                width, length);
 }
@@ -447,11 +458,12 @@ std::string InjectorTabCaption::InsertSheetInsertPart0()
 {
     // Once, ahead of the document's prolog when it has one, so that a prolog
     // that binds its procedures keeps the name and its requests come here
-    // too. Every page size the document asks for is kept, for the pages
-    // after a tab. While a tab sheet is current, the document's own
-    // page-size requests are left out (a converted PDF asks for its size on
-    // every page and would undo the tab's); the rest of a request, and every
-    // request outside tab sheets, goes to the device as asked. The imaging
+    // too. Every page size the device takes from the document is kept, for
+    // the pages after a tab; one it refuses is not. While a tab sheet is
+    // current, the document's own page-size requests are held back for the
+    // end of the tab (a converted PDF asks for its size on every page and
+    // would undo the tab's); the rest of a request, and every request
+    // outside tab sheets, goes to the device as asked. The imaging
     // box goes with a page size left out: the document asks for the box of
     // its own size. In userdict, which every later point can reach.
     if (m_bProceduresWritten || !m_bSetsPageSizes)
@@ -463,17 +475,22 @@ std::string InjectorTabCaption::InsertSheetInsertPart0()
            "/TabSheetCurrent false def\r\n"
            "/setpagedevice {\r\n"
            "dup type /dicttype eq {dup /PageSize known {dup /PageSize get\r\n"
-           "dup type dup /arraytype eq exch /packedarraytype eq or {dup length 2 eq} {false} ifelse\r\n"
-           "{userdict /DocumentPageSize 3 -1 roll put} {pop} ifelse\r\n"
-           "} if} if\r\n"
-           "userdict /TabSheetCurrent get 1 index type /dicttype eq and {\r\n"
+           "dup type dup /arraytype eq exch /packedarraytype eq or {length 2 eq} {pop false} ifelse\r\n"
+           "} {false} ifelse} {false} ifelse\r\n"
+           "userdict /TabSheetCurrent get 2 index type /dicttype eq and {\r\n"
+           "{dup /PageSize get userdict /HeldPageSize 3 -1 roll put} if\r\n"
            "dup /PageSize known {\r\n"
            "dup length dict exch {\r\n"
            "1 index /PageSize eq 2 index /ImagingBBox eq or {pop pop} {2 index 3 1 roll put} ifelse\r\n"
            "} forall\r\n"
            "} if\r\n"
            "dup length 0 eq {pop} {systemdict /setpagedevice get exec} ifelse\r\n"
-           "} {systemdict /setpagedevice get exec} ifelse\r\n"
+           "} {\r\n"
+           "{systemdict /setpagedevice get exec\r\n"
+           "currentpagedevice /PageSize get dup length 2 eq\r\n"
+           "{aload pop 2 array astore userdict /DocumentPageSize 3 -1 roll put} {pop} ifelse}\r\n"
+           "{systemdict /setpagedevice get exec} ifelse\r\n"
+           "} ifelse\r\n"
            "} bind def\r\n"
            "/new_setpagedevice /setpagedevice load def\r\n"
            "end\r\n";

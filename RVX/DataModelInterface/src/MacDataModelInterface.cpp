@@ -374,3 +374,8 @@ bool MacDataModelInterface::TrySetJobPaperSize(const std::string& name, double w
 {
     return m_pStore && ::TrySetJobPaperSize(*m_pStore, WideFromUtf8(name), widthPoints, lengthPoints);
 }
+
+bool MacDataModelInterface::TryGetPaperTableSize(const std::string& name, double& widthPoints, double& lengthPoints)
+{
+    return ::TryGetPaperTableSize(WideFromUtf8(name), widthPoints, lengthPoints);
+}

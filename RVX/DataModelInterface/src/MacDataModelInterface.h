@@ -129,9 +129,11 @@ public:
     // The job ticket of the current settings, without a document format.
     std::string getJDFTicket() const;
     // Sets the paper size to a print job's page size (see JobPaperSize.h);
-    // false, and nothing changed, when the paper-size table knows neither
-    // the name nor the size.
+    // false, and nothing changed, when neither the name nor a size is known.
     bool TrySetJobPaperSize(const std::string& name, double widthPoints, double lengthPoints);
+    // The size in points of a paper-size table name or alias, exactly as the
+    // table spells it; false, and the outputs untouched, for any other name.
+    static bool TryGetPaperTableSize(const std::string& name, double& widthPoints, double& lengthPoints);
     // One diagnostic line naming the printer type.
     void quicky() const;
 

@@ -22,6 +22,12 @@ struct CupsPageSize
     float top = 0;
 };
 
+struct CupsPpdPageSizes
+{
+    std::vector<CupsPageSize> sizes;
+    std::string defaultName;
+};
+
 class CupsAdapter
 {
 public:
@@ -29,12 +35,13 @@ public:
 
     // Parses the options argument as CUPS does (name=value, quotes, ...).
     static CupsOptionList ParseOptions(const std::string& text);
-    // The PPD's record for the size name; nothing when the PPD cannot be
-    // opened or has no such size.
-    static std::optional<CupsPageSize> LookUpPageSize(const std::string& ppdPath, const std::string& name);
-    // The PPD's *DefaultPageSize; nothing when the PPD cannot be opened or
-    // names none.
-    static std::optional<std::string> DefaultPageSizeName(const std::string& ppdPath);
+    // The PPD's page sizes and its *DefaultPageSize (empty when it names
+    // none), read in one opening; nothing when the PPD cannot be opened.
+    static std::optional<CupsPpdPageSizes> ReadPageSizes(const std::string& ppdPath);
+    // The size libcups's PWG media tables give a name: a self-describing PWG
+    // name (iso_a4_210x297mm), a legacy IPP name (tabloid) or a PPD name
+    // (A5, 11x17). The record has no name; nothing when no table knows it.
+    static std::optional<CupsPageSize> PwgMediaSize(const std::string& name);
     // The PPD's *ModelName; nothing when the PPD cannot be opened or has none.
     static std::optional<std::string> ModelName(const std::string& ppdPath);
     // A new private temporary file in CUPS's temporary folder: its descriptor

@@ -49,8 +49,10 @@ public:
     // "multiple-document-handling" standing in for absent ones.
     PlatformDictionary GetMacSettings() const;
 
-    // Null when no page size was found.
-    const CupsPageSize* pageSize() const { return m_pageSize ? &*m_pageSize : nullptr; }
+    // The job's page size: the first of PageSize, or of the elements of a
+    // media list, that reads as a size (see ReadPageSizeName), else the
+    // PPD's default size, else A4. A value that reads as no size is logged.
+    const CupsPageSize& pageSize() const { return m_pageSize; }
     // The pages "page-ranges" and "page-set" select; every page when a value
     // does not parse (logged).
     const PageSelection& pageSelection() const { return m_pageSelection; }
@@ -61,8 +63,14 @@ public:
 
     // A "Custom.WxH" size in points; the unit behind H ("pt", the default,
     // "in", "cm" or "mm") applies to both. Nothing when the name is no such
-    // size or a number is not positive and finite.
+    // size or a side is under a point or not finite.
     static std::optional<CupsPageSize> CustomPageSize(const std::string& name);
+    // The size one name gives: a "Custom.WxH" size; else the PPD's size of
+    // that name (any case; ppd may be null); else the paper-size table's
+    // name or alias; else libcups's PWG media names. Only a name the PPD or
+    // the table knows keeps its name in the record. Nothing for a name none
+    // of them reads or a side under a point.
+    static std::optional<CupsPageSize> ReadPageSizeName(const std::string& name, const CupsPpdPageSizes* ppd);
     // The bundle folder of an executable path: the part ahead of
     // "/Contents/Resources/", or the whole path.
     static std::string BundlePathOfExecutable(const std::string& path);
@@ -83,7 +91,7 @@ private:
     mutable TLQ550_LogToConsole iLogger;
     std::unique_ptr<MacDataModelInterface> iOwnedModelInterface;
     MacDataModelInterface* iModelInterface = nullptr;
-    std::optional<CupsPageSize> m_pageSize;
+    CupsPageSize m_pageSize;
     std::string m_pageSizeName;  // as the job or the PPD names it
     PageSelection m_pageSelection;
 };

@@ -165,10 +165,10 @@ TEST(InjectorTabCaptionTest, SimplexTabsGetTheirPageSizeAndCaption)
         EXPECT_EQ(Count(page, translate), 1) << translate;
         EXPECT_EQ(page.substr(page.size() - 31), "\nBeforeTabCaption restore end\r\n");
     }
-    // The size the document last asked for comes back at the end, the job's
-    // when it never asked.
-    EXPECT_NE(run.end.find("*End Tab inclusive\r\nuserdict /DocumentPageSize known {<</PageSize userdict "
-                           "/DocumentPageSize get>>} {<</PageSize [595 842]>>} ifelse"),
+    // The size the document last had taken comes back at the end, the job's
+    // when it has none or the device refuses it.
+    EXPECT_NE(run.end.find("*End Tab inclusive\r\nmark [595 842] false\r\n"
+                           "userdict /DocumentPageSize known {userdict /DocumentPageSize get false} if\r\n"),
               std::string::npos)
         << run.end;
 }
