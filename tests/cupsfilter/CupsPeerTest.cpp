@@ -1,6 +1,7 @@
 // The filter as CUPS runs it: through the real cupsfilter with the test
 // PPDs, and through a private cupsd on 127.0.0.1 with lp and a file device,
 // using the installed layout.
+#include <cups/cups.h>
 #include <gtest/gtest.h>
 
 #include <arpa/inet.h>
@@ -15,6 +16,8 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
+#include <utility>
+#include <vector>
 #include <unistd.h>
 
 #include "DataModelKey.h"
@@ -138,6 +141,44 @@ ChildResult Tool(const std::vector<std::string>& argv, const std::string& lang =
     // this build folder at the same time.
     options.timeoutSeconds = 120;
     return RunChild(argv, options);
+}
+
+// The state of job id on the private scheduler's queue "q"; 0 while it has none.
+int JobState(const PrivateCupsd& cupsd, int id)
+{
+    const std::string host = cupsd.Host();
+    const int port = std::atoi(host.substr(host.rfind(':') + 1).c_str());
+    http_t* http = httpConnect2("127.0.0.1", port, nullptr, AF_INET, HTTP_ENCRYPTION_NEVER, 1, 30000, nullptr);
+    if (!http)
+        return 0;
+    cups_job_t* jobs = nullptr;
+    const int count = cupsGetJobs2(http, &jobs, "q", 0, CUPS_WHICHJOBS_ALL);
+    int state = 0;
+    for (int i = 0; i < count; ++i)
+        if (jobs[i].id == id)
+            state = jobs[i].state;
+    cupsFreeJobs(count, jobs);
+    httpClose(http);
+    return state;
+}
+
+// Sends a job with lp and waits until it has stopped or ended; its id and
+// final state, or 0 and 0.
+std::pair<int, int> PrintAndWait(const PrivateCupsd& cupsd, const std::vector<std::string>& lp)
+{
+    const ChildResult print = Tool(lp);
+    const std::string::size_type at = print.out.find("request id is q-");
+    if (print.exitStatus != 0 || at == std::string::npos)
+        return {0, 0};
+    const int id = std::atoi(print.out.c_str() + at + 16);
+    for (int attempt = 0; attempt < 600; ++attempt)
+    {
+        const int state = JobState(cupsd, id);
+        if (state >= IPP_JSTATE_STOPPED)
+            return {id, state};
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return {id, 0};
 }
 
 TEST(CupsPeerTest, APrivateSchedulerPrintsThroughTheInstalledFilter)
@@ -287,6 +328,61 @@ TEST(CupsPeerTest, APrivateSchedulerPrintsThroughTheInstalledFilter)
                 EXPECT_EQ(gs.pages[n].height, size.length) << name << ", sheet " << n + 1;
             }
         }
+    }
+}
+// A document without a PostScript or PDF header line: the filter logs an
+// ERROR line and ends with status 1. The scheduler stops that job only; the
+// queue's error policy governs failures of the backend, not of a filter, so
+// whatever the policy the queue stays idle, enabled and accepting, and the
+// next job prints at once.
+TEST(CupsPeerTest, AJobWithoutAHeaderStopsItselfButNotTheQueue)
+{
+    BuildFolder root;
+    ASSERT_FALSE(root.path().empty());
+    const ChildResult install = Tool({CMAKE_COMMAND, "--install", OSPREL_BINARY_DIR, "--prefix", root.path() + "/usr"});
+    ASSERT_EQ(install.exitStatus, 0) << install.out << install.err;
+    PrivateCupsd cupsd(root.path());
+    std::string why;
+    ASSERT_TRUE(cupsd.Start(why)) << why;
+    const std::string out = root.path() + "/out";
+    const std::string job = root.path() + "/job.ps";
+    const std::string text = root.path() + "/note.txt";
+    WriteFile(job, SamplePostScript());
+    WriteFile(text, "A note, not a PostScript document.\n");
+    chmod(text.c_str(), 0644);
+    WriteFile(out, "");
+    chmod(out.c_str(), 0666);
+    const ChildResult add = Tool({"/usr/sbin/lpadmin", "-h", cupsd.Host(), "-p", "q", "-E", "-v", "file://" + out, "-P",
+                                  root.path() + "/usr/share/ppd/osprel/Dovrin.ppd"});
+    ASSERT_EQ(add.exitStatus, 0) << add.err;
+
+    // Empty: the scheduler's own default.
+    for (const std::string policy : {"", "stop-printer", "abort-job", "retry-current-job", "retry-job"})
+    {
+        SCOPED_TRACE(policy.empty() ? "default policy" : policy);
+        if (!policy.empty())
+        {
+            const ChildResult set =
+                Tool({"/usr/sbin/lpadmin", "-h", cupsd.Host(), "-p", "q", "-o", "printer-error-policy=" + policy});
+            ASSERT_EQ(set.exitStatus, 0) << set.err;
+        }
+        // lp names the type, so the scheduler hands the text to the filter as it is.
+        const std::pair<int, int> failed = PrintAndWait(cupsd, {"/usr/bin/lp", "-h", cupsd.Host(), "-d", "q", "-o",
+                                                                "document-format=application/postscript", text});
+        ASSERT_NE(failed.first, 0) << cupsd.ErrorLog();
+        EXPECT_EQ(failed.second, IPP_JSTATE_STOPPED) << cupsd.ErrorLog();
+        const ChildResult printer = Tool({"/usr/bin/lpstat", "-h", cupsd.Host(), "-p", "q", "-a", "q"});
+        EXPECT_NE(printer.out.find("printer q is idle.  enabled since"), std::string::npos) << printer.out;
+        EXPECT_NE(printer.out.find("no PostScript or PDF header line"), std::string::npos) << printer.out;
+        EXPECT_NE(printer.out.find("q accepting requests since"), std::string::npos) << printer.out;
+
+        WriteFile(out, "");
+        const std::pair<int, int> printed = PrintAndWait(cupsd, {"/usr/bin/lp", "-h", cupsd.Host(), "-d", "q", job});
+        EXPECT_EQ(printed.second, IPP_JSTATE_COMPLETED) << cupsd.ErrorLog();
+        std::string ticket;
+        EXPECT_TRUE(SplitOutput(ReadFile(out), SamplePostScript(), ticket)) << cupsd.ErrorLog();
+        // The stopped job stays stopped: it is neither retried nor dropped.
+        EXPECT_EQ(JobState(cupsd, failed.first), IPP_JSTATE_STOPPED);
     }
 }
 }  // namespace

@@ -482,10 +482,17 @@ bool DialogHostSession::Hide(const ScriptCommand& c)
     m_out << "hide: " << (hidden ? "yes" : "refused") << "\n";
     if (!hidden)
         return true;
-    m_shown = nullptr;
     // A print dialog keeps the values of a pane the user leaves. Saved after
     // the pane agreed to go: its hide may commit values (the configuration).
-    SavePane(*pane);
+    if (SavePane(*pane))
+    {
+        m_shown = nullptr;
+        return true;
+    }
+    // Values it could not keep are not left behind: the pane is shown again,
+    // so that print saves it once more and refuses the job while that fails.
+    pane->willShow();
+    m_out << "hide: undone, the pane stays shown\n";
     return true;
 }
 

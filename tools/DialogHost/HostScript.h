@@ -7,9 +7,10 @@
 //                                (the bundle's info file names the class)
 //   panes [type]                 ask for the panes (default: the general type)
 //   show PANE | hide             show a pane (its view, then willShow) | hide it
-//                                and, when it agrees to go, save it; the
-//                                commands below act on the view the pane
-//                                gave at show, as a print dialog keeps it
+//                                and, when it agrees to go, save it (a failed
+//                                save shows it again); the commands below act
+//                                on the view the pane gave at show, as a
+//                                print dialog keeps it
 //   type CONTROL TEXT            type into a text field     } on the shown
 //   pick CONTROL TITLE           pick a popup/matrix item   } pane, or the
 //   check CONTROL on|off         set a check box            } innermost modal

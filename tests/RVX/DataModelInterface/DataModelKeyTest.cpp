@@ -1,9 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <map>
 #include <memory>
-#include <set>
 #include <string>
+#include <vector>
 
 #include "DataDefinitions.h"
 #include "DataModelKey.h"
@@ -53,36 +54,91 @@ std::string LargestCaptionsText()
     return captions->SerializedString();
 }
 
-TEST(DataModelKeyTest, TableHasItsEntriesInOrderWithTheirFlags)
+// Each key's flags by its name, whatever its line's place in the table. A key
+// not listed here is a job setting: saved, restored and read by the filter.
+TEST(DataModelKeyTest, EachKeyHasTheFlagsOfItsKind)
 {
     const DataModelKeyTable table = BuildDataModelKeyTable();
-    // 101 entries, then the eight watermark keys.
-    ASSERT_EQ(table.size(), 109u);
-    EXPECT_EQ(table[0]->iDataKey, "CurrentPrinterConfiguration");
-    EXPECT_EQ(table[87]->iDataKey, "Document orientation");
-    EXPECT_EQ(table[96]->iDataKey, "Document orientation");
-    EXPECT_EQ(table[100]->iDataKey, "Back Vertical Image Shift");
+    ASSERT_EQ(table.size(), 109u) << "a key was added or lost: this count goes with the table";
+    EXPECT_EQ(table.front()->iDataKey, "CurrentPrinterConfiguration");
+    EXPECT_EQ(table.back()->iDataKey, "Watermark position");
 
-    // Positions from 1. The community name (4) is restored from presets
-    // but never read from job options.
-    const std::set<std::size_t> kNotReadByFilter = {1, 2, 4, 77, 78, 79, 80, 81, 82, 83, 84, 85, 86, 87, 88, 89};
-    const std::set<std::size_t> kNotRestored = {1,  53, 54, 55, 72, 73, 77, 78, 79, 80,
-                                                81, 82, 83, 84, 85, 86, 87, 88, 89};
-    for (std::size_t position = 1; position <= table.size(); ++position)
+    struct Case
     {
-        const DataModelKey& entry = *table[position - 1];
-        EXPECT_EQ((entry.presetToDM & DataModelKey::FILTER_READS) != 0, !kNotReadByFilter.count(position)) << position;
-        EXPECT_EQ((entry.presetToDM & DataModelKey::PRESET_RESTORES) != 0, !kNotRestored.count(position)) << position;
-        EXPECT_EQ(entry.isWriteToPreset, position < 77 || position > 88) << position;
-        const bool compressed = position == 11 || position == 12;
-        EXPECT_EQ(static_cast<bool>(entry.processDataForDataModel), compressed) << position;
-        EXPECT_EQ(static_cast<bool>(entry.processDataForPreset), compressed) << position;
+        const char* key;
+        bool written;  // to presets
+        bool restored;
+        bool filterReads;
+        std::optional<std::string> defaultVal;
+        bool compressed;
+    };
+    // A key listed twice has two lines, in this order.
+    // clang-format off
+    const Case kCases[] = {
+        {"CurrentPrinterConfiguration",      true,  false, false, std::nullopt,   false},
+        {"ConfigurationModulesValues",       true,  true,  false, std::nullopt,   false},
+        // The printer's password never travels in job options.
+        {"SNMPCommunityName",                true,  true,  false, std::nullopt,   false},
+        {"SerializedTabCaptionDataType",     true,  true,  true,  std::nullopt,   true},
+        {"PageProgrammerDataTypeJSONString", true,  true,  true,  std::nullopt,   true},
+        {"ProductName",                      true,  false, true,  std::nullopt,   false},
+        {"MailBoxName",                      true,  false, true,  std::nullopt,   false},
+        {"ComputerName",                     true,  false, true,  std::nullopt,   false},
+        {"colorPreset",                      true,  true,  true,  "",             false},
+        {"JobName",                          true,  false, true,  "",             false},
+        {"Destination",                      true,  false, true,  std::nullopt,   false},
+        {"Media type used",                  true,  true,  true,  std::nullopt,   false},
+        {"mediaCatalog",                     false, false, false, std::nullopt,   false},
+        {"filteredMediaCatalog",             false, false, false, std::nullopt,   false},
+        {"MediaStatus",                      false, false, false, std::nullopt,   false},
+        {"TonerStatus",                      false, false, false, std::nullopt,   false},
+        {"StapleStatus",                     false, false, false, std::nullopt,   false},
+        {"destinations",                     false, false, false, std::nullopt,   false},
+        {"outputLocations",                  false, false, false, std::nullopt,   false},
+        {"NumberOfCopies",                   false, false, false, std::nullopt,   false},
+        {"Plexity",                          false, false, false, std::nullopt,   false},
+        {"binding edge",                     false, false, false, std::nullopt,   false},
+        {"Sort",                             false, false, false, std::nullopt,   false},
+        {"Document orientation",             false, false, false, std::nullopt,   false},
+        {"Document orientation",             true,  true,  true,  std::nullopt,   false},
+        {"MacDriverIdentifier",              true,  false, false, "Classic64bit", false},
+    };
+    // clang-format on
+    std::map<std::string, std::vector<const DataModelKey*>> lines;
+    for (const auto& entry : table)
+        lines[entry->iDataKey].push_back(entry.get());
+    std::map<std::string, std::size_t> seen;
+    for (const Case& c : kCases)
+    {
+        const std::vector<const DataModelKey*>& found = lines[c.key];
+        const std::size_t n = seen[c.key]++;
+        ASSERT_LT(n, found.size()) << c.key << ": fewer lines than listed";
+        const DataModelKey& entry = *found[n];
+        EXPECT_EQ(entry.isWriteToPreset, c.written) << c.key;
+        EXPECT_EQ((entry.presetToDM & DataModelKey::PRESET_RESTORES) != 0, c.restored) << c.key;
+        EXPECT_EQ((entry.presetToDM & DataModelKey::FILTER_READS) != 0, c.filterReads) << c.key;
+        EXPECT_EQ(entry.presetToDM & ~(DataModelKey::PRESET_RESTORES | DataModelKey::FILTER_READS), 0u) << c.key;
+        EXPECT_EQ(entry.defaultVal, c.defaultVal) << c.key;
+        EXPECT_EQ(static_cast<bool>(entry.processDataForPreset), c.compressed) << c.key;
+        EXPECT_EQ(static_cast<bool>(entry.processDataForDataModel), c.compressed) << c.key;
     }
-    EXPECT_EQ(table[3]->iDataKey, "SNMPCommunityName");
-    EXPECT_EQ(table[88]->defaultVal, std::optional<std::string>("Classic64bit"));
-    EXPECT_EQ(table[55]->defaultVal, std::optional<std::string>(""));
-    EXPECT_EQ(table[71]->defaultVal, std::optional<std::string>(""));
-    EXPECT_FALSE(table[20]->defaultVal.has_value());
+    for (const auto& line : lines)
+    {
+        if (seen.count(line.first))
+        {
+            EXPECT_EQ(seen[line.first], line.second.size()) << line.first << ": more lines than listed";
+            continue;
+        }
+        for (const DataModelKey* entry : line.second)
+        {
+            EXPECT_TRUE(entry->isWriteToPreset) << line.first;
+            EXPECT_EQ(entry->presetToDM, DataModelKey::PRESET_RESTORES | DataModelKey::FILTER_READS) << line.first;
+            EXPECT_FALSE(entry->defaultVal.has_value()) << line.first;
+            EXPECT_FALSE(entry->processDataForPreset) << line.first;
+            EXPECT_FALSE(entry->processDataForDataModel) << line.first;
+        }
+        EXPECT_EQ(line.second.size(), 1u) << line.first << ": listed twice in the table";
+    }
 }
 
 TEST(DataModelKeyTest, WatermarkKeysReachTheFilterAndPresets)

@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <sstream>
 
 #include "ChildProcess.h"
@@ -550,6 +551,50 @@ TEST(DialogHostTest, APaneThatCannotSaveStopsThePrint)
     EXPECT_TRUE(Has(run.out, "print: refused\n")) << run.out;
     EXPECT_FALSE(Has(run.out, "print: accepted")) << run.out;
     EXPECT_EQ(ReadFile(options), "");
+}
+
+// A print dialog does not print settings it could not keep: whether the pane
+// is hidden first or printed from, a failed save refuses the job. A pane
+// whose save failed on hide stays shown, so print saves it once more.
+TEST(DialogHostTest, APickTheSessionCouldNotKeepIsNeverPrinted)
+{
+    const struct
+    {
+        const char* name;
+        long fileSizeLimit;  // -1: none; 1024: the session file cannot be written
+        const char* before;  // steps ahead of the pick
+        const char* steps;   // between the pick and print
+        const char* told;    // what the host says before it refuses
+    } kCases[] = {
+        {"unwritable session, hide, then print", 1024, "", "hide\n",
+         "hide: yes\nsave: failed: cannot write SESSION\nhide: undone, the pane stays shown\n"
+         "save: failed: cannot write SESSION\nprint: refused\n"},
+        {"unwritable session, hide twice, then print", 1024, "", "hide\nhide\n",
+         "hide: undone, the pane stays shown\nhide: yes\nsave: failed: cannot write SESSION\n"
+         "hide: undone, the pane stays shown\nsave: failed: cannot write SESSION\nprint: refused\n"},
+        {"unwritable session, print from the pane", 1024, "", "",
+         "save: failed: cannot write SESSION\nprint: refused\n"},
+        {"refused key, hide, then print", -1, "refuse com.vek.print.printsettings.Binding\n", "hide\n",
+         "hide: undone, the pane stays shown\nsave: failed: "},
+    };
+    for (const auto& c : kCases)
+    {
+        HostRun host;
+        host.fileSizeLimit = c.fileSizeLimit;
+        const std::string options = host.Path("options");
+        const ChildResult run =
+            host.Run("setting " + kPrefix + "EnableSNMP No\nload\npanes\nshow Finishing\n" + c.before +
+                     "pick bindingSelection \"1 staple, top left\"\n" + c.steps + "print " + options + "\n");
+        // An unwritable session also fails the host's last write, at its end.
+        EXPECT_EQ(run.signal, 0) << c.name;
+        EXPECT_EQ(run.exitStatus, c.fileSizeLimit < 0 ? 0 : 1) << c.name << "\n" << run.out << run.err;
+        EXPECT_TRUE(Has(run.out, "pick: bindingSelection = \"1 staple, top left\"\n")) << c.name << "\n" << run.out;
+        const std::string told = std::regex_replace(c.told, std::regex("SESSION"), host.Path("session"));
+        EXPECT_TRUE(Has(run.out, told)) << c.name << "\n" << run.out;
+        EXPECT_TRUE(Has(run.out, "print: refused\n")) << c.name << "\n" << run.out;
+        EXPECT_FALSE(Has(run.out, "print: accepted")) << c.name << "\n" << run.out;
+        EXPECT_EQ(ReadFile(options), "") << c.name;
+    }
 }
 
 // A pick the settings' rules undo: the pane says so, and the echo shows the

@@ -103,30 +103,49 @@ TEST(PrinterFeedBackHostTest, APrinterThatNeverAnswersIsShownAsNotConfiguredWith
     EXPECT_TRUE(Has(result.out, "wait-view: " + field + "= Printer communication is not configured\n")) << result.out;
 }
 
-// A printer that answers SNMP but serves none of its documents is asked for
-// each again every few seconds; each document's 404 is one ERROR line.
-TEST(PrinterFeedBackHostTest, ADocumentThePrinterDoesNotServeIsLoggedOnce)
+// A printer that answers SNMP but serves none of its documents, or serves
+// them only after the time-out, is asked for each again every few seconds
+// until the poller gives up; each document's failure is one ERROR line.
+TEST(PrinterFeedBackHostTest, ADocumentThePrinterDoesNotServeOrServesTooLateIsLoggedOnce)
 {
-    hosttest::HostPrinter printer;
-    ASSERT_TRUE(printer.Start(kCommunity, "SS,HCS_1,HM,PKU"));
     const char* const kDocuments[] = {"mediacatalog/mediacatalog.xml", "mediacatalog/mediausage.xml",
                                       "tessary/tessary.xml", "colourset/colourset.xml"};
-    HostRun host;
-    const std::string connected = "Connected to " + printer.host() + ", location 'Room 4'";
-    const ChildResult run =
-        host.Run(OpenFeedback(printer.host(), "Yes") + "wait-view PrinterFeedBackCommunicationStatusTextField " +
-                 Quoted(connected) + " 10\npump 16\n");
-    ASSERT_EQ(run.exitStatus, 0) << run.out << run.err;
-    for (const char* document : kDocuments)
+    const struct
     {
-        // Asked more than once, so a repeated failure had its chance to be logged.
-        EXPECT_GE(printer.HttpGets(document), 2) << document << printer.http.log();
-        const std::string line =
-            "ERROR: HttpGet - GET \"http://" + printer.host() + "/" + document + "\": status 404\n";
-        int lines = 0;
-        for (size_t at = run.err.find(line); at != std::string::npos; at = run.err.find(line, at + 1))
-            ++lines;
-        EXPECT_EQ(lines, 1) << document << "\n" << run.err;
+        const char* name;
+        double delay;  // seconds before each answer
+        const char* failure;
+    } kCases[] = {
+        {"not served", 0, ": status 404"},
+        {"served after the time-out", 4, " failed: Timeout was reached"},
+    };
+    for (const auto& c : kCases)
+    {
+        hosttest::HostPrinter printer;
+        ASSERT_TRUE(printer.Start(kCommunity, "SS,HCS_1,HM,PKU")) << c.name;
+        if (c.delay > 0)
+        {
+            for (const char* document : kDocuments)
+                printer.http.AddFile(document, "<?xml version=\"1.0\"?><late/>");
+            printer.http.SetDelay(c.delay);
+        }
+        HostRun host;
+        const std::string connected = "Connected to " + printer.host() + ", location 'Room 4'";
+        const ChildResult run =
+            host.Run(OpenFeedback(printer.host(), "Yes") + "wait-view PrinterFeedBackCommunicationStatusTextField " +
+                     Quoted(connected) + " 10\npump 16\n");
+        ASSERT_EQ(run.exitStatus, 0) << c.name << "\n" << run.out << run.err;
+        for (const char* document : kDocuments)
+        {
+            // Asked more than once, so a repeated failure had its chance to be logged.
+            EXPECT_GE(printer.HttpGets(document), 2) << c.name << ": " << document << printer.http.log();
+            const std::string line =
+                "ERROR: HttpGet - GET \"http://" + printer.host() + "/" + document + "\"" + c.failure + "\n";
+            int lines = 0;
+            for (size_t at = run.err.find(line); at != std::string::npos; at = run.err.find(line, at + 1))
+                ++lines;
+            EXPECT_EQ(lines, 1) << c.name << ": " << document << "\n" << run.err;
+        }
     }
 }
 

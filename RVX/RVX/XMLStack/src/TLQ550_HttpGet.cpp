@@ -49,14 +49,13 @@ FailureMemory& Failures()
     return memory;
 }
 
-// Sets error and logs what went wrong with the URL: as an error when asked
-// and the failure is news, otherwise as a debug line.
-void Fail(const std::string& url, std::optional<TLQ550_PollError>& error, const TLQ550_PollError& failure, bool asError,
+// Sets error and logs what went wrong with the URL: as an error when the
+// failure is news, otherwise as a debug line.
+void Fail(const std::string& url, std::optional<TLQ550_PollError>& error, const TLQ550_PollError& failure,
           const std::string& what)
 {
     error = failure;
-    const bool news = Failures().IsNews(url, failure);
-    if (asError && news)
+    if (Failures().IsNews(url, failure))
         Log().error("%s", what.c_str());
     else
         Log().debug("%s", what.c_str());
@@ -106,7 +105,7 @@ std::optional<std::string> TLQ550_HttpGet::Get(const std::string& url, std::opti
     const std::string quoted = "\"" + url + "\"";
     if (!ParsesAsUrl(url))
     {
-        Fail(url, error, TLQ550_PollError{kURLErrorDomain, kNothingCameErrorCode}, true, "not a URL: " + quoted);
+        Fail(url, error, TLQ550_PollError{kURLErrorDomain, kNothingCameErrorCode}, "not a URL: " + quoted);
         return std::nullopt;
     }
     CURL* curl = curl_easy_init();
@@ -143,7 +142,7 @@ std::optional<std::string> TLQ550_HttpGet::Get(const std::string& url, std::opti
 
     if (transfer.tooLarge)
     {
-        Fail(url, error, TLQ550_PollError{kHttpErrorDomain, kHttpBodyTooLargeCode}, true,
+        Fail(url, error, TLQ550_PollError{kHttpErrorDomain, kHttpBodyTooLargeCode},
              "GET " + quoted + ": body larger than " + std::to_string(kMaxBodyBytes) + " bytes");
         return std::nullopt;
     }
@@ -156,27 +155,26 @@ std::optional<std::string> TLQ550_HttpGet::Get(const std::string& url, std::opti
     }
     if (code != CURLE_OK)
     {
-        // A transport failure stays a debug line, but it is remembered: the
-        // failure that comes back after it is news again.
-        Fail(url, error, TLQ550_PollError{kCurlErrorDomain, static_cast<long>(code)}, false,
+        // A time-out, a refused or reset connection: the poller gives up
+        // after a few of these, so the first is the only word the log gets.
+        Fail(url, error, TLQ550_PollError{kCurlErrorDomain, static_cast<long>(code)},
              "GET " + quoted + " failed: " + curl_easy_strerror(code));
         return std::nullopt;
     }
     if (status < 200 || status > 299)
     {
-        Fail(url, error, TLQ550_PollError{kHttpErrorDomain, status}, true,
+        Fail(url, error, TLQ550_PollError{kHttpErrorDomain, status},
              "GET " + quoted + ": status " + std::to_string(status));
         return std::nullopt;
     }
     if (transfer.body.empty())
     {
-        Fail(url, error, TLQ550_PollError{kHttpErrorDomain, kHttpEmptyBodyCode}, true,
-             "GET " + quoted + ": empty body");
+        Fail(url, error, TLQ550_PollError{kHttpErrorDomain, kHttpEmptyBodyCode}, "GET " + quoted + ": empty body");
         return std::nullopt;
     }
     if (!IsWellFormedUtf8(reinterpret_cast<const unsigned char*>(transfer.body.data()), transfer.body.size()))
     {
-        Fail(url, error, TLQ550_PollError{kHttpErrorDomain, kHttpBodyNotUtf8Code}, true,
+        Fail(url, error, TLQ550_PollError{kHttpErrorDomain, kHttpBodyNotUtf8Code},
              "GET " + quoted + ": body is not UTF-8");
         return std::nullopt;
     }

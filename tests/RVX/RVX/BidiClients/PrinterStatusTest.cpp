@@ -8,7 +8,9 @@
 
 #include <future>
 #include <memory>
+#include <set>
 #include <sstream>
+#include <string>
 
 #include "DataStorage.h"
 #include "LogToConsole.h"
@@ -145,7 +147,9 @@ TEST_F(PrinterStatusTest, APrinterThatDoesNotAnswerIsUnconnectedAfterThreeRuns)
 
 // A printer that is off: the handler's first run ends at its first time-out,
 // one request and its retry and one ERROR line, instead of asking each of
-// its OIDs in turn. The next run starts no earlier than 5 s after it.
+// its OIDs in turn. The next run starts no earlier than 5 s after it. (Its
+// documents, asked over HTTP on the same host, are refused: one ERROR line
+// each of their own.)
 TEST_F(PrinterStatusTest, ARunOfAPrinterThatIsOffEndsAtItsFirstTimeOut)
 {
     peers::SilentUdpPeer printer;
@@ -163,10 +167,17 @@ TEST_F(PrinterStatusTest, ARunOfAPrinterThatIsOffEndsAtItsFirstTimeOut)
     std::istringstream lines(log);
     std::string line;
     int errors = 0;
+    std::set<std::string> documentErrors;
     while (std::getline(lines, line))
     {
         if (line.compare(0, 6, "ERROR:") != 0)
             continue;
+        if (line.compare(0, 17, "ERROR: HttpGet - ") == 0)
+        {
+            EXPECT_TRUE(documentErrors.insert(line).second) << "twice: " << line;
+            EXPECT_NE(line.find("\"http://" + printer.host() + "/"), std::string::npos) << line;
+            continue;
+        }
         ++errors;
         EXPECT_NE(line.find("SNMP request to \"" + printer.host() + "\" failed"), std::string::npos) << line;
     }

@@ -181,7 +181,8 @@ inline bool WaitForTcp(int port, int seconds)
     return false;
 }
 
-// python3 -m http.server serving the files of its own folder.
+// python3's http.server serving the files of its own folder, which can be
+// told to answer late or to reset connections, as a slow or failing printer.
 class HttpServer
 {
 public:
@@ -196,12 +197,17 @@ public:
         std::ofstream(m_folder.path() + "/" + name, std::ios::binary) << bytes;
     }
     void RemoveFile(const std::string& name) { std::remove((m_folder.path() + "/" + name).c_str()); }
+    // From the next request on, each GET waits this long before it is
+    // answered or reset; 0: none.
+    void SetDelay(double seconds) { std::ofstream(m_control + "/delay") << seconds; }
+    // From the next request on, each connection is reset (TCP RST) once its
+    // request was read, instead of answered.
+    void SetReset(bool reset) { std::ofstream(m_control + "/reset") << (reset ? "1" : ""); }
     // On the given TCP port or else a free one.
     bool Start(int port = 0)
     {
         m_port = port != 0 ? port : FreePort(SOCK_STREAM);
-        m_pid = Spawn({"/usr/bin/python3", "-m", "http.server", "--bind", "127.0.0.1", "--directory", m_folder.path(),
-                       std::to_string(m_port)},
+        m_pid = Spawn({"/usr/bin/python3", "-c", kServer, std::to_string(m_port), m_folder.path(), m_control},
                       {"PATH=/usr/bin:/bin"}, m_folder.path() + "/server.log");
         return WaitForTcp(m_port, 10);
     }
@@ -211,7 +217,40 @@ public:
     std::string log() const { return ReadFile(m_folder.path() + "/server.log"); }
 
 private:
+    // python3 -m http.server with the two behaviours above, read from the
+    // control folder at each request.
+    static constexpr const char* kServer = R"(
+import functools, http.server, os, socket, struct, sys, time
+port, root, control = int(sys.argv[1]), sys.argv[2], sys.argv[3]
+def read(name):
+    try:
+        with open(os.path.join(control, name)) as f:
+            return f.read().strip()
+    except OSError:
+        return ''
+class Handler(http.server.SimpleHTTPRequestHandler):
+    reset = False
+    def do_GET(self):
+        delay = read('delay')
+        if delay:
+            time.sleep(float(delay))
+        if read('reset'):
+            self.reset = True
+            self.log_request('reset')
+            self.connection.setsockopt(socket.SOL_SOCKET, socket.SO_LINGER, struct.pack('ii', 1, 0))
+            self.connection.close()
+            self.close_connection = True
+            return
+        super().do_GET()
+    def finish(self):
+        if not self.reset:
+            super().finish()
+http.server.ThreadingHTTPServer(('127.0.0.1', port), functools.partial(Handler, directory=root)).serve_forever()
+)";
+
     TempFolder m_folder;
+    TempFolder m_controlFolder;
+    const std::string m_control = m_controlFolder.path();
     int m_port = 0;
     pid_t m_pid = -1;
 };
@@ -248,6 +287,33 @@ private:
     int m_fd = -1;
     int m_port = 0;
     int m_datagrams = 0;
+};
+
+// A loopback port that is bound but never listens: every connection to it
+// is refused, and no other program takes the port meanwhile.
+class RefusingPort
+{
+public:
+    RefusingPort()
+    {
+        m_fd = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        if (bind(m_fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+            getsockname(m_fd, reinterpret_cast<sockaddr*>(&address), &length) == 0)
+            m_port = ntohs(address.sin_port);
+    }
+    ~RefusingPort() { close(m_fd); }
+    RefusingPort(const RefusingPort&) = delete;
+    RefusingPort& operator=(const RefusingPort&) = delete;
+    int port() const { return m_port; }
+    std::string url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(m_port) + path; }
+
+private:
+    int m_fd = -1;
+    int m_port = 0;
 };
 
 // Accepts connections (the kernel completes them) and never answers.

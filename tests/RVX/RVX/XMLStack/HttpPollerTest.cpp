@@ -115,6 +115,62 @@ TEST(HttpGetTest, AFailureIsLoggedOnceUntilTheDocumentIsFetchedOrFailsAnotherWay
     }
 }
 
+// A printer that answers after the time-out, resets the connection or refuses
+// it: the poller gives up after a few tries, so the first failure is one
+// ERROR line naming the document and the failure, and a repeat is news again
+// only after the document was fetched or failed another way.
+TEST(HttpGetTest, ATransportFailureIsLoggedOnceAsAnError)
+{
+    peers::HttpServer server;
+    server.AddFile("catalog.xml", kDocument);
+    ASSERT_TRUE(server.Start());
+    peers::RefusingPort refusing;
+    ASSERT_NE(refusing.port(), 0);
+    enum Serve
+    {
+        PROMPT,
+        LATE,
+        RESET,
+        REFUSED
+    };
+    struct Step
+    {
+        const char* name;
+        Serve serve;
+        long curlCode;       // the error's code; 0: fetched
+        const char* logged;  // the ERROR line's failure, or nothing
+    };
+    const Step kSteps[] = {
+        {"answers after the time-out", LATE, 28, "Timeout was reached"},
+        {"late again", LATE, 28, nullptr},
+        {"now reset", RESET, 56, "Failure when receiving data from the peer"},
+        {"reset again", RESET, 56, nullptr},
+        {"fetched", PROMPT, 0, nullptr},
+        {"late after the fetch", LATE, 28, "Timeout was reached"},
+        {"refused", REFUSED, 7, "Couldn't connect to server"},
+        {"refused again", REFUSED, 7, nullptr},
+    };
+    const double late = TLQ550_HttpGet::kTimeoutMilliseconds / 1000.0 + 1;
+    for (const Step& step : kSteps)
+    {
+        server.SetDelay(step.serve == LATE ? late : 0);
+        server.SetReset(step.serve == RESET);
+        const std::string url = step.serve == REFUSED ? refusing.url("/catalog.xml") : server.url("/catalog.xml");
+        std::optional<TLQ550_PollError> error;
+        testing::internal::CaptureStderr();
+        const std::optional<std::string> body = TLQ550_HttpGet::Get(url, error);
+        const std::string log = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(body, step.serve == PROMPT ? std::optional<std::string>(kDocument) : std::nullopt) << step.name;
+        if (step.serve == PROMPT)
+            EXPECT_EQ(error, std::nullopt) << step.name;
+        else
+            EXPECT_EQ(error, (TLQ550_PollError{"curl_error", step.curlCode})) << step.name;
+        const std::string want =
+            step.logged ? "ERROR: HttpGet - GET \"" + url + "\" failed: " + step.logged + "\n" : std::string();
+        EXPECT_EQ(log, want) << step.name;
+    }
+}
+
 TEST(AsyncXMLTest, ABodyIsDeliveredAndAFailingTaskRepeatsWithAnErrorEachTime)
 {
     peers::HttpServer server;

@@ -20,8 +20,9 @@ public:
     // ("NSURLErrorDomain" -1000), the transfer fails ("curl_error"), the
     // status is not 2xx, or the body is empty, too large or not UTF-8
     // ("http_error"). Setting cancelled ends a transfer early. A URL's
-    // failure is logged once, and again only after the URL was fetched or
-    // failed another way; repeats are debug lines.
+    // failure, a time-out or a refused or reset connection as much as a bad
+    // answer, is an ERROR line once, and again only after the URL was
+    // fetched or failed another way; repeats are debug lines.
     static std::optional<std::string> Get(const std::string& url, std::optional<TLQ550_PollError>& error,
                                           const std::atomic<bool>* cancelled = nullptr);
 };
