@@ -15,6 +15,8 @@ packages=(
   # with a watermark or tab sheets (the filter converts them with pdftops)
   cups cups-client cups-filters snmpd snmp libxml2-utils ghostscript
   poppler-utils python3 fonts-urw-base35
+  # producers whose real output the page-range tests print
+  enscript groff-base
 )
 
 missing=()
