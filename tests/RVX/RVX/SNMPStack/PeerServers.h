@@ -255,6 +255,20 @@ http.server.ThreadingHTTPServer(('127.0.0.1', port), functools.partial(Handler, 
     pid_t m_pid = -1;
 };
 
+// Binds fd to a free loopback port, listening when asked; the port, or 0
+// when the socket could not be set up.
+inline int BindLoopback(int fd, bool listening)
+{
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    if (bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || (listening && listen(fd, 16) != 0) ||
+        getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+        return 0;
+    return ntohs(address.sin_port);
+}
+
 // A UDP socket that takes datagrams and never answers: a printer that is
 // switched off, as far as its SNMP agent goes.
 class SilentUdpPeer
@@ -263,13 +277,7 @@ public:
     SilentUdpPeer()
     {
         m_fd = socket(AF_INET, SOCK_DGRAM | SOCK_NONBLOCK, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t length = sizeof address;
-        if (bind(m_fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
-            getsockname(m_fd, reinterpret_cast<sockaddr*>(&address), &length) == 0)
-            m_port = ntohs(address.sin_port);
+        m_port = BindLoopback(m_fd, false);
     }
     ~SilentUdpPeer() { close(m_fd); }
     int port() const { return m_port; }
@@ -297,13 +305,7 @@ public:
     RefusingPort()
     {
         m_fd = socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t length = sizeof address;
-        if (bind(m_fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
-            getsockname(m_fd, reinterpret_cast<sockaddr*>(&address), &length) == 0)
-            m_port = ntohs(address.sin_port);
+        m_port = BindLoopback(m_fd, false);
     }
     ~RefusingPort() { close(m_fd); }
     RefusingPort(const RefusingPort&) = delete;
@@ -323,13 +325,7 @@ public:
     SilentListener()
     {
         m_fd = socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t length = sizeof address;
-        if (bind(m_fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 && listen(m_fd, 16) == 0 &&
-            getsockname(m_fd, reinterpret_cast<sockaddr*>(&address), &length) == 0)
-            m_port = ntohs(address.sin_port);
+        m_port = BindLoopback(m_fd, true);
     }
     ~SilentListener() { close(m_fd); }
     int port() const { return m_port; }
