@@ -34,6 +34,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "FuzzDefaultFlags.h"
 #include "InjectorTabCaption.h"
 #include "InjectorWatermark.h"
 #include "MapDataModel.h"
@@ -531,16 +532,7 @@ int Run(const Document& d, std::size_t chunk, std::vector<IPostscriptInject*> ch
 // checked when the process ends.
 void RunDefaults(int* argc, char*** argv)
 {
-    static char noLeakCheck[] = "-detect_leaks=0";
-    static std::vector<char*>* args = new std::vector<char*>((*argv), (*argv) + *argc);
-    bool given = false;
-    for (int i = 1; i < *argc; ++i)
-        given = given || std::strncmp((*argv)[i], "-detect_leaks=", 14) == 0;
-    if (!given)
-        args->push_back(noLeakCheck);
-    args->push_back(nullptr);
-    *argc = static_cast<int>(args->size()) - 1;
-    *argv = args->data();
+    AddDefaultFuzzFlags(argc, argv, {"-detect_leaks=0"});
 }
 }  // namespace
 

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "DataTypesPageProgramme.h"
+#include "FuzzDefaultFlags.h"
 #include "InjectorImageShift.h"
 #include "InjectorTabCaption.h"
 #include "InjectorWatermark.h"
@@ -223,21 +224,7 @@ void SetUp()
 // schedule finds as much here.
 void RunDefaults(int* argc, char*** argv)
 {
-    static char noLeakCheck[] = "-detect_leaks=0";
-    static char plainSchedule[] = "-entropic=0";
-    static std::vector<char*>* args = new std::vector<char*>((*argv), (*argv) + *argc);
-    for (char* flag : {noLeakCheck, plainSchedule})
-    {
-        const std::size_t name = std::strchr(flag, '=') - flag + 1;
-        bool given = false;
-        for (int i = 1; i < *argc; ++i)
-            given = given || std::strncmp((*argv)[i], flag, name) == 0;
-        if (!given)
-            args->push_back(flag);
-    }
-    args->push_back(nullptr);
-    *argc = static_cast<int>(args->size()) - 1;
-    *argv = args->data();
+    AddDefaultFuzzFlags(argc, argv, {"-detect_leaks=0", "-entropic=0"});
 }
 }  // namespace
 
