@@ -17,6 +17,7 @@
 #include "JobCancellation.h"
 #include "JobMarker.h"
 #include "JobTicketText.h"
+#include "LogRelay.h"
 #include "LogToConsole.h"
 #include "PdfConverter.h"
 #include "PlatformException.h"
@@ -207,6 +208,9 @@ int OsprelMain(int argc, char* argv[], const std::string& executablePath)
     std::signal(SIGPIPE, SIG_IGN);
     // A cancelled job leaves no copy of the document and no converter behind.
     JobCancellation::Install();
+    // What the converter and the libraries write reaches the scheduler only
+    // as the log's own lines; it outlives every child of the job.
+    TLQ550_LogRelay standardError("cupsfilter", "stderr");
     try
     {
         const int savedOutput = TakeStandardOutputAside();
@@ -214,6 +218,12 @@ int OsprelMain(int argc, char* argv[], const std::string& executablePath)
         if (savedOutput < 0)
         {
             log.error("cannot take standard output aside, bailing out...");
+            return 1;
+        }
+        std::string why;
+        if (!standardError.Start(why))
+        {
+            log.error("cannot read back standard error: %s, bailing out...", why.c_str());
             return 1;
         }
         if (argc != 6 && argc != 7)

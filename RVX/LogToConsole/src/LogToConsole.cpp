@@ -1,9 +1,12 @@
 #include "LogToConsole.h"
 
+#include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <mutex>
+#include <unistd.h>
 #include <vector>
 
 #include "LogSilence.h"
@@ -24,6 +27,7 @@ struct Settings
 // Read on every line, so apart from the lock; constant-initialised, so it
 // may be set before any static of the process is made.
 std::atomic<bool> g_silenced{false};
+std::atomic<int> g_output{2};
 
 Settings& TheSettings()
 {
@@ -90,34 +94,103 @@ std::string FillFormat(const std::string& format, const std::string* args, size_
     return out;
 }
 
-void AppendEscaped(std::string& out, const std::string& text)
+// The length of the well-formed UTF-8 sequence at text[i], or 0.
+std::size_t Utf8SequenceLength(std::string_view text, std::size_t i)
+{
+    const unsigned char c = static_cast<unsigned char>(text[i]);
+    std::size_t n = 0;
+    uint32_t least = 0;
+    if (c < 0x80)
+        return 1;
+    if ((c & 0xE0) == 0xC0)
+        n = 2, least = 0x80;
+    else if ((c & 0xF0) == 0xE0)
+        n = 3, least = 0x800;
+    else if ((c & 0xF8) == 0xF0)
+        n = 4, least = 0x10000;
+    else
+        return 0;
+    if (n > text.size() - i)
+        return 0;
+    uint32_t code = c & (0x7Fu >> n);
+    for (std::size_t k = 1; k < n; ++k)
+    {
+        const unsigned char d = static_cast<unsigned char>(text[i + k]);
+        if ((d & 0xC0) != 0x80)
+            return 0;
+        code = (code << 6) | (d & 0x3Fu);
+    }
+    if (code < least || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
+        return 0;
+    return n;
+}
+
+// The escaped form of the character at text[i] into piece; the bytes of text
+// it stands for. A line keeps bytes that are no UTF-8 as they come; a quote
+// escapes them, and its own quotes and backslashes.
+std::size_t EscapeOne(std::string_view text, std::size_t i, bool quoting, std::string& piece)
 {
     static const char kHex[] = "0123456789abcdef";
-    for (char ch : text)
+    piece.clear();
+    const unsigned char c = static_cast<unsigned char>(text[i]);
+    std::size_t n = 1;
+    if (c == '\n')
+        piece = "\\n";
+    else if (c == '\r')
+        piece = "\\r";
+    else if (c == '\t')
+        piece = "\\t";
+    else if (c < 0x20 || c == 0x7F || (quoting && c >= 0x80 && (n = Utf8SequenceLength(text, i)) == 0))
     {
-        unsigned char c = static_cast<unsigned char>(ch);
-        if (c >= 0x20 && c != 0x7F)
-        {
-            out += ch;
-        }
-        else if (c == '\n')
-        {
-            out += "\\n";
-        }
-        else if (c == '\r')
-        {
-            out += "\\r";
-        }
-        else if (c == '\t')
-        {
-            out += "\\t";
-        }
-        else
-        {
-            out += "\\x";
-            out += kHex[c >> 4];
-            out += kHex[c & 0xF];
-        }
+        n = 1;
+        piece = "\\x";
+        piece += kHex[c >> 4];
+        piece += kHex[c & 0xF];
+    }
+    else if (quoting && (c == '"' || c == '\\'))
+    {
+        piece = '\\';
+        piece += static_cast<char>(c);
+    }
+    else
+    {
+        if (c >= 0x80 && (n = Utf8SequenceLength(text, i)) == 0)
+            n = 1;
+        piece.assign(text.substr(i, n));
+    }
+    return n;
+}
+
+// Appends text escaped while out stays within limit bytes, whole characters
+// only; the number of text's bytes taken.
+std::size_t AppendEscaped(std::string& out, std::string_view text, bool quoting, std::size_t limit)
+{
+    std::string piece;
+    std::size_t i = 0;
+    while (i < text.size())
+    {
+        const std::size_t n = EscapeOne(text, i, quoting, piece);
+        if (out.size() + piece.size() > limit)
+            break;
+        out += piece;
+        i += n;
+    }
+    return i;
+}
+
+void WriteAll(int fd, const std::string& bytes)
+{
+    const char* data = bytes.data();
+    std::size_t left = bytes.size();
+    while (left > 0)
+    {
+        const ssize_t put = ::write(fd, data, left);
+        if (put < 0 && errno == EINTR)
+            continue;
+        if (put <= 0)
+            return;
+        data += put;
+        left -= static_cast<std::size_t>(put);
     }
 }
 
@@ -145,6 +218,16 @@ const char* TLQ550_LogToConsole::LevelName(int32_t level)
         case LEVEL_ERROR: return "ERROR";
         default: return "UNKOWN";
     }
+}
+
+int TLQ550_LogToConsole::outputDescriptor()
+{
+    return g_output.load(std::memory_order_relaxed);
+}
+
+void TLQ550_LogToConsole::setOutputDescriptor(int fd)
+{
+    g_output.store(fd, std::memory_order_relaxed);
 }
 
 char TLQ550_LogToConsole::indentChar()
@@ -304,13 +387,46 @@ void TLQ550_LogToConsole::Write(int32_t level, const char* fmt, va_list args) co
         return;
     const char* levelName = LevelName(level);
     std::string message = WithoutLevelWord(FormatArgs(fmt, args), levelName);
-    std::string line;
+    std::string filled;
     {
         Settings& s = TheSettings();
         std::lock_guard<std::mutex> guard(s.lock);
         const std::string fields[] = {std::string(s.indentation, s.indentChar), levelName, m_context, message};
-        AppendEscaped(line, FillFormat(s.format, fields, 4));
+        filled = FillFormat(s.format, fields, 4);
+    }
+    const std::size_t room = kMaxLineBytes - 1;  // the newline
+    std::string line;
+    std::size_t taken = AppendEscaped(line, filled, false, room);
+    if (taken < filled.size())
+    {
+        // Room for the note at its longest, then the note with the real count.
+        const std::size_t noteRoom = std::string("… ( bytes more)").size() + LogCount(filled.size()).size();
+        line.clear();
+        taken = AppendEscaped(line, filled, false, room - noteRoom);
+        line += "… (" + LogCount(filled.size() - taken) + " bytes more)";
     }
     line += '\n';
-    std::fwrite(line.data(), 1, line.size(), stderr);
+    WriteAll(outputDescriptor(), line);
+}
+
+std::string LogCount(std::size_t count)
+{
+    std::string digits = std::to_string(count);
+    for (std::size_t at = digits.size(); at > 3; at -= 3)
+        digits.insert(at - 3, 1, ',');
+    return digits;
+}
+
+std::string LogQuoted(std::string_view text, std::size_t maxBytes)
+{
+    return LogQuoted(text, text.size(), maxBytes);
+}
+
+std::string LogQuoted(std::string_view start, std::size_t totalBytes, std::size_t maxBytes)
+{
+    std::string quoted = "\"";
+    const std::size_t taken = AppendEscaped(quoted, start, true, maxBytes + 1);
+    if (taken == start.size() && totalBytes <= start.size())
+        return quoted + '"';
+    return quoted + "…\" (" + LogCount(std::max(totalBytes, start.size())) + " bytes)";
 }

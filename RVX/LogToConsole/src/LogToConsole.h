@@ -1,13 +1,18 @@
 // Levelled logging to standard error, one line per message:
 //   ERROR: cupsfilter - incorrect number of cups filter options: 5, bailing out...
 // Under CUPS every such line reaches the scheduler's log; standard output is
-// never touched, since it carries the job.
+// never touched, since it carries the job. The scheduler cuts a longer line
+// into pieces that it reads as lines of their own, and obeys one that begins
+// "PPD:", "STATE:" or "ATTR:": so every line is bounded and its control bytes
+// are escaped, and text from outside is quoted short (LogQuoted).
 #pragma once
 
 #include <cstdarg>
+#include <cstddef>
 #include <cstdint>
 #include <mutex>
 #include <string>
+#include <string_view>
 
 #if defined(__GNUC__)
 #define TLQ550_PRINTF_FORMAT(fmt, args) __attribute__((format(printf, fmt, args)))
@@ -26,8 +31,18 @@ public:
         LEVEL_ERROR = 3
     };
 
+    // The longest line written, level word, context and newline included:
+    // well under the 2,047 bytes of the scheduler's buffer. A longer message
+    // is cut, and the line ends saying so: "… (2,913 bytes more)".
+    static constexpr std::size_t kMaxLineBytes = 1024;
+
     // "DEBUG", "INFO", "WARNING", "ERROR", or "UNKOWN" for any other number.
     static const char* LevelName(int32_t level);
+
+    // Where every logger writes its lines: descriptor 2 unless set (a relay
+    // of descriptor 2 points it at the real standard error, see LogRelay.h).
+    static int outputDescriptor();
+    static void setOutputDescriptor(int fd);
 
     // Process-wide settings, shared by every logger.
     static char indentChar();
@@ -64,7 +79,8 @@ public:
     bool errorEnabled() const { return levelEnabled(LEVEL_ERROR); }
 
     // printf-style; control characters in the result are escaped, so outside
-    // text cannot start a line of its own.
+    // text cannot start a line of its own, and the line is cut at
+    // kMaxLineBytes.
     TLQ550_LogToConsole& debug(const char* fmt, ...) TLQ550_PRINTF_FORMAT(2, 3);
     TLQ550_LogToConsole& info(const char* fmt, ...) TLQ550_PRINTF_FORMAT(2, 3);
     TLQ550_LogToConsole& warning(const char* fmt, ...) TLQ550_PRINTF_FORMAT(2, 3);
@@ -85,3 +101,18 @@ private:
     std::string m_context;
     int32_t m_level;
 };
+
+// How a log line quotes text it did not write (an option value, a document's
+// text, a file name, a program's output, a printer's reply): in double
+// quotes, with control bytes, bytes that are no UTF-8, quotes and
+// backslashes escaped; when the escaped text is longer than maxBytes, only a
+// prefix of it, whole characters, then "…" and the text's length:
+//   "A4,Letter"
+//   "AAAAAAAAAAAAAAAAAAAA…" (3,000 bytes)
+std::string LogQuoted(std::string_view text, std::size_t maxBytes = 64);
+// The same for a text of which only the start is kept: totalBytes is the
+// whole text's length, and the length is said whenever it exceeds what is
+// shown.
+std::string LogQuoted(std::string_view start, std::size_t totalBytes, std::size_t maxBytes);
+// A count as a log line writes it, in groups of three: "3,037".
+std::string LogCount(std::size_t count);

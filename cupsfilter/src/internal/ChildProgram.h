@@ -1,6 +1,7 @@
 // One program run as a child of the filter, with a fixed argument vector and
 // no shell: its standard input is /dev/null, its standard output a pipe this
-// process reads, its standard error this process's, and descriptor 3 one
+// process reads, its standard error this process's (which the filter relays
+// through its log, see LogRelay.h), and descriptor 3 one
 // it may be handed. The child starts with the default action for SIGPIPE
 // whatever this process does with it, so a child whose reader has gone away
 // ends instead of writing on. While it runs, a cancelled job stops it

@@ -157,11 +157,99 @@ TEST_F(LogToConsoleTest, FormatPlaceholders)
     }
 }
 
-TEST_F(LogToConsoleTest, LongMessagesAreWrittenWhole)
+// However long the message, the line stays within the bound, keeps its level
+// word and says how much it left out; the cut never splits a character or
+// an escape.
+TEST_F(LogToConsoleTest, EveryLineIsBoundedAndSaysWhatItCut)
 {
-    TLQ550_LogToConsole log("c");
-    std::string big(5000, 'z');
-    EXPECT_EQ("ERROR: c - " + big + "\n", StderrOf([&] { log.error("%s", big.c_str()); }));
+    TLQ550_LogToConsole log("cupsfilter");
+    const std::string head = "ERROR: cupsfilter - ";
+    struct Case
+    {
+        std::string message;
+        bool cut;
+    };
+    const Case kCases[] = {
+        {std::string(TLQ550_LogToConsole::kMaxLineBytes - 1 - head.size(), 'z'), false},
+        {std::string(TLQ550_LogToConsole::kMaxLineBytes - head.size(), 'z'), true},
+        {std::string(3000, 'A') + ",PPD:DefaultPageSize=Letter", true},
+        {std::string(1000, 'x') + "\nSTATE: +spoofed-report", true},
+        {std::string(2000, '\x01'), true},
+        {[] {
+             std::string text;
+             for (int i = 0; i < 1000; ++i)
+                 text += "\xe2\x80\xa6";
+             return text;
+         }(),
+         true},
+    };
+    for (const Case& c : kCases)
+    {
+        const std::string line = StderrOf([&] { log.error("%s", c.message.c_str()); });
+        ASSERT_FALSE(line.empty());
+        EXPECT_LE(line.size(), TLQ550_LogToConsole::kMaxLineBytes) << c.message.size();
+        EXPECT_EQ(0u, line.find(head));
+        EXPECT_EQ(line.size() - 1, line.find('\n'));
+        EXPECT_EQ(std::string::npos, line.find("PPD:"));
+        EXPECT_EQ(std::string::npos, line.find("STATE:"));
+        const std::size_t note = line.rfind("… (");
+        EXPECT_EQ(c.cut, note != std::string::npos) << line.size();
+        if (!c.cut || note == std::string::npos)
+            continue;
+        EXPECT_EQ(" bytes more)\n", line.substr(line.size() - 13));
+        // The bytes of the message the line shows, and the count it gives, make the whole message.
+        std::string shown = line.substr(head.size(), note - head.size());
+        std::size_t shownBytes = shown.size();
+        if (c.message[0] == '\x01')
+            shownBytes = shown.size() / 4;
+        EXPECT_EQ(0u, shown.size() % (c.message[0] == '\x01' ? 4 : 1));
+        const std::size_t countAt = note + std::string("… (").size();
+        const std::string count = line.substr(countAt, line.size() - 13 - countAt);
+        std::string digits;
+        for (char ch : count)
+        {
+            if (ch != ',')
+                digits += ch;
+        }
+        EXPECT_EQ(c.message.size(), shownBytes + std::stoul(digits)) << count;
+        if (static_cast<unsigned char>(c.message[0]) == 0xe2)
+        {
+            EXPECT_EQ(0u, shown.size() % 3);
+        }
+    }
+}
+
+TEST(LogQuotedTest, QuotesShortTextWholeAndLongTextAsAPrefixWithItsLength)
+{
+    struct Case
+    {
+        std::string text;
+        std::size_t maxBytes;
+        std::string want;
+    };
+    // clang-format off
+    const Case kCases[] = {
+        {"A4", 64, "\"A4\""},
+        {"", 64, "\"\""},
+        {"a\"b\\c\nd\x7f", 64, "\"a\\\"b\\\\c\\nd\\x7f\""},
+        {std::string(3000, 'A'), 8, "\"AAAAAAAA…\" (3,000 bytes)"},
+        {"PPD:DefaultPageSize=Letter", 4, "\"PPD:…\" (26 bytes)"},
+        {"\x01\x02\x03", 8, "\"\\x01\\x02…\" (3 bytes)"},
+        // Bytes that are no UTF-8 are escaped; a character is never split.
+        {"\xff\xfe", 64, "\"\\xff\\xfe\""},
+        {"\xc3\xa9\xc3\xa9", 3, "\"\xc3\xa9…\" (4 bytes)"},
+        {"ab\xe2\x80", 64, "\"ab\\xe2\\x80\""},
+        {"12345678", 8, "\"12345678\""},
+        {"123456789", 8, "\"12345678…\" (9 bytes)"},
+    };
+    // clang-format on
+    for (const Case& c : kCases)
+        EXPECT_EQ(c.want, LogQuoted(c.text, c.maxBytes)) << c.text;
+    // A text of which only the start was kept says its whole length.
+    EXPECT_EQ("\"abc…\" (70,000 bytes)", LogQuoted("abc", 70000, 64));
+    EXPECT_EQ("1,234,567", LogCount(1234567));
+    EXPECT_EQ("999", LogCount(999));
+    EXPECT_EQ("0", LogCount(0));
 }
 
 TEST_F(LogToConsoleTest, SharedLoggerAndDefaults)

@@ -1,0 +1,154 @@
+#include "LogRelay.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+#include "LogToConsole.h"
+
+namespace
+{
+// Descriptor 2 on a fresh temporary file for the test's life: what reaches
+// the "real" standard error is read back from there.
+class RealStandardError
+{
+public:
+    RealStandardError()
+    {
+        std::fflush(stderr);
+        m_saved = ::dup(2);
+        m_file = std::tmpfile();
+        ::dup2(::fileno(m_file), 2);
+    }
+    ~RealStandardError()
+    {
+        std::fflush(stderr);
+        ::dup2(m_saved, 2);
+        ::close(m_saved);
+        std::fclose(m_file);
+    }
+    std::string Text() const
+    {
+        std::string text;
+        char buffer[4096];
+        ssize_t got;
+        off_t at = 0;
+        while ((got = ::pread(::fileno(m_file), buffer, sizeof buffer, at)) > 0)
+        {
+            text.append(buffer, static_cast<std::size_t>(got));
+            at += got;
+        }
+        return text;
+    }
+
+private:
+    int m_saved = -1;
+    std::FILE* m_file = nullptr;
+};
+
+void WriteRaw(const std::string& bytes)
+{
+    ASSERT_EQ(static_cast<ssize_t>(bytes.size()), ::write(2, bytes.data(), bytes.size()));
+}
+
+std::vector<std::string> Lines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::size_t from = 0;
+    for (std::size_t end; (end = text.find('\n', from)) != std::string::npos; from = end + 1)
+        lines.push_back(text.substr(from, end - from));
+    if (from < text.size())
+        lines.push_back(text.substr(from));
+    return lines;
+}
+
+TEST(LogRelayTest, WhatIsWrittenToStandardErrorBecomesQuotedDebugLines)
+{
+    RealStandardError real;
+    {
+        TLQ550_LogRelay relay("cupsfilter", "stderr");
+        std::string why;
+        ASSERT_TRUE(relay.Start(why)) << why;
+        WriteRaw("Syntax Error: ExtGState '" + std::string(3000, 'A') + "'\n");
+        WriteRaw("\n(process:12): Pango-CRITICAL **: assertion 'size >= 0' failed\n\n");
+        WriteRaw("STATE: +spoofed-report\r\nPPD:DefaultPageSize=Letter\n");
+        WriteRaw("ERROR: \x1b[31mred\n");
+        // The loggers write past the relay, as themselves.
+        TLQ550_LogToConsole("cupsfilter").error("the filter's own line");
+        WriteRaw("a last line without its end");
+    }
+    const std::vector<std::string> want = {
+        "DEBUG: cupsfilter - stderr: \"Syntax Error: ExtGState '" + std::string(135, 'A') + "…\" (3,026 bytes)",
+        "DEBUG: cupsfilter - stderr: \"(process:12): Pango-CRITICAL **: assertion 'size >= 0' failed\"",
+        "DEBUG: cupsfilter - stderr: \"STATE: +spoofed-report\"",
+        "DEBUG: cupsfilter - stderr: \"PPD:DefaultPageSize=Letter\"",
+        "DEBUG: cupsfilter - stderr: \"ERROR: \\x1b[31mred\"",
+        "DEBUG: cupsfilter - stderr: \"a last line without its end\"",
+    };
+    std::vector<std::string> lines = Lines(real.Text());
+    // The logger's own line comes whenever it was written; the relayed ones in order.
+    std::vector<std::string> relayed;
+    int own = 0;
+    for (const std::string& line : lines)
+    {
+        EXPECT_LE(line.size() + 1, TLQ550_LogToConsole::kMaxLineBytes);
+        if (line == "ERROR: cupsfilter - the filter's own line")
+            ++own;
+        else
+            relayed.push_back(line);
+    }
+    EXPECT_EQ(1, own);
+    EXPECT_EQ(want, relayed);
+}
+
+TEST(LogRelayTest, ChildProgramsWriteThroughTheRelayAndStopGivesTheRealStandardErrorBack)
+{
+    RealStandardError real;
+    {
+        TLQ550_LogRelay relay("cupsfilter", "stderr");
+        std::string why;
+        ASSERT_TRUE(relay.Start(why)) << why;
+        const pid_t child = ::fork();
+        if (child == 0)
+        {
+            const std::string longLine(70000, 'x');
+            const std::string text = "child says\n" + longLine + "\n";
+            (void)!::write(2, text.data(), text.size());
+            ::_exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(child, ::waitpid(child, &status, 0));
+        relay.Stop();
+        WriteRaw("after the relay\n");
+        relay.Stop();  // a second stop does nothing
+    }
+    const std::vector<std::string> want = {
+        "DEBUG: cupsfilter - stderr: \"child says\"",
+        "DEBUG: cupsfilter - stderr: \"" + std::string(TLQ550_LogRelay::kQuotedBytes, 'x') + "…\" (70,000 bytes)",
+        "after the relay",
+    };
+    EXPECT_EQ(want, Lines(real.Text()));
+    EXPECT_EQ(2, TLQ550_LogToConsole::outputDescriptor());
+}
+
+// Started twice, the second start is refused and the first keeps running.
+TEST(LogRelayTest, ASecondStartIsRefused)
+{
+    RealStandardError real;
+    TLQ550_LogRelay relay("c", "stderr");
+    std::string why;
+    ASSERT_TRUE(relay.Start(why)) << why;
+    EXPECT_FALSE(relay.Start(why));
+    EXPECT_EQ("already running", why);
+    WriteRaw("still relayed\n");
+    relay.Stop();
+    EXPECT_EQ("DEBUG: c - stderr: \"still relayed\"\n", real.Text());
+}
+
+}  // namespace
