@@ -78,15 +78,15 @@ int TakeStandardOutputAside()
 int RunJob(int argc, char* argv[], const std::string& executablePath, int savedOutput, TLQ550_LogToConsole& log)
 {
     log.debug("number of cups filter arguments   : %d", argc);
-    log.debug("printer queue,             argv 0 : %s", argv[0]);
-    log.debug("job id,                    argv 1 : %s", argv[1]);
-    log.debug("user name,                 argv 2 : %s", argv[2]);
-    log.debug("job title,                 argv 3 : %s", argv[3]);
-    log.debug("number of copies,          argv 4 : %s", argv[4]);
-    log.debug("cups options,              argv 5 : %s", argv[5]);
+    log.debug("printer queue,             argv 0 : %s", LogQuoted(argv[0]).c_str());
+    log.debug("job id,                    argv 1 : %s", LogQuoted(argv[1]).c_str());
+    log.debug("user name,                 argv 2 : %s", LogQuoted(argv[2]).c_str());
+    log.debug("job title,                 argv 3 : %s", LogQuoted(argv[3]).c_str());
+    log.debug("number of copies,          argv 4 : %s", LogQuoted(argv[4]).c_str());
+    log.debug("cups options,              argv 5 : %s", LogQuoted(argv[5], 512).c_str());
     if (argc == 7)
-        log.debug("optional file name,        argv 6 : %s", argv[6]);
-    log.debug("cupsfilter path,                  : %s", executablePath.c_str());
+        log.debug("optional file name,        argv 6 : %s", LogQuoted(argv[6]).c_str());
+    log.debug("cupsfilter path,                  : %s", LogQuoted(executablePath).c_str());
 
     // Before anything reads a driver resource.
     TLQ550_SystemUtils::appBundlePath = cupsfilter::BundlePathOfExecutable(executablePath);
@@ -142,7 +142,7 @@ int RunJob(int argc, char* argv[], const std::string& executablePath, int savedO
         input = ::open(argv[6], O_RDONLY | O_CLOEXEC);
         if (input < 0)
         {
-            log.error("unable to open print file %s, bailing out...", argv[6]);
+            log.error("unable to open print file %s, bailing out...", LogQuoted(argv[6]).c_str());
             return 1;
         }
     }

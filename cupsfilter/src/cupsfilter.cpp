@@ -139,7 +139,7 @@ void cupsfilter::ReadJob(const Arguments& arguments)
         m_printerModelName = *model;
     else if (std::optional<std::string> model = CupsAdapter::ModelName(arguments.ppdPath))
         m_printerModelName = *model;
-    iLogger.debug("CUPS filter initialized for product %s", m_printerModelName.c_str());
+    iLogger.debug("CUPS filter initialized for product %s", LogQuoted(m_printerModelName).c_str());
 }
 
 void cupsfilter::ReadSettings()
@@ -147,8 +147,8 @@ void cupsfilter::ReadSettings()
     // First, as the page format comes before the product settings in the
     // dialog: the job's own settings then resolve against the job's paper.
     if (!iModelInterface->TrySetJobPaperSize(m_pageSize.name, m_pageSize.width, m_pageSize.length))
-        iLogger.debug("page size \"%s\" is no paper size the driver knows; the paper size stays the default",
-                      m_pageSizeName.c_str());
+        iLogger.debug("page size %s is no paper size the driver knows; the paper size stays the default",
+                      LogQuoted(m_pageSizeName).c_str());
     iCupsOptionsDict = AddAllCupsKeysToDataModel();
     iModelInterface->TrySetDataItems(iCupsOptionsDict);
 }
@@ -203,7 +203,7 @@ void cupsfilter::FindPageSize(const std::string& ppdPath)
     const std::string* asked = FindOption("PageSize");
     const bool mediaList = !asked;
     if (asked)
-        iLogger.debug("CUPS filter initialized  with pagesize %s", asked->c_str());
+        iLogger.debug("CUPS filter initialized  with pagesize %s", LogQuoted(*asked).c_str());
     else
         asked = FindOption("media");
     const char* optionName = mediaList ? "media" : "PageSize";
@@ -215,7 +215,7 @@ void cupsfilter::FindPageSize(const std::string& ppdPath)
         for (const std::string& name : names)
         {
             if (FindNoCase(name, "custom.") != std::string::npos)
-                iLogger.debug("CUPS filter initialized with custom pagesize %s", name.c_str());
+                iLogger.debug("CUPS filter initialized with custom pagesize %s", LogQuoted(name).c_str());
             if (std::optional<CupsPageSize> size = ReadPageSizeName(name, offered))
             {
                 m_pageSizeName = name;
@@ -245,12 +245,12 @@ void cupsfilter::FindPageSize(const std::string& ppdPath)
     {
         // Above the filter's threshold: the job asked for a size it does not get.
         TLQ550_LogToConsole warnings("cupsfilter", TLQ550_LogToConsole::LEVEL_WARNING);
-        warnings.warning("%s=%s names no page size the filter can read; printing on %s \"%s\"", optionName,
-                         asked->c_str(), byDefault ? "the PPD's default size" : "the fallback size",
-                         m_pageSizeName.c_str());
+        warnings.warning("%s=%s names no page size the filter can read; printing on %s %s", optionName,
+                         LogQuoted(*asked).c_str(), byDefault ? "the PPD's default size" : "the fallback size",
+                         LogQuoted(m_pageSizeName).c_str());
     }
     else
-        iLogger.debug("CUPS filter no page size and no media, using %s", m_pageSizeName.c_str());
+        iLogger.debug("CUPS filter no page size and no media, using %s", LogQuoted(m_pageSizeName).c_str());
 }
 
 void cupsfilter::ReadPageOptions()
@@ -260,12 +260,13 @@ void cupsfilter::ReadPageOptions()
     if (const std::string* ranges = FindOption("page-ranges"))
     {
         if (!m_pageSelection.TrySetRanges(*ranges))
-            iLogger.error("page-ranges \"%s\" is not a list of page ranges; printing every page", ranges->c_str());
+            iLogger.error("page-ranges %s is not a list of page ranges; printing every page",
+                          LogQuoted(*ranges).c_str());
     }
     if (const std::string* set = FindOption("page-set"))
     {
         if (!m_pageSelection.TrySetPageSet(*set))
-            iLogger.error("page-set \"%s\" is not all, odd or even; printing every page", set->c_str());
+            iLogger.error("page-set %s is not all, odd or even; printing every page", LogQuoted(*set).c_str());
     }
     // The PPD keeps the CUPS filters that would apply these away from the
     // document; the driver's own settings stand in for them.
@@ -274,11 +275,11 @@ void cupsfilter::ReadPageOptions()
         warnings.warning(
             "number-up=%s is not applied: the driver's \"Pages per sheet\" layout setting puts pages "
             "on a sheet instead",
-            numberUp->c_str());
+            LogQuoted(*numberUp).c_str());
     const std::string* outputOrder = FindOption("outputorder");
     if (outputOrder && *outputOrder != "normal")
         warnings.warning("outputorder=%s is not applied: the driver's \"Order\" setting orders the pages instead",
-                         outputOrder->c_str());
+                         LogQuoted(*outputOrder).c_str());
 }
 
 PlatformDictionary cupsfilter::GetMacSettings() const
@@ -288,7 +289,7 @@ PlatformDictionary cupsfilter::GetMacSettings() const
     {
         if (const std::string* value = FindOption(name))
         {
-            iLogger.debug("Found value \"%s\" for key \"%s\"", value->c_str(), name);
+            iLogger.debug("Found value %s for key \"%s\"", LogQuoted(*value).c_str(), name);
             settings.setString(name, *value);
         }
         else
@@ -343,7 +344,7 @@ PlatformDictionary cupsfilter::AddAllCupsKeysToDataModel()
             iLogger.debug("cupsfilter option:  Can't read %s", optionName.c_str());
             continue;
         }
-        iLogger.debug("Found value \"%s\" for key \"%s\"", found->c_str(), optionName.c_str());
+        iLogger.debug("Found value %s for key \"%s\"", LogQuoted(*found).c_str(), optionName.c_str());
         std::string value = *found;
         if (entry->iDataKey == "JobName" && value.empty())
             value = m_arguments.jobTitle;
@@ -370,7 +371,6 @@ PlatformDictionary cupsfilter::AddAllCupsKeysToDataModel()
         settings.setString(entry->iDataKey, value);
     }
     // The description costs more than the settings themselves; only for a debug log.
-    if (iLogger.debugEnabled())
-        iLogger.debug("DataModel settings at cups filter:\n%s", DescribeSettings(settings).c_str());
+    LogSettings(iLogger, "DataModel settings at cups filter:", settings);
     return settings;
 }

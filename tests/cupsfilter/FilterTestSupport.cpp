@@ -206,6 +206,12 @@ std::vector<std::string> TicketValues(const std::string& ticket, const std::stri
     return values;
 }
 
+std::string OptionAsLogged(const std::string& option)
+{
+    const std::size_t equals = option.find('=');
+    return option.substr(0, equals) + "=\"" + option.substr(equals + 1) + "\"";
+}
+
 std::string ReadFile(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);

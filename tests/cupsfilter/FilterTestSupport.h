@@ -45,6 +45,9 @@ bool IsValidTicket(const std::string& ticket, std::string& why);
 // not parse.
 std::vector<std::string> TicketValues(const std::string& ticket, const std::string& xpath);
 
+// A short "name=value" option as the filter's log lines quote it: name="value".
+std::string OptionAsLogged(const std::string& option);
+
 std::string ReadFile(const std::string& path);
 void WriteFile(const std::string& path, const std::string& bytes);
 // A small PostScript job and a small PDF.

@@ -291,7 +291,7 @@ TEST(JobPageSizeAfterATabTest, PagesAfterATabPrintAtTheJobsSizeInEverySpelling)
             const ChildResult run = RunCupsfilter("Dovrin", options, job, {}, {lang});
             ASSERT_EQ(run.exitStatus, 0) << name << "\n" << run.err;
             EXPECT_EQ(run.err.find("ERROR:"), std::string::npos) << name << "\n" << run.err;
-            const std::string warning = "WARNING: cupsfilter - " + std::string(c.option) + " names no page size";
+            const std::string warning = "WARNING: cupsfilter - " + OptionAsLogged(c.option) + " names no page size";
             const std::size_t at = run.err.find("WARNING:");
             EXPECT_EQ(at != std::string::npos && run.err.compare(at, warning.size(), warning) == 0, c.warned)
                 << name << "\n"

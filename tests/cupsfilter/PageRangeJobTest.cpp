@@ -189,7 +189,7 @@ TEST(PageRangeJobTest, NumberUpAndOutputOrderAreNamedOnceAsNotApplied)
         const ChildResult run = RunCupsfilter("Dovrin", c.options, ps);
         EXPECT_EQ(run.exitStatus, 0) << run.err;
         const std::regex warning(
-            "WARNING: cupsfilter - (number-up=4|number-up=2|outputorder=reverse) is not applied: "
+            "WARNING: cupsfilter - (number-up=\"4\"|number-up=\"2\"|outputorder=\"reverse\") is not applied: "
             "the driver's \"(Pages per sheet|Order)\" ");
         const auto count =
             std::distance(std::sregex_iterator(run.err.begin(), run.err.end(), warning), std::sregex_iterator());
@@ -348,7 +348,7 @@ TEST(PageRangeJobTest, TheImposedSheetFollowsTheJobsSizeInEverySpelling)
             EXPECT_EQ(TicketValues(ticket, "//j:Media[contains(@ID,'_size_impositioned')]/@Dimension"),
                       std::vector<std::string>{c.sheet})
                 << name;
-            const std::string warning = "WARNING: cupsfilter - " + std::string(c.option) + " names no page size";
+            const std::string warning = "WARNING: cupsfilter - " + OptionAsLogged(c.option) + " names no page size";
             std::size_t warnings = 0;
             for (std::size_t at = run.err.find("WARNING:"); at != std::string::npos;
                  at = run.err.find("WARNING:", at + 1))

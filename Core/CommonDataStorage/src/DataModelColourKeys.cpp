@@ -106,12 +106,8 @@ bool DataModel::TryParseLeadingNumber(const std::wstring& text, int32_t& number)
 
 void DataModel::LogRefusedValue(const char* key, const std::wstring& value, const char* reason)
 {
-    const std::size_t kShown = 100;
-    std::string shown = stringFromWString(value.substr(0, kShown));
-    if (value.size() > kShown)
-        shown += "...";
     TLQ550_LogToConsole logger("DataModel");
-    logger.error("\"%s\" refused: \"%s\" %s", key, shown.c_str(), reason);
+    logger.error("\"%s\" refused: %s %s", key, LogQuoted(stringFromWString(value)).c_str(), reason);
 }
 
 // ---- registration -------------------------------------------------------------

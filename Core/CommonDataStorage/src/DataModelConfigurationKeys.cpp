@@ -162,7 +162,7 @@ bool DataModel::convertCurrentPrinterConfiguration(const std::wstring& value, TL
         {
             const std::string module = ModuleOfDeviceCode(*pCapabilities, code, reported);
             if (module.empty())
-                skipped += (skipped.empty() ? "\"" : ", \"") + code + "\"";
+                skipped += (skipped.empty() ? "" : ", ") + LogQuoted(code);
             else
                 PrinterConfigurationServices::AppendToConfigurationIdentifier(configuration, module);
         }
@@ -189,7 +189,7 @@ bool DataModel::convertCurrentPrinterConfiguration(const std::wstring& value, TL
         const bool namesNoModule = configuration.empty();
         if (namesNoModule || !pCapabilities->IsKnownConfiguration(complete))
         {
-            warnOnce("The printer configuration \"" + narrow + "\" " +
+            warnOnce("The printer configuration " + LogQuoted(narrow) + " " +
                      (namesNoModule ? "names no module of this printer" : "is no configuration of this printer") +
                      "; the configuration stays as it is.");
             // The item written back unchanged still resolves what the batch
@@ -199,8 +199,8 @@ bool DataModel::convertCurrentPrinterConfiguration(const std::wstring& value, TL
         }
     }
     if (!skipped.empty())
-        warnOnce("The printer configuration \"" + narrow + "\" holds codes that name no module of this printer (" +
-                 skipped + "); they are skipped.");
+        warnOnce("The printer configuration " + LogQuoted(narrow) +
+                 " holds codes that name no module of this printer (" + skipped + "); they are skipped.");
     SetFixedText(record.m_szFinisherConfiguration, configuration, 256);
     SetFixedText(record.m_szConfigurationAsSet, narrow, 256);
     if (!store.setDataItem(eSource, DT_CURRENT_PRINTER_CONFIGURATION, record))

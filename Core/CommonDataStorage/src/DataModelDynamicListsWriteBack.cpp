@@ -31,7 +31,7 @@ bool TryReadNumber(const Properties& row, const char* key, const char* group, in
     if (ParseInteger(it->second, field))
         return true;
     TLQ550_LogToConsole("DataModel")
-        .error("%s: row skipped, %s is not a number: \"%s\"", group, key, stringFromWString(it->second).c_str());
+        .error("%s: row skipped, %s is not a number: %s", group, key, LogQuoted(stringFromWString(it->second)).c_str());
     return false;
 }
 

@@ -31,14 +31,9 @@ std::string JsonText::Styled(const Json::Value& root)
 
 void LogJsonRefusal(const char* what, const std::string& reason)
 {
-    // The parser quotes the offending text, which comes from outside: one
-    // huge token must not become one huge log line.
-    const std::size_t kMaxReason = 240;
-    std::string shown = reason.substr(0, kMaxReason);
-    if (reason.size() > kMaxReason)
-        shown += "...";
+    // The parser quotes the offending text, which comes from outside.
     TLQ550_LogToConsole logger("JsonSerializer");
-    logger.error("%s refused: %s", what, shown.c_str());
+    logger.error("%s refused: %s", what, LogQuoted(reason, 240).c_str());
 }
 
 bool ISerializedObject::SerializeFromString(const std::string& text)

@@ -245,9 +245,9 @@ bool TLQ550_CDataTypeProxyPrinterConfiguration::SetModuleValues(const std::map<s
         {
             TLQ550_LogToConsole("PrinterConfiguration")
                 .warning(
-                    "module \"%s\" set to \"%s\", but the other choices make it \"%s\"; the configuration "
+                    "module \"%s\" set to %s, but the other choices make it %s; the configuration "
                     "stays as it is.",
-                    choice.module->m_strModuleName.c_str(), choice.value.c_str(), read.c_str());
+                    choice.module->m_strModuleName.c_str(), LogQuoted(choice.value).c_str(), LogQuoted(read).c_str());
             return false;
         }
     }
@@ -302,8 +302,8 @@ bool StoreFinisherIdentifier(DATASRC eSource, CDataTypeCurrentPrinterConfigurati
     if (identifier.size() > capacity || (IsUserTrigger(eSource) && module.size() > capacity))
     {
         TLQ550_LogToConsole("PrinterConfiguration")
-            .error("module \"%s\" not switched: the configuration identifier would exceed %zu characters",
-                   module.c_str(), capacity);
+            .error("module %s not switched: the configuration identifier would exceed %zu characters",
+                   LogQuoted(module).c_str(), capacity);
         return false;
     }
     SetFixedText(configuration.m_szFinisherConfiguration, identifier.c_str());

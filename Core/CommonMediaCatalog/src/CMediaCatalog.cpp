@@ -35,8 +35,7 @@ int32_t ReadInteger(const std::wstring& text, const char* element)
         ++i;
     if (i < text.size() && text[i] >= L'0' && text[i] <= L'9')
     {
-        const std::wstring shown = text.substr(0, 40);
-        Log().error("\"%s\" out of range: \"%s\", read as 0", element, stringFromWString(shown).c_str());
+        Log().error("\"%s\" out of range: %s, read as 0", element, LogQuoted(stringFromWString(text), 40).c_str());
     }
     return 0;
 }

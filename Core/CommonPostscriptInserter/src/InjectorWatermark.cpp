@@ -241,8 +241,8 @@ std::string InjectorWatermark::prologCodePS() const
     if (!IsWholeNumber(fontSize, 1) || !IsWholeNumber(angle, INT32_MIN))
     {
         TLQ550_LogToConsole("cupsfilter")
-            .error("watermark not drawn: font size \"%s\" or angle \"%s\" is no usable whole number", fontSize.c_str(),
-                   angle.c_str());
+            .error("watermark not drawn: font size %s or angle %s is no usable whole number",
+                   LogQuoted(fontSize).c_str(), LogQuoted(angle).c_str());
         return std::string();
     }
 

@@ -102,8 +102,8 @@ const ValueCode<int32_t> kHalftones[] = {
 
 void LogUnknownValue(const std::string& key, const std::wstring& value)
 {
-    Log().error("unknown value \"%s\" for %s in DeviceSpecificSettings, keeping the default",
-                stringFromWString(value).c_str(), key.c_str());
+    Log().error("unknown value %s for %s in DeviceSpecificSettings, keeping the default",
+                LogQuoted(stringFromWString(value)).c_str(), key.c_str());
 }
 
 }  // namespace
@@ -170,8 +170,8 @@ void CPrinterDriverSpecs::CreateFamilyObjects()
     }
     if (!modelCapabilities)
     {
-        Log().error("unknown model code \"%s\" in DeviceSpecificSettings: the printer offers nothing",
-                    stringFromWString(m_csPrinterModelName).c_str());
+        Log().error("unknown model code %s in DeviceSpecificSettings: the printer offers nothing",
+                    LogQuoted(stringFromWString(m_csPrinterModelName)).c_str());
         modelCapabilities.reset(new ModelCapabilities());
     }
     std::unique_ptr<INewConstraintHandler> handler(

@@ -105,14 +105,6 @@ bool IsSafePathComponent(const std::wstring& name)
 }
 
 // Outside text for a log line; a zero character would end it early.
-std::string ForLog(const std::wstring& text)
-{
-    std::string out;
-    for (wchar_t ch : text)
-        out += ch ? stringFromWString(std::wstring(1, ch)) : std::string("\\0");
-    return out;
-}
-
 }  // namespace
 
 // Bytes that EncodeString keeps as they are: letters, digits, "-._~".
@@ -541,8 +533,8 @@ std::optional<std::string> ResolveUserCacheFolder(const std::wstring& productnam
 {
     if (!IsSafePathComponent(productname) || !IsSafePathComponent(hostname))
     {
-        Log().error("refused cache folder for product \"%s\" and host \"%s\"", ForLog(productname).c_str(),
-                    ForLog(hostname).c_str());
+        Log().error("refused cache folder for product %s and host %s",
+                    LogQuoted(stringFromWString(productname)).c_str(), LogQuoted(stringFromWString(hostname)).c_str());
         return std::nullopt;
     }
     std::string home = UserCacheHome();

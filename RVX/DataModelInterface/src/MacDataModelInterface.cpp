@@ -52,10 +52,20 @@ std::string DescribeSettings(const PlatformDictionary& settings)
         if (IsSecretKey(entry.first))
             text += "(not shown)";
         else if (entry.second.isString())
-            text += entry.second.string().UTF8String();
+            text += LogQuoted(entry.second.string().UTF8String());
         text += "\n";
     }
     return text;
+}
+
+void LogSettings(TLQ550_LogToConsole& log, const char* heading, const PlatformDictionary& settings)
+{
+    if (!log.debugEnabled())
+        return;
+    log.debug("%s", heading);
+    const std::string text = DescribeSettings(settings);
+    for (std::size_t from = 0, end; (end = text.find('\n', from)) != std::string::npos; from = end + 1)
+        log.debug("  %s", text.substr(from, end - from).c_str());
 }
 
 MacDataModelInterface::MacDataModelInterface(const std::string& modelName, const std::string& bundlePath,
@@ -99,7 +109,7 @@ void MacDataModelInterface::Initialise(const std::string& modelName)
     // Reading every setting back as text (the page programme as JSON among
     // them) costs more than the rest of the start-up; only a debug log wants it.
     if (m_logger.debugEnabled())
-        m_logger.debug("Settings Loaded at startup:\n%s", DescribeSettings(RetrieveAllSettings()).c_str());
+        LogSettings(m_logger, "Settings Loaded at startup:", RetrieveAllSettings());
 }
 
 MacDataModelInterface::~MacDataModelInterface()

@@ -160,6 +160,8 @@ private:
     mutable TLQ550_LogToConsole m_logger;
 };
 
-// The settings as log text, one "key = value" per line; values of secret
-// keys are left out.
+// The settings as log text, one "key = value" per line, each value quoted
+// short (LogQuoted); values of secret keys are left out.
 std::string DescribeSettings(const PlatformDictionary& settings);
+// The heading, then each setting of DescribeSettings as a debug line of its own.
+void LogSettings(TLQ550_LogToConsole& log, const char* heading, const PlatformDictionary& settings);

@@ -37,7 +37,7 @@ void LogSubstituteOnce(PangoContext* context, const PangoFontDescription* wanted
     if (!font)
     {
         TLQ550_LogToConsole("cupsfilter")
-            .error("tab caption font \"%s\" and every substitute are missing", name.c_str());
+            .error("tab caption font %s and every substitute are missing", LogQuoted(name).c_str());
         return;
     }
     PangoFontDescription* loaded = pango_font_describe(font);
@@ -45,7 +45,7 @@ void LogSubstituteOnce(PangoContext* context, const PangoFontDescription* wanted
     const std::string used = family ? family : "";
     if (!SameFamily(used, name))
         TLQ550_LogToConsole("cupsfilter")
-            .warning("tab caption font \"%s\" not found, using \"%s\"", name.c_str(), used.c_str());
+            .warning("tab caption font %s not found, using %s", LogQuoted(name).c_str(), LogQuoted(used).c_str());
     pango_font_description_free(loaded);
     g_object_unref(font);
 }

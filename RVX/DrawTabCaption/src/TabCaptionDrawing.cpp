@@ -1,5 +1,6 @@
 #include "TabCaptionDrawing.h"
 
+#include <algorithm>
 #include <cairo-ps.h>
 
 #include "DataTypesPageProgramme.h"
@@ -16,7 +17,8 @@ bool drawTabCaptionRect(const CDataTypeTabCaption& value, const TabCaptionRect& 
         text = GetFixedText(value.m_pstrCaptions[captionIndex]);
     settings.setCaptionText(text);
     settings.setFontName(value.getFont());
-    settings.setFontSize(value.m_iFontSize);
+    settings.setFontSize(
+        std::clamp<int>(value.m_iFontSize, TabCaptionServices::kMinFontSize, TabCaptionServices::kMaxFontSize));
     settings.setMargin(value.m_iMargin);
     settings.setBoldFont(value.m_eBold != 0);
     settings.setItalicFont(value.m_eItalic != 0);

@@ -24,6 +24,10 @@ public:
     static int GetDefaultTabCaptionSetSize() { return 5; }
     static int GetDefaultTabCaptionTopBottomIndent() { return 0; }
     static int GetDefaultTabCaptionFontSize() { return 12; }
+    // The caption font sizes the dialog offers, in points. The filter draws
+    // a job's size brought within them, as the dialog does: the drawing
+    // library refuses a negative size and fails on a huge one.
+    static constexpr int kMinFontSize = 8, kMaxFontSize = 28;
     static int GetDefaultTabCaptionMargin() { return 0; }
     static bool IsTabCaptionTrueFontDefault() { return false; }
     static bool IsTabCaptionPrintOnBackDefault() { return false; }

@@ -10,6 +10,7 @@
 #include "IDataModel.h"
 #include "ITabCaptionLogic.h"
 #include "ITranslate.h"
+#include "TabCaptionServices.h"
 
 class ISystemCapabilities;
 
@@ -19,7 +20,8 @@ public:
     static constexpr int kMinSetSize = 1, kMaxSetSize = 20;
     static constexpr int kMinIndent = 0, kMaxIndent = 50;
     static constexpr int kMinMargin = -5, kMaxMargin = 10;
-    static constexpr int kMinFontSize = 8, kMaxFontSize = 28;
+    static constexpr int kMinFontSize = TabCaptionServices::kMinFontSize;
+    static constexpr int kMaxFontSize = TabCaptionServices::kMaxFontSize;
 
     // Reads "SerializedTabCaptionDataType" once and lists the tab pages of
     // serializedPageProgram (the programme's JSON text, not yet committed).
