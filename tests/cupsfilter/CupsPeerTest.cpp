@@ -385,4 +385,93 @@ TEST(CupsPeerTest, AJobWithoutAHeaderStopsItselfButNotTheQueue)
         EXPECT_EQ(JobState(cupsd, failed.first), IPP_JSTATE_STOPPED);
     }
 }
+
+// The printer's state reasons, as the scheduler reports them.
+std::string PrinterStateReasons(const PrivateCupsd& cupsd)
+{
+    const std::string host = cupsd.Host();
+    const int port = std::atoi(host.substr(host.rfind(':') + 1).c_str());
+    http_t* http = httpConnect2("127.0.0.1", port, nullptr, AF_INET, HTTP_ENCRYPTION_NEVER, 1, 30000, nullptr);
+    if (!http)
+        return "(no connection)";
+    ipp_t* request = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr,
+                 ("ipp://" + host + "/printers/q").c_str());
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr, "printer-state-reasons");
+    ipp_t* response = cupsDoRequest(http, request, "/");
+    std::string reasons;
+    if (ipp_attribute_t* attribute = ippFindAttribute(response, "printer-state-reasons", IPP_TAG_ZERO))
+    {
+        for (int i = 0; i < ippGetCount(attribute); ++i)
+            reasons += std::string(reasons.empty() ? "" : " ") + ippGetString(attribute, i, nullptr);
+    }
+    ippDelete(response);
+    httpClose(http);
+    return reasons;
+}
+
+// Letters and commas, as long as asked.
+std::string Filler(std::size_t size)
+{
+    std::string text;
+    while (text.size() < size)
+        text += text.size() % 10 == 9 ? ',' : static_cast<char>('a' + text.size() % 26);
+    return text;
+}
+
+// Values sent by a user who may only print, each ending in a scheduler
+// command just where the scheduler cut the log line that once named the
+// whole value: the queue's PPD and state stay as they were, and the jobs
+// print.
+TEST(CupsPeerTest, AJobsOwnTextLeavesTheQueuesPpdAndStateAsTheyWere)
+{
+    BuildFolder root;
+    ASSERT_FALSE(root.path().empty());
+    const ChildResult install = Tool({CMAKE_COMMAND, "--install", OSPREL_BINARY_DIR, "--prefix", root.path() + "/usr"});
+    ASSERT_EQ(install.exitStatus, 0) << install.out << install.err;
+    PrivateCupsd cupsd(root.path());
+    std::string why;
+    ASSERT_TRUE(cupsd.Start(why)) << why;
+    const std::string out = root.path() + "/out";
+    const std::string job = root.path() + "/job.ps";
+    WriteFile(job, SamplePostScript());
+    chmod(job.c_str(), 0644);
+    WriteFile(out, "");
+    chmod(out.c_str(), 0666);
+    const ChildResult add = Tool({"/usr/sbin/lpadmin", "-h", cupsd.Host(), "-p", "q", "-E", "-v", "file://" + out, "-P",
+                                  root.path() + "/usr/share/ppd/osprel/Dovrin.ppd"});
+    ASSERT_EQ(add.exitStatus, 0) << add.err;
+    const std::string queuePpd = root.path() + "/etc/ppd/q.ppd";
+    const std::string ppdBefore = ReadFile(queuePpd);
+    ASSERT_NE(ppdBefore.find("*DefaultPageSize: A4"), std::string::npos);
+
+    const std::string kOptions[] = {
+        "PageSize=" + Filler(2016) + "PPD:DefaultPageSize=Letter",
+        "media='" + Filler(2019) + "STATE: +spoofed-report'",
+    };
+    for (const std::string& option : kOptions)
+    {
+        const std::string name = option.substr(0, option.find('='));
+        WriteFile(out, "");
+        const std::pair<int, int> printed =
+            PrintAndWait(cupsd, {"/usr/bin/lp", "-U", "nobody", "-h", cupsd.Host(), "-d", "q", "-o", option, job});
+        ASSERT_NE(printed.first, 0) << name << "\n" << cupsd.ErrorLog();
+        EXPECT_EQ(printed.second, IPP_JSTATE_COMPLETED) << name;
+        std::string ticket;
+        EXPECT_TRUE(SplitOutput(ReadFile(out), SamplePostScript(), ticket)) << name;
+        EXPECT_EQ(ReadFile(queuePpd), ppdBefore) << name;
+        EXPECT_EQ(PrinterStateReasons(cupsd), "none") << name;
+    }
+    // The next job, which names no size, prints on the queue's own default:
+    // an A4 booklet's sheet is A3.
+    WriteFile(out, "");
+    const std::pair<int, int> booklet = PrintAndWait(cupsd, {"/usr/bin/lp", "-h", cupsd.Host(), "-d", "q", "-o",
+                                                             SettingOption("Pages per sheet", "Vek Booklet"), job});
+    EXPECT_EQ(booklet.second, IPP_JSTATE_COMPLETED);
+    std::string ticket;
+    ASSERT_TRUE(SplitOutput(ReadFile(out), SamplePostScript(), ticket));
+    EXPECT_EQ(TicketValues(ticket, "//j:Media[contains(@ID,'_size_impositioned')]/@Dimension"),
+              std::vector<std::string>{"841.9 1190.6"});
+}
+
 }  // namespace

@@ -15,7 +15,8 @@ std::string SettingOption(const std::string& key, const std::string& value)
     return "com.vek.print.printsettings." + TLQ550_SystemUtils::EncodeString(key) + "='" + value + "'";
 }
 
-std::string ProgrammeOptions(const std::vector<ProgrammeStep>& steps, const std::vector<std::wstring>& captions)
+std::string ProgrammeOptions(const std::vector<ProgrammeStep>& steps, const std::vector<std::wstring>& captions,
+                             int fontSize)
 {
     const TLQ550_CMedia tab(L"Tab", L"Tabs", L"White", 2230, 2970, 160, 0, 5, true, false);
     const TLQ550_CMedia plain(L"Plain", L"Plain", L"White", 2100, 2970, 80, 0, 1, false, false);
@@ -26,7 +27,7 @@ std::string ProgrammeOptions(const std::vector<ProgrammeStep>& steps, const std:
     auto value = std::make_unique<CDataTypeTabCaption>();
     value->setCaptionsFormSerialization(captions);
     value->m_iCaptions = static_cast<int32_t>(captions.size());
-    value->m_iFontSize = 18;
+    value->m_iFontSize = fontSize;
     return "com.vek.print.printsettings.PageProgrammerDataTypeJSONString=" +
            *CompressAndEncode(programme->SerializedString()) +
            " com.vek.print.printsettings.SerializedTabCaptionDataType=" + *CompressAndEncode(value->SerializedString());

@@ -21,8 +21,9 @@ struct ProgrammeStep
     int repeat = 0;
 };
 // Page-programme and tab-caption options, compressed as the dialog stores
-// them, in one text with a blank between the two.
-std::string ProgrammeOptions(const std::vector<ProgrammeStep>& steps, const std::vector<std::wstring>& captions);
+// them, in one text with a blank between the two; captions in fontSize points.
+std::string ProgrammeOptions(const std::vector<ProgrammeStep>& steps, const std::vector<std::wstring>& captions,
+                             int fontSize = 18);
 
 // Ink in the caption area of a tab on a 632 x 841 tab sheet rendered at 72
 // dpi: the strip right of x 595, a fifth of the length per tab, tab 1 at the top.

@@ -1,0 +1,200 @@
+// A job's own text never reaches the scheduler as a command: options, a
+// document's text and what the libraries write on their own all come out as
+// log lines that begin with a level word and stay well under the length the
+// scheduler cuts, and the job prints as it would without them.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "FilterTestSupport.h"
+#include "GhostscriptRender.h"
+#include "InjectionTestSupport.h"
+#include "SchedulerLines.h"
+#include "TempFolder.h"
+
+namespace
+{
+using schedulerlines::UnsafeLines;
+
+std::vector<std::string> Env(const std::string& lang = "LANG=C.UTF-8")
+{
+    return {"PATH=/usr/bin:/bin", "PPD=" + TestPpdOf("Dovrin"), lang};
+}
+
+// Letters and commas, as long as asked.
+std::string Filler(std::size_t size)
+{
+    std::string text;
+    while (text.size() < size)
+        text += text.size() % 10 == 9 ? ',' : static_cast<char>('a' + text.size() % 26);
+    return text;
+}
+
+// The lines the filter itself wrote through cupsfilter, which adds lines of
+// its own (its arguments among them) before the filter's start and after
+// its end: "INFO: <filter> (PID n) started." ... "<filter> (PID n) exited".
+std::string FilterLinesOf(const std::string& err)
+{
+    std::string lines;
+    bool inFilter = false;
+    std::size_t from = 0;
+    while (from < err.size())
+    {
+        std::size_t end = err.find('\n', from);
+        end = end == std::string::npos ? err.size() : end + 1;
+        const std::string line = err.substr(from, end - from);
+        from = end;
+        const bool aboutTheFilter = line.find("/Osprel (PID ") != std::string::npos;
+        if (aboutTheFilter)
+            inFilter = line.find(") started.") != std::string::npos;
+        else if (inFilter)
+            lines += line;
+    }
+    return lines;
+}
+
+// A one-page PDF whose page draws with a graphics state of a name the page
+// does not hold: poppler says so, naming it.
+std::string PdfNamingAMissingGraphicsState(const std::string& name)
+{
+    const std::string content = "q /" + name + " gs 0 0 m 300 300 l S Q\n";
+    const std::vector<std::string> objects = {
+        "<</Type/Catalog/Pages 2 0 R>>",
+        "<</Type/Pages/Kids[3 0 R]/Count 1>>",
+        "<</Type/Page/Parent 2 0 R/MediaBox[0 0 595 842]/Contents 4 0 R/Resources<<>>>>",
+        "<</Length " + std::to_string(content.size()) + ">>\nstream\n" + content + "endstream",
+    };
+    std::string pdf = "%PDF-1.4\n";
+    std::vector<std::size_t> offsets;
+    for (std::size_t i = 0; i < objects.size(); ++i)
+    {
+        offsets.push_back(pdf.size());
+        pdf += std::to_string(i + 1) + " 0 obj\n" + objects[i] + "\nendobj\n";
+    }
+    const std::size_t xref = pdf.size();
+    pdf += "xref\n0 " + std::to_string(objects.size() + 1) + "\n0000000000 65535 f \n";
+    for (std::size_t offset : offsets)
+    {
+        const std::string number = std::to_string(offset);
+        pdf += std::string(10 - number.size(), '0') + number + " 00000 n \n";
+    }
+    return pdf + "trailer\n<</Size " + std::to_string(objects.size() + 1) + "/Root 1 0 R>>\nstartxref\n" +
+           std::to_string(xref) + "\n%%EOF\n";
+}
+
+// Values over 2 KB that end in a scheduler command, in every option whose
+// value a log line names. The filler puts the command where the scheduler
+// cut a whole line of the value.
+TEST(LogLineJobTest, OptionsOverTwoKilobytesNeverMakeALineTheSchedulerCuts)
+{
+    TempFolder folder;
+    const std::string job = folder.path() + "/job.ps";
+    WriteFile(job, SamplePostScript());
+    struct Case
+    {
+        std::string option;
+        int status = 0;  // a model the driver does not know stops the job, as it always did
+    };
+    const std::string ppd = "PPD:DefaultPageSize=Letter";
+    const std::string state = "'STATE: +spoofed-report'";
+    const std::string attr = "'ATTR: marker-levels=1'";
+    const Case kCases[] = {
+        {"PageSize=" + Filler(2016) + ppd},
+        {"media=" + Filler(2019) + state},
+        {"media=" + Filler(3000) + "," + ppd},
+        {"page-ranges=" + Filler(2014) + ppd},
+        {"page-set=" + Filler(2017) + attr},
+        {"number-up=" + Filler(2016) + ppd},
+        {"outputorder=" + Filler(2014) + state},
+        {"com.vek.print.printsettings.PageProgrammerDataTypeJSONString=%78%9c" + Filler(3000) + ppd},
+        {"com.vek.print.printsettings.SerializedTabCaptionDataType=" + Filler(3000) + ppd},
+        {"com.vek.print.printsettings.printermodelname=" + Filler(2500) + ppd, 1},
+        {"job-sheets=none " + std::string("PageSize=") + Filler(5000) + "%0a" + ppd},
+    };
+    for (const Case& c : kCases)
+    {
+        const std::string name =
+            c.option.substr(0, c.option.find('=')) + " ending " + c.option.substr(c.option.size() - 12);
+        const ChildResult alone = RunFilter("Dovrin", {"q", "1", "u", "t", "1", c.option, job}, Env());
+        const ChildResult viaCups = RunCupsfilter("Dovrin", {c.option}, job);
+        for (const ChildResult* run : {&alone, &viaCups})
+        {
+            const std::string where = (run == &alone ? "the filter alone, " : "cupsfilter, ") + name;
+            EXPECT_EQ(run->exitStatus, c.status) << where << "\n" << run->err.substr(0, 4000);
+            const std::string lines = run == &alone ? run->err : FilterLinesOf(run->err);
+            EXPECT_FALSE(lines.empty()) << where;
+            EXPECT_EQ(UnsafeLines(lines), std::vector<std::string>{}) << where;
+            std::string ticket;
+            EXPECT_EQ(SplitOutput(run->out, SamplePostScript(), ticket), c.status == 0) << where;
+        }
+    }
+}
+
+// The converter's messages quote the document; they reach the log only as
+// the filter's own lines.
+TEST(LogLineJobTest, TheConvertersMessagesAboutADocumentComeQuotedShort)
+{
+    TempFolder folder;
+    const std::string job = folder.path() + "/long-name.pdf";
+    WriteFile(job, PdfNamingAMissingGraphicsState(std::string(3000, 'A')));
+    const ChildResult alone = RunFilter("Dovrin", {"q", "1", "u", "t", "1", "page-ranges=1", job}, Env());
+    const ChildResult viaCups = RunCupsfilter("Dovrin", {"page-ranges=1"}, job);
+    for (const ChildResult* run : {&alone, &viaCups})
+    {
+        const std::string where = run == &alone ? "the filter alone" : "cupsfilter";
+        EXPECT_EQ(run->exitStatus, 0) << where << "\n" << run->err.substr(0, 4000);
+        const std::string lines = run == &alone ? run->err : FilterLinesOf(run->err);
+        EXPECT_EQ(UnsafeLines(lines), std::vector<std::string>{}) << where;
+        EXPECT_NE(lines.find("DEBUG: cupsfilter - stderr: \"Syntax Error: ExtGState 'AAAA"), std::string::npos)
+            << where << "\n"
+            << lines.substr(0, 4000);
+        EXPECT_NE(lines.find("…\" (3,037 bytes)"), std::string::npos) << where;
+        // Converted, the one page prints.
+        EXPECT_NE(run->out.find("%!PS-Adobe-3.0"), std::string::npos) << where;
+        EXPECT_NE(run->out.find("%%Page: 1 1"), std::string::npos) << where;
+    }
+}
+
+// A caption font size the dialog never offers is drawn as the nearest it
+// does; the drawing library has nothing to complain about, and what it says
+// of a malformed LANG comes quoted.
+TEST(LogLineJobTest, CaptionFontSizesOutOfRangeAreDrawnWithinItAndLibrariesStayQuoted)
+{
+    TempFolder folder;
+    const std::string document =
+        "%!PS-Adobe-3.0\n%%Pages: 2\n%%EndComments\n%%BeginProlog\n%%EndProlog\n%%BeginSetup\n%%EndSetup\n"
+        "%%Page: 1 1\nshowpage\n%%Page: 2 2\nshowpage\n%%Trailer\n%%EOF\n";
+    struct Case
+    {
+        int fontSize;
+        const char* lang;
+    };
+    const Case kCases[] = {
+        {-1, "LANG=C.UTF-8"},
+        {100000, "LANG=C.UTF-8"},
+        {0, "LANG=C.UTF-8"},
+        {18, "LANG=xx_\nPPD:DefaultPageSize=Letter"},
+    };
+    for (const Case& c : kCases)
+    {
+        const std::string name = std::to_string(c.fontSize) + " pt";
+        const ChildResult run = RunFilter(
+            "Dovrin",
+            {"q", "1", "u", "t", "1", ProgrammeOptions({{0, 1, 1, true}, {0, 2, -1, false}}, {L"Intro"}, c.fontSize)},
+            Env(c.lang), document);
+        EXPECT_EQ(run.exitStatus, 0) << name << "\n" << run.err.substr(0, 4000);
+        EXPECT_EQ(UnsafeLines(run.err), std::vector<std::string>{}) << name;
+        EXPECT_EQ(run.err.find("Pango"), std::string::npos) << name << "\n" << run.err.substr(0, 4000);
+        EXPECT_EQ(run.err.find("cairo"), std::string::npos) << name << "\n" << run.err.substr(0, 4000);
+        const std::string::size_type start = run.out.find("%!PS-Adobe-3.0\n");
+        ASSERT_NE(start, std::string::npos) << name;
+        const GhostscriptResult gs = RenderPostscript(run.out.substr(start), folder.path(), "caption");
+        ASSERT_TRUE(gs.ran) << name << "\n" << gs.output;
+        EXPECT_FALSE(gs.HasError()) << name << "\n" << gs.output;
+        ASSERT_EQ(gs.pages.size(), 2u) << name;
+        EXPECT_GT(TabInk(gs.pages[0], 1), 10) << name;
+    }
+}
+
+}  // namespace
