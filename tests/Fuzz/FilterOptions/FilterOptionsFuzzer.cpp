@@ -12,11 +12,19 @@
 // job itself, and the settings a job leaves alone read the same every time.
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <string>
+#include <sys/mman.h>
+#include <unistd.h>
+#include <vector>
 
 #include "DataModelKey.h"
 #include "IDataModel.h"
+#include "LogSilence.h"
+#include "LogToConsole.h"
+#include "SchedulerLines.h"
 #include "cupsfilter.h"
 
 namespace
@@ -50,6 +58,26 @@ MacDataModelInterface& Bridge()
     }();
     return *bridge;
 }
+
+// Where the loggers write while an input runs: a file in memory, read back
+// and emptied after each input.
+int LogFile()
+{
+    static const int fd = ::memfd_create("filter-options-log", MFD_CLOEXEC);
+    return fd;
+}
+
+std::string TakeLog()
+{
+    std::string text;
+    char buffer[65536];
+    off_t at = 0;
+    for (ssize_t got; (got = ::pread(LogFile(), buffer, sizeof buffer, at)) > 0; at += got)
+        text.append(buffer, static_cast<std::size_t>(got));
+    (void)!::ftruncate(LogFile(), 0);
+    ::lseek(LogFile(), 0, SEEK_SET);
+    return text;
+}
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
@@ -60,6 +88,13 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
         cupsfilter warmUp(JobArguments("PageSize=A4"), Bridge());
     }
     Bridge().getDataModelInterfacePointer()->ResetToDefaults();
+    // Every level, into the file the oracle reads.
+    if (LogFile() < 0)
+        std::abort();
+    TLQ550_LogToConsole::setOutputDescriptor(LogFile());
+    TLQ550_LogToConsole::setDefaultLoggingLevel(TLQ550_LogToConsole::LEVEL_DEBUG);
+    TLQ550_LogSilence::SetSilenced(false);
+    TakeLog();
     return 0;
 }
 
@@ -78,5 +113,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // Back to the defaults within the input, so that what the job left in the
     // store is freed before the leak checker compares allocations.
     bridge.getDataModelInterfacePointer()->ResetToDefaults();
+    const std::string log = TakeLog();
+    const char* shown = std::getenv("OSPREL_FUZZ_LOG");
+    if (shown && *shown)
+        (void)!::write(2, log.data(), log.size());
+    const std::vector<std::string> unsafe = schedulerlines::UnsafeLines(log);
+    if (!unsafe.empty())
+    {
+        std::fprintf(stderr, "a log line the scheduler would misread: %s\n", unsafe.front().c_str());
+        std::abort();
+    }
     return 0;
 }
