@@ -38,7 +38,7 @@ void HttpDocumentHandler::Configure()
 {
     if (!IsValidPrinterHostName(m_hostName))
     {
-        m_logger.error("no request: host name refused: \"%s\"", stringFromWString(m_hostName).c_str());
+        m_logger.error("no request: host name refused: %s", LogQuoted(stringFromWString(m_hostName)).c_str());
         return;
     }
     if (m_pHttpClient)
@@ -51,7 +51,8 @@ void HttpDocumentHandler::OnDataReceived(const std::map<std::string, std::wstrin
     {
         if (!ParseToDataModel(answer.second))
         {
-            m_logger.error("answer from %s not cached: no %s document", answer.first.c_str(), m_document.name);
+            m_logger.error("answer from %s not cached: no %s document", LogQuoted(answer.first, 200).c_str(),
+                           m_document.name);
             continue;
         }
         if (!TLQ550_SystemUtils::TryWriteLocalCache(m_document.cacheKind, answer.second, m_hostName, m_productName))

@@ -52,7 +52,7 @@ void SnmpHandler::Configure()
     }
     if (!IsValidPrinterHostName(host))
     {
-        m_logger.error("host name refused: \"%s\"", stringFromWString(host).c_str());
+        m_logger.error("host name refused: %s", LogQuoted(stringFromWString(host)).c_str());
         UpdateSnmpConnectionStatus(L"BidiUnConnected");
         return;
     }

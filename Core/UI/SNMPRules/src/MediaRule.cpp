@@ -19,8 +19,8 @@ bool TryReadNumbers(const BaseRule::Rows& rows, const char* name, std::map<std::
         if (!NumberReader::TryReadPlainWholeNumber(row.second, number))
         {
             TLQ550_LogToConsole("MediaRule")
-                .error("%s of tray %s is not a number: \"%s\"", name, row.first.c_str(),
-                       stringFromWString(row.second).c_str());
+                .error("%s of tray %s is not a number: %s", name, LogQuoted(row.first).c_str(),
+                       LogQuoted(stringFromWString(row.second)).c_str());
             return false;
         }
         numbers[row.first] = number;

@@ -82,7 +82,7 @@ std::shared_ptr<TLQ550_TonerLevelInfo> TLQ550_TonerLevelInfo::initWithMacViewMod
     if (!TryColorForTonerName(parts[0], color))
     {
         TLQ550_LogToConsole("Printer feedback")
-            .error("Unknown toner color in the row \"%s\": skipped", item.title.c_str());
+            .error("Unknown toner color in the row %s: skipped", LogQuoted(item.title).c_str());
         return nullptr;
     }
     auto info = std::make_shared<TLQ550_TonerLevelInfo>();

@@ -163,7 +163,7 @@ std::optional<TLQ550_SNMPComm::Values> TLQ550_SNMPComm::snmpV2RetrieveOID(const 
     void* session = snmp_sess_open(&settings);
     if (!session)
     {
-        Log().error("no SNMP session for host \"%s\"", host.c_str());
+        Log().error("no SNMP session for host %s", LogQuoted(host).c_str());
         return std::nullopt;
     }
 
@@ -204,7 +204,7 @@ std::optional<TLQ550_SNMPComm::Values> TLQ550_SNMPComm::snmpV2RetrieveOID(const 
                     int libraryError = 0, systemError = 0;
                     char* text = nullptr;
                     snmp_sess_error(session, &libraryError, &systemError, &text);
-                    Log().error("SNMP request to \"%s\" failed: %s", host.c_str(), text ? text : "");
+                    Log().error("SNMP request to %s failed: %s", LogQuoted(host).c_str(), text ? text : "");
                     free(text);
                     // The single-session API does not always keep the number.
                     if (status == STAT_TIMEOUT)
@@ -214,7 +214,8 @@ std::optional<TLQ550_SNMPComm::Values> TLQ550_SNMPComm::snmpV2RetrieveOID(const 
                 }
                 else
                 {
-                    Log().error("Error in packet from \"%s\": %s", host.c_str(), snmp_errstring(response->errstat));
+                    Log().error("Error in packet from %s: %s", LogQuoted(host).c_str(),
+                                snmp_errstring(response->errstat));
                     code = response->errstat;
                 }
                 if (error)
@@ -236,7 +237,8 @@ std::optional<TLQ550_SNMPComm::Values> TLQ550_SNMPComm::snmpV2RetrieveOID(const 
             // increase would keep the walk going for ever.
             if (walk && snmp_oid_compare(var->name, var->name_length, current, currentLength) <= 0)
             {
-                Log().warning("walk of %s on \"%s\" ends: the agent repeats an OID", oidText.c_str(), host.c_str());
+                Log().warning("walk of %s on %s ends: the agent repeats an OID", oidText.c_str(),
+                              LogQuoted(host).c_str());
                 running = false;
                 break;
             }
@@ -248,7 +250,7 @@ std::optional<TLQ550_SNMPComm::Values> TLQ550_SNMPComm::snmpV2RetrieveOID(const 
         snmp_free_pdu(response);
         if (steps >= kMaxWalkSteps)
         {
-            Log().warning("walk of %s on \"%s\" ends after %u requests", oidText.c_str(), host.c_str(), steps);
+            Log().warning("walk of %s on %s ends after %u requests", oidText.c_str(), LogQuoted(host).c_str(), steps);
             running = false;
         }
         if (cancelled && *cancelled)

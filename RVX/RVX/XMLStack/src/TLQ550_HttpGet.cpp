@@ -102,7 +102,7 @@ std::optional<std::string> TLQ550_HttpGet::Get(const std::string& url, std::opti
     static std::once_flag once;
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 
-    const std::string quoted = "\"" + url + "\"";
+    const std::string quoted = LogQuoted(url, 200);
     if (!ParsesAsUrl(url))
     {
         Fail(url, error, TLQ550_PollError{kURLErrorDomain, kNothingCameErrorCode}, "not a URL: " + quoted);
