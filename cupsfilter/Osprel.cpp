@@ -23,3 +23,11 @@ extern "C" const char* __lsan_default_suppressions()
 {
     return "leak:libfontconfig.so\nleak:libcairo.so\n";
 }
+
+// Nor does it list the suppressions it used at exit: a leak it finds is
+// still reported, but the filter's standard error otherwise carries only the
+// filter's own log lines.
+extern "C" const char* __lsan_default_options()
+{
+    return "print_suppressions=0";
+}
