@@ -449,6 +449,7 @@ bool DialogHostSession::Panes(const ScriptCommand& c)
         return true;
     }
     m_panes = std::move(panes);
+    m_closed = false;
     m_out << "panes: " << m_panes.size();
     for (auto& pane : m_panes)
         m_out << " " << pane->panelKind();
@@ -565,6 +566,13 @@ bool DialogHostSession::Print(const ScriptCommand& c)
 {
     if (c.args.size() != 0 && c.args.size() != 1 && c.args.size() != 4)
         return Fail(c, "OPTIONS [direct|cupsfilter JOB OUTPUT]");
+    // A closed dialog prints nothing: close has left the shown pane's
+    // unsaved values behind, and a job without them is not what was shown.
+    if (m_closed)
+    {
+        m_out << "print: refused: the dialog is closed\n";
+        return true;
+    }
     // Print keeps the shown pane's values first; a pane that cannot save them
     // stops the job.
     bool accepted = !m_panes.empty() && (!m_shown || SavePane(*m_shown));
@@ -594,6 +602,7 @@ bool DialogHostSession::Close(const ScriptCommand& c)
     for (auto& pane : m_panes)
         pane->printWindowWillClose(cancelled);
     m_shown = nullptr;
+    m_closed = true;
     m_out << "close: " << (cancelled ? "cancelled" : "done") << "\n";
     return true;
 }

@@ -134,4 +134,6 @@ private:
     // new request refreshes the pane from the model, undoing a step the pane
     // has not written yet, and hiding a refresh the pane failed to make).
     ui::View* m_shownRoot = nullptr;
+    // From close until panes opens a new dialog: print is refused.
+    bool m_closed = false;
 };

@@ -23,7 +23,10 @@
 //                                save the shown pane (a failed save stops the
 //                                job), every pane's print check; when all
 //                                accept, write the options and run the filter
-//   close [cancel]               printWindowWillClose on every pane
+//   close [cancel]               printWindowWillClose on every pane; saves
+//                                nothing, and print is refused from now on
+//                                ("print: refused: the dialog is closed")
+//                                until panes opens a new dialog
 //   destroy                      destroy the principal object (module stays)
 //   help                         the shown pane's help
 //   setting KEY TEXT | setting-number KEY N | setting-bool KEY true|false

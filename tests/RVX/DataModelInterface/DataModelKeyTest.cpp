@@ -54,14 +54,14 @@ std::string LargestCaptionsText()
     return captions->SerializedString();
 }
 
-// Each key's flags by its name, whatever its line's place in the table. A key
-// not listed here is a job setting: saved, restored and read by the filter.
+// Each key's flags by its name, whatever its line's place in the table: the
+// places carry no meaning, so a new line may go anywhere. A key not listed
+// here is a job setting: saved, restored and read by the filter.
 TEST(DataModelKeyTest, EachKeyHasTheFlagsOfItsKind)
 {
     const DataModelKeyTable table = BuildDataModelKeyTable();
-    ASSERT_EQ(table.size(), 109u) << "a key was added or lost: this count goes with the table";
-    EXPECT_EQ(table.front()->iDataKey, "CurrentPrinterConfiguration");
-    EXPECT_EQ(table.back()->iDataKey, "Watermark position");
+    ASSERT_EQ(table.size(), 109u) << "a key was added or lost: a new key's line raises this count, and a key of "
+                                     "another kind than Setting gets its row below";
 
     struct Case
     {

@@ -540,6 +540,42 @@ TEST(DialogHostTest, APickReachesTheJobWhenThePaneIsLeftOrPrintedFrom)
     }
 }
 
+// Closing the dialog leaves the shown pane's unsaved pick behind, so a print
+// after it is refused rather than sent without the pick; the next dialog
+// (panes again) prints as before.
+TEST(DialogHostTest, APrintAfterTheDialogClosedIsRefused)
+{
+    const struct
+    {
+        const char* name;
+        const char* steps;  // between the pick and print
+        const char* told;
+        const char* binding;  // in the options; null: none written
+    } kCases[] = {
+        {"close", "close\n", "close: done\nprint: refused: the dialog is closed\n", nullptr},
+        {"close cancel", "close cancel\n", "close: cancelled\nprint: refused: the dialog is closed\n", nullptr},
+        {"close, then a new dialog", "close\npanes\nshow Finishing\npick bindingSelection \"2 staples, left\"\n",
+         "save: ok\nprint: accepted\n", "StapleDualLeft"},
+    };
+    for (const auto& c : kCases)
+    {
+        HostRun host;
+        const std::string options = host.Path("options");
+        const ChildResult run = host.Run("setting " + kPrefix +
+                                         "EnableSNMP No\nload\npanes\nshow Finishing\n"
+                                         "pick bindingSelection \"2 staples, left\"\n" +
+                                         c.steps + "print " + options + "\n");
+        ASSERT_EQ(run.exitStatus, 0) << c.name << "\n" << run.out << run.err;
+        EXPECT_TRUE(Has(run.out, "pick: bindingSelection = \"2 staples, left\"\n")) << c.name << "\n" << run.out;
+        EXPECT_TRUE(Has(run.out, c.told)) << c.name << "\n" << run.out;
+        const std::string written = ReadFile(options);
+        if (c.binding)
+            EXPECT_TRUE(Has(written, kPrefix + "Binding=\"" + c.binding + "\"")) << c.name;
+        else
+            EXPECT_TRUE(written.empty()) << c.name << ": options written, none expected";
+    }
+}
+
 TEST(DialogHostTest, APaneThatCannotSaveStopsThePrint)
 {
     HostRun host;
