@@ -178,8 +178,12 @@ std::size_t AppendEscaped(std::string& out, std::string_view text, bool quoting,
     return i;
 }
 
+// One line at a time, whatever the threads: where standard error is a file,
+// two writes at once may land at the same offset and one line is lost.
 void WriteAll(int fd, const std::string& bytes)
 {
+    static std::mutex* const lock = new std::mutex;  // never destroyed: loggers may run at exit
+    std::lock_guard<std::mutex> guard(*lock);
     const char* data = bytes.data();
     std::size_t left = bytes.size();
     while (left > 0)

@@ -2,7 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <map>
 #include <string>
+#include <sys/mman.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
 
 #include "LogSilence.h"
 
@@ -217,6 +223,49 @@ TEST_F(LogToConsoleTest, EveryLineIsBoundedAndSaysWhatItCut)
             EXPECT_EQ(0u, shown.size() % 3);
         }
     }
+}
+
+// Loggers on several threads writing into one file: every line arrives
+// whole, none over another.
+TEST_F(LogToConsoleTest, LinesFromManyThreadsArriveWholeInAFile)
+{
+    const int file = ::memfd_create("log", MFD_CLOEXEC);
+    ASSERT_GE(file, 0);
+    TLQ550_LogToConsole::setOutputDescriptor(file);
+    const int kThreads = 8;
+    const int kLines = 2000;
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t)
+    {
+        threads.emplace_back([t] {
+            TLQ550_LogToConsole log("t" + std::to_string(t));
+            for (int i = 0; i < kLines; ++i)
+                log.error("line %d of thread %d", i, t);
+        });
+    }
+    for (std::thread& thread : threads)
+        thread.join();
+    TLQ550_LogToConsole::setOutputDescriptor(2);
+    std::string text;
+    char buffer[65536];
+    off_t at = 0;
+    for (ssize_t got; (got = ::pread(file, buffer, sizeof buffer, at)) > 0; at += got)
+        text.append(buffer, static_cast<std::size_t>(got));
+    ::close(file);
+    std::map<int, int> next;
+    std::size_t lines = 0;
+    for (std::size_t from = 0, end; (end = text.find('\n', from)) != std::string::npos; from = end + 1)
+    {
+        int t = -1;
+        int i = -1;
+        int threadInContext = -2;
+        ASSERT_EQ(3, std::sscanf(text.c_str() + from, "ERROR: t%d - line %d of thread %d\n", &threadInContext, &i, &t))
+            << text.substr(from, end - from);
+        EXPECT_EQ(threadInContext, t);
+        EXPECT_EQ(next[t]++, i);
+        ++lines;
+    }
+    EXPECT_EQ(lines, static_cast<std::size_t>(kThreads * kLines));
 }
 
 TEST(LogQuotedTest, QuotesShortTextWholeAndLongTextAsAPrefixWithItsLength)
