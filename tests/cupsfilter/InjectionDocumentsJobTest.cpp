@@ -16,6 +16,7 @@
 // procedures.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -252,6 +253,56 @@ TEST_P(InjectionDocumentsJobTest, EveryInjectionHoldsOnTheDocument)
 }
 
 INSTANTIATE_TEST_SUITE_P(Families, InjectionDocumentsJobTest, testing::ValuesIn(kFamilies));
+
+// A document behind a Ctrl-D (as drivers wrote for a serial line, kept in
+// their print-to-file output) or wrapped in printer job language, both of
+// which CUPS types as PostScript: the lines ahead of the header are dropped,
+// the rest passes byte for byte, and the injections hold on it.
+TEST(WrappedDocumentJobTest, ADocumentBehindACtrlDOrInPrinterJobLanguagePrintsWhole)
+{
+    TempFolder folder;
+    const std::string plain = ReadFile(std::string(OSPREL_TEST_DIR) + "/documents/three-pages.ps");
+    std::string crlf;
+    for (const char c : plain)
+        crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    const std::string kPjlEnd = "\x1b%-12345X@PJL EOJ\r\n\x1b%-12345X";
+    struct WrapCase
+    {
+        const char* name;
+        std::string job;
+    };
+    const WrapCase kCases[] = {
+        {"a Ctrl-D ahead", "\x04" + plain},
+        {"CR LF, a Ctrl-D ahead and behind", "\x04" + crlf + "\x04"},
+        {"printer job language", "\x1b%-12345X@PJL JOB\n@PJL ENTER LANGUAGE = POSTSCRIPT\n" + plain + kPjlEnd},
+        {"printer job language, CR LF, Ctrl-Ds",
+         "\x1b%-12345X@PJL JOB\r\n@PJL ENTER LANGUAGE=POSTSCRIPT\r\n\x04" + crlf + "\x04" + kPjlEnd},
+    };
+    Case tabbed = {"", "", false, {{0, 1, 1, true}, {0, 2, -1, false}}, kEveryPageMark, {}, false};
+    tabbed.sheets = {TabPage(1, true), kMarkedPage, kMarkedPage};
+    for (const WrapCase& c : kCases)
+    {
+        const std::string job = folder.path() + "/job.ps";
+        WriteFile(job, c.job);
+        const std::optional<std::string> document = DocumentFromHeader(c.job);
+        ASSERT_TRUE(document) << c.name;
+        ASSERT_EQ(document->rfind("%!PS-Adobe-3.0", 0), 0u) << c.name;
+
+        const ChildResult copied = RunCupsfilter("Dovrin", {"PageSize=A4"}, job);
+        EXPECT_EQ(copied.exitStatus, 0) << c.name << "\n" << copied.err;
+        EXPECT_EQ(copied.err.find("ERROR:"), std::string::npos) << c.name << "\n" << copied.err;
+        std::string ticket;
+        EXPECT_TRUE(SplitOutput(copied.out, *document, ticket)) << c.name;
+
+        const ChildResult run = RunCupsfilter("Dovrin", Options(tabbed), job);
+        EXPECT_EQ(run.exitStatus, 0) << c.name << "\n" << run.err;
+        EXPECT_EQ(run.err.find("ERROR:"), std::string::npos) << c.name << "\n" << run.err;
+        EXPECT_EQ(run.err.find("WARNING: cupsfilter - "), std::string::npos) << c.name << "\n" << run.err;
+        const std::string::size_type start = run.out.find("%!PS-Adobe-3.0");
+        ASSERT_NE(start, std::string::npos) << c.name;
+        ExpectSheets(RenderPostscript(run.out.substr(start), folder.path(), "wrapped"), tabbed, c.name);
+    }
+}
 
 // A document that never asks for its size prints after a tab at the job's
 // size, however the job spells it and whether the PPD lists it or not; a
