@@ -114,6 +114,16 @@ TEST(CupsFilterJobTest, PageSizeFromPageSizeOrMediaOrA4)
         {"media=na_ledger_11x17in", TestPpdOf("Dovrin"), 792, 1224, false},
         {"media=tabloid", TestPpdOf("Dovrin"), 792, 1224, false},
         {"media=custom_card_100x200mm", TestPpdOf("Dovrin"), 283.4646f, 566.9291f, false},
+        // Every one of them in any case.
+        {"media=a5", TestPpdOf("Dovrin"), 420, 595, false},
+        {"media=b5", TestPpdOf("Dovrin"), 516, 729, false},
+        {"media=TABLOID", TestPpdOf("Dovrin"), 792, 1224, false},
+        {"media='us letter'", TestPpdOf("Dovrin"), 612, 792, false},
+        {"media=EXECUTIVE", TestPpdOf("Dovrin"), 522, 756, false},
+        {"media=ISO_A5_148X210MM", TestPpdOf("Dovrin"), 419.5276f, 595.2756f, false},
+        {"media=Na-Letter", TestPpdOf("Dovrin"), 612, 792, false},
+        {"media=a7", TestPpdOf("Dovrin"), 209.7638f, 297.6378f, false},
+        {"media=postcard", TestPpdOf("Dovrin"), 283.4646f, 419.5276f, false},
         // A media list: size, type and source in any order.
         {"media=A3,Plain", TestPpdOf("Dovrin"), 842, 1191, false},
         {"media=tray-1,Letter", TestPpdOf("Dovrin"), 612, 792, false},
@@ -186,6 +196,8 @@ TEST(CupsFilterJobTest, PaperSizeFromTheJobElseThePpdsDefault)
         {"media=A4,Plain", letterPpd, "A4", 595},
         {"media=iso_a5_148x210mm", TestPpdOf("Dovrin"), "A5", 419.53f},
         {"media=Tabloid", TestPpdOf("Dovrin"), "Tabloid 11x17", 792},
+        {"media=TABLOID", TestPpdOf("Dovrin"), "Tabloid 11x17", 792},
+        {"media=a5", letterPpd, "A5", 420},
         // A value nothing reads: the PPD's default, never the locale's paper.
         {"PageSize=Bogus", letterPpd, "Letter 8.5x11", 612},
         {"PageSize=Custom.0.5x0.5", letterPpd, "Letter 8.5x11", 612},

@@ -10,13 +10,28 @@
 
 namespace
 {
+bool EqualIgnoringAsciiCase(const std::wstring& a, const std::wstring& b)
+{
+    const auto fold = [](wchar_t c) { return c >= L'A' && c <= L'Z' ? static_cast<wchar_t>(c - L'A' + L'a') : c; };
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [&fold](wchar_t x, wchar_t y) { return fold(x) == fold(y); });
+}
+
+// The first row that names it as it is spelled, else the first that names it
+// in another case: jobs spell "A5" "a5" and "Tabloid" "TABLOID".
 const PaperSizeSpec* FindRow(const std::wstring& name, bool standardNameOnly)
 {
     if (name.empty())
         return nullptr;
-    for (const PaperSizeSpec* row = PaperSizeServices::GetSizesTable(); row->m_dHeight != 0; ++row)
-        if (row->m_sQTVName == name || (!standardNameOnly && row->m_sName == name))
-            return row;
+    for (const bool exact : {true, false})
+    {
+        const auto same = [&name, exact](const std::wstring& rowName) {
+            return exact ? rowName == name : EqualIgnoringAsciiCase(rowName, name);
+        };
+        for (const PaperSizeSpec* row = PaperSizeServices::GetSizesTable(); row->m_dHeight != 0; ++row)
+            if (same(row->m_sQTVName) || (!standardNameOnly && same(row->m_sName)))
+                return row;
+    }
     return nullptr;
 }
 }  // namespace

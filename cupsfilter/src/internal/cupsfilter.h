@@ -67,7 +67,8 @@ public:
     static std::optional<CupsPageSize> CustomPageSize(const std::string& name);
     // The size one name gives: a "Custom.WxH" size; else the PPD's size of
     // that name (any case; ppd may be null); else the paper-size table's
-    // name or alias; else libcups's PWG media names. Only a name the PPD or
+    // name or alias (any case); else libcups's PWG media names (see
+    // CupsAdapter::PwgMediaSize). Only a name the PPD or
     // the table knows keeps its name in the record. Nothing for a name none
     // of them reads or a side under a point.
     static std::optional<CupsPageSize> ReadPageSizeName(const std::string& name, const CupsPpdPageSizes* ppd);
