@@ -372,6 +372,59 @@ TEST(JobPageSizeAfterATabTest, PagesAfterATabPrintAtTheJobsSizeInEverySpelling)
     }
 }
 
+// A size beyond any sheet the engine takes is refused with one WARNING: the
+// ticket describes the PPD's default, the tab page's content stays on the
+// tab sheet, and the pages after it print at the default size.
+TEST(JobPageSizeAfterATabTest, ASizeBeyondAnySheetPrintsOnThePpdsDefault)
+{
+    TempFolder folder;
+    const std::string job = folder.path() + "/three-pages.ps";
+    WriteFile(job, ReadFile(std::string(OSPREL_TEST_DIR) + "/documents/three-pages.ps"));
+    const std::vector<std::string> programme = ProgrammeOptionList({{0, 1, 1, true}, {0, 2, -1, false}});
+    for (const char* option : {"media=na_foo_5000x5000in", "PageSize=Custom.9999999x9999999"})
+    {
+        const std::string warning = "WARNING: cupsfilter - " + OptionAsLogged(option) +
+                                    " names no page size the printer takes (its largest sheet is 320 x 488 mm); "
+                                    "printing on the PPD's default size \"A4\"\n";
+        const ChildResult booklet =
+            RunCupsfilter("Dovrin", {option, SettingOption("Pages per sheet", "Vek Booklet")}, job);
+        ASSERT_EQ(booklet.exitStatus, 0) << option << "\n" << booklet.err;
+        // Checked before anything renders a sheet of that size.
+        ASSERT_NE(booklet.err.find(warning), std::string::npos) << option << "\n" << booklet.err;
+        const std::string::size_type end = booklet.out.find("%!PS-Adobe-3.0\n");
+        ASSERT_NE(end, std::string::npos) << option;
+        EXPECT_EQ(TicketValues(booklet.out.substr(0, end), "//j:Media[contains(@ID,'_size_impositioned')]/@Dimension"),
+                  std::vector<std::string>{"841.9 1190.6"})
+            << option;
+
+        std::vector<std::string> options = programme;
+        options.push_back(option);
+        const ChildResult run = RunCupsfilter("Dovrin", options, job);
+        ASSERT_EQ(run.exitStatus, 0) << option << "\n" << run.err;
+        ASSERT_NE(run.err.find(warning), std::string::npos) << option << "\n" << run.err;
+        EXPECT_EQ(run.err.find("WARNING:"), run.err.find(warning)) << option << "\n" << run.err;
+        EXPECT_EQ(run.err.find("WARNING:", run.err.find(warning) + 1), std::string::npos) << option << "\n" << run.err;
+        const std::string::size_type start = run.out.find("%!PS-Adobe-3.0\n");
+        ASSERT_NE(start, std::string::npos) << option;
+        const GhostscriptResult gs = RenderPostscript(run.out.substr(start), folder.path(), "beyond");
+        ASSERT_TRUE(gs.ran) << option << "\n" << gs.output;
+        EXPECT_FALSE(gs.HasError()) << option << "\n" << gs.output;
+        ASSERT_EQ(gs.pages.size(), 3u) << option;
+        EXPECT_EQ(gs.pages[0].width, 632) << option;
+        EXPECT_EQ(gs.pages[0].height, 841) << option;
+        EXPECT_GT(TabInk(gs.pages[0], 1), 10) << option;
+        for (std::size_t n = 0; n < gs.pages.size(); ++n)
+        {
+            EXPECT_GT(gs.pages[n].InkIn(100, 400, 200, 500), 9000) << option << ", sheet " << n + 1;
+            if (n > 0)
+            {
+                EXPECT_EQ(gs.pages[n].width, 595) << option << ", sheet " << n + 1;
+                EXPECT_EQ(gs.pages[n].height, 842) << option << ", sheet " << n + 1;
+            }
+        }
+    }
+}
+
 std::vector<std::string> Env(const std::string& tmpdir)
 {
     return {"PATH=/usr/bin:/bin", "PPD=" + TestPpdOf("Dovrin"), "TMPDIR=" + tmpdir};

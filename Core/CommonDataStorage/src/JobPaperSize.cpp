@@ -6,6 +6,7 @@
 
 #include "DataStorage.h"
 #include "DataTypesMedia.h"
+#include "DataTypesPrinter.h"
 #include "PaperSizeServices.h"
 
 namespace
@@ -100,5 +101,18 @@ bool TryGetPaperTableSize(const std::wstring& name, double& widthPoints, double&
                                                  PAPERSIZEUNIT_POINT);
     lengthPoints = PaperSizeServices::ConvertSize(inPoints ? row->m_dPointHeight : row->m_dHeight,
                                                   PAPERSIZEUNIT_TENTH_MM, PAPERSIZEUNIT_POINT);
+    return true;
+}
+
+bool TryGetLargestSheet(const TLQ550_DataStorage& store, double& shorterPoints, double& longerPoints)
+{
+    CDataTypeEnginePaperLimits record;
+    if (!store.getDataItem(DT_ENGINE_PAPER_LIMITS, record))
+        return false;
+    PaperSizeLimits limits = record.m_limits;
+    if (!PaperSizeServices::ConvertSizeLimits(limits, PAPERSIZEUNIT_POINT))
+        return false;
+    shorterPoints = std::min(limits.m_dMaxWidth, limits.m_dMaxHeight);
+    longerPoints = std::max(limits.m_dMaxWidth, limits.m_dMaxHeight);
     return true;
 }

@@ -20,3 +20,8 @@ bool TrySetJobPaperSize(TLQ550_DataStorage& store, const std::wstring& name, dou
 // "US Letter") in any case, a row spelled exactly so first; false, and the
 // outputs untouched, when the table has no such name.
 bool TryGetPaperTableSize(const std::wstring& name, double& widthPoints, double& lengthPoints);
+
+// The engine's largest sheet in points, its shorter and its longer side, from
+// the store's engine paper limits; false, and the outputs untouched, when the
+// store has none.
+bool TryGetLargestSheet(const TLQ550_DataStorage& store, double& shorterPoints, double& longerPoints);

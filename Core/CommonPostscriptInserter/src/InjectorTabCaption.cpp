@@ -404,14 +404,20 @@ std::string InjectorTabCaption::EndTabFeature(int width, int length) const
 {
     // The page after a tab prints at the size the document asked for while
     // the tab was current, else at the size the device last took from it
-    // (which may have been once, in its setup), else at the job's size. Each
-    // is asked for inside stopped, so that a size the device refuses falls
-    // back to the next one instead of ending the job. The device's size is
-    // kept only once it took it.
+    // (which may have been once, in its setup), else at the job's size, else
+    // at the fallback size. Each is asked for inside stopped, so that a size
+    // the device refuses falls back to the next one instead of ending the
+    // job. The device's size is kept only once it took it.
+    const int fallbackWidth = static_cast<int>(m_FallbackPageSize.width);
+    const int fallbackLength = static_cast<int>(m_FallbackPageSize.length);
+    const std::string fallback =
+        fallbackWidth > 0 && fallbackLength > 0 && (fallbackWidth != width || fallbackLength != length)
+            ? Format("[%d %d] false ", fallbackWidth, fallbackLength)
+            : std::string();
     return "userdict /TabSheetCurrent false put\r\n" +
            Format(
                "%%%%BeginFeature: *End Tab inclusive\r\n"
-               "mark [%d %d] false\r\n"
+               "mark %s[%d %d] false\r\n"
                "userdict /DocumentPageSize known {userdict /DocumentPageSize get false} if\r\n"
                "userdict /HeldPageSize known {userdict /HeldPageSize get true "
                "userdict /HeldPageSize undef} if\r\n"
@@ -422,7 +428,7 @@ std::string InjectorTabCaption::EndTabFeature(int width, int length) const
                "aload pop 2 array astore put} if exit} ifelse\r\n"
                "} loop cleartomark\r\n"
                "%%%%EndFeature\r\n",
-               width, length);
+               fallback.c_str(), width, length);
 }
 
 std::string InjectorTabCaption::InsertAfterPage()

@@ -30,8 +30,8 @@ public:
         std::string ppdPath;         // the PPD variable, or empty
     };
 
-    // Parses the options, finds the page size, opens the settings model for
-    // the job's printer model and writes the job's settings into it. Throws
+    // Parses the options, opens the settings model for the job's printer
+    // model, finds the page size and writes the job's settings into it. Throws
     // PlatformException when the driver's resources are missing.
     explicit cupsfilter(const Arguments& arguments);
     // The same over a bridge the caller keeps for the job's model (opening
@@ -50,9 +50,13 @@ public:
     PlatformDictionary GetMacSettings() const;
 
     // The job's page size: the first of PageSize, or of the elements of a
-    // media list, that reads as a size (see ReadPageSizeName), else the
-    // PPD's default size, else A4. A value that reads as no size is logged.
+    // media list, that reads as a size (see ReadPageSizeName) within the
+    // engine's largest sheet either way round, else defaultPageSize(). A
+    // value that gives no such size is logged.
     const CupsPageSize& pageSize() const { return m_pageSize; }
+    // The PPD's default size when it reads as a size within the engine's
+    // largest sheet, else A4.
+    const CupsPageSize& defaultPageSize() const { return m_defaultPageSize; }
     // The pages "page-ranges" and "page-set" select; every page when a value
     // does not parse (logged).
     const PageSelection& pageSelection() const { return m_pageSelection; }
@@ -94,5 +98,7 @@ private:
     MacDataModelInterface* iModelInterface = nullptr;
     CupsPageSize m_pageSize;
     std::string m_pageSizeName;  // as the job or the PPD names it
+    CupsPageSize m_defaultPageSize;
+    std::string m_defaultPageSizeName;
     PageSelection m_pageSelection;
 };

@@ -73,14 +73,23 @@ std::string Document(int pages, bool paintWhite, bool headerComments = true)
     return ps;
 }
 
-GhostscriptResult Render(MapDataModel& model, const std::string& document, const std::string& folder,
-                         const std::string& prefix)
+ppd_size_t Size(float width, float length)
 {
-    ppd_size_t a4{};
-    a4.width = 595;
-    a4.length = 842;
-    std::vector<IPostscriptInject*> chain = {new InjectorImageShift(model), new InjectorWatermark(model),
-                                             new InjectorTabCaption(model, a4, 1380, RenderTabCaptionPostScript)};
+    ppd_size_t size{};
+    size.width = width;
+    size.length = length;
+    return size;
+}
+
+// The job's size A4 unless given; a fallback size after tabs when given.
+GhostscriptResult Render(MapDataModel& model, const std::string& document, const std::string& folder,
+                         const std::string& prefix, const ppd_size_t& jobSize = Size(595, 842),
+                         const ppd_size_t& fallback = Size(0, 0))
+{
+    auto* tabs = new InjectorTabCaption(model, jobSize, 1380, RenderTabCaptionPostScript);
+    if (fallback.width > 0)
+        tabs->SetFallbackPageSize(fallback);
+    std::vector<IPostscriptInject*> chain = {new InjectorImageShift(model), new InjectorWatermark(model), tabs};
     const ParserRun run = RunParser(document, chain);
     EXPECT_EQ(run.output.rfind(kTestTicket, 0), 0u);
     return RenderPostscript(run.output.substr(std::string(kTestTicket).size()), folder, prefix);
@@ -207,6 +216,25 @@ TEST(InjectorRenderingTest, TabSheetsAtTheTabSizeWithTheirCaptions)
         ASSERT_EQ(r.pages.size(), 2u);
         EXPECT_GT(TabInk(r.pages[1], 2), 5);
         EXPECT_GT(r.pages[1].InkIn(200, 321, 395, 521), 100);
+    }
+}
+// A job's size the device refuses (as one beyond any sheet once was) does
+// not keep the pages after a tab on the tab's size: the fallback size ends
+// the sizes tried.
+TEST(InjectorRenderingTest, AfterATabTheFallbackSizeEndsTheSizesTried)
+{
+    TempFolder folder;
+    MapDataModel model = Settings({}, {{0, 1, 1, kTab}, {0, 2, -1, kPlain}}, {L"Intro"});
+    const GhostscriptResult r =
+        Render(model, Document(3, false), folder.path(), "refused-job-size", Size(9999999, 9999999), Size(595, 842));
+    ExpectClean(r, "refused job size");
+    ASSERT_EQ(r.pages.size(), 3u) << r.output;
+    const int widths[] = {632, 595, 595};
+    const int heights[] = {841, 842, 842};
+    for (int p = 0; p < 3; ++p)
+    {
+        EXPECT_EQ(r.pages[p].width, widths[p]) << p;
+        EXPECT_EQ(r.pages[p].height, heights[p]) << p;
     }
 }
 }  // namespace
