@@ -237,4 +237,70 @@ TEST(InjectorRenderingTest, AfterATabTheFallbackSizeEndsTheSizesTried)
         EXPECT_EQ(r.pages[p].height, heights[p]) << p;
     }
 }
+// A document whose pages each draw a bar 300 to 310 points above their foot,
+// with the setup's and each page setup's code given.
+std::string BarDocument(const std::string& setup, const std::vector<std::string>& pageSetups)
+{
+    std::string ps = "%!PS-Adobe-3.0\n%%Pages: " + std::to_string(pageSetups.size()) +
+                     "\n%%EndComments\n%%BeginProlog\n/Bar { 0 setgray 100 300 100 10 rectfill } def\n"
+                     "%%EndProlog\n%%BeginSetup\n" +
+                     setup + "%%EndSetup\n";
+    for (std::size_t p = 1; p <= pageSetups.size(); ++p)
+        ps += "%%Page: " + std::to_string(p) + " " + std::to_string(p) + "\n%%BeginPageSetup\n" + pageSetups[p - 1] +
+              "%%EndPageSetup\nBar showpage\n";
+    return ps + "%%Trailer\n(STACKDEPTH ) print count == flush\n%%EOF\n";
+}
+
+// On a tab sheet (841 points long) a page's content is centred for the page
+// the tab carries: the size the document asks for while the tab is current
+// (a sheet a point to the engine's longest long each way), else the size the
+// device last took from it, else the job's. Whatever the document asks on
+// the tab leaves the content where the device's own request would, centred.
+TEST(InjectorRenderingTest, ATabPageIsCentredOnThePageItCarries)
+{
+    const std::string kA5 = "<< /PageSize [420 595] >> setpagedevice\n";
+    const std::string kLetter = "<< /PageSize [612 792] >> setpagedevice\n";
+    struct Case
+    {
+        const char* name;
+        float jobLength;  // of an A4-wide job
+        std::string setup;
+        std::vector<std::string> pageSetups;
+        std::vector<int> shifts;  // of each page's content
+    };
+    const Case kCases[] = {
+        // clang-format off
+        {"the job's size, A4", 842, "", {""}, {0}},
+        {"the job's size, A3", 1191, "", {""}, {-175}},
+        {"the job's size, A5", 595, "", {""}, {123}},
+        {"A5 taken in the setup", 1191, kA5, {""}, {123}},
+        {"Letter asked in the page setup", 1191, "", {kLetter}, {24}},
+        {"Letter asked with other keys", 1191, "",
+         {"<< /PageSize [612 792] /ImagingBBox null /MediaColor (Blue) >> setpagedevice\n"}, {24}},
+        {"a request without a size", 1191, "", {"<< /Duplex false >> setpagedevice\n"}, {-175}},
+        {"a size asked on the tab holds for the next tab page", 1191, "", {kLetter, ""}, {24, 24}},
+        {"a size under a point asked on the tab", 1191, kA5,
+         {"[{ << /PageSize [0 0] >> setpagedevice } stopped cleartomark\n"}, {123}},
+        {"a size longer than the engine's longest sheet asked on the tab", 1191, kA5,
+         {"<< /PageSize [612 5000] >> setpagedevice\n"}, {123}},
+        // clang-format on
+    };
+    TempFolder folder;
+    for (const Case& c : kCases)
+    {
+        const int pages = static_cast<int>(c.pageSetups.size());
+        MapDataModel model = Settings({}, {{0, 1, pages, kTab}}, {L"A", L"B"});
+        const GhostscriptResult r =
+            Render(model, BarDocument(c.setup, c.pageSetups), folder.path(), "centred", Size(595, c.jobLength));
+        ExpectClean(r, c.name);
+        ASSERT_EQ(r.pages.size(), c.shifts.size()) << c.name << "\n" << r.output;
+        for (std::size_t p = 0; p < c.shifts.size(); ++p)
+        {
+            const RenderedPage& page = r.pages[p];
+            EXPECT_EQ(page.width, 632) << c.name << " page " << p + 1;
+            EXPECT_EQ(page.height, 841) << c.name << " page " << p + 1;
+            EXPECT_GT(page.InkIn(100, 300 + c.shifts[p], 200, 310 + c.shifts[p]), 900) << c.name << " page " << p + 1;
+        }
+    }
+}
 }  // namespace
