@@ -1,5 +1,7 @@
 #include "CupsAdapter.h"
 
+#include <cctype>
+
 #include <cups/cups.h>
 #include <cups/ppd.h>
 #include <fcntl.h>
@@ -46,13 +48,42 @@ std::optional<CupsPpdPageSizes> CupsAdapter::ReadPageSizes(const std::string& pp
     return found;
 }
 
-std::optional<CupsPageSize> CupsAdapter::PwgMediaSize(const std::string& name)
+namespace
+{
+std::string InCase(const std::string& name, bool upperFirst, bool upperRest)
+{
+    std::string spelled = name;
+    for (std::size_t i = 0; i < spelled.size(); ++i)
+    {
+        const unsigned char c = static_cast<unsigned char>(spelled[i]);
+        spelled[i] = static_cast<char>((i == 0 ? upperFirst : upperRest) ? std::toupper(c) : std::tolower(c));
+    }
+    return spelled;
+}
+
+const pwg_media_t* MediaOfName(const std::string& name)
 {
     const pwg_media_t* media = pwgMediaForPWG(name.c_str());
     if (!media)
         media = pwgMediaForLegacy(name.c_str());
     if (!media)
         media = pwgMediaForPPD(name.c_str());
+    return media;
+}
+}  // namespace
+
+std::optional<CupsPageSize> CupsAdapter::PwgMediaSize(const std::string& name)
+{
+    // libcups matches names in their own case only. PWG and legacy names are
+    // lower case; its PPD names are mostly capitals and digits ("A2",
+    // "ISOB5") or one capitalised word ("Postcard").
+    const pwg_media_t* media = MediaOfName(name);
+    if (!media)
+        media = MediaOfName(InCase(name, false, false));
+    if (!media)
+        media = MediaOfName(InCase(name, true, true));
+    if (!media)
+        media = MediaOfName(InCase(name, true, false));
     if (!media)
         return std::nullopt;
     // Hundredths of a millimetre.

@@ -126,6 +126,7 @@ int RunJob(int argc, char* argv[], const std::string& executablePath, int savedO
         [drawing](const CDataTypeTabCaption& value, int captionIndex, double width, double height, std::string& text) {
             return *drawing && (*drawing)(value, captionIndex, width, height, text);
         }));
+    tabs->SetFallbackPageSize(InjectorPageSize(job->defaultPageSize()));
     if (tabs->DrawsCaptions())
     {
         std::string why;

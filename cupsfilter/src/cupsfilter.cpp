@@ -1,6 +1,8 @@
 #include "cupsfilter.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <strings.h>
 #include <vector>
 
@@ -46,6 +48,18 @@ double PointsPerUnit(const std::string& unit)
 // within an int, as PostScript writes it.
 const double kMinimumPoints = 1.0;
 const double kMaximumPoints = 1e7;
+
+// A size whose sides exceed the largest sheet by less than this is the
+// largest sheet, rounded to whole points as a PPD names it.
+const double kLargestSheetSlack = 1.0;
+
+// Points as millimetres, to a tenth: "320", "330.2".
+std::string Millimetres(double points)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", std::round(points / 72.0 * 254.0) / 10.0);
+    return text;
+}
 
 bool TryScale(double number, double scale, float& points)
 {
@@ -132,7 +146,6 @@ void cupsfilter::ReadJob(const Arguments& arguments)
     iLogger.debug("CUPS started...");
     for (auto& option : CupsAdapter::ParseOptions(arguments.options))
         m_options.insert_or_assign(std::move(option.first), std::move(option.second));
-    FindPageSize(arguments.ppdPath);
     ReadPageOptions();
 
     if (const std::string* model = FindOption(kPrinterModelOption))
@@ -144,6 +157,8 @@ void cupsfilter::ReadJob(const Arguments& arguments)
 
 void cupsfilter::ReadSettings()
 {
+    // The engine's limits come with the model.
+    FindPageSize(m_arguments.ppdPath);
     // First, as the page format comes before the product settings in the
     // dialog: the job's own settings then resolve against the job's paper.
     if (!iModelInterface->TrySetJobPaperSize(m_pageSize.name, m_pageSize.width, m_pageSize.length))
@@ -200,6 +215,35 @@ void cupsfilter::FindPageSize(const std::string& ppdPath)
 {
     const std::optional<CupsPpdPageSizes> ppd = CupsAdapter::ReadPageSizes(ppdPath);
     const CupsPpdPageSizes* offered = ppd ? &*ppd : nullptr;
+    // A size beyond the engine's largest sheet, either way round, is no
+    // sheet either: the device refuses it, and the pages after a tab would
+    // stay on the tab's size.
+    double shorter = 0;
+    double longer = 0;
+    const bool bounded = iModelInterface->TryGetLargestSheet(shorter, longer);
+    const auto fits = [&](const CupsPageSize& size) {
+        return !bounded || (std::min(size.width, size.length) <= shorter + kLargestSheetSlack &&
+                            std::max(size.width, size.length) <= longer + kLargestSheetSlack);
+    };
+
+    std::optional<CupsPageSize> byDefault;
+    if (offered && !offered->defaultName.empty())
+        byDefault = ReadPageSizeName(offered->defaultName, offered);
+    if (byDefault && fits(*byDefault))
+    {
+        m_defaultPageSizeName = offered->defaultName;
+        m_defaultPageSize = *byDefault;
+    }
+    else
+    {
+        byDefault.reset();
+        m_defaultPageSizeName = "A4";
+        m_defaultPageSize = CupsPageSize();
+        m_defaultPageSize.name = "A4";
+        m_defaultPageSize.width = 595;
+        m_defaultPageSize.length = 842;
+    }
+
     const std::string* asked = FindOption("PageSize");
     const bool mediaList = !asked;
     if (asked)
@@ -207,6 +251,7 @@ void cupsfilter::FindPageSize(const std::string& ppdPath)
     else
         asked = FindOption("media");
     const char* optionName = mediaList ? "media" : "PageSize";
+    bool tooLarge = false;
     if (asked)
     {
         // A media list names size, type and source in one value ("A4,Plain",
@@ -218,6 +263,11 @@ void cupsfilter::FindPageSize(const std::string& ppdPath)
                 iLogger.debug("CUPS filter initialized with custom pagesize %s", LogQuoted(name).c_str());
             if (std::optional<CupsPageSize> size = ReadPageSizeName(name, offered))
             {
+                if (!fits(*size))
+                {
+                    tooLarge = true;
+                    continue;
+                }
                 m_pageSizeName = name;
                 m_pageSize = *size;
                 return;
@@ -225,29 +275,22 @@ void cupsfilter::FindPageSize(const std::string& ppdPath)
         }
     }
 
-    std::optional<CupsPageSize> byDefault;
-    if (offered && !offered->defaultName.empty())
-        byDefault = ReadPageSizeName(offered->defaultName, offered);
-    if (byDefault)
-    {
-        m_pageSizeName = offered->defaultName;
-        m_pageSize = *byDefault;
-    }
-    else
-    {
-        m_pageSizeName = "A4";
-        m_pageSize = CupsPageSize();
-        m_pageSize.name = "A4";
-        m_pageSize.width = 595;
-        m_pageSize.length = 842;
-    }
+    m_pageSizeName = m_defaultPageSizeName;
+    m_pageSize = m_defaultPageSize;
     if (asked)
     {
         // Above the filter's threshold: the job asked for a size it does not get.
         TLQ550_LogToConsole warnings("cupsfilter", TLQ550_LogToConsole::LEVEL_WARNING);
-        warnings.warning("%s=%s names no page size the filter can read; printing on %s %s", optionName,
-                         LogQuoted(*asked).c_str(), byDefault ? "the PPD's default size" : "the fallback size",
-                         LogQuoted(m_pageSizeName).c_str());
+        const char* given = byDefault ? "the PPD's default size" : "the fallback size";
+        if (tooLarge)
+            warnings.warning(
+                "%s=%s names no page size the printer takes (its largest sheet is %s x %s mm); "
+                "printing on %s %s",
+                optionName, LogQuoted(*asked).c_str(), Millimetres(shorter).c_str(), Millimetres(longer).c_str(), given,
+                LogQuoted(m_pageSizeName).c_str());
+        else
+            warnings.warning("%s=%s names no page size the filter can read; printing on %s %s", optionName,
+                             LogQuoted(*asked).c_str(), given, LogQuoted(m_pageSizeName).c_str());
     }
     else
         iLogger.debug("CUPS filter no page size and no media, using %s", LogQuoted(m_pageSizeName).c_str());

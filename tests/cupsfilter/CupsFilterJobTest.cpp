@@ -114,6 +114,16 @@ TEST(CupsFilterJobTest, PageSizeFromPageSizeOrMediaOrA4)
         {"media=na_ledger_11x17in", TestPpdOf("Dovrin"), 792, 1224, false},
         {"media=tabloid", TestPpdOf("Dovrin"), 792, 1224, false},
         {"media=custom_card_100x200mm", TestPpdOf("Dovrin"), 283.4646f, 566.9291f, false},
+        // Every one of them in any case.
+        {"media=a5", TestPpdOf("Dovrin"), 420, 595, false},
+        {"media=b5", TestPpdOf("Dovrin"), 516, 729, false},
+        {"media=TABLOID", TestPpdOf("Dovrin"), 792, 1224, false},
+        {"media='us letter'", TestPpdOf("Dovrin"), 612, 792, false},
+        {"media=EXECUTIVE", TestPpdOf("Dovrin"), 522, 756, false},
+        {"media=ISO_A5_148X210MM", TestPpdOf("Dovrin"), 419.5276f, 595.2756f, false},
+        {"media=Na-Letter", TestPpdOf("Dovrin"), 612, 792, false},
+        {"media=a7", TestPpdOf("Dovrin"), 209.7638f, 297.6378f, false},
+        {"media=postcard", TestPpdOf("Dovrin"), 283.4646f, 419.5276f, false},
         // A media list: size, type and source in any order.
         {"media=A3,Plain", TestPpdOf("Dovrin"), 842, 1191, false},
         {"media=tray-1,Letter", TestPpdOf("Dovrin"), 612, 792, false},
@@ -153,6 +163,74 @@ TEST(CupsFilterJobTest, PageSizeFromPageSizeOrMediaOrA4)
     }
 }
 
+// A size beyond the engine's largest sheet (Dovrin 320 x 488 mm, X7Q3
+// 330.2 x 630 mm), either way round, is refused as one under a point is:
+// one WARNING names it and the PPD's default prints; a media list goes on to
+// its next element. A PPD default beyond it gives way to A4.
+TEST(CupsFilterJobTest, ASizeBeyondTheLargestSheetGetsThePpdsDefault)
+{
+    TempFolder folder;
+    std::string ppd = ReadFile(TestPpdOf("Dovrin"));
+    const std::string kDefault = "*DefaultPageSize: A4";
+    ASSERT_NE(ppd.find(kDefault), std::string::npos);
+    ppd.replace(ppd.find(kDefault), kDefault.size(), "*DefaultPageSize: A2");
+    const std::string a2Ppd = folder.path() + "/a2.ppd";
+    WriteFile(a2Ppd, ppd);
+    const char* kDovrinLargest = "its largest sheet is 320 x 488 mm";
+    struct Case
+    {
+        std::string options;
+        const char* family;
+        std::string ppd;  // empty: the family's
+        float width;
+        float length;
+        const char* warning;  // null: none
+    };
+    const Case kCases[] = {
+        // clang-format off
+        {"media=na_foo_5000x5000in", "Dovrin", "", 595, 842, kDovrinLargest},
+        {"PageSize=Custom.9999999x9999999", "Dovrin", "", 595, 842, kDovrinLargest},
+        {"media=iso_a2_420x594mm", "Dovrin", "", 595, 842, kDovrinLargest},
+        {"PageSize=Custom.909x1200", "Dovrin", "", 595, 842, kDovrinLargest},
+        {"PageSize=Custom.600x1385", "Dovrin", "", 595, 842, kDovrinLargest},
+        {"media=iso_a2_420x594mm,A3", "Dovrin", "", 842, 1191, nullptr},
+        {"PageSize=Custom.907x1383", "Dovrin", "", 907, 1383, nullptr},
+        {"PageSize=Custom.1383x907", "Dovrin", "", 1383, 907, nullptr},
+        {"PageSize=Custom.1224x792", "Dovrin", "", 1224, 792, nullptr},
+        {"PageSize=Custom.900x1700", "Dovrin", "", 595, 842, kDovrinLargest},
+        {"PageSize=Custom.900x1700", "X7Q3", "", 900, 1700, nullptr},
+        {"PageSize=Custom.950x1700", "X7Q3", "", 595, 842, "its largest sheet is 330.2 x 630 mm"},
+        {"", "Dovrin", a2Ppd, 595, 842, nullptr},
+        {"media=A3", "Dovrin", a2Ppd, 842, 1191, nullptr},
+        {"PageSize=Bogus", "Dovrin", a2Ppd, 595, 842, "names no page size the filter can read; printing on the "
+         "fallback size"},
+        // clang-format on
+    };
+    for (const Case& c : kCases)
+    {
+        const std::string name = c.options + " " + c.family + " " + c.ppd;
+        cupsfilter::Arguments arguments = Job(c.options, c.family);
+        if (!c.ppd.empty())
+            arguments.ppdPath = c.ppd;
+        testing::internal::CaptureStderr();
+        const std::unique_ptr<cupsfilter> job(new cupsfilter(arguments));
+        const std::string log = testing::internal::GetCapturedStderr();
+        EXPECT_NEAR(job->pageSize().width, c.width, 0.01) << name;
+        EXPECT_NEAR(job->pageSize().length, c.length, 0.01) << name;
+        EXPECT_NEAR(job->defaultPageSize().width, 595, 0.01) << name;
+        EXPECT_NEAR(job->defaultPageSize().length, 842, 0.01) << name;
+        const std::size_t at = log.find("WARNING:");
+        EXPECT_EQ(at != std::string::npos, c.warning != nullptr) << name << "\n" << log;
+        if (c.warning && at != std::string::npos)
+        {
+            const std::string line = log.substr(at, log.find('\n', at) - at);
+            EXPECT_NE(line.find(" names no page size "), std::string::npos) << name << "\n" << line;
+            EXPECT_NE(line.find(c.warning), std::string::npos) << name << "\n" << line;
+            EXPECT_EQ(log.find("WARNING:", at + 1), std::string::npos) << name << "\n" << log;
+        }
+    }
+}
+
 TEST(CupsFilterJobTest, PaperSizeFromTheJobElseThePpdsDefault)
 {
     TempFolder folder;
@@ -186,6 +264,8 @@ TEST(CupsFilterJobTest, PaperSizeFromTheJobElseThePpdsDefault)
         {"media=A4,Plain", letterPpd, "A4", 595},
         {"media=iso_a5_148x210mm", TestPpdOf("Dovrin"), "A5", 419.53f},
         {"media=Tabloid", TestPpdOf("Dovrin"), "Tabloid 11x17", 792},
+        {"media=TABLOID", TestPpdOf("Dovrin"), "Tabloid 11x17", 792},
+        {"media=a5", letterPpd, "A5", 420},
         // A value nothing reads: the PPD's default, never the locale's paper.
         {"PageSize=Bogus", letterPpd, "Letter 8.5x11", 612},
         {"PageSize=Custom.0.5x0.5", letterPpd, "Letter 8.5x11", 612},

@@ -227,6 +227,15 @@ TEST(CupsPeerTest, APrivateSchedulerPrintsThroughTheInstalledFilter)
     for (const char* expected : {"Amount=\"2\"", "<StitchingParams ", "<HoleMakingParams ", "Sides=\"TwoSided"})
         EXPECT_NE(ticket.find(expected), std::string::npos) << expected << "\n" << ticket;
 
+    // A job behind a Ctrl-D, which the scheduler types as PostScript by its
+    // own rules, prints from its header on.
+    const std::string ctrlD = root.path() + "/ctrl-d.ps";
+    WriteFile(ctrlD, "\x04" + SamplePostScript() + "\x04");
+    chmod(ctrlD.c_str(), 0644);
+    WriteFile(out, "");
+    ASSERT_TRUE(printed({"/usr/bin/lp", "-h", cupsd.Host(), "-d", "q", ctrlD})) << cupsd.ErrorLog();
+    EXPECT_TRUE(SplitOutput(ReadFile(out), SamplePostScript() + "\x04", ticket)) << cupsd.ErrorLog();
+
     // The scheduler's page range reaches the filter, which prints only those
     // pages, of a PostScript and of a PDF document.
     const std::string squares = root.path() + "/squares.ps";

@@ -70,6 +70,13 @@ TEST(FilterProgramTest, OutputIsTheTicketThenTheDocumentByteForByte)
         {"PDF as a file", SamplePdf(), true, "MimeType=\"application/pdf\""},
         {"PostScript after junk", "\x1b%-12345X@PJL\r\n" + SamplePostScript(), false,
          "MimeType=\"application/postscript\""},
+        // As drivers wrote it for a serial line: the document starts behind the Ctrl-D.
+        {"PostScript behind a Ctrl-D and before another", "\x04" + SamplePostScript() + "\x04", false,
+         "MimeType=\"application/postscript\""},
+        {"PostScript in printer job language",
+         "\x1b%-12345X@PJL JOB\r\n@PJL ENTER LANGUAGE=POSTSCRIPT\r\n" + SamplePostScript() +
+             "\x1b%-12345X@PJL EOJ\r\n\x1b%-12345X",
+         false, "MimeType=\"application/postscript\""},
     };
     for (const Case& c : kCases)
     {

@@ -52,11 +52,16 @@ std::optional<std::string> DocumentFromHeader(const std::string& input)
             ++end;
         if (end < input.size() && end - at < 1023)
             ++end;  // the line end belongs to the line
-        std::string line = input.substr(at, end - at);
+        std::size_t start = at;
+        while (start < end && input[start] == '\x04')
+            ++start;
+        std::string line = input.substr(start, end - start);
+        at = end;
+        if (line.empty())
+            continue;
         line[0] = '%';
         if (line.compare(0, 4, "%!PS") == 0 || line.compare(0, 4, "%PDF") == 0)
             return line + input.substr(end);
-        at = end;
     }
     return std::nullopt;
 }

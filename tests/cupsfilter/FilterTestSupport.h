@@ -16,9 +16,10 @@ std::string FilterOf(const std::string& family);
 std::string TestPpdOf(const std::string& family);
 
 // Where the document starts by the filter's rule (the first line or line
-// piece that, with its first byte set to "%", begins with "%!PS" or
-// "%PDF"), and the bytes the filter writes from there: that piece with "%"
-// first and everything after it. Nothing without a header.
+// piece that, without the Ctrl-D bytes it starts with and with its first
+// byte set to "%", begins with "%!PS" or "%PDF"), and the bytes the filter
+// writes from there: that piece so changed and everything after it. Nothing
+// without a header.
 std::optional<std::string> DocumentFromHeader(const std::string& input);
 
 // Runs the family's built filter with the CUPS arguments (queue, job id, user,

@@ -11,11 +11,13 @@
 // for their own sizes (Letter in the page setup, Legal in the content); a
 // portrait page and a landscape one asking for a medium colour as well, in
 // PostScript and in PDF; a Letter PDF; A3 asked once in the setup; sizes the
-// device refuses, asked inside stopped in the setup and on a tab page. A PDF
-// may go through Ghostscript's ps2write first, whose prolog binds its
-// procedures.
+// device refuses, asked inside stopped in the setup and on a tab page; A5
+// asked once in the setup; an A5 page then an A4 one asking in their content
+// (also made a PDF). A PDF may go through Ghostscript's ps2write first, whose
+// prolog binds its procedures, or through poppler's cairo backend.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,6 +45,7 @@ struct Sheet
     int length = 0;
     bool farBox = false;
     bool keptBox = false;
+    int shift = 0;  // of the page's content along the sheet's length: a tab page carrying another size
 };
 
 struct Case
@@ -82,6 +85,12 @@ Sheet SizedPage(int width, int length, bool mark)
 {
     return {false, 0, true, mark, width, length};
 }
+// A tab page whose content is centred for a page of another length.
+Sheet Shifted(Sheet sheet, int shift)
+{
+    sheet.shift = shift;
+    return sheet;
+}
 // A3 holds the box at the right edge as well; A4 would cut it away.
 const Sheet kA3Page = {false, 0, true, false, 842, 1191, true};
 const Sheet kLandscapePage = {false, 0, true, false, 842, 595, true};
@@ -119,8 +128,10 @@ std::vector<Case> Cases()
          kFirstPageMark, {SizedPage(612, 792, true), SizedPage(612, 792, false)}, false},
         {"page sizes asked in the page setup and in the content, a background watermark on every page",
          "own-page-sizes.ps", false, {}, kEveryPageMark, {SizedPage(612, 792, true), SizedPage(612, 1008, true)}, false},
+        // Letter (792) and Legal (1008) centred on the 841-point tab sheet.
         {"page sizes asked in the page setup and in the content, tab pages under a watermark", "own-page-sizes.ps",
-         false, {{0, 1, 2, true}, {0, 3, -1, false}}, kEveryPageMark, {TabPage(1, true), TabPage(2, true)}, false},
+         false, {{0, 1, 2, true}, {0, 3, -1, false}}, kEveryPageMark,
+         {Shifted(TabPage(1, true), 24), Shifted(TabPage(2, true), -83)}, false},
         {"a landscape page after a tab page", "mixed-sizes.ps", false, {{0, 1, 1, true}, {0, 2, -1, false}}, {},
          {TabPage(1), {false, 0, true, false, 842, 595, true, true}}, false},
         {"a landscape PDF page after a tab page, a background watermark on every page", "mixed-sizes.pdf", false,
@@ -131,8 +142,9 @@ std::vector<Case> Cases()
          {kMarkedPage, TabSheet(1), kMarkedPage, kMarkedPage, TabSheet(2)}, false},
         {"a tab sheet after the last page, then an open-ended step", "three-pages.ps", false,
          {{0, 1, 3, false}, {5, 3, 3, true}, {0, 4, -1, false}}, {}, {kPage, kPage, kPage, TabSheet(1)}, false},
+        // The A3 page (1191) the tab carries is centred on it.
         {"a page size asked once in the setup, a tab page on page 1", "setup-page-size.ps", false,
-         {{0, 1, 1, true}, {0, 2, -1, false}}, {}, {TabPage(1), kA3Page, kA3Page}, false},
+         {{0, 1, 1, true}, {0, 2, -1, false}}, {}, {Shifted(TabPage(1), -175), kA3Page, kA3Page}, false},
         {"a page size asked once in the setup, a tab sheet inserted before page 2", "setup-page-size.ps", false,
          kInsertedBefore2, {}, {kA3Page, TabSheet(1), kA3Page, kA3Page}, false},
         // A size the device refuses is neither kept nor asked for again.
@@ -141,7 +153,7 @@ std::vector<Case> Cases()
         {"a page size the device refuses in the setup, a tab sheet inserted before page 2", "refused-page-size.ps",
          false, kInsertedBefore2, {}, {kPage, TabSheet(1), kPage, kPage}, false},
         {"A3 taken, then sizes the device refuses in the setup and on a tab page", "refused-after-a3.ps", false,
-         {{0, 1, 1, true}, {0, 2, -1, false}}, {}, {TabPage(1), kA3Page, kA3Page}, false},
+         {{0, 1, 1, true}, {0, 2, -1, false}}, {}, {Shifted(TabPage(1), -175), kA3Page, kA3Page}, false},
         {"ps2write output, a tab page then a landscape page", "mixed-sizes.pdf", false,
          {{0, 1, 1, true}, {0, 2, -1, false}}, {}, {TabPage(1), kLandscapePage}, false, true},
         {"ps2write output, a tab page and an inserted tab sheet", "mixed-sizes.pdf", false,
@@ -190,6 +202,28 @@ std::string Ps2write(const std::string& pdf, const std::string& folder)
     return run.exitStatus == 0 ? ReadFile(out) : std::string();
 }
 
+// The PostScript document as Ghostscript's pdfwrite writes it as PDF, or empty.
+std::string Pdfwrite(const std::string& ps, const std::string& folder)
+{
+    const std::string out = folder + "/pdfwrite.pdf";
+    ChildOptions options;
+    options.env = {"PATH=/usr/bin:/bin"};
+    const ChildResult run = RunChild(
+        {"/usr/bin/gs", "-q", "-dSAFER", "-dBATCH", "-dNOPAUSE", "-sDEVICE=pdfwrite", "-sOutputFile=" + out, ps},
+        options);
+    return run.exitStatus == 0 ? ReadFile(out) : std::string();
+}
+
+// The PDF as poppler's cairo backend writes it as PostScript, or empty.
+std::string CairoPostscript(const std::string& pdf, const std::string& folder)
+{
+    const std::string out = folder + "/cairo.ps";
+    ChildOptions options;
+    options.env = {"PATH=/usr/bin:/bin"};
+    const ChildResult run = RunChild({"/usr/bin/pdftocairo", "-ps", pdf, out}, options);
+    return run.exitStatus == 0 ? ReadFile(out) : std::string();
+}
+
 void ExpectSheets(const GhostscriptResult& gs, const Case& c, const std::string& name)
 {
     ASSERT_TRUE(gs.ran) << name << "\n" << gs.output;
@@ -204,7 +238,7 @@ void ExpectSheets(const GhostscriptResult& gs, const Case& c, const std::string&
         EXPECT_EQ(page.height, want.length ? want.length : want.tabStock ? 841 : 842) << where;
         for (int tab = 1; tab <= 5 && want.tabStock; ++tab)
             EXPECT_EQ(TabInk(page, tab) > 10, tab == want.tab) << where << ", tab " << tab;
-        EXPECT_EQ(page.InkIn(100, 400, 200, 500) > 9000, want.box) << where;
+        EXPECT_EQ(page.InkIn(100, 400 + want.shift, 200, 500 + want.shift) > 9000, want.box) << where;
         // A single mark lies in the middle of whatever size the page has.
         const int markInk = want.width ? page.InkIn(page.width / 2 - 97, page.height / 2 - 100, page.width / 2 + 98,
                                                     page.height / 2 + 100)
@@ -253,6 +287,139 @@ TEST_P(InjectionDocumentsJobTest, EveryInjectionHoldsOnTheDocument)
 
 INSTANTIATE_TEST_SUITE_P(Families, InjectionDocumentsJobTest, testing::ValuesIn(kFamilies));
 
+// A tab page's content is centred along the tab sheet's length for the size
+// of the page it carries: the size the document asks for while the tab is
+// current, else the size the device last took, else the job's size, however
+// large the job's size is. An A5 page (595 long) lands 123 points up on the
+// 841-point tab sheet, its foot (a bar 20 to 30 points up) and head (565 to
+// 575) whole, the caption on the strip. The A5 page comes as PostScript
+// asking once in its setup or in its content, and as a page of a mixed-size
+// PDF, converted by the filter or first by ps2write or cairo.
+TEST(TabPageCentringTest, ATabPageIsCentredOnThePageItCarries)
+{
+    TempFolder folder;
+    const std::string documents = std::string(OSPREL_TEST_DIR) + "/documents/";
+    const std::string mixedPdf = Pdfwrite(documents + "a5-then-a4.ps", folder.path());
+    ASSERT_FALSE(mixedPdf.empty());
+    const std::string mixedPdfPath = folder.path() + "/mixed-a5.pdf";
+    WriteFile(mixedPdfPath, mixedPdf);
+    const std::string ps2write = Ps2write(mixedPdfPath, folder.path());
+    const std::string cairo = CairoPostscript(mixedPdfPath, folder.path());
+    ASSERT_FALSE(ps2write.empty());
+    ASSERT_FALSE(cairo.empty());
+    const std::string a5Setup = ReadFile(documents + "a5-setup.ps");
+    const std::string a5Content = ReadFile(documents + "a5-then-a4.ps");
+    const std::string plain = ReadFile(documents + "three-pages.ps");
+    struct CentringCase
+    {
+        const char* name;
+        const std::string& document;
+        const char* option;
+        int shift;          // of the tab page's content
+        bool bars;          // foot and head bars; else the box (400 to 500)
+        int width, length;  // of the page after the tab
+        std::size_t sheets = 2;
+    };
+    const CentringCase kCases[] = {
+        // clang-format off
+        {"A5 asked once in the setup, an A4 job", a5Setup, "PageSize=A4", 123, true, 420, 595},
+        {"A5 asked once in the setup, an A3 job", a5Setup, "PageSize=A3", 123, true, 420, 595},
+        {"A5 asked once in the setup, a Tabloid job", a5Setup, "media=Tabloid", 123, true, 420, 595},
+        {"A5 asked once in the setup, an A5 job", a5Setup, "PageSize=A5", 123, true, 420, 595},
+        {"A5 asked in the page's content, an A3 job", a5Content, "PageSize=A3", 123, true, 595, 842},
+        {"a mixed-size PDF, an A3 job", mixedPdf, "PageSize=A3", 123, true, 595, 842},
+        {"a mixed-size PDF through ps2write, a Tabloid job", ps2write, "media=Tabloid", 123, true, 595, 842},
+        {"a mixed-size PDF through cairo, an A3 job", cairo, "PageSize=A3", 123, true, 595, 842},
+        // A document that never asks: the job's size, A3 (1191 long).
+        {"no size asked, an A3 job", plain, "PageSize=A3", -175, false, 842, 1191, 3},
+        // clang-format on
+    };
+    const std::vector<std::string> programme = ProgrammeOptionList({{0, 1, 1, true}, {0, 2, -1, false}});
+    for (const CentringCase& c : kCases)
+    {
+        const bool pdf = c.document.compare(0, 4, "%PDF") == 0;
+        const std::string job = folder.path() + "/job" + (pdf ? ".pdf" : ".ps");
+        WriteFile(job, c.document);
+        std::vector<std::string> options = programme;
+        options.push_back(c.option);
+        const ChildResult run = RunCupsfilter("Dovrin", options, job);
+        EXPECT_EQ(run.exitStatus, 0) << c.name << "\n" << run.err;
+        EXPECT_EQ(run.err.find("ERROR:"), std::string::npos) << c.name << "\n" << run.err;
+        EXPECT_EQ(run.err.find("WARNING:"), std::string::npos) << c.name << "\n" << run.err;
+        const std::string::size_type start = run.out.find("%!PS-Adobe-3.0");
+        ASSERT_NE(start, std::string::npos) << c.name;
+        const GhostscriptResult gs = RenderPostscript(run.out.substr(start), folder.path(), "centred");
+        ASSERT_TRUE(gs.ran) << c.name << "\n" << gs.output;
+        EXPECT_FALSE(gs.HasError()) << c.name << "\n" << gs.output;
+        ASSERT_EQ(gs.pages.size(), c.sheets) << c.name;
+        const RenderedPage& tab = gs.pages[0];
+        EXPECT_EQ(tab.width, 632) << c.name;
+        EXPECT_EQ(tab.height, 841) << c.name;
+        EXPECT_GT(TabInk(tab, 1), 10) << c.name;
+        if (c.bars)
+        {
+            EXPECT_GT(tab.InkIn(100, 20 + c.shift, 200, 30 + c.shift), 900) << c.name;
+            EXPECT_GT(tab.InkIn(100, 565 + c.shift, 200, 575 + c.shift), 900) << c.name;
+        }
+        else
+        {
+            EXPECT_GT(tab.InkIn(100, 400 + c.shift, 200, 500 + c.shift), 9000) << c.name;
+        }
+        EXPECT_EQ(gs.pages[1].width, c.width) << c.name;
+        EXPECT_EQ(gs.pages[1].height, c.length) << c.name;
+    }
+}
+
+// A document behind a Ctrl-D (as drivers wrote for a serial line, kept in
+// their print-to-file output) or wrapped in printer job language, both of
+// which CUPS types as PostScript: the lines ahead of the header are dropped,
+// the rest passes byte for byte, and the injections hold on it.
+TEST(WrappedDocumentJobTest, ADocumentBehindACtrlDOrInPrinterJobLanguagePrintsWhole)
+{
+    TempFolder folder;
+    const std::string plain = ReadFile(std::string(OSPREL_TEST_DIR) + "/documents/three-pages.ps");
+    std::string crlf;
+    for (const char c : plain)
+        crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    const std::string kPjlEnd = "\x1b%-12345X@PJL EOJ\r\n\x1b%-12345X";
+    struct WrapCase
+    {
+        const char* name;
+        std::string job;
+    };
+    const WrapCase kCases[] = {
+        {"a Ctrl-D ahead", "\x04" + plain},
+        {"CR LF, a Ctrl-D ahead and behind", "\x04" + crlf + "\x04"},
+        {"printer job language", "\x1b%-12345X@PJL JOB\n@PJL ENTER LANGUAGE = POSTSCRIPT\n" + plain + kPjlEnd},
+        {"printer job language, CR LF, Ctrl-Ds",
+         "\x1b%-12345X@PJL JOB\r\n@PJL ENTER LANGUAGE=POSTSCRIPT\r\n\x04" + crlf + "\x04" + kPjlEnd},
+    };
+    Case tabbed = {"", "", false, {{0, 1, 1, true}, {0, 2, -1, false}}, kEveryPageMark, {}, false};
+    tabbed.sheets = {TabPage(1, true), kMarkedPage, kMarkedPage};
+    for (const WrapCase& c : kCases)
+    {
+        const std::string job = folder.path() + "/job.ps";
+        WriteFile(job, c.job);
+        const std::optional<std::string> document = DocumentFromHeader(c.job);
+        ASSERT_TRUE(document) << c.name;
+        ASSERT_EQ(document->rfind("%!PS-Adobe-3.0", 0), 0u) << c.name;
+
+        const ChildResult copied = RunCupsfilter("Dovrin", {"PageSize=A4"}, job);
+        EXPECT_EQ(copied.exitStatus, 0) << c.name << "\n" << copied.err;
+        EXPECT_EQ(copied.err.find("ERROR:"), std::string::npos) << c.name << "\n" << copied.err;
+        std::string ticket;
+        EXPECT_TRUE(SplitOutput(copied.out, *document, ticket)) << c.name;
+
+        const ChildResult run = RunCupsfilter("Dovrin", Options(tabbed), job);
+        EXPECT_EQ(run.exitStatus, 0) << c.name << "\n" << run.err;
+        EXPECT_EQ(run.err.find("ERROR:"), std::string::npos) << c.name << "\n" << run.err;
+        EXPECT_EQ(run.err.find("WARNING: cupsfilter - "), std::string::npos) << c.name << "\n" << run.err;
+        const std::string::size_type start = run.out.find("%!PS-Adobe-3.0");
+        ASSERT_NE(start, std::string::npos) << c.name;
+        ExpectSheets(RenderPostscript(run.out.substr(start), folder.path(), "wrapped"), tabbed, c.name);
+    }
+}
+
 // A document that never asks for its size prints after a tab at the job's
 // size, however the job spells it and whether the PPD lists it or not; a
 // value nothing reads gives the PPD's default, with one WARNING, in every
@@ -274,6 +441,9 @@ TEST(JobPageSizeAfterATabTest, PagesAfterATabPrintAtTheJobsSizeInEverySpelling)
         {"PageSize=Custom.792x1224", 792, 1224, false},
         {"media=na_ledger_11x17in,Plain", 792, 1224, false},
         {"media=A5", 420, 595, false},
+        {"media=a5", 420, 595, false},
+        {"media=b5", 516, 729, false},
+        {"media=TABLOID", 792, 1224, false},
         {"media=iso_a5_148x210mm", 419, 595, false},
         {"media=tray-1,A5", 420, 595, false},
         {"media=Letter", 612, 792, false},
@@ -313,6 +483,59 @@ TEST(JobPageSizeAfterATabTest, PagesAfterATabPrintAtTheJobsSizeInEverySpelling)
                 EXPECT_EQ(gs.pages[n].width, c.width) << name << ", sheet " << n + 1;
                 EXPECT_EQ(gs.pages[n].height, c.length) << name << ", sheet " << n + 1;
                 EXPECT_GT(gs.pages[n].InkIn(100, 400, 200, 500), 9000) << name << ", sheet " << n + 1;
+            }
+        }
+    }
+}
+
+// A size beyond any sheet the engine takes is refused with one WARNING: the
+// ticket describes the PPD's default, the tab page's content stays on the
+// tab sheet, and the pages after it print at the default size.
+TEST(JobPageSizeAfterATabTest, ASizeBeyondAnySheetPrintsOnThePpdsDefault)
+{
+    TempFolder folder;
+    const std::string job = folder.path() + "/three-pages.ps";
+    WriteFile(job, ReadFile(std::string(OSPREL_TEST_DIR) + "/documents/three-pages.ps"));
+    const std::vector<std::string> programme = ProgrammeOptionList({{0, 1, 1, true}, {0, 2, -1, false}});
+    for (const char* option : {"media=na_foo_5000x5000in", "PageSize=Custom.9999999x9999999"})
+    {
+        const std::string warning = "WARNING: cupsfilter - " + OptionAsLogged(option) +
+                                    " names no page size the printer takes (its largest sheet is 320 x 488 mm); "
+                                    "printing on the PPD's default size \"A4\"\n";
+        const ChildResult booklet =
+            RunCupsfilter("Dovrin", {option, SettingOption("Pages per sheet", "Vek Booklet")}, job);
+        ASSERT_EQ(booklet.exitStatus, 0) << option << "\n" << booklet.err;
+        // Checked before anything renders a sheet of that size.
+        ASSERT_NE(booklet.err.find(warning), std::string::npos) << option << "\n" << booklet.err;
+        const std::string::size_type end = booklet.out.find("%!PS-Adobe-3.0\n");
+        ASSERT_NE(end, std::string::npos) << option;
+        EXPECT_EQ(TicketValues(booklet.out.substr(0, end), "//j:Media[contains(@ID,'_size_impositioned')]/@Dimension"),
+                  std::vector<std::string>{"841.9 1190.6"})
+            << option;
+
+        std::vector<std::string> options = programme;
+        options.push_back(option);
+        const ChildResult run = RunCupsfilter("Dovrin", options, job);
+        ASSERT_EQ(run.exitStatus, 0) << option << "\n" << run.err;
+        ASSERT_NE(run.err.find(warning), std::string::npos) << option << "\n" << run.err;
+        EXPECT_EQ(run.err.find("WARNING:"), run.err.find(warning)) << option << "\n" << run.err;
+        EXPECT_EQ(run.err.find("WARNING:", run.err.find(warning) + 1), std::string::npos) << option << "\n" << run.err;
+        const std::string::size_type start = run.out.find("%!PS-Adobe-3.0\n");
+        ASSERT_NE(start, std::string::npos) << option;
+        const GhostscriptResult gs = RenderPostscript(run.out.substr(start), folder.path(), "beyond");
+        ASSERT_TRUE(gs.ran) << option << "\n" << gs.output;
+        EXPECT_FALSE(gs.HasError()) << option << "\n" << gs.output;
+        ASSERT_EQ(gs.pages.size(), 3u) << option;
+        EXPECT_EQ(gs.pages[0].width, 632) << option;
+        EXPECT_EQ(gs.pages[0].height, 841) << option;
+        EXPECT_GT(TabInk(gs.pages[0], 1), 10) << option;
+        for (std::size_t n = 0; n < gs.pages.size(); ++n)
+        {
+            EXPECT_GT(gs.pages[n].InkIn(100, 400, 200, 500), 9000) << option << ", sheet " << n + 1;
+            if (n > 0)
+            {
+                EXPECT_EQ(gs.pages[n].width, 595) << option << ", sheet " << n + 1;
+                EXPECT_EQ(gs.pages[n].height, 842) << option << ", sheet " << n + 1;
             }
         }
     }

@@ -64,7 +64,7 @@ std::string RandomJob(std::mt19937& random)
         case 0: return RandomBytes(random, random() % 5000);
         case 1: return ps.substr(0, random() % (ps.size() + 1));
         case 2: return pdf.substr(0, random() % (pdf.size() + 1));
-        case 3: return RandomBytes(random, random() % 3000, "\r\n%!PSDF ") + ps;
+        case 3: return RandomBytes(random, random() % 3000, "\r\n%!PSDF \x04") + ps;
         case 4: {
             std::string damaged = ps;
             for (int i = 0; i < 20; ++i)

@@ -6,17 +6,33 @@
 
 #include "DataStorage.h"
 #include "DataTypesMedia.h"
+#include "DataTypesPrinter.h"
 #include "PaperSizeServices.h"
 
 namespace
 {
+bool EqualIgnoringAsciiCase(const std::wstring& a, const std::wstring& b)
+{
+    const auto fold = [](wchar_t c) { return c >= L'A' && c <= L'Z' ? static_cast<wchar_t>(c - L'A' + L'a') : c; };
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [&fold](wchar_t x, wchar_t y) { return fold(x) == fold(y); });
+}
+
+// The first row that names it as it is spelled, else the first that names it
+// in another case: jobs spell "A5" "a5" and "Tabloid" "TABLOID".
 const PaperSizeSpec* FindRow(const std::wstring& name, bool standardNameOnly)
 {
     if (name.empty())
         return nullptr;
-    for (const PaperSizeSpec* row = PaperSizeServices::GetSizesTable(); row->m_dHeight != 0; ++row)
-        if (row->m_sQTVName == name || (!standardNameOnly && row->m_sName == name))
-            return row;
+    for (const bool exact : {true, false})
+    {
+        const auto same = [&name, exact](const std::wstring& rowName) {
+            return exact ? rowName == name : EqualIgnoringAsciiCase(rowName, name);
+        };
+        for (const PaperSizeSpec* row = PaperSizeServices::GetSizesTable(); row->m_dHeight != 0; ++row)
+            if (same(row->m_sQTVName) || (!standardNameOnly && same(row->m_sName)))
+                return row;
+    }
     return nullptr;
 }
 }  // namespace
@@ -85,5 +101,18 @@ bool TryGetPaperTableSize(const std::wstring& name, double& widthPoints, double&
                                                  PAPERSIZEUNIT_POINT);
     lengthPoints = PaperSizeServices::ConvertSize(inPoints ? row->m_dPointHeight : row->m_dHeight,
                                                   PAPERSIZEUNIT_TENTH_MM, PAPERSIZEUNIT_POINT);
+    return true;
+}
+
+bool TryGetLargestSheet(const TLQ550_DataStorage& store, double& shorterPoints, double& longerPoints)
+{
+    CDataTypeEnginePaperLimits record;
+    if (!store.getDataItem(DT_ENGINE_PAPER_LIMITS, record))
+        return false;
+    PaperSizeLimits limits = record.m_limits;
+    if (!PaperSizeServices::ConvertSizeLimits(limits, PAPERSIZEUNIT_POINT))
+        return false;
+    shorterPoints = std::min(limits.m_dMaxWidth, limits.m_dMaxHeight);
+    longerPoints = std::max(limits.m_dMaxWidth, limits.m_dMaxHeight);
     return true;
 }

@@ -397,21 +397,34 @@ std::string InjectorTabCaption::PageSizeFeature(const char* name, int width, int
 
 std::string InjectorTabCaption::SelectTabFeature(int width, int length) const
 {
-    return PageSizeFeature("Select Tab inclusive", width, length) + "userdict /TabSheetCurrent true put\r\n";
+    // The page's content is centred along the tab sheet's length: the page
+    // the tab carries has the size the document asks for while the tab is
+    // current, else the size the device last took from it, else the job's,
+    // whose shift is known here. TabCentre keeps both for when the document
+    // asks for its size after this.
+    const int jobShift = static_cast<int>((static_cast<float>(length) - m_PageSize.length) * 0.5f);
+    return PageSizeFeature("Select Tab inclusive", width, length) + "userdict /TabSheetCurrent true put\r\n" +
+           Format("%d %d TabCentre\r\n", length, jobShift);
 }
 
 std::string InjectorTabCaption::EndTabFeature(int width, int length) const
 {
     // The page after a tab prints at the size the document asked for while
     // the tab was current, else at the size the device last took from it
-    // (which may have been once, in its setup), else at the job's size. Each
-    // is asked for inside stopped, so that a size the device refuses falls
-    // back to the next one instead of ending the job. The device's size is
-    // kept only once it took it.
+    // (which may have been once, in its setup), else at the job's size, else
+    // at the fallback size. Each is asked for inside stopped, so that a size
+    // the device refuses falls back to the next one instead of ending the
+    // job. The device's size is kept only once it took it.
+    const int fallbackWidth = static_cast<int>(m_FallbackPageSize.width);
+    const int fallbackLength = static_cast<int>(m_FallbackPageSize.length);
+    const std::string fallback =
+        fallbackWidth > 0 && fallbackLength > 0 && (fallbackWidth != width || fallbackLength != length)
+            ? Format("[%d %d] false ", fallbackWidth, fallbackLength)
+            : std::string();
     return "userdict /TabSheetCurrent false put\r\n" +
            Format(
                "%%%%BeginFeature: *End Tab inclusive\r\n"
-               "mark [%d %d] false\r\n"
+               "mark %s[%d %d] false\r\n"
                "userdict /DocumentPageSize known {userdict /DocumentPageSize get false} if\r\n"
                "userdict /HeldPageSize known {userdict /HeldPageSize get true "
                "userdict /HeldPageSize undef} if\r\n"
@@ -422,7 +435,7 @@ std::string InjectorTabCaption::EndTabFeature(int width, int length) const
                "aload pop 2 array astore put} if exit} ifelse\r\n"
                "} loop cleartomark\r\n"
                "%%%%EndFeature\r\n",
-               width, length);
+               fallback.c_str(), width, length);
 }
 
 std::string InjectorTabCaption::InsertAfterPage()
@@ -433,12 +446,8 @@ std::string InjectorTabCaption::InsertAfterPage()
         int w = Points(sheet->media.m_iWidth), l = Points(sheet->media.m_iLength);
         if (l > m_iEngineMaxHeight)
             std::swap(w, l);
-        std::string text = SelectTabFeature(w, l);
         m_bInTab = true;
-        const int shift = static_cast<int>((static_cast<float>(l) - m_PageSize.length) * 0.5f);
-        if (shift != 0)
-            text += Format("0 %d translate\r\n", shift);
-        return text;
+        return SelectTabFeature(w, l);
     }
     if (m_bInTab && sheet && sheet->iPageNr != -1)
     {
@@ -465,11 +474,34 @@ std::string InjectorTabCaption::InsertSheetInsertPart0()
     // would undo the tab's); the rest of a request, and every request
     // outside tab sheets, goes to the device as asked. The imaging
     // box goes with a page size left out: the document asks for the box of
-    // its own size. In userdict, which every later point can reach.
+    // its own size. A request on a tab sheet leaves the graphics state as the
+    // device's own would, and the page's content centred for the size the
+    // document now has. In userdict, which every later point can reach.
     if (m_bProceduresWritten || !m_bSetsPageSizes)
         return std::string();
     m_bProceduresWritten = true;
+    // A size counts for the centring when each side is a point to the
+    // engine's longest sheet.
+    const std::string longest = std::to_string(m_iEngineMaxHeight);
     return "userdict begin\r\n"
+           "/SheetLength {\r\n"
+           "dup length 2 eq {true 1 index {dup type dup /integertype eq exch /realtype eq or\r\n"
+           "{dup 1 ge exch " +
+           longest +
+           " le and} {pop false} ifelse and} forall} {false} ifelse\r\n"
+           "{1 get true} {pop false} ifelse\r\n"
+           "} bind def\r\n"
+           "/TabRecentre {\r\n"
+           "userdict /TabCentring known {\r\n"
+           "userdict /TabCentring get aload pop\r\n"
+           "userdict /HeldPageSize known {userdict /HeldPageSize get SheetLength} {false} ifelse\r\n"
+           "dup not {pop userdict /DocumentPageSize known {userdict /DocumentPageSize get SheetLength} {false} "
+           "ifelse} if\r\n"
+           "{exch pop sub 0.5 mul cvi} {exch pop} ifelse\r\n"
+           "0 exch translate\r\n"
+           "} if\r\n"
+           "} bind def\r\n"
+           "/TabCentre {2 array astore userdict /TabCentring 3 -1 roll put TabRecentre} bind def\r\n"
            "/old_setpagedevice /setpagedevice load def\r\n"
            "/setmedia systemdict /setpagedevice get def\r\n"
            "/TabSheetCurrent false def\r\n"
@@ -485,6 +517,7 @@ std::string InjectorTabCaption::InsertSheetInsertPart0()
            "} forall\r\n"
            "} if\r\n"
            "dup length 0 eq {pop} {systemdict /setpagedevice get exec} ifelse\r\n"
+           "initgraphics TabRecentre\r\n"
            "} {\r\n"
            "{systemdict /setpagedevice get exec\r\n"
            "currentpagedevice /PageSize get dup length 2 eq\r\n"

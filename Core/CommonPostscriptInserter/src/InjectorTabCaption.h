@@ -69,6 +69,10 @@ public:
                        TabCaptionRenderer renderer);
     ~InjectorTabCaption() override;
 
+    // The size a page after a tab gets when the device refuses every other
+    // (the PPD's default); without one the job's size is the last.
+    void SetFallbackPageSize(const ppd_size_t& size) { m_FallbackPageSize = size; }
+
     // Whether the job's programme has tab sheets with captions, that is,
     // whether the renderer will be called. Reads the programme now if it was
     // not read yet; what the injector writes stays the same.
@@ -161,6 +165,7 @@ private:
     bool m_bRepeatStarted;
     int m_iEngineMaxHeight;
     ppd_size_t m_PageSize;
+    ppd_size_t m_FallbackPageSize{};  // 0 x 0: none
     TabCaptionRenderer m_Renderer;
     const InjectTextWriter* m_pBeforeWriter = nullptr;
     // Each caption's PostScript by whether the index names one of the

@@ -611,7 +611,15 @@ PostscriptParser::UpdateResult PostscriptParser::Run(PostscriptInput& reader, in
     {
         if (!reader.NextLine(kLineBufferSize - 1, data, length))
             return reader.Failed() ? UPDATE_READ_FAILED : UPDATE_NO_HEADER;
-        header.assign(data, length);
+        // Drivers that wrote for a serial line end a job on a Ctrl-D and put
+        // one ahead of the next; print-to-file output keeps it. The document
+        // starts behind it.
+        std::size_t start = 0;
+        while (start < length && data[start] == '\x04')
+            ++start;
+        if (start == length)
+            continue;
+        header.assign(data + start, length - start);
         header[0] = '%';
         if (BeginsWith(header, "%!PS"))
         {

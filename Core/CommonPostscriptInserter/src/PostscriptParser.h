@@ -3,9 +3,10 @@
 // behind it. For PostScript, the injector chain may add framed PostScript
 // ahead of and behind every structuring comment it recognises.
 //
-// Output of one job: the ticket (UTF-8, no separator), the header line with
-// its first byte set to "%", then every further byte of the input as read,
-// plus the framed injected texts (PostScript only).
+// Output of one job: the ticket (UTF-8, no separator), the header line
+// without the Ctrl-D bytes it may start with and with its first byte set to
+// "%", then every further byte of the input as read, plus the framed
+// injected texts (PostScript only).
 //
 // Structuring comments are optional and not always the document's own: the
 // lines of an included document ("%%BeginDocument" to "%%EndDocument",

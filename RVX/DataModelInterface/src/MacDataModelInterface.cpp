@@ -385,6 +385,11 @@ bool MacDataModelInterface::TrySetJobPaperSize(const std::string& name, double w
     return m_pStore && ::TrySetJobPaperSize(*m_pStore, WideFromUtf8(name), widthPoints, lengthPoints);
 }
 
+bool MacDataModelInterface::TryGetLargestSheet(double& shorterPoints, double& longerPoints) const
+{
+    return m_pStore && ::TryGetLargestSheet(*m_pStore, shorterPoints, longerPoints);
+}
+
 bool MacDataModelInterface::TryGetPaperTableSize(const std::string& name, double& widthPoints, double& lengthPoints)
 {
     return ::TryGetPaperTableSize(WideFromUtf8(name), widthPoints, lengthPoints);

@@ -131,8 +131,11 @@ public:
     // Sets the paper size to a print job's page size (see JobPaperSize.h);
     // false, and nothing changed, when neither the name nor a size is known.
     bool TrySetJobPaperSize(const std::string& name, double widthPoints, double lengthPoints);
-    // The size in points of a paper-size table name or alias, exactly as the
-    // table spells it; false, and the outputs untouched, for any other name.
+    // The engine's largest sheet in points, shorter side first (see
+    // JobPaperSize.h); false, and the outputs untouched, without a store.
+    bool TryGetLargestSheet(double& shorterPoints, double& longerPoints) const;
+    // The size in points of a paper-size table name or alias, in any case;
+    // false, and the outputs untouched, for any other name.
     static bool TryGetPaperTableSize(const std::string& name, double& widthPoints, double& lengthPoints);
     // One diagnostic line naming the printer type.
     void quicky() const;

@@ -40,7 +40,9 @@ public:
     static std::optional<CupsPpdPageSizes> ReadPageSizes(const std::string& ppdPath);
     // The size libcups's PWG media tables give a name: a self-describing PWG
     // name (iso_a4_210x297mm), a legacy IPP name (tabloid) or a PPD name
-    // (A5, 11x17). The record has no name; nothing when no table knows it.
+    // (A5, 11x17). PWG and legacy names are read in any case, PPD names as
+    // libcups spells them, in capitals or capitalised. The record has no
+    // name; nothing when no table knows it.
     static std::optional<CupsPageSize> PwgMediaSize(const std::string& name);
     // The PPD's *ModelName; nothing when the PPD cannot be opened or has none.
     static std::optional<std::string> ModelName(const std::string& ppdPath);

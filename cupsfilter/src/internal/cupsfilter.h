@@ -30,8 +30,8 @@ public:
         std::string ppdPath;         // the PPD variable, or empty
     };
 
-    // Parses the options, finds the page size, opens the settings model for
-    // the job's printer model and writes the job's settings into it. Throws
+    // Parses the options, opens the settings model for the job's printer
+    // model, finds the page size and writes the job's settings into it. Throws
     // PlatformException when the driver's resources are missing.
     explicit cupsfilter(const Arguments& arguments);
     // The same over a bridge the caller keeps for the job's model (opening
@@ -50,9 +50,13 @@ public:
     PlatformDictionary GetMacSettings() const;
 
     // The job's page size: the first of PageSize, or of the elements of a
-    // media list, that reads as a size (see ReadPageSizeName), else the
-    // PPD's default size, else A4. A value that reads as no size is logged.
+    // media list, that reads as a size (see ReadPageSizeName) within the
+    // engine's largest sheet either way round, else defaultPageSize(). A
+    // value that gives no such size is logged.
     const CupsPageSize& pageSize() const { return m_pageSize; }
+    // The PPD's default size when it reads as a size within the engine's
+    // largest sheet, else A4.
+    const CupsPageSize& defaultPageSize() const { return m_defaultPageSize; }
     // The pages "page-ranges" and "page-set" select; every page when a value
     // does not parse (logged).
     const PageSelection& pageSelection() const { return m_pageSelection; }
@@ -67,7 +71,8 @@ public:
     static std::optional<CupsPageSize> CustomPageSize(const std::string& name);
     // The size one name gives: a "Custom.WxH" size; else the PPD's size of
     // that name (any case; ppd may be null); else the paper-size table's
-    // name or alias; else libcups's PWG media names. Only a name the PPD or
+    // name or alias (any case); else libcups's PWG media names (see
+    // CupsAdapter::PwgMediaSize). Only a name the PPD or
     // the table knows keeps its name in the record. Nothing for a name none
     // of them reads or a side under a point.
     static std::optional<CupsPageSize> ReadPageSizeName(const std::string& name, const CupsPpdPageSizes* ppd);
@@ -93,5 +98,7 @@ private:
     MacDataModelInterface* iModelInterface = nullptr;
     CupsPageSize m_pageSize;
     std::string m_pageSizeName;  // as the job or the PPD names it
+    CupsPageSize m_defaultPageSize;
+    std::string m_defaultPageSizeName;
     PageSelection m_pageSelection;
 };

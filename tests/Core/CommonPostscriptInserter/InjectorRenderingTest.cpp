@@ -73,14 +73,23 @@ std::string Document(int pages, bool paintWhite, bool headerComments = true)
     return ps;
 }
 
-GhostscriptResult Render(MapDataModel& model, const std::string& document, const std::string& folder,
-                         const std::string& prefix)
+ppd_size_t Size(float width, float length)
 {
-    ppd_size_t a4{};
-    a4.width = 595;
-    a4.length = 842;
-    std::vector<IPostscriptInject*> chain = {new InjectorImageShift(model), new InjectorWatermark(model),
-                                             new InjectorTabCaption(model, a4, 1380, RenderTabCaptionPostScript)};
+    ppd_size_t size{};
+    size.width = width;
+    size.length = length;
+    return size;
+}
+
+// The job's size A4 unless given; a fallback size after tabs when given.
+GhostscriptResult Render(MapDataModel& model, const std::string& document, const std::string& folder,
+                         const std::string& prefix, const ppd_size_t& jobSize = Size(595, 842),
+                         const ppd_size_t& fallback = Size(0, 0))
+{
+    auto* tabs = new InjectorTabCaption(model, jobSize, 1380, RenderTabCaptionPostScript);
+    if (fallback.width > 0)
+        tabs->SetFallbackPageSize(fallback);
+    std::vector<IPostscriptInject*> chain = {new InjectorImageShift(model), new InjectorWatermark(model), tabs};
     const ParserRun run = RunParser(document, chain);
     EXPECT_EQ(run.output.rfind(kTestTicket, 0), 0u);
     return RenderPostscript(run.output.substr(std::string(kTestTicket).size()), folder, prefix);
@@ -207,6 +216,91 @@ TEST(InjectorRenderingTest, TabSheetsAtTheTabSizeWithTheirCaptions)
         ASSERT_EQ(r.pages.size(), 2u);
         EXPECT_GT(TabInk(r.pages[1], 2), 5);
         EXPECT_GT(r.pages[1].InkIn(200, 321, 395, 521), 100);
+    }
+}
+// A job's size the device refuses (as one beyond any sheet once was) does
+// not keep the pages after a tab on the tab's size: the fallback size ends
+// the sizes tried.
+TEST(InjectorRenderingTest, AfterATabTheFallbackSizeEndsTheSizesTried)
+{
+    TempFolder folder;
+    MapDataModel model = Settings({}, {{0, 1, 1, kTab}, {0, 2, -1, kPlain}}, {L"Intro"});
+    const GhostscriptResult r =
+        Render(model, Document(3, false), folder.path(), "refused-job-size", Size(9999999, 9999999), Size(595, 842));
+    ExpectClean(r, "refused job size");
+    ASSERT_EQ(r.pages.size(), 3u) << r.output;
+    const int widths[] = {632, 595, 595};
+    const int heights[] = {841, 842, 842};
+    for (int p = 0; p < 3; ++p)
+    {
+        EXPECT_EQ(r.pages[p].width, widths[p]) << p;
+        EXPECT_EQ(r.pages[p].height, heights[p]) << p;
+    }
+}
+// A document whose pages each draw a bar 300 to 310 points above their foot,
+// with the setup's and each page setup's code given.
+std::string BarDocument(const std::string& setup, const std::vector<std::string>& pageSetups)
+{
+    std::string ps = "%!PS-Adobe-3.0\n%%Pages: " + std::to_string(pageSetups.size()) +
+                     "\n%%EndComments\n%%BeginProlog\n/Bar { 0 setgray 100 300 100 10 rectfill } def\n"
+                     "%%EndProlog\n%%BeginSetup\n" +
+                     setup + "%%EndSetup\n";
+    for (std::size_t p = 1; p <= pageSetups.size(); ++p)
+        ps += "%%Page: " + std::to_string(p) + " " + std::to_string(p) + "\n%%BeginPageSetup\n" + pageSetups[p - 1] +
+              "%%EndPageSetup\nBar showpage\n";
+    return ps + "%%Trailer\n(STACKDEPTH ) print count == flush\n%%EOF\n";
+}
+
+// On a tab sheet (841 points long) a page's content is centred for the page
+// the tab carries: the size the document asks for while the tab is current
+// (a sheet a point to the engine's longest long each way), else the size the
+// device last took from it, else the job's. Whatever the document asks on
+// the tab leaves the content where the device's own request would, centred.
+TEST(InjectorRenderingTest, ATabPageIsCentredOnThePageItCarries)
+{
+    const std::string kA5 = "<< /PageSize [420 595] >> setpagedevice\n";
+    const std::string kLetter = "<< /PageSize [612 792] >> setpagedevice\n";
+    struct Case
+    {
+        const char* name;
+        float jobLength;  // of an A4-wide job
+        std::string setup;
+        std::vector<std::string> pageSetups;
+        std::vector<int> shifts;  // of each page's content
+    };
+    const Case kCases[] = {
+        // clang-format off
+        {"the job's size, A4", 842, "", {""}, {0}},
+        {"the job's size, A3", 1191, "", {""}, {-175}},
+        {"the job's size, A5", 595, "", {""}, {123}},
+        {"A5 taken in the setup", 1191, kA5, {""}, {123}},
+        {"Letter asked in the page setup", 1191, "", {kLetter}, {24}},
+        {"Letter asked with other keys", 1191, "",
+         {"<< /PageSize [612 792] /ImagingBBox null /MediaColor (Blue) >> setpagedevice\n"}, {24}},
+        {"a request without a size", 1191, "", {"<< /Duplex false >> setpagedevice\n"}, {-175}},
+        {"a size asked on the tab holds for the next tab page", 1191, "", {kLetter, ""}, {24, 24}},
+        {"a size under a point asked on the tab", 1191, kA5,
+         {"[{ << /PageSize [0 0] >> setpagedevice } stopped cleartomark\n"}, {123}},
+        {"a size longer than the engine's longest sheet asked on the tab", 1191, kA5,
+         {"<< /PageSize [612 5000] >> setpagedevice\n"}, {123}},
+        // clang-format on
+    };
+    TempFolder folder;
+    for (const Case& c : kCases)
+    {
+        const int pages = static_cast<int>(c.pageSetups.size());
+        MapDataModel model = Settings({}, {{0, 1, pages, kTab}}, {L"A", L"B"});
+        const GhostscriptResult r =
+            Render(model, BarDocument(c.setup, c.pageSetups), folder.path(), "centred", Size(595, c.jobLength));
+        ExpectClean(r, c.name);
+        ASSERT_EQ(r.pages.size(), c.shifts.size()) << c.name << "\n" << r.output;
+        for (std::size_t p = 0; p < c.shifts.size(); ++p)
+        {
+            const RenderedPage& page = r.pages[p];
+            EXPECT_EQ(page.width, 632) << c.name << " page " << p + 1;
+            EXPECT_EQ(page.height, 841) << c.name << " page " << p + 1;
+            EXPECT_GT(page.InkIn(100, 300 + c.shifts[p], 200, 310 + c.shifts[p]), 900) << c.name << " page " << p + 1;
+        }
     }
 }
 }  // namespace

@@ -106,6 +106,10 @@ TEST(PostscriptParserTest, TextBehindANulIsNotClassified)
     EXPECT_EQ(parser.parseLine(Bytes("%%EOF\0x\n", 8)), PSINJECTIONPOINT_EOF);
 }
 
+// A PostScript job wrapped in printer job language, as drivers send it.
+const char kPjlHead[] = "\x1b%-12345X@PJL JOB NAME=\"t\"\r\n@PJL ENTER LANGUAGE=POSTSCRIPT\r\n";
+const char kPjlTail[] = "%%EOF\r\n\x1b%-12345X@PJL EOJ\r\n\x1b%-12345X";
+
 TEST(PostscriptParserTest, OutputIsTheTicketThenTheInputFromItsHeaderLineOn)
 {
     struct Case
@@ -122,6 +126,15 @@ TEST(PostscriptParserTest, OutputIsTheTicketThenTheInputFromItsHeaderLineOn)
         {"first byte replaced", "X!PS-Adobe-3.0\nshowpage\n", 0, Kind::DOCUMENT_POSTSCRIPT},
         {"PDF with binary", binary, 0, Kind::DOCUMENT_PDF},
         {"PDF after junk", "\x04\n%PDF-1.7\n%\xe2\xe3\n", 2, Kind::DOCUMENT_PDF},
+        // The document starts behind the Ctrl-D ahead of its header; the one
+        // behind its end goes with it.
+        {"a Ctrl-D ahead of the header", "\x04%!PS-Adobe-3.0\nshowpage\n%%EOF\n\x04", 1, Kind::DOCUMENT_POSTSCRIPT},
+        {"Ctrl-Ds ahead of the header behind junk, CR LF", "junk\r\n\x04\x04%!PS-Adobe-3.0\r\nshowpage\r\n", 8,
+         Kind::DOCUMENT_POSTSCRIPT},
+        {"a Ctrl-D ahead of a PDF", "\x04%PDF-1.7\n%\xe2\xe3\n", 1, Kind::DOCUMENT_PDF},
+        {"PJL ahead of the header and behind the end",
+         std::string(kPjlHead) + "%!PS-Adobe-3.0\r\nshowpage\r\n" + kPjlTail, sizeof kPjlHead - 1,
+         Kind::DOCUMENT_POSTSCRIPT},
         {"CR LF and NUL bytes", Bytes("%!PS\r\n\0\0abc\r\n%%Page: 1 1\r\n\0", 27), 0, Kind::DOCUMENT_POSTSCRIPT},
         {"no final line end", "%!PS\n%%EOF", 0, Kind::DOCUMENT_POSTSCRIPT},
         {"header without line end", "%!PS", 0, Kind::DOCUMENT_POSTSCRIPT},
@@ -144,7 +157,8 @@ TEST(PostscriptParserTest, OutputIsTheTicketThenTheInputFromItsHeaderLineOn)
 TEST(PostscriptParserTest, InputWithoutHeaderWritesNothing)
 {
     const std::string kInputs[] = {
-        "", "\n", "%!P\n", "PDF-1.4\n%PS\n", "hello\r\nworld", Bytes("\0!PS\n", 5).substr(0, 1)};
+        "",         "\n",        "%!P\n", "PDF-1.4\n%PS\n", "hello\r\nworld", Bytes("\0!PS\n", 5).substr(0, 1),
+        "\x04\x04", "\x04\n\x04"};
     for (const std::string& input : kInputs)
     {
         const ParserRun run = RunParser(input);

@@ -60,8 +60,9 @@ std::string ReadAll(int fd)
     return all;
 }
 
-// The expected document: from the first line piece that, with "%" first,
-// begins with "%!PS" or "%PDF".
+// The expected document: from the first line piece that, without the
+// Ctrl-D bytes it starts with and with "%" first, begins with "%!PS" or
+// "%PDF".
 bool Expected(const std::string& input, std::string& document)
 {
     size_t at = 0;
@@ -72,14 +73,19 @@ bool Expected(const std::string& input, std::string& document)
             ++end;
         if (end < input.size() && end - at < 1023)
             ++end;
-        std::string line = input.substr(at, end - at);
+        size_t start = at;
+        while (start < end && input[start] == '\x04')
+            ++start;
+        std::string line = input.substr(start, end - start);
+        at = end;
+        if (line.empty())
+            continue;
         line[0] = '%';
         if (line.compare(0, 4, "%!PS") == 0 || line.compare(0, 4, "%PDF") == 0)
         {
             document = line + input.substr(end);
             return true;
         }
-        at = end;
     }
     return false;
 }
