@@ -181,28 +181,37 @@ std::pair<int, int> PrintAndWait(const PrivateCupsd& cupsd, const std::vector<st
     return {id, 0};
 }
 
+// Under root: the installed layout, exactly as cmake --install lays it out;
+// a private scheduler over it (not yet started); its queue "q" on the
+// Dovrin PPD, printing into the file <root>/out. Empty when all is set up,
+// else what failed.
+std::string InstallWithAQueue(const std::string& root, PrivateCupsd& cupsd)
+{
+    const ChildResult install = Tool({CMAKE_COMMAND, "--install", OSPREL_BINARY_DIR, "--prefix", root + "/usr"});
+    if (install.exitStatus != 0)
+        return "install: " + install.out + install.err;
+    std::string why;
+    if (!cupsd.Start(why))
+        return why;
+    const std::string out = root + "/out";
+    WriteFile(out, "");
+    chmod(out.c_str(), 0666);
+    const ChildResult add = Tool({"/usr/sbin/lpadmin", "-h", cupsd.Host(), "-p", "q", "-E", "-v", "file://" + out, "-P",
+                                  root + "/usr/share/ppd/osprel/Dovrin.ppd"});
+    return add.exitStatus == 0 ? std::string() : "lpadmin: " + add.err;
+}
+
 TEST(CupsPeerTest, APrivateSchedulerPrintsThroughTheInstalledFilter)
 {
     BuildFolder root;
     ASSERT_FALSE(root.path().empty());
-    // The installed layout, exactly as cmake --install lays it out.
-    const ChildResult install = Tool({CMAKE_COMMAND, "--install", OSPREL_BINARY_DIR, "--prefix", root.path() + "/usr"});
-    ASSERT_EQ(install.exitStatus, 0) << install.out << install.err;
+    PrivateCupsd cupsd(root.path());
+    ASSERT_EQ(InstallWithAQueue(root.path(), cupsd), "");
     struct stat info;
     ASSERT_EQ(lstat((root.path() + "/usr/lib/cups/filter/osprel-dovrin").c_str(), &info), 0);
-
-    PrivateCupsd cupsd(root.path());
-    std::string why;
-    ASSERT_TRUE(cupsd.Start(why)) << why;
-
     const std::string out = root.path() + "/out";
     const std::string job = root.path() + "/job.ps";
     WriteFile(job, SamplePostScript());
-    WriteFile(out, "");
-    chmod(out.c_str(), 0666);
-    const ChildResult add = Tool({"/usr/sbin/lpadmin", "-h", cupsd.Host(), "-p", "q", "-E", "-v", "file://" + out, "-P",
-                                  root.path() + "/usr/share/ppd/osprel/Dovrin.ppd"});
-    ASSERT_EQ(add.exitStatus, 0) << add.err;
     // Prints and waits until nothing is left in the queue.
     const auto printed = [&](const std::vector<std::string>& lp, const std::string& lang = "") {
         const ChildResult print = Tool(lp, lang);
@@ -348,22 +357,14 @@ TEST(CupsPeerTest, AJobWithoutAHeaderStopsItselfButNotTheQueue)
 {
     BuildFolder root;
     ASSERT_FALSE(root.path().empty());
-    const ChildResult install = Tool({CMAKE_COMMAND, "--install", OSPREL_BINARY_DIR, "--prefix", root.path() + "/usr"});
-    ASSERT_EQ(install.exitStatus, 0) << install.out << install.err;
     PrivateCupsd cupsd(root.path());
-    std::string why;
-    ASSERT_TRUE(cupsd.Start(why)) << why;
+    ASSERT_EQ(InstallWithAQueue(root.path(), cupsd), "");
     const std::string out = root.path() + "/out";
     const std::string job = root.path() + "/job.ps";
     const std::string text = root.path() + "/note.txt";
     WriteFile(job, SamplePostScript());
     WriteFile(text, "A note, not a PostScript document.\n");
     chmod(text.c_str(), 0644);
-    WriteFile(out, "");
-    chmod(out.c_str(), 0666);
-    const ChildResult add = Tool({"/usr/sbin/lpadmin", "-h", cupsd.Host(), "-p", "q", "-E", "-v", "file://" + out, "-P",
-                                  root.path() + "/usr/share/ppd/osprel/Dovrin.ppd"});
-    ASSERT_EQ(add.exitStatus, 0) << add.err;
 
     // Empty: the scheduler's own default.
     for (const std::string policy : {"", "stop-printer", "abort-job", "retry-current-job", "retry-job"})
@@ -419,15 +420,6 @@ std::string PrinterStateReasons(const PrivateCupsd& cupsd)
     return reasons;
 }
 
-// Letters and commas, as long as asked.
-std::string Filler(std::size_t size)
-{
-    std::string text;
-    while (text.size() < size)
-        text += text.size() % 10 == 9 ? ',' : static_cast<char>('a' + text.size() % 26);
-    return text;
-}
-
 // Values sent by a user who may only print, each ending in a scheduler
 // command just where the scheduler cut the log line that once named the
 // whole value: the queue's PPD and state stay as they were, and the jobs
@@ -436,27 +428,19 @@ TEST(CupsPeerTest, AJobsOwnTextLeavesTheQueuesPpdAndStateAsTheyWere)
 {
     BuildFolder root;
     ASSERT_FALSE(root.path().empty());
-    const ChildResult install = Tool({CMAKE_COMMAND, "--install", OSPREL_BINARY_DIR, "--prefix", root.path() + "/usr"});
-    ASSERT_EQ(install.exitStatus, 0) << install.out << install.err;
     PrivateCupsd cupsd(root.path());
-    std::string why;
-    ASSERT_TRUE(cupsd.Start(why)) << why;
+    ASSERT_EQ(InstallWithAQueue(root.path(), cupsd), "");
     const std::string out = root.path() + "/out";
     const std::string job = root.path() + "/job.ps";
     WriteFile(job, SamplePostScript());
     chmod(job.c_str(), 0644);
-    WriteFile(out, "");
-    chmod(out.c_str(), 0666);
-    const ChildResult add = Tool({"/usr/sbin/lpadmin", "-h", cupsd.Host(), "-p", "q", "-E", "-v", "file://" + out, "-P",
-                                  root.path() + "/usr/share/ppd/osprel/Dovrin.ppd"});
-    ASSERT_EQ(add.exitStatus, 0) << add.err;
     const std::string queuePpd = root.path() + "/etc/ppd/q.ppd";
     const std::string ppdBefore = ReadFile(queuePpd);
     ASSERT_NE(ppdBefore.find("*DefaultPageSize: A4"), std::string::npos);
 
     const std::string kOptions[] = {
-        "PageSize=" + Filler(2016) + "PPD:DefaultPageSize=Letter",
-        "media='" + Filler(2019) + "STATE: +spoofed-report'",
+        "PageSize=" + LettersAndCommas(2016) + "PPD:DefaultPageSize=Letter",
+        "media='" + LettersAndCommas(2019) + "STATE: +spoofed-report'",
     };
     for (const std::string& option : kOptions)
     {

@@ -42,30 +42,6 @@ std::string TestPpdOf(const std::string& family)
     return std::string(OSPREL_BINARY_DIR) + "/ppd/" + family + ".ppd";
 }
 
-std::optional<std::string> DocumentFromHeader(const std::string& input)
-{
-    std::size_t at = 0;
-    while (at < input.size())
-    {
-        std::size_t end = at;
-        while (end < input.size() && end - at < 1023 && input[end] != '\n' && input[end] != '\r')
-            ++end;
-        if (end < input.size() && end - at < 1023)
-            ++end;  // the line end belongs to the line
-        std::size_t start = at;
-        while (start < end && input[start] == '\x04')
-            ++start;
-        std::string line = input.substr(start, end - start);
-        at = end;
-        if (line.empty())
-            continue;
-        line[0] = '%';
-        if (line.compare(0, 4, "%!PS") == 0 || line.compare(0, 4, "%PDF") == 0)
-            return line + input.substr(end);
-    }
-    return std::nullopt;
-}
-
 ChildResult RunFilter(const std::string& family, const std::vector<std::string>& arguments,
                       const std::vector<std::string>& env, const std::string& stdinData)
 {
@@ -209,6 +185,14 @@ std::vector<std::string> TicketValues(const std::string& ticket, const std::stri
     xmlXPathFreeContext(context);
     xmlFreeDoc(doc);
     return values;
+}
+
+std::string LettersAndCommas(std::size_t size)
+{
+    std::string text;
+    while (text.size() < size)
+        text += text.size() % 10 == 9 ? ',' : static_cast<char>('a' + text.size() % 26);
+    return text;
 }
 
 std::string OptionAsLogged(const std::string& option)

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ChildProcess.h"
+#include "DocumentHeaderRule.h"
 
 extern const std::vector<std::string> kFamilies;
 // The family's model name as its PPD gives it.
@@ -14,13 +15,6 @@ std::string ModelNameOf(const std::string& family);
 std::string BundleOf(const std::string& family);
 std::string FilterOf(const std::string& family);
 std::string TestPpdOf(const std::string& family);
-
-// Where the document starts by the filter's rule (the first line or line
-// piece that, without the Ctrl-D bytes it starts with and with its first
-// byte set to "%", begins with "%!PS" or "%PDF"), and the bytes the filter
-// writes from there: that piece so changed and everything after it. Nothing
-// without a header.
-std::optional<std::string> DocumentFromHeader(const std::string& input);
 
 // Runs the family's built filter with the CUPS arguments (queue, job id, user,
 // title, copies, options[, file]) and the environment.
@@ -46,6 +40,8 @@ bool IsValidTicket(const std::string& ticket, std::string& why);
 // not parse.
 std::vector<std::string> TicketValues(const std::string& ticket, const std::string& xpath);
 
+// Letters and commas, as long as asked: an option value of any length.
+std::string LettersAndCommas(std::size_t size);
 // A short "name=value" option as the filter's log lines quote it: name="value".
 std::string OptionAsLogged(const std::string& option);
 

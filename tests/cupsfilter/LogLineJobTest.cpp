@@ -22,15 +22,6 @@ std::vector<std::string> Env(const std::string& lang = "LANG=C.UTF-8")
     return {"PATH=/usr/bin:/bin", "PPD=" + TestPpdOf("Dovrin"), lang};
 }
 
-// Letters and commas, as long as asked.
-std::string Filler(std::size_t size)
-{
-    std::string text;
-    while (text.size() < size)
-        text += text.size() % 10 == 9 ? ',' : static_cast<char>('a' + text.size() % 26);
-    return text;
-}
-
 // The lines the filter itself wrote through cupsfilter, which adds lines of
 // its own (its arguments among them) before the filter's start and after
 // its end: "INFO: <filter> (PID n) started." ... "<filter> (PID n) exited".
@@ -100,17 +91,17 @@ TEST(LogLineJobTest, OptionsOverTwoKilobytesNeverMakeALineTheSchedulerCuts)
     const std::string state = "'STATE: +spoofed-report'";
     const std::string attr = "'ATTR: marker-levels=1'";
     const Case kCases[] = {
-        {"PageSize=" + Filler(2016) + ppd},
-        {"media=" + Filler(2019) + state},
-        {"media=" + Filler(3000) + "," + ppd},
-        {"page-ranges=" + Filler(2014) + ppd},
-        {"page-set=" + Filler(2017) + attr},
-        {"number-up=" + Filler(2016) + ppd},
-        {"outputorder=" + Filler(2014) + state},
-        {"com.vek.print.printsettings.PageProgrammerDataTypeJSONString=%78%9c" + Filler(3000) + ppd},
-        {"com.vek.print.printsettings.SerializedTabCaptionDataType=" + Filler(3000) + ppd},
-        {"com.vek.print.printsettings.printermodelname=" + Filler(2500) + ppd, 1},
-        {"job-sheets=none " + std::string("PageSize=") + Filler(5000) + "%0a" + ppd},
+        {"PageSize=" + LettersAndCommas(2016) + ppd},
+        {"media=" + LettersAndCommas(2019) + state},
+        {"media=" + LettersAndCommas(3000) + "," + ppd},
+        {"page-ranges=" + LettersAndCommas(2014) + ppd},
+        {"page-set=" + LettersAndCommas(2017) + attr},
+        {"number-up=" + LettersAndCommas(2016) + ppd},
+        {"outputorder=" + LettersAndCommas(2014) + state},
+        {"com.vek.print.printsettings.PageProgrammerDataTypeJSONString=%78%9c" + LettersAndCommas(3000) + ppd},
+        {"com.vek.print.printsettings.SerializedTabCaptionDataType=" + LettersAndCommas(3000) + ppd},
+        {"com.vek.print.printsettings.printermodelname=" + LettersAndCommas(2500) + ppd, 1},
+        {"job-sheets=none " + std::string("PageSize=") + LettersAndCommas(5000) + "%0a" + ppd},
     };
     for (const Case& c : kCases)
     {

@@ -5,11 +5,13 @@
 #include <cstddef>
 #include <cstdint>
 #include <fcntl.h>
+#include <optional>
 #include <string>
 #include <sys/mman.h>
 #include <unistd.h>
 #include <vector>
 
+#include "DocumentHeaderRule.h"
 #include "PostscriptParser.h"
 
 namespace
@@ -60,36 +62,6 @@ std::string ReadAll(int fd)
     return all;
 }
 
-// The expected document: from the first line piece that, without the
-// Ctrl-D bytes it starts with and with "%" first, begins with "%!PS" or
-// "%PDF".
-bool Expected(const std::string& input, std::string& document)
-{
-    size_t at = 0;
-    while (at < input.size())
-    {
-        size_t end = at;
-        while (end < input.size() && end - at < 1023 && input[end] != '\n' && input[end] != '\r')
-            ++end;
-        if (end < input.size() && end - at < 1023)
-            ++end;
-        size_t start = at;
-        while (start < end && input[start] == '\x04')
-            ++start;
-        std::string line = input.substr(start, end - start);
-        at = end;
-        if (line.empty())
-            continue;
-        line[0] = '%';
-        if (line.compare(0, 4, "%!PS") == 0 || line.compare(0, 4, "%PDF") == 0)
-        {
-            document = line + input.substr(end);
-            return true;
-        }
-    }
-    return false;
-}
-
 std::string Run(const uint8_t* data, size_t size, std::vector<IPostscriptInject*> chain,
                 PostscriptParser::UpdateResult& result)
 {
@@ -120,14 +92,14 @@ std::string Run(const uint8_t* data, size_t size, std::vector<IPostscriptInject*
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const std::string input(reinterpret_cast<const char*>(data), size);
-    std::string document;
-    const bool hasHeader = Expected(input, document);
+    const std::optional<std::string> document = DocumentFromHeader(input);
+    const bool hasHeader = document.has_value();
 
     PostscriptParser::UpdateResult result;
     const std::string plain = Run(data, size, {new NoText, new NoText}, result);
     if (hasHeader != (result == PostscriptParser::UPDATE_DONE))
         __builtin_trap();
-    if (hasHeader ? plain != "<JDF/>" + document : !plain.empty())
+    if (hasHeader ? plain != "<JDF/>" + *document : !plain.empty())
         __builtin_trap();
 
     const std::string injected = Run(data, size, {new Texts, new NoText, new Texts}, result);
