@@ -170,12 +170,8 @@ TEST(CupsFilterJobTest, PageSizeFromPageSizeOrMediaOrA4)
 TEST(CupsFilterJobTest, ASizeBeyondTheLargestSheetGetsThePpdsDefault)
 {
     TempFolder folder;
-    std::string ppd = ReadFile(TestPpdOf("Dovrin"));
-    const std::string kDefault = "*DefaultPageSize: A4";
-    ASSERT_NE(ppd.find(kDefault), std::string::npos);
-    ppd.replace(ppd.find(kDefault), kDefault.size(), "*DefaultPageSize: A2");
-    const std::string a2Ppd = folder.path() + "/a2.ppd";
-    WriteFile(a2Ppd, ppd);
+    const std::string a2Ppd = TestPpdWithDefault("Dovrin", "A2", folder.path());
+    ASSERT_FALSE(a2Ppd.empty());
     const char* kDovrinLargest = "its largest sheet is 320 x 488 mm";
     struct Case
     {
@@ -235,12 +231,8 @@ TEST(CupsFilterJobTest, PaperSizeFromTheJobElseThePpdsDefault)
 {
     TempFolder folder;
     // The Dovrin PPD with US Letter as its default size.
-    std::string ppd = ReadFile(TestPpdOf("Dovrin"));
-    const std::string kDefault = "*DefaultPageSize: A4";
-    ASSERT_NE(ppd.find(kDefault), std::string::npos);
-    ppd.replace(ppd.find(kDefault), kDefault.size(), "*DefaultPageSize: Letter");
-    const std::string letterPpd = folder.path() + "/letter.ppd";
-    WriteFile(letterPpd, ppd);
+    const std::string letterPpd = TestPpdWithDefault("Dovrin", "Letter", folder.path());
+    ASSERT_FALSE(letterPpd.empty());
     struct Case
     {
         const char* options;

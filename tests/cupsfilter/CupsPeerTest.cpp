@@ -183,8 +183,8 @@ std::pair<int, int> PrintAndWait(const PrivateCupsd& cupsd, const std::vector<st
 
 // Under root: the installed layout, exactly as cmake --install lays it out;
 // a private scheduler over it (not yet started); its queue "q" on the
-// Dovrin PPD, printing into the file <root>/out. Empty when all is set up,
-// else what failed.
+// Dovrin PPD, printing into the file <root>/out; the sample PostScript job
+// as <root>/job.ps. Empty when all is set up, else what failed.
 std::string InstallWithAQueue(const std::string& root, PrivateCupsd& cupsd)
 {
     const ChildResult install = Tool({CMAKE_COMMAND, "--install", OSPREL_BINARY_DIR, "--prefix", root + "/usr"});
@@ -196,6 +196,9 @@ std::string InstallWithAQueue(const std::string& root, PrivateCupsd& cupsd)
     const std::string out = root + "/out";
     WriteFile(out, "");
     chmod(out.c_str(), 0666);
+    const std::string job = root + "/job.ps";
+    WriteFile(job, SamplePostScript());
+    chmod(job.c_str(), 0644);
     const ChildResult add = Tool({"/usr/sbin/lpadmin", "-h", cupsd.Host(), "-p", "q", "-E", "-v", "file://" + out, "-P",
                                   root + "/usr/share/ppd/osprel/Dovrin.ppd"});
     return add.exitStatus == 0 ? std::string() : "lpadmin: " + add.err;
@@ -211,7 +214,6 @@ TEST(CupsPeerTest, APrivateSchedulerPrintsThroughTheInstalledFilter)
     ASSERT_EQ(lstat((root.path() + "/usr/lib/cups/filter/osprel-dovrin").c_str(), &info), 0);
     const std::string out = root.path() + "/out";
     const std::string job = root.path() + "/job.ps";
-    WriteFile(job, SamplePostScript());
     // Prints and waits until nothing is left in the queue.
     const auto printed = [&](const std::vector<std::string>& lp, const std::string& lang = "") {
         const ChildResult print = Tool(lp, lang);
@@ -259,10 +261,8 @@ TEST(CupsPeerTest, APrivateSchedulerPrintsThroughTheInstalledFilter)
     {
         WriteFile(out, "");
         ASSERT_TRUE(printed({"/usr/bin/lp", "-h", cupsd.Host(), "-d", "q", "-P", "2-3", document})) << cupsd.ErrorLog();
-        const std::string output = ReadFile(out);
-        const std::string::size_type start = output.find("%!PS-Adobe-3.0");
-        ASSERT_NE(start, std::string::npos) << document;
-        const GhostscriptResult gs = RenderPostscript(output.substr(start), root.path(), "ranged");
+        const GhostscriptResult gs = RenderFilterOutput(ReadFile(out), root.path(), "ranged");
+        ASSERT_TRUE(gs.ran) << document << "\n" << gs.output;
         EXPECT_FALSE(gs.HasError()) << gs.output;
         std::vector<int> pages;
         for (const RenderedPage& page : gs.pages)
@@ -332,10 +332,8 @@ TEST(CupsPeerTest, APrivateSchedulerPrintsThroughTheInstalledFilter)
                                  "-o", both.substr(0, blank), "-o", both.substr(blank + 1), three},
                                 lang))
                 << cupsd.ErrorLog();
-            const std::string output = ReadFile(out);
-            const std::string::size_type start = output.find("%!PS-Adobe-3.0");
-            ASSERT_NE(start, std::string::npos) << name;
-            const GhostscriptResult gs = RenderPostscript(output.substr(start), root.path(), "sized");
+            const GhostscriptResult gs = RenderFilterOutput(ReadFile(out), root.path(), "sized");
+            ASSERT_TRUE(gs.ran) << name << "\n" << gs.output;
             EXPECT_FALSE(gs.HasError()) << name << "\n" << gs.output;
             ASSERT_EQ(gs.pages.size(), 3u) << name;
             EXPECT_EQ(gs.pages[0].width, 632) << name;
@@ -362,7 +360,6 @@ TEST(CupsPeerTest, AJobWithoutAHeaderStopsItselfButNotTheQueue)
     const std::string out = root.path() + "/out";
     const std::string job = root.path() + "/job.ps";
     const std::string text = root.path() + "/note.txt";
-    WriteFile(job, SamplePostScript());
     WriteFile(text, "A note, not a PostScript document.\n");
     chmod(text.c_str(), 0644);
 
@@ -432,8 +429,6 @@ TEST(CupsPeerTest, AJobsOwnTextLeavesTheQueuesPpdAndStateAsTheyWere)
     ASSERT_EQ(InstallWithAQueue(root.path(), cupsd), "");
     const std::string out = root.path() + "/out";
     const std::string job = root.path() + "/job.ps";
-    WriteFile(job, SamplePostScript());
-    chmod(job.c_str(), 0644);
     const std::string queuePpd = root.path() + "/etc/ppd/q.ppd";
     const std::string ppdBefore = ReadFile(queuePpd);
     ASSERT_NE(ppdBefore.find("*DefaultPageSize: A4"), std::string::npos);

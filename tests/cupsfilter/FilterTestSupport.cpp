@@ -42,6 +42,19 @@ std::string TestPpdOf(const std::string& family)
     return std::string(OSPREL_BINARY_DIR) + "/ppd/" + family + ".ppd";
 }
 
+std::string TestPpdWithDefault(const std::string& family, const std::string& size, const std::string& folder)
+{
+    std::string ppd = ReadFile(TestPpdOf(family));
+    const std::string kDefault = "*DefaultPageSize: A4";
+    const std::size_t at = ppd.find(kDefault);
+    if (at == std::string::npos)
+        return std::string();
+    ppd.replace(at, kDefault.size(), "*DefaultPageSize: " + size);
+    std::string path = folder + "/" + size + ".ppd";
+    WriteFile(path, ppd);
+    return path;
+}
+
 ChildResult RunFilter(const std::string& family, const std::vector<std::string>& arguments,
                       const std::vector<std::string>& env, const std::string& stdinData)
 {

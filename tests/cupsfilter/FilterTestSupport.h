@@ -15,6 +15,10 @@ std::string ModelNameOf(const std::string& family);
 std::string BundleOf(const std::string& family);
 std::string FilterOf(const std::string& family);
 std::string TestPpdOf(const std::string& family);
+// The family's test PPD with size as its *DefaultPageSize instead of A4,
+// written into folder as <size>.ppd: its path, or empty when the PPD's
+// default is not A4.
+std::string TestPpdWithDefault(const std::string& family, const std::string& size, const std::string& folder);
 
 // Runs the family's built filter with the CUPS arguments (queue, job id, user,
 // title, copies, options[, file]) and the environment.

@@ -190,28 +190,27 @@ std::vector<std::string> Options(const Case& c)
     return options;
 }
 
+// The document as Ghostscript's output device writes it into out, or empty.
+std::string GhostscriptWrite(const char* device, const std::string& document, const std::string& out)
+{
+    ChildOptions options;
+    options.env = {"PATH=/usr/bin:/bin"};
+    const ChildResult run = RunChild({"/usr/bin/gs", "-q", "-dSAFER", "-dBATCH", "-dNOPAUSE",
+                                      std::string("-sDEVICE=") + device, "-sOutputFile=" + out, document},
+                                     options);
+    return run.exitStatus == 0 ? ReadFile(out) : std::string();
+}
+
 // The PDF as Ghostscript's ps2write writes it, or empty.
 std::string Ps2write(const std::string& pdf, const std::string& folder)
 {
-    const std::string out = folder + "/ps2write.ps";
-    ChildOptions options;
-    options.env = {"PATH=/usr/bin:/bin"};
-    const ChildResult run = RunChild(
-        {"/usr/bin/gs", "-q", "-dSAFER", "-dBATCH", "-dNOPAUSE", "-sDEVICE=ps2write", "-sOutputFile=" + out, pdf},
-        options);
-    return run.exitStatus == 0 ? ReadFile(out) : std::string();
+    return GhostscriptWrite("ps2write", pdf, folder + "/ps2write.ps");
 }
 
 // The PostScript document as Ghostscript's pdfwrite writes it as PDF, or empty.
 std::string Pdfwrite(const std::string& ps, const std::string& folder)
 {
-    const std::string out = folder + "/pdfwrite.pdf";
-    ChildOptions options;
-    options.env = {"PATH=/usr/bin:/bin"};
-    const ChildResult run = RunChild(
-        {"/usr/bin/gs", "-q", "-dSAFER", "-dBATCH", "-dNOPAUSE", "-sDEVICE=pdfwrite", "-sOutputFile=" + out, ps},
-        options);
-    return run.exitStatus == 0 ? ReadFile(out) : std::string();
+    return GhostscriptWrite("pdfwrite", ps, folder + "/pdfwrite.pdf");
 }
 
 // The PDF as poppler's cairo backend writes it as PostScript, or empty.
@@ -346,9 +345,7 @@ TEST(TabPageCentringTest, ATabPageIsCentredOnThePageItCarries)
         EXPECT_EQ(run.exitStatus, 0) << c.name << "\n" << run.err;
         EXPECT_EQ(run.err.find("ERROR:"), std::string::npos) << c.name << "\n" << run.err;
         EXPECT_EQ(run.err.find("WARNING:"), std::string::npos) << c.name << "\n" << run.err;
-        const std::string::size_type start = run.out.find("%!PS-Adobe-3.0");
-        ASSERT_NE(start, std::string::npos) << c.name;
-        const GhostscriptResult gs = RenderPostscript(run.out.substr(start), folder.path(), "centred");
+        const GhostscriptResult gs = RenderFilterOutput(run.out, folder.path(), "centred");
         ASSERT_TRUE(gs.ran) << c.name << "\n" << gs.output;
         EXPECT_FALSE(gs.HasError()) << c.name << "\n" << gs.output;
         ASSERT_EQ(gs.pages.size(), c.sheets) << c.name;
@@ -414,9 +411,7 @@ TEST(WrappedDocumentJobTest, ADocumentBehindACtrlDOrInPrinterJobLanguagePrintsWh
         EXPECT_EQ(run.exitStatus, 0) << c.name << "\n" << run.err;
         EXPECT_EQ(run.err.find("ERROR:"), std::string::npos) << c.name << "\n" << run.err;
         EXPECT_EQ(run.err.find("WARNING: cupsfilter - "), std::string::npos) << c.name << "\n" << run.err;
-        const std::string::size_type start = run.out.find("%!PS-Adobe-3.0");
-        ASSERT_NE(start, std::string::npos) << c.name;
-        ExpectSheets(RenderPostscript(run.out.substr(start), folder.path(), "wrapped"), tabbed, c.name);
+        ExpectSheets(RenderFilterOutput(run.out, folder.path(), "wrapped"), tabbed, c.name);
     }
 }
 
@@ -469,9 +464,7 @@ TEST(JobPageSizeAfterATabTest, PagesAfterATabPrintAtTheJobsSizeInEverySpelling)
             EXPECT_EQ(at == std::string::npos || run.err.find("WARNING:", at + 1) == std::string::npos, true)
                 << name << "\n"
                 << run.err;
-            const std::string::size_type start = run.out.find("%!PS-Adobe-3.0\n");
-            ASSERT_NE(start, std::string::npos) << name;
-            const GhostscriptResult gs = RenderPostscript(run.out.substr(start), folder.path(), "sized");
+            const GhostscriptResult gs = RenderFilterOutput(run.out, folder.path(), "sized");
             ASSERT_TRUE(gs.ran) << name << "\n" << gs.output;
             EXPECT_FALSE(gs.HasError()) << name << "\n" << gs.output;
             ASSERT_EQ(gs.pages.size(), 3u) << name;
@@ -520,9 +513,7 @@ TEST(JobPageSizeAfterATabTest, ASizeBeyondAnySheetPrintsOnThePpdsDefault)
         ASSERT_NE(run.err.find(warning), std::string::npos) << option << "\n" << run.err;
         EXPECT_EQ(run.err.find("WARNING:"), run.err.find(warning)) << option << "\n" << run.err;
         EXPECT_EQ(run.err.find("WARNING:", run.err.find(warning) + 1), std::string::npos) << option << "\n" << run.err;
-        const std::string::size_type start = run.out.find("%!PS-Adobe-3.0\n");
-        ASSERT_NE(start, std::string::npos) << option;
-        const GhostscriptResult gs = RenderPostscript(run.out.substr(start), folder.path(), "beyond");
+        const GhostscriptResult gs = RenderFilterOutput(run.out, folder.path(), "beyond");
         ASSERT_TRUE(gs.ran) << option << "\n" << gs.output;
         EXPECT_FALSE(gs.HasError()) << option << "\n" << gs.output;
         ASSERT_EQ(gs.pages.size(), 3u) << option;
@@ -564,9 +555,8 @@ TEST(PdfInjectionJobTest, APdfOnStandardInputIsConvertedThroughACopyThatIsRemove
     EXPECT_EQ(run.exitStatus, 0) << run.err;
     EXPECT_EQ(run.err.find("ERROR:"), std::string::npos) << run.err;
     EXPECT_EQ(FolderEntries(tmpdir.path()), std::vector<std::string>{"7"});
-    const std::string::size_type start = run.out.find("%!PS-Adobe-3.0\n");
-    ASSERT_NE(start, std::string::npos);
-    const GhostscriptResult gs = RenderPostscript(run.out.substr(start), tmpdir.path(), "pdf");
+    const GhostscriptResult gs = RenderFilterOutput(run.out, tmpdir.path(), "pdf");
+    ASSERT_TRUE(gs.ran) << gs.output;
     ASSERT_EQ(gs.pages.size(), 2u) << gs.output;
     EXPECT_GT(CentreInk(gs.pages[0]), 100);
     EXPECT_EQ(CentreInk(gs.pages[1]), 0);

@@ -33,6 +33,18 @@ std::string ProgrammeOptions(const std::vector<ProgrammeStep>& steps, const std:
            " com.vek.print.printsettings.SerializedTabCaptionDataType=" + *CompressAndEncode(value->SerializedString());
 }
 
+std::string PostscriptOf(const std::string& output)
+{
+    const std::string::size_type start = output.find("%!PS-Adobe-3.0");
+    return start == std::string::npos ? std::string() : output.substr(start);
+}
+
+GhostscriptResult RenderFilterOutput(const std::string& output, const std::string& folder, const std::string& prefix)
+{
+    const std::string document = PostscriptOf(output);
+    return document.empty() ? GhostscriptResult() : RenderPostscript(document, folder, prefix);
+}
+
 int TabInk(const RenderedPage& page, int tab)
 {
     const int top = 841 - (tab - 1) * 168;

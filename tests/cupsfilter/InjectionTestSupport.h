@@ -25,6 +25,12 @@ struct ProgrammeStep
 std::string ProgrammeOptions(const std::vector<ProgrammeStep>& steps, const std::vector<std::wstring>& captions,
                              int fontSize = 18);
 
+// A filter's output without its ticket: everything from the PostScript
+// header on; empty when there is none.
+std::string PostscriptOf(const std::string& output);
+// That document rendered (see RenderPostscript); not ran when there is none.
+GhostscriptResult RenderFilterOutput(const std::string& output, const std::string& folder, const std::string& prefix);
+
 // Ink in the caption area of a tab on a 632 x 841 tab sheet rendered at 72
 // dpi: the strip right of x 595, a fifth of the length per tab, tab 1 at the top.
 int TabInk(const RenderedPage& page, int tab);

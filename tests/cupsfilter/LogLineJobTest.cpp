@@ -178,9 +178,7 @@ TEST(LogLineJobTest, CaptionFontSizesOutOfRangeAreDrawnWithinItAndLibrariesStayQ
         EXPECT_EQ(UnsafeLines(run.err), std::vector<std::string>{}) << name;
         EXPECT_EQ(run.err.find("Pango"), std::string::npos) << name << "\n" << run.err.substr(0, 4000);
         EXPECT_EQ(run.err.find("cairo"), std::string::npos) << name << "\n" << run.err.substr(0, 4000);
-        const std::string::size_type start = run.out.find("%!PS-Adobe-3.0\n");
-        ASSERT_NE(start, std::string::npos) << name;
-        const GhostscriptResult gs = RenderPostscript(run.out.substr(start), folder.path(), "caption");
+        const GhostscriptResult gs = RenderFilterOutput(run.out, folder.path(), "caption");
         ASSERT_TRUE(gs.ran) << name << "\n" << gs.output;
         EXPECT_FALSE(gs.HasError()) << name << "\n" << gs.output;
         ASSERT_EQ(gs.pages.size(), 2u) << name;

@@ -25,13 +25,6 @@ ChildResult Tool(const std::vector<std::string>& argv, const std::string& stdinD
     return RunChild(argv, options);
 }
 
-// The document behind the ticket: everything from the PostScript header on.
-std::string PostscriptOf(const ChildResult& run)
-{
-    const std::string::size_type start = run.out.find("%!PS-Adobe-3.0");
-    return start == std::string::npos ? std::string() : run.out.substr(start);
-}
-
 TEST(PageRangeJobTest, PageRangesAndPageSetPrintOnlyTheSelectedPages)
 {
     TempFolder folder;
@@ -81,7 +74,7 @@ TEST(PageRangeJobTest, PageRangesAndPageSetPrintOnlyTheSelectedPages)
                     EXPECT_TRUE(SplitOutput(run.out, ReadFile(pdf), ticket)) << name;
                     continue;
                 }
-                const std::string document = PostscriptOf(run);
+                const std::string document = PostscriptOf(run.out);
                 ASSERT_FALSE(document.empty()) << name << ": a selection makes PostScript of a PDF too";
                 const GhostscriptResult gs = RenderPostscript(document, folder.path(), "job");
                 ASSERT_TRUE(gs.ran) << name << "\n" << gs.output;
@@ -147,7 +140,7 @@ TEST(PageRangeJobTest, HundredsOfShortPagesComeOutWhole)
             EXPECT_EQ(run->err.find("ERROR:"), std::string::npos) << name << "\n" << run->err;
             std::string ticket;
             ASSERT_TRUE(SplitOutput(run->out, ShortPagesDocument(kCount, c.pages), ticket)) << name;
-            EXPECT_EQ(ShortPagesShown(PostscriptOf(*run), folder.path()), c.pages) << name;
+            EXPECT_EQ(ShortPagesShown(PostscriptOf(run->out), folder.path()), c.pages) << name;
         }
     }
 }
@@ -237,7 +230,7 @@ TEST(PageRangeJobTest, RealProducersDocumentsThroughAPageRange)
     {
         const ChildResult run = RunCupsfilter("Dovrin", {"page-ranges=2-3"}, dir + "/" + name);
         ASSERT_EQ(run.exitStatus, 0) << name << "\n" << run.err;
-        WriteFile(dir + "/printed.ps", PostscriptOf(run));
+        WriteFile(dir + "/printed.ps", PostscriptOf(run.out));
         const ChildResult text = Tool(
             {gs, "-q", "-dSAFER", "-dBATCH", "-dNOPAUSE", "-sDEVICE=txtwrite", "-sOutputFile=-", dir + "/printed.ps"});
         EXPECT_EQ(text.exitStatus, 0) << name << "\n" << text.err;
@@ -246,7 +239,7 @@ TEST(PageRangeJobTest, RealProducersDocumentsThroughAPageRange)
         for (auto it = std::sregex_iterator(text.out.begin(), text.out.end(), mark); it != std::sregex_iterator(); ++it)
             seen.push_back(it->str());
         EXPECT_EQ(seen, (std::vector<std::string>{"Mark2", "Mark3"})) << name << "\n" << text.out << text.err;
-        const GhostscriptResult render = RenderPostscript(PostscriptOf(run), dir, "producer");
+        const GhostscriptResult render = RenderPostscript(PostscriptOf(run.out), dir, "producer");
         EXPECT_FALSE(render.HasError()) << name << "\n" << render.output;
         EXPECT_EQ(render.pages.size(), 2u) << name;
     }
@@ -309,11 +302,8 @@ TEST(PageRangeJobTest, TheImposedSheetFollowsTheJobsSizeInEverySpelling)
     const std::string ps = folder.path() + "/squares.ps";
     WriteFile(ps, SquaresDocument());
     // The Dovrin PPD with US Letter as its default size.
-    std::string letterPpd = ReadFile(TestPpdOf("Dovrin"));
-    const std::string kDefault = "*DefaultPageSize: A4";
-    ASSERT_NE(letterPpd.find(kDefault), std::string::npos);
-    letterPpd.replace(letterPpd.find(kDefault), kDefault.size(), "*DefaultPageSize: Letter");
-    WriteFile(folder.path() + "/letter.ppd", letterPpd);
+    const std::string letterPpd = TestPpdWithDefault("Dovrin", "Letter", folder.path());
+    ASSERT_FALSE(letterPpd.empty());
     const char kA3[] = "841.9 1190.6";
     const char kTabloid[] = "792.0 1224.0";
     struct Case
@@ -337,7 +327,7 @@ TEST(PageRangeJobTest, TheImposedSheetFollowsTheJobsSizeInEverySpelling)
             const std::string name = std::string(c.option) + (c.letterDefault ? " (Letter PPD) " : " ") + lang;
             std::vector<std::string> extra;
             if (c.letterDefault)
-                extra = {"-p", folder.path() + "/letter.ppd"};
+                extra = {"-p", letterPpd};
             const ChildResult run =
                 RunCupsfilter("Dovrin", {SettingOption("Pages per sheet", "Vek Booklet"), c.option}, ps, extra, {lang});
             ASSERT_EQ(run.exitStatus, 0) << name << "\n" << run.err;

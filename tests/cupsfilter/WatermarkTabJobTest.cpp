@@ -43,9 +43,7 @@ FilterRender PrintAndRender(const std::string& options, const std::string& docum
 {
     FilterRender r;
     r.run = RunFilter("Dovrin", {"q", "1", "u", "t", "1", options}, Env(), document);
-    const std::string::size_type start = r.run.out.find("%!PS-Adobe-3.0\n");
-    if (start != std::string::npos)
-        r.gs = RenderPostscript(r.run.out.substr(start), folder, prefix);
+    r.gs = RenderFilterOutput(r.run.out, folder, prefix);
     return r;
 }
 

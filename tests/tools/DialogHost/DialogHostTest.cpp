@@ -512,50 +512,27 @@ TEST(DialogHostTest, WhenTheHostRefusesAKeyThePanesSaveFailsWithAnError)
 // A print dialog keeps a pane's values when the user leaves it or presses
 // Print: a pick reaches the job's options whether the pane is hidden first
 // or not.
-TEST(DialogHostTest, APickReachesTheJobWhenThePaneIsLeftOrPrintedFrom)
-{
-    const struct
-    {
-        const char* name;
-        const char* steps;
-        const char* saved;
-    } kCases[] = {
-        {"hide, then print", "hide\n", "hide: yes\nsave: ok\n"},
-        {"print from the pane", "", "save: ok\nprint: accepted\n"},
-    };
-    for (const auto& c : kCases)
-    {
-        HostRun host;
-        const std::string options = host.Path("options");
-        const ChildResult run = host.Run("setting " + kPrefix +
-                                         "EnableSNMP No\nload\npanes\nshow Finishing\n"
-                                         "pick bindingSelection \"1 staple, top left\"\n" +
-                                         c.steps + "print " + options + "\n");
-        ASSERT_EQ(run.exitStatus, 0) << c.name << "\n" << run.out << run.err;
-        EXPECT_TRUE(Has(run.out, "pick: bindingSelection = \"1 staple, top left\"\n")) << c.name << "\n" << run.out;
-        EXPECT_TRUE(Has(run.out, c.saved)) << c.name << "\n" << run.out;
-        EXPECT_TRUE(Has(run.out, "print: accepted\n")) << c.name << "\n" << run.out;
-        EXPECT_TRUE(Has(ReadFile(options), kPrefix + "Binding=\"StapleTopLeft\"")) << c.name << "\n"
-                                                                                   << ReadFile(options);
-    }
-}
-
-// Closing the dialog leaves the shown pane's unsaved pick behind, so a print
-// after it is refused rather than sent without the pick; the next dialog
-// (panes again) prints as before.
-TEST(DialogHostTest, APrintAfterTheDialogClosedIsRefused)
+// A pick reaches the job when the pane is left or printed from. Closing the
+// dialog leaves the shown pane's unsaved pick behind, so a print after it is
+// refused rather than sent without the pick; the next dialog (panes again)
+// prints as before.
+TEST(DialogHostTest, APickReachesTheJobOnlyWhileTheDialogIsOpen)
 {
     const struct
     {
         const char* name;
         const char* steps;  // between the pick and print
-        const char* told;
-        const char* binding;  // in the options; null: none written
+        std::vector<const char*> told;
+        bool written;  // the options carry the pick; else none are written
     } kCases[] = {
-        {"close", "close\n", "close: done\nprint: refused: the dialog is closed\n", nullptr},
-        {"close cancel", "close cancel\n", "close: cancelled\nprint: refused: the dialog is closed\n", nullptr},
-        {"close, then a new dialog", "close\npanes\nshow Finishing\npick bindingSelection \"2 staples, left\"\n",
-         "save: ok\nprint: accepted\n", "StapleDualLeft"},
+        {"hide, then print", "hide\n", {"hide: yes\nsave: ok\n", "print: accepted\n"}, true},
+        {"print from the pane", "", {"save: ok\nprint: accepted\n"}, true},
+        {"close", "close\n", {"close: done\nprint: refused: the dialog is closed\n"}, false},
+        {"close cancel", "close cancel\n", {"close: cancelled\nprint: refused: the dialog is closed\n"}, false},
+        {"close, then a new dialog",
+         "close\npanes\nshow Finishing\npick bindingSelection \"2 staples, left\"\n",
+         {"save: ok\nprint: accepted\n"},
+         true},
     };
     for (const auto& c : kCases)
     {
@@ -567,10 +544,11 @@ TEST(DialogHostTest, APrintAfterTheDialogClosedIsRefused)
                                          c.steps + "print " + options + "\n");
         ASSERT_EQ(run.exitStatus, 0) << c.name << "\n" << run.out << run.err;
         EXPECT_TRUE(Has(run.out, "pick: bindingSelection = \"2 staples, left\"\n")) << c.name << "\n" << run.out;
-        EXPECT_TRUE(Has(run.out, c.told)) << c.name << "\n" << run.out;
+        for (const char* told : c.told)
+            EXPECT_TRUE(Has(run.out, told)) << c.name << "\n" << run.out;
         const std::string written = ReadFile(options);
-        if (c.binding)
-            EXPECT_TRUE(Has(written, kPrefix + "Binding=\"" + c.binding + "\"")) << c.name;
+        if (c.written)
+            EXPECT_TRUE(Has(written, kPrefix + "Binding=\"StapleDualLeft\"")) << c.name << "\n" << written;
         else
             EXPECT_TRUE(written.empty()) << c.name << ": options written, none expected";
     }
