@@ -74,6 +74,12 @@ std::string PdfNamingAMissingGraphicsState(const std::string& name)
            std::to_string(xref) + "\n%%EOF\n";
 }
 
+std::string TwoEmptyPages()
+{
+    return "%!PS-Adobe-3.0\n%%Pages: 2\n%%EndComments\n%%BeginProlog\n%%EndProlog\n%%BeginSetup\n%%EndSetup\n"
+           "%%Page: 1 1\nshowpage\n%%Page: 2 2\nshowpage\n%%Trailer\n%%EOF\n";
+}
+
 // Values over 2 KB that end in a scheduler command, in every option whose
 // value a log line names. The filler puts the command where the scheduler
 // cut a whole line of the value.
@@ -153,9 +159,7 @@ TEST(LogLineJobTest, TheConvertersMessagesAboutADocumentComeQuotedShort)
 TEST(LogLineJobTest, CaptionFontSizesOutOfRangeAreDrawnWithinItAndLibrariesStayQuoted)
 {
     TempFolder folder;
-    const std::string document =
-        "%!PS-Adobe-3.0\n%%Pages: 2\n%%EndComments\n%%BeginProlog\n%%EndProlog\n%%BeginSetup\n%%EndSetup\n"
-        "%%Page: 1 1\nshowpage\n%%Page: 2 2\nshowpage\n%%Trailer\n%%EOF\n";
+    const std::string document = TwoEmptyPages();
     struct Case
     {
         int fontSize;
@@ -184,6 +188,33 @@ TEST(LogLineJobTest, CaptionFontSizesOutOfRangeAreDrawnWithinItAndLibrariesStayQ
         ASSERT_EQ(gs.pages.size(), 2u) << name;
         EXPECT_GT(TabInk(gs.pages[0], 1), 10) << name;
     }
+}
+
+// The caption module logs onto the relayed standard error with a logger of
+// its own: an error it reports (here: no font at all) stays an error.
+TEST(LogLineJobTest, TheCaptionModulesErrorKeepsItsLevel)
+{
+    TempFolder folder;
+    const std::string fonts = folder.path() + "/no-fonts.conf";
+    WriteFile(fonts, "<?xml version=\"1.0\"?>\n<fontconfig><dir>" + folder.path() + "/none</dir><cachedir>" +
+                         folder.path() + "/cache</cachedir></fontconfig>\n");
+    std::vector<std::string> env = Env();
+    env.push_back("FONTCONFIG_FILE=" + fonts);
+    const ChildResult run = RunFilter(
+        "Dovrin", {"q", "1", "u", "t", "1", ProgrammeOptions({{0, 1, 1, true}, {0, 2, -1, false}}, {L"Intro"}, 18)},
+        env, TwoEmptyPages());
+    EXPECT_EQ(run.exitStatus, 0) << run.err;
+    EXPECT_EQ(UnsafeLines(run.err), std::vector<std::string>{});
+    EXPECT_NE(run.err.find("ERROR: cupsfilter - stderr: \"cupsfilter - tab caption font \\\"Courier\\\" and every "
+                           "substitute are missing\"\n"),
+              std::string::npos)
+        << run.err;
+    // The job prints, its tab page without a caption.
+    const GhostscriptResult gs = RenderFilterOutput(run.out, folder.path(), "no-fonts");
+    ASSERT_TRUE(gs.ran) << gs.output;
+    EXPECT_FALSE(gs.HasError()) << gs.output;
+    ASSERT_EQ(gs.pages.size(), 2u);
+    EXPECT_EQ(gs.pages[0].width, 632);
 }
 
 }  // namespace

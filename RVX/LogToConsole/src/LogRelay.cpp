@@ -8,6 +8,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <unistd.h>
+#include <string_view>
 #include <utility>
 
 #include "LogToConsole.h"
@@ -148,8 +149,9 @@ void TLQ550_LogRelay::Run()
                 LogLine();
                 continue;
             }
-            // A little past the quote, so that it cuts whole characters.
-            if (m_line.size() < kQuotedBytes + 8)
+            // A little past the quote, so that it cuts whole characters
+            // after a level word.
+            if (m_line.size() < kQuotedBytes + 32)
                 m_line += buffer[i];
             ++m_lineSize;
         }
@@ -166,8 +168,30 @@ void TLQ550_LogRelay::LogLine()
     }
     if (m_lineSize > 0)
     {
+        // A module loaded into the process logs through a logger of its own
+        // onto descriptor 2: its errors and warnings keep their level.
+        int32_t level = TLQ550_LogToConsole::LEVEL_DEBUG;
+        std::size_t skip = 0;
+        for (const int32_t kept : {TLQ550_LogToConsole::LEVEL_ERROR, TLQ550_LogToConsole::LEVEL_WARNING})
+        {
+            const std::string word = std::string(TLQ550_LogToConsole::LevelName(kept)) + ":";
+            if (m_line.compare(0, word.size(), word) == 0)
+            {
+                level = kept;
+                skip = word.size();
+                while (skip < m_line.size() && m_line[skip] == ' ')
+                    ++skip;
+                break;
+            }
+        }
+        const std::string quoted = LogQuoted(std::string_view(m_line).substr(skip), m_lineSize - skip, kQuotedBytes);
         TLQ550_LogToConsole log(m_context, TLQ550_LogToConsole::LEVEL_DEBUG);
-        log.debug("%s: %s", m_label.c_str(), LogQuoted(m_line, m_lineSize, kQuotedBytes).c_str());
+        if (level == TLQ550_LogToConsole::LEVEL_ERROR)
+            log.error("%s: %s", m_label.c_str(), quoted.c_str());
+        else if (level == TLQ550_LogToConsole::LEVEL_WARNING)
+            log.warning("%s: %s", m_label.c_str(), quoted.c_str());
+        else
+            log.debug("%s: %s", m_label.c_str(), quoted.c_str());
     }
     m_line.clear();
     m_lineSize = 0;

@@ -2,10 +2,12 @@
 // that the relay reads on a thread of its own: whatever a library of the
 // process or a child program writes there becomes DEBUG lines that quote it
 // (LogQuoted), bounded, escaped and under a level word, and the loggers write
-// to the real standard error. A program whose standard error the scheduler
-// reads (the filter) runs one for its whole job, so that neither a child's
-// message nor a library's warning, however long or whatever it holds, can
-// reach the scheduler as a line of its own.
+// to the real standard error. A line that begins "ERROR:" or "WARNING:" (a
+// loaded module's own logger) keeps that level, its text quoted the same way.
+// A program whose standard error the scheduler reads (the filter) runs one
+// for its whole job, so that neither a child's message nor a library's
+// warning, however long or whatever it holds, can reach the scheduler as a
+// line of its own.
 #pragma once
 
 #include <cstddef>
@@ -45,6 +47,6 @@ private:
     int m_read = -1;
     int m_wake[2] = {-1, -1};
     std::thread m_thread;
-    std::string m_line;          // its first kQuotedBytes bytes at most
+    std::string m_line;          // its first bytes, a little over kQuotedBytes
     std::size_t m_lineSize = 0;  // every byte of it
 };

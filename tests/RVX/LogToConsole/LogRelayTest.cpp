@@ -68,6 +68,7 @@ std::vector<std::string> Lines(const std::string& text)
     return lines;
 }
 
+// Errors and warnings a loaded module's own logger writes keep their level.
 TEST(LogRelayTest, WhatIsWrittenToStandardErrorBecomesQuotedDebugLines)
 {
     RealStandardError real;
@@ -79,6 +80,8 @@ TEST(LogRelayTest, WhatIsWrittenToStandardErrorBecomesQuotedDebugLines)
         WriteRaw("\n(process:12): Pango-CRITICAL **: assertion 'size >= 0' failed\n\n");
         WriteRaw("STATE: +spoofed-report\r\nPPD:DefaultPageSize=Letter\n");
         WriteRaw("ERROR: \x1b[31mred\n");
+        WriteRaw("WARNING:  " + std::string(3000, 'W') + "\n");
+        WriteRaw("ERRORS: no level word\n DEBUG: nor this\n");
         // The loggers write past the relay, as themselves.
         TLQ550_LogToConsole("cupsfilter").error("the filter's own line");
         WriteRaw("a last line without its end");
@@ -88,7 +91,10 @@ TEST(LogRelayTest, WhatIsWrittenToStandardErrorBecomesQuotedDebugLines)
         "DEBUG: cupsfilter - stderr: \"(process:12): Pango-CRITICAL **: assertion 'size >= 0' failed\"",
         "DEBUG: cupsfilter - stderr: \"STATE: +spoofed-report\"",
         "DEBUG: cupsfilter - stderr: \"PPD:DefaultPageSize=Letter\"",
-        "DEBUG: cupsfilter - stderr: \"ERROR: \\x1b[31mred\"",
+        "ERROR: cupsfilter - stderr: \"\\x1b[31mred\"",
+        "WARNING: cupsfilter - stderr: \"" + std::string(TLQ550_LogRelay::kQuotedBytes, 'W') + "…\" (3,000 bytes)",
+        "DEBUG: cupsfilter - stderr: \"ERRORS: no level word\"",
+        "DEBUG: cupsfilter - stderr: \" DEBUG: nor this\"",
         "DEBUG: cupsfilter - stderr: \"a last line without its end\"",
     };
     std::vector<std::string> lines = Lines(real.Text());
