@@ -104,7 +104,6 @@ bool IsSafePathComponent(const std::wstring& name)
            name.find(L'\0') == std::wstring::npos;
 }
 
-// Outside text for a log line; a zero character would end it early.
 }  // namespace
 
 // Bytes that EncodeString keeps as they are: letters, digits, "-._~".

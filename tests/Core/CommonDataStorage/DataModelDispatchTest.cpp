@@ -20,10 +20,13 @@ TEST_F(DataModelDispatchTest, KnowsEveryKeyInItsDirections)
         readOnly += entry.second.readable && !entry.second.writable;
         writeOnly += !entry.second.readable && entry.second.writable;
     }
-    EXPECT_EQ(both, 141u);
-    EXPECT_EQ(readOnly, 28u);
-    EXPECT_EQ(writeOnly, 1u);
-    EXPECT_EQ(DataModel::KnownKeys().size(), 170u);
+    const char* kNewKey =
+        "a key added to the model's key lists (kReadWriteKeys and the others in DataModel.cpp) "
+        "raises the count of its direction and the total";
+    EXPECT_EQ(both, 141u) << kNewKey;
+    EXPECT_EQ(readOnly, 28u) << kNewKey;
+    EXPECT_EQ(writeOnly, 1u) << kNewKey;
+    EXPECT_EQ(DataModel::KnownKeys().size(), 170u) << kNewKey;
 }
 
 // A converter registered under a misspelt key, or in a direction the key

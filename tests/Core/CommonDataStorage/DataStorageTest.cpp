@@ -26,11 +26,19 @@ using DataStorageTest = StoreFixture;
 
 TEST_F(DataStorageTest, EveryKeyWithAValueClassButOneHasAnItem)
 {
-    EXPECT_EQ(store->GetNumberOfDataItems(), 108u);
+    // A new record's createDataItem in DataStorage.cpp raises the count, and
+    // its key number leaves noItem.
+    EXPECT_EQ(store->GetNumberOfDataItems(), 108u) << "a new item raises this count";
     const std::set<int> noItem = {0,  1,  2,  3,  4,  6,  18, 21, 23,  30,  31,  32,  37,
                                   54, 55, 62, 70, 71, 74, 81, 98, 112, 121, 125, 132, 200};
     for (int key = 0; key <= 200; ++key)
-        EXPECT_EQ(store->HasDataItem(static_cast<DATATYPE>(key)), noItem.count(key) == 0 && key <= 131) << key;
+    {
+        const bool listed = noItem.count(key) != 0 || key > 131;
+        EXPECT_EQ(store->HasDataItem(static_cast<DATATYPE>(key)), !listed)
+            << "key number " << key
+            << (listed ? " has an item: a new key's number comes out of noItem"
+                       : " has no item: its createDataItem is missing from DataStorage.cpp");
+    }
 }
 
 TEST_F(DataStorageTest, StartUpLeavesAResolvedReadyStore)

@@ -245,15 +245,22 @@ TEST_F(ImagePaneTest, AFeatureListThatEnablesOnlyBrightnessAndContrastShowsOnlyT
     options.env = {"PATH=/usr/bin:/bin"};
     ASSERT_EQ(RunChild({"/bin/cp", "-R", kBundle, bundle}, options).exitStatus, 0);
     const std::string list = bundle + "/Contents/Resources/FeatureListMac.xml";
+    // Every feature the list gives the pane, a new row's too, but brightness
+    // and contrast is switched off.
     std::string features = ReadText(list);
-    for (const char* id : {"IDD_FEA_HALFTONE", "IDD_FEA_RESOLUTION", "IDD_FEA_FATTENING",
-                           "IDD_FEA_MINLINEWIDTHADJUSTMENT", "IDD_FEA_COLOURMANAGEMENT", "IDD_FEA_IMAGESHIFT"})
+    const std::string kOwned = "\" value=\"ImagePDE\"/>";
+    const std::string kKept = "IDD_FEA_BRIGHTNESS_CONTRAST";
+    int switchedOff = 0;
+    for (size_t at = features.find(kOwned); at != std::string::npos; at = features.find(kOwned, at + 1))
     {
-        const std::string enabled = std::string("<Feature key=\"") + id + "\" value=\"ImagePDE\"/>";
-        const size_t at = features.find(enabled);
-        ASSERT_NE(at, std::string::npos) << id;
-        features.replace(at, enabled.size(), std::string("<Feature key=\"") + id + "\" value=\"false\"/>");
+        const size_t key = features.rfind("key=\"", at) + 5;
+        if (features.compare(key, at - key, kKept) != 0)
+        {
+            features.replace(at, kOwned.size(), "\" value=\"false\"/>");
+            ++switchedOff;
+        }
     }
+    ASSERT_GE(switchedOff, 6) << features;
     std::ofstream(list, std::ios::binary | std::ios::trunc) << features;
 
     Show(bundle);
