@@ -35,7 +35,10 @@ std::string ProgrammeOptions(const std::vector<ProgrammeStep>& steps, const std:
 
 std::string PostscriptOf(const std::string& output)
 {
-    const std::string::size_type start = output.find("%!PS-Adobe-3.0");
+    // Behind the ticket: a document's header may be a bare "%!", and one
+    // further in (an included figure's) is not the document's.
+    const std::string::size_type ticketEnd = output.find("</JDF>");
+    const std::string::size_type start = output.find("%!", ticketEnd == std::string::npos ? 0 : ticketEnd);
     return start == std::string::npos ? std::string() : output.substr(start);
 }
 

@@ -26,7 +26,7 @@ std::string ProgrammeOptions(const std::vector<ProgrammeStep>& steps, const std:
                              int fontSize = 18);
 
 // A filter's output without its ticket: everything from the PostScript
-// header on; empty when there is none.
+// header behind it on; empty when there is none.
 std::string PostscriptOf(const std::string& output);
 // That document rendered (see RenderPostscript); not ran when there is none.
 GhostscriptResult RenderFilterOutput(const std::string& output, const std::string& folder, const std::string& prefix);
