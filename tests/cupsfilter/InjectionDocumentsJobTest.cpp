@@ -442,6 +442,9 @@ TEST(JobPageSizeAfterATabTest, PagesAfterATabPrintAtTheJobsSizeInEverySpelling)
         {"media=iso_a5_148x210mm", 419, 595, false},
         {"media=tray-1,A5", 420, 595, false},
         {"media=Letter", 612, 792, false},
+        {"media=Custom.100x200MM", 283, 566, false},
+        {"PageSize=Custom.8.5x11IN", 612, 792, false},
+        {"PageSize=Custom.283x567PT", 283, 567, false},
         {"PageSize=Bogus", 595, 842, true},
         {"PageSize=Custom.0.5x0.5", 595, 842, true},
     };

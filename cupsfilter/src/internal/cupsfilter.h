@@ -66,8 +66,8 @@ public:
     const std::string& printerModelName() const { return m_printerModelName; }
 
     // A "Custom.WxH" size in points; the unit behind H ("pt", the default,
-    // "in", "cm" or "mm") applies to both. Nothing when the name is no such
-    // size or a side is under a point or not finite.
+    // "in", "ft", "mm", "cm" or "m", in any case) applies to both. Nothing
+    // when the name is no such size or a side is under a point or not finite.
     static std::optional<CupsPageSize> CustomPageSize(const std::string& name);
     // The size one name gives: a "Custom.WxH" size; else the PPD's size of
     // that name (any case; ppd may be null); else the paper-size table's
