@@ -227,9 +227,10 @@ void cupsfilter::FindPageSize(const std::string& ppdPath)
     double shorter = 0;
     double longer = 0;
     const bool bounded = iModelInterface->TryGetLargestSheet(shorter, longer);
+    m_largestPageSide = bounded ? longer + kLargestSheetSlack : HUGE_VAL;
     const auto fits = [&](const CupsPageSize& size) {
         return !bounded || (std::min(size.width, size.length) <= shorter + kLargestSheetSlack &&
-                            std::max(size.width, size.length) <= longer + kLargestSheetSlack);
+                            std::max(size.width, size.length) <= m_largestPageSide);
     };
 
     std::optional<CupsPageSize> byDefault;
