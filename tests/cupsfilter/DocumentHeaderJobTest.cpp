@@ -63,18 +63,6 @@ std::string ToolOutput(const std::vector<std::string>& argv, const std::string& 
     return run.exitStatus == 0 ? run.out : std::string();
 }
 
-// Ghostscript's output device writing the document into out: what it wrote,
-// or empty.
-std::string GhostscriptWrite(const char* device, const std::string& document, const std::string& out)
-{
-    ChildOptions options;
-    options.env = {"PATH=/usr/bin:/bin"};
-    const ChildResult run = RunChild({"/usr/bin/gs", "-q", "-dSAFER", "-dBATCH", "-dNOPAUSE",
-                                      std::string("-sDEVICE=") + device, "-sOutputFile=" + out, document},
-                                     options);
-    return run.exitStatus == 0 ? ReadFile(out) : std::string();
-}
-
 struct Produced
 {
     std::string name;
@@ -101,19 +89,15 @@ std::vector<Produced> ProducersOutput(const std::string& folder)
             {"ps2write", GhostscriptWrite("ps2write", pdf, folder + "/ps2write.ps")}};
 }
 
-// The programme's two options (a tab page, then plain pages) and a watermark
-// on every page.
+// A tab page, then plain pages, and a watermark on every page.
 std::vector<std::string> TabAndWatermarkOptions()
 {
-    const std::string both = ProgrammeOptions({{0, 1, 1, true}, {0, 2, -1, false}}, {L"Intro"});
-    const std::size_t blank = both.find(" com.vek");
-    return {"PageSize=A4",
-            both.substr(0, blank),
-            both.substr(blank + 1),
-            SettingOption("Watermark enabled", "Enabled"),
-            SettingOption("Watermark type", "Single"),
-            SettingOption("Watermark text string", "CONFIDENTIAL"),
-            SettingOption("Watermark font size", "48")};
+    std::vector<std::string> options = ProgrammeOptionList({{0, 1, 1, true}, {0, 2, -1, false}});
+    options.insert(
+        options.end(),
+        {"PageSize=A4", SettingOption("Watermark enabled", "Enabled"), SettingOption("Watermark type", "Single"),
+         SettingOption("Watermark text string", "CONFIDENTIAL"), SettingOption("Watermark font size", "48")});
+    return options;
 }
 
 // Prints the job and expects the document from its header behind a valid

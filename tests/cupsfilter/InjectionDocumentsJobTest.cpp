@@ -163,15 +163,6 @@ std::vector<Case> Cases()
     };
 }
 
-// The programme's two options, each as one job option.
-std::vector<std::string> ProgrammeOptionList(const std::vector<ProgrammeStep>& steps)
-{
-    // Two options in one text: split at the blank between them.
-    const std::string both = ProgrammeOptions(steps, {L"Intro", L"Methods", L"Index"});
-    const std::size_t blank = both.find(" com.vek");
-    return {both.substr(0, blank), both.substr(blank + 1)};
-}
-
 std::vector<std::string> Options(const Case& c)
 {
     std::vector<std::string> options = {"PageSize=A4"};
@@ -188,17 +179,6 @@ std::vector<std::string> Options(const Case& c)
     for (const auto& setting : c.watermark)
         options.push_back(SettingOption(setting.first, setting.second));
     return options;
-}
-
-// The document as Ghostscript's output device writes it into out, or empty.
-std::string GhostscriptWrite(const char* device, const std::string& document, const std::string& out)
-{
-    ChildOptions options;
-    options.env = {"PATH=/usr/bin:/bin"};
-    const ChildResult run = RunChild({"/usr/bin/gs", "-q", "-dSAFER", "-dBATCH", "-dNOPAUSE",
-                                      std::string("-sDEVICE=") + device, "-sOutputFile=" + out, document},
-                                     options);
-    return run.exitStatus == 0 ? ReadFile(out) : std::string();
 }
 
 // The PDF as Ghostscript's ps2write writes it, or empty.

@@ -33,6 +33,24 @@ std::string ProgrammeOptions(const std::vector<ProgrammeStep>& steps, const std:
            " com.vek.print.printsettings.SerializedTabCaptionDataType=" + *CompressAndEncode(value->SerializedString());
 }
 
+std::vector<std::string> ProgrammeOptionList(const std::vector<ProgrammeStep>& steps)
+{
+    // Two options in one text: split at the blank between them.
+    const std::string both = ProgrammeOptions(steps, {L"Intro", L"Methods", L"Index"});
+    const std::size_t blank = both.find(" com.vek");
+    return {both.substr(0, blank), both.substr(blank + 1)};
+}
+
+std::string GhostscriptWrite(const char* device, const std::string& document, const std::string& out)
+{
+    ChildOptions options;
+    options.env = {"PATH=/usr/bin:/bin"};
+    const ChildResult run = RunChild({"/usr/bin/gs", "-q", "-dSAFER", "-dBATCH", "-dNOPAUSE",
+                                      std::string("-sDEVICE=") + device, "-sOutputFile=" + out, document},
+                                     options);
+    return run.exitStatus == 0 ? ReadFile(out) : std::string();
+}
+
 std::string PostscriptOf(const std::string& output)
 {
     // Behind the ticket: a document's header may be a bare "%!", and one
