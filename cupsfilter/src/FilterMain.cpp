@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -127,6 +128,10 @@ int RunJob(int argc, char* argv[], const std::string& executablePath, int savedO
             return *drawing && (*drawing)(value, captionIndex, width, height, text);
         }));
     tabs->SetFallbackPageSize(InjectorPageSize(job->defaultPageSize()));
+    // A page the document asks for counts for a tab page's centring within
+    // the bound the job's size is held to.
+    if (std::isfinite(job->largestPageSide()))
+        tabs->SetLargestPageSide(job->largestPageSide());
     if (tabs->DrawsCaptions())
     {
         std::string why;

@@ -30,17 +30,23 @@ std::size_t FindNoCase(const std::string& text, const std::string& needle, std::
     return std::string::npos;
 }
 
-// Points per unit of a custom size's unit suffix; 0 for an unknown unit.
+// Points per unit of a custom size's unit suffix, in any case, as libcups
+// reads it; 0 for an unknown unit.
 double PointsPerUnit(const std::string& unit)
 {
-    if (unit.empty() || unit == "pt")
+    struct Unit
+    {
+        const char* name;
+        double points;
+    };
+    static const Unit kUnits[] = {
+        {"pt", 1.0}, {"in", 72.0}, {"ft", 12 * 72.0}, {"mm", 72.0 / 25.4}, {"cm", 72.0 / 2.54}, {"m", 72.0 / 0.0254},
+    };
+    if (unit.empty())
         return 1.0;
-    if (unit == "in")
-        return 72.0;
-    if (unit == "cm")
-        return 72.0 / 2.54;
-    if (unit == "mm")
-        return 72.0 / 25.4;
+    for (const Unit& known : kUnits)
+        if (strcasecmp(unit.c_str(), known.name) == 0)
+            return known.points;
     return 0.0;
 }
 
@@ -221,9 +227,10 @@ void cupsfilter::FindPageSize(const std::string& ppdPath)
     double shorter = 0;
     double longer = 0;
     const bool bounded = iModelInterface->TryGetLargestSheet(shorter, longer);
+    m_largestPageSide = bounded ? longer + kLargestSheetSlack : HUGE_VAL;
     const auto fits = [&](const CupsPageSize& size) {
         return !bounded || (std::min(size.width, size.length) <= shorter + kLargestSheetSlack &&
-                            std::max(size.width, size.length) <= longer + kLargestSheetSlack);
+                            std::max(size.width, size.length) <= m_largestPageSide);
     };
 
     std::optional<CupsPageSize> byDefault;

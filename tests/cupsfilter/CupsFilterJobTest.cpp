@@ -53,6 +53,14 @@ TEST(CupsFilterJobTest, CustomPageSizesHonourTheUnits)
         {"Custom.210x297mm", true, 595.2756f, 841.8898f},
         {"Custom.21x29.7cm", true, 595.2756f, 841.8898f},
         {"Custom.100x200pt", true, 100, 200},
+        // The unit in any case, and every unit libcups knows.
+        {"Custom.100x200MM", true, 283.4646f, 566.9291f},
+        {"Custom.8.5x11IN", true, 612, 792},
+        {"Custom.283x567PT", true, 283, 567},
+        {"Custom.21x29.7Cm", true, 595.2756f, 841.8898f},
+        {"Custom.0.5x1ft", true, 432, 864},
+        {"Custom.0.1x0.2m", true, 283.4646f, 566.9291f},
+        {"Custom.0.1x0.2M", true, 283.4646f, 566.9291f},
         {"Custom.5inx7", false, 0, 0},
         {"Custom.5x7 in", false, 0, 0},
         {"Custom.612", false, 0, 0},
@@ -129,6 +137,10 @@ TEST(CupsFilterJobTest, PageSizeFromPageSizeOrMediaOrA4)
         {"media=tray-1,Letter", TestPpdOf("Dovrin"), 612, 792, false},
         {"media=Plain,iso_a5_148x210mm,tray-1", TestPpdOf("Dovrin"), 419.5276f, 595.2756f, false},
         {"media=' A3 , Plain'", TestPpdOf("Dovrin"), 842, 1191, false},
+        // A custom size's unit in any case.
+        {"media=Custom.100x200MM", TestPpdOf("Dovrin"), 283.4646f, 566.9291f, false},
+        {"PageSize=Custom.8.5x11IN", TestPpdOf("Dovrin"), 612, 792, false},
+        {"PageSize=Custom.283x567PT", TestPpdOf("Dovrin"), 283, 567, false},
         // Nothing reads it: the PPD's default, with one WARNING.
         {"PageSize=Bogus", TestPpdOf("Dovrin"), 595, 842, true},
         {"PageSize=Bogus media=A3", TestPpdOf("Dovrin"), 595, 842, true},

@@ -247,6 +247,18 @@ TEST(CupsPeerTest, APrivateSchedulerPrintsThroughTheInstalledFilter)
     ASSERT_TRUE(printed({"/usr/bin/lp", "-h", cupsd.Host(), "-d", "q", ctrlD})) << cupsd.ErrorLog();
     EXPECT_TRUE(SplitOutput(ReadFile(out), SamplePostScript() + "\x04", ticket)) << cupsd.ErrorLog();
 
+    // So does a job behind a UTF-8 byte-order mark, which the scheduler types
+    // as PostScript by its name.
+    const std::string marked = root.path() + "/marked.ps";
+    WriteFile(marked, "\xef\xbb\xbf" + SamplePostScript());
+    chmod(marked.c_str(), 0644);
+    WriteFile(out, "");
+    ASSERT_TRUE(printed({"/usr/bin/lp", "-h", cupsd.Host(), "-d", "q", "-o", "PageSize=A4", marked}))
+        << cupsd.ErrorLog();
+    EXPECT_TRUE(SplitOutput(ReadFile(out), SamplePostScript(), ticket)) << cupsd.ErrorLog();
+    EXPECT_NE(cupsd.ErrorLog().find("dropped 0 line(s) and 3 byte(s) ahead of the header line"), std::string::npos)
+        << cupsd.ErrorLog();
+
     // The scheduler's page range reaches the filter, which prints only those
     // pages, of a PostScript and of a PDF document.
     const std::string squares = root.path() + "/squares.ps";

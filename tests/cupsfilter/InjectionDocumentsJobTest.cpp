@@ -163,15 +163,6 @@ std::vector<Case> Cases()
     };
 }
 
-// The programme's two options, each as one job option.
-std::vector<std::string> ProgrammeOptionList(const std::vector<ProgrammeStep>& steps)
-{
-    // Two options in one text: split at the blank between them.
-    const std::string both = ProgrammeOptions(steps, {L"Intro", L"Methods", L"Index"});
-    const std::size_t blank = both.find(" com.vek");
-    return {both.substr(0, blank), both.substr(blank + 1)};
-}
-
 std::vector<std::string> Options(const Case& c)
 {
     std::vector<std::string> options = {"PageSize=A4"};
@@ -188,17 +179,6 @@ std::vector<std::string> Options(const Case& c)
     for (const auto& setting : c.watermark)
         options.push_back(SettingOption(setting.first, setting.second));
     return options;
-}
-
-// The document as Ghostscript's output device writes it into out, or empty.
-std::string GhostscriptWrite(const char* device, const std::string& document, const std::string& out)
-{
-    ChildOptions options;
-    options.env = {"PATH=/usr/bin:/bin"};
-    const ChildResult run = RunChild({"/usr/bin/gs", "-q", "-dSAFER", "-dBATCH", "-dNOPAUSE",
-                                      std::string("-sDEVICE=") + device, "-sOutputFile=" + out, document},
-                                     options);
-    return run.exitStatus == 0 ? ReadFile(out) : std::string();
 }
 
 // The PDF as Ghostscript's ps2write writes it, or empty.
@@ -367,6 +347,72 @@ TEST(TabPageCentringTest, ATabPageIsCentredOnThePageItCarries)
     }
 }
 
+// A page of the engine's largest sheet, exactly 320 x 488 mm (1,383.3 points
+// long), on a tab page of an A4 job: the page counts for the centring as the
+// job's size would (the same bound, with its slack), so its middle lands at
+// the tab sheet's middle, whether the document asks for the size itself or
+// comes as a PDF, whose page pdftops writes rounded up to 908 x 1,384. The
+// page after the tab keeps that size. A job's size of that sheet, rounded up,
+// stays upright after an inserted tab sheet.
+TEST(TabPageCentringTest, APageOfTheLargestSheetIsCentredOnTheTab)
+{
+    TempFolder folder;
+    const std::string source = std::string(OSPREL_TEST_DIR) + "/documents/largest-sheet.ps";
+    const std::string own = ReadFile(source);
+    const std::string pdf = Pdfwrite(source, folder.path());
+    ASSERT_FALSE(own.empty());
+    ASSERT_FALSE(pdf.empty());
+    const std::vector<std::string> programme = ProgrammeOptionList({{0, 1, 1, true}, {0, 2, -1, false}});
+    for (const std::string* document : {&own, &pdf})
+    {
+        const bool isPdf = document == &pdf;
+        const char* name = isPdf ? "a PDF" : "the document's own setpagedevice";
+        const std::string job = folder.path() + (isPdf ? "/largest.pdf" : "/largest.ps");
+        WriteFile(job, *document);
+        std::vector<std::string> options = programme;
+        options.push_back("PageSize=A4");
+        const ChildResult run = RunCupsfilter("Dovrin", options, job);
+        EXPECT_EQ(run.exitStatus, 0) << name << "\n" << run.err;
+        EXPECT_EQ(run.err.find("ERROR:"), std::string::npos) << name << "\n" << run.err;
+        EXPECT_EQ(run.err.find("WARNING:"), std::string::npos) << name << "\n" << run.err;
+        const GhostscriptResult gs = RenderFilterOutput(run.out, folder.path(), "largest");
+        ASSERT_TRUE(gs.ran) << name << "\n" << gs.output;
+        EXPECT_FALSE(gs.HasError()) << name << "\n" << gs.output;
+        ASSERT_EQ(gs.pages.size(), 2u) << name;
+        const RenderedPage& tab = gs.pages[0];
+        EXPECT_EQ(tab.width, 632) << name;
+        EXPECT_EQ(tab.height, 841) << name;
+        EXPECT_GT(TabInk(tab, 1), 10) << name;
+        // The bar across the page's middle (686.65 to 696.65) lies 271 points
+        // down, around the tab sheet's middle (420.5); centred for A4 it would
+        // stay where it is.
+        EXPECT_GT(tab.InkIn(100, 414, 200, 427), 900) << name;
+        EXPECT_EQ(tab.InkIn(100, 680, 200, 700), 0) << name;
+        const RenderedPage& after = gs.pages[1];
+        EXPECT_NEAR(after.width, 907.5, 1) << name;
+        EXPECT_NEAR(after.height, 1383.5, 1) << name;
+        EXPECT_GT(after.InkIn(100, 685, 200, 698), 900) << name;
+    }
+
+    const std::string three = folder.path() + "/three-pages.ps";
+    WriteFile(three, ReadFile(std::string(OSPREL_TEST_DIR) + "/documents/three-pages.ps"));
+    std::vector<std::string> options = ProgrammeOptionList(kInsertedBefore2);
+    options.push_back("PageSize=Custom.907x1384");
+    const ChildResult inserted = RunCupsfilter("Dovrin", options, three);
+    EXPECT_EQ(inserted.exitStatus, 0) << inserted.err;
+    EXPECT_EQ(inserted.err.find("WARNING:"), std::string::npos) << inserted.err;
+    const GhostscriptResult gs = RenderFilterOutput(inserted.out, folder.path(), "inserted");
+    ASSERT_TRUE(gs.ran) << gs.output;
+    ASSERT_EQ(gs.pages.size(), 4u);
+    EXPECT_EQ(gs.pages[1].width, 632);
+    EXPECT_EQ(gs.pages[1].height, 841);
+    for (std::size_t n = 2; n < gs.pages.size(); ++n)
+    {
+        EXPECT_EQ(gs.pages[n].width, 907) << "sheet " << n + 1;
+        EXPECT_EQ(gs.pages[n].height, 1384) << "sheet " << n + 1;
+    }
+}
+
 // A document behind a Ctrl-D (as drivers wrote for a serial line, kept in
 // their print-to-file output) or wrapped in printer job language, both of
 // which CUPS types as PostScript: the lines ahead of the header are dropped,
@@ -442,6 +488,9 @@ TEST(JobPageSizeAfterATabTest, PagesAfterATabPrintAtTheJobsSizeInEverySpelling)
         {"media=iso_a5_148x210mm", 419, 595, false},
         {"media=tray-1,A5", 420, 595, false},
         {"media=Letter", 612, 792, false},
+        {"media=Custom.100x200MM", 283, 566, false},
+        {"PageSize=Custom.8.5x11IN", 612, 792, false},
+        {"PageSize=Custom.283x567PT", 283, 567, false},
         {"PageSize=Bogus", 595, 842, true},
         {"PageSize=Custom.0.5x0.5", 595, 842, true},
     };

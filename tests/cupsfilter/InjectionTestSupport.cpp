@@ -33,9 +33,30 @@ std::string ProgrammeOptions(const std::vector<ProgrammeStep>& steps, const std:
            " com.vek.print.printsettings.SerializedTabCaptionDataType=" + *CompressAndEncode(value->SerializedString());
 }
 
+std::vector<std::string> ProgrammeOptionList(const std::vector<ProgrammeStep>& steps)
+{
+    // Two options in one text: split at the blank between them.
+    const std::string both = ProgrammeOptions(steps, {L"Intro", L"Methods", L"Index"});
+    const std::size_t blank = both.find(" com.vek");
+    return {both.substr(0, blank), both.substr(blank + 1)};
+}
+
+std::string GhostscriptWrite(const char* device, const std::string& document, const std::string& out)
+{
+    ChildOptions options;
+    options.env = {"PATH=/usr/bin:/bin"};
+    const ChildResult run = RunChild({"/usr/bin/gs", "-q", "-dSAFER", "-dBATCH", "-dNOPAUSE",
+                                      std::string("-sDEVICE=") + device, "-sOutputFile=" + out, document},
+                                     options);
+    return run.exitStatus == 0 ? ReadFile(out) : std::string();
+}
+
 std::string PostscriptOf(const std::string& output)
 {
-    const std::string::size_type start = output.find("%!PS-Adobe-3.0");
+    // Behind the ticket: a document's header may be a bare "%!", and one
+    // further in (an included figure's) is not the document's.
+    const std::string::size_type ticketEnd = output.find("</JDF>");
+    const std::string::size_type start = output.find("%!", ticketEnd == std::string::npos ? 0 : ticketEnd);
     return start == std::string::npos ? std::string() : output.substr(start);
 }
 

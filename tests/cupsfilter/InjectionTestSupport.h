@@ -24,9 +24,15 @@ struct ProgrammeStep
 // them, in one text with a blank between the two; captions in fontSize points.
 std::string ProgrammeOptions(const std::vector<ProgrammeStep>& steps, const std::vector<std::wstring>& captions,
                              int fontSize = 18);
+// The same two options, each as one job option, with the captions "Intro",
+// "Methods" and "Index".
+std::vector<std::string> ProgrammeOptionList(const std::vector<ProgrammeStep>& steps);
+
+// The document as Ghostscript's output device writes it into out, or empty.
+std::string GhostscriptWrite(const char* device, const std::string& document, const std::string& out);
 
 // A filter's output without its ticket: everything from the PostScript
-// header on; empty when there is none.
+// header behind it on; empty when there is none.
 std::string PostscriptOf(const std::string& output);
 // That document rendered (see RenderPostscript); not ran when there is none.
 GhostscriptResult RenderFilterOutput(const std::string& output, const std::string& folder, const std::string& prefix);

@@ -77,7 +77,8 @@ InjectorTabCaption::InjectorTabCaption(const IDataModel& dataModel, const ppd_si
       m_iCurrentSheet(0), m_iCurrentDocumentSheet(0), m_bInTab(false), m_pDataModel(&dataModel),
       m_TabCaption(new CDataTypeTabCaption), m_iLastCaptionSheet(0), m_iLastReenableSheet(0), m_iPageNr(0),
       m_iInsertedSheets(0), m_bEndOfDocument(false), m_iEndIndex(0), m_iRepeatStartSheet(-1), m_bRepeatStarted(false),
-      m_iEngineMaxHeight(engineMaxHeight), m_PageSize(pageSize), m_Renderer(std::move(renderer))
+      m_iEngineMaxHeight(engineMaxHeight), m_dLargestPageSide(engineMaxHeight), m_PageSize(pageSize),
+      m_Renderer(std::move(renderer))
 {
 }
 
@@ -481,8 +482,8 @@ std::string InjectorTabCaption::InsertSheetInsertPart0()
         return std::string();
     m_bProceduresWritten = true;
     // A size counts for the centring when each side is a point to the
-    // engine's longest sheet.
-    const std::string longest = std::to_string(m_iEngineMaxHeight);
+    // longest page side.
+    const std::string longest = stringFromWString(PrecisionStringOf(m_dLargestPageSide, 4));
     return "userdict begin\r\n"
            "/SheetLength {\r\n"
            "dup length 2 eq {true 1 index {dup type dup /integertype eq exch /realtype eq or\r\n"
@@ -535,7 +536,7 @@ std::string InjectorTabCaption::InsertSheetInsertPart1()
     if (m_iLastReenableSheet == m_iCurrentDocumentSheet || !sheet || sheet->iPageNr != -1)
         return std::string();
     int w = static_cast<int>(m_PageSize.width), l = static_cast<int>(m_PageSize.length);
-    if (l > m_iEngineMaxHeight)
+    if (m_PageSize.length > m_dLargestPageSide)
         std::swap(w, l);
     return "%%Process Sheet Frontside needed for Tabcaption.\r\nshowpage\r\n" + EndTabFeature(w, l) +
            "%%Temporarily disable setmedia\r\n/old_setmedia /setmedia load def\r\n/setmedia {pop} def\r\n";

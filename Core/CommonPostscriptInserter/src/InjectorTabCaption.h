@@ -72,6 +72,11 @@ public:
     // The size a page after a tab gets when the device refuses every other
     // (the PPD's default); without one the job's size is the last.
     void SetFallbackPageSize(const ppd_size_t& size) { m_FallbackPageSize = size; }
+    // The longest side, in points, of a page size that counts for the
+    // centring of a tab page's content and that the job's size is never
+    // turned for; engineMaxHeight unless set. The filter gives the bound of
+    // the job's own size, which has a little slack for rounding.
+    void SetLargestPageSide(double points) { m_dLargestPageSide = points; }
 
     // Whether the job's programme has tab sheets with captions, that is,
     // whether the renderer will be called. Reads the programme now if it was
@@ -164,6 +169,7 @@ private:
     int m_iRepeatStartSheet;
     bool m_bRepeatStarted;
     int m_iEngineMaxHeight;
+    double m_dLargestPageSide;
     ppd_size_t m_PageSize;
     ppd_size_t m_FallbackPageSize{};  // 0 x 0: none
     TabCaptionRenderer m_Renderer;

@@ -92,11 +92,6 @@ bool Contains(const char* data, std::size_t length, const char* text, std::size_
     return memmem(data, length, text, textLength) != nullptr;
 }
 
-bool BeginsWith(const std::string& line, const char* prefix)
-{
-    return line.compare(0, std::strlen(prefix), prefix) == 0;
-}
-
 // The keyword at the start of the line, ended by the line, a colon or a blank.
 bool IsKeyword(const char* data, std::size_t length, const char* keyword, std::size_t n)
 {
@@ -191,6 +186,66 @@ bool ReadCount(const std::string& word, std::uint64_t& count)
         return false;
     count = static_cast<std::uint64_t>(number);
     return true;
+}
+
+// What may stand at the start of the header's line, in any order, ahead of
+// the header itself: Ctrl-D bytes (drivers that wrote for a serial line end a
+// job on one and put one ahead of the next; print-to-file output keeps it),
+// the printer job language's reset and a UTF-8 byte-order mark, as editors
+// and converters leave one. The number of such bytes the piece starts with.
+std::size_t LineStartToSkip(const char* data, std::size_t length)
+{
+    static const char kReset[] = "\x1b%-12345X";
+    static const char kByteOrderMark[] = "\xef\xbb\xbf";
+    const auto startsWith = [&](std::size_t at, const char* text, std::size_t textLength) {
+        return length - at >= textLength && std::memcmp(data + at, text, textLength) == 0;
+    };
+    std::size_t at = 0;
+    for (;;)
+    {
+        if (at < length && data[at] == '\x04')
+            ++at;
+        else if (startsWith(at, kReset, sizeof kReset - 1))
+            at += sizeof kReset - 1;
+        else if (startsWith(at, kByteOrderMark, sizeof kByteOrderMark - 1))
+            at += sizeof kByteOrderMark - 1;
+        else
+            return at;
+    }
+}
+
+enum LineAheadOfHeader
+{
+    HEADER_POSTSCRIPT,  // the header of a PostScript document
+    HEADER_PDF,         // the header of a PDF
+    LINE_POSTSCRIPT,    // a comment of a PostScript document: its header has passed
+    LINE_NOT_POSTSCRIPT
+};
+
+// A line at its start, behind the bytes LineStartToSkip skips: "%!" begins
+// a PostScript document, as the scheduler's type rules and every interpreter
+// read it; "!PS" and "PDF" behind any first byte begin a document too. Any
+// other comment is already part of a document. Everything else (blank lines,
+// printer job language, junk) is not PostScript.
+LineAheadOfHeader ClassifyAheadOfHeader(const char* data, std::size_t length)
+{
+    if (length >= 2 && data[0] == '%' && data[1] == '!')
+        return HEADER_POSTSCRIPT;
+    if (length >= 4 && std::memcmp(data + 1, "!PS", 3) == 0)
+        return HEADER_POSTSCRIPT;
+    if (length >= 4 && std::memcmp(data + 1, "PDF", 3) == 0)
+        return HEADER_PDF;
+    if (length > 0 && data[0] == '%')
+        return LINE_POSTSCRIPT;
+    return LINE_NOT_POSTSCRIPT;
+}
+
+// The line about what was dropped ahead of the header is written at every
+// threshold, as the scheduler decides whether to keep debug lines.
+TLQ550_LogToConsole& DroppedAheadOfHeader()
+{
+    static TLQ550_LogToConsole log("cupsfilter", TLQ550_LogToConsole::LEVEL_DEBUG);
+    return log;
 }
 
 TLQ550_LogToConsole& Warnings()
@@ -607,31 +662,48 @@ PostscriptParser::UpdateResult PostscriptParser::Run(PostscriptInput& reader, in
     std::size_t length = 0;
     std::string header;
     DocumentKind kind = DOCUMENT_POSTSCRIPT;
+    // A header is never taken from inside a document: only what is not
+    // PostScript may stand ahead of it, and a comment ends the search. Only a
+    // line's start is tested, not the later pieces of a line longer than one.
+    bool atLineStart = true;
+    bool afterCarriageReturn = false;
+    std::size_t droppedLines = 0;
+    std::size_t droppedBytes = 0;
     for (;;)
     {
         if (!reader.NextLine(kLineBufferSize - 1, data, length))
             return reader.Failed() ? UPDATE_READ_FAILED : UPDATE_NO_HEADER;
-        // Drivers that wrote for a serial line end a job on a Ctrl-D and put
-        // one ahead of the next; print-to-file output keeps it. The document
-        // starts behind it.
-        std::size_t start = 0;
-        while (start < length && data[start] == '\x04')
-            ++start;
-        if (start == length)
-            continue;
-        header.assign(data + start, length - start);
-        header[0] = '%';
-        if (BeginsWith(header, "%!PS"))
+        const bool lineFeedOfCarriageReturn = afterCarriageReturn && length == 1 && data[0] == '\n';
+        afterCarriageReturn = data[length - 1] == '\r';
+        if (atLineStart && !lineFeedOfCarriageReturn)
         {
-            kind = DOCUMENT_POSTSCRIPT;
-            break;
+            const std::size_t start = LineStartToSkip(data, length);
+            if (start == length)
+            {
+                // Nothing but such bytes so far: the line's start is still ahead.
+                droppedBytes += length;
+                continue;
+            }
+            const LineAheadOfHeader line = ClassifyAheadOfHeader(data + start, length - start);
+            if (line == LINE_POSTSCRIPT)
+                return UPDATE_NO_HEADER;
+            if (line != LINE_NOT_POSTSCRIPT)
+            {
+                kind = line == HEADER_PDF ? DOCUMENT_PDF : DOCUMENT_POSTSCRIPT;
+                header.assign(data + start, length - start);
+                header[0] = '%';
+                droppedBytes += start;
+                break;
+            }
         }
-        if (BeginsWith(header, "%PDF"))
-        {
-            kind = DOCUMENT_PDF;
-            break;
-        }
+        atLineStart = EndsLine(data, length);
+        if (atLineStart && !lineFeedOfCarriageReturn)
+            ++droppedLines;
+        droppedBytes += length;
     }
+    if (droppedBytes > 0)
+        DroppedAheadOfHeader().debug("dropped %s line(s) and %s byte(s) ahead of the header line",
+                                     LogCount(droppedLines).c_str(), LogCount(droppedBytes).c_str());
 
     if (kind == DOCUMENT_PDF && bConvertPdf)
     {

@@ -3,10 +3,16 @@
 // behind it. For PostScript, the injector chain may add framed PostScript
 // ahead of and behind every structuring comment it recognises.
 //
-// Output of one job: the ticket (UTF-8, no separator), the header line
-// without the Ctrl-D bytes it may start with and with its first byte set to
-// "%", then every further byte of the input as read, plus the framed
-// injected texts (PostScript only).
+// The header is the first line that, behind the Ctrl-D bytes, printer job
+// language resets ("ESC%-12345X") and UTF-8 byte-order marks it may start
+// with, begins with "%!", or with "!PS" or "PDF" behind any first byte. Only
+// lines that are not PostScript may stand ahead of it (blank lines, printer
+// job language, junk): a job whose first line that begins with "%" is not
+// its header has lost its header, and nothing of it is written.
+//
+// Output of one job: the ticket (UTF-8, no separator), the header line from
+// its header on, its first byte set to "%", then every further byte of the
+// input as read, plus the framed injected texts (PostScript only).
 //
 // Structuring comments are optional and not always the document's own: the
 // lines of an included document ("%%BeginDocument" to "%%EndDocument",
@@ -46,7 +52,7 @@ public:
     enum UpdateResult
     {
         UPDATE_DONE,              // ticket and document written
-        UPDATE_NO_HEADER,         // no "%!PS" or "%PDF" line: nothing written
+        UPDATE_NO_HEADER,         // no header line ahead of the document: nothing written
         UPDATE_READ_FAILED,       // the input could not be read to its end
         UPDATE_WRITE_FAILED,      // the output refused bytes
         UPDATE_CONVERSION_FAILED  // a PDF could not be converted (the converter says why)

@@ -3,6 +3,7 @@
 // the data-model bridge.
 #pragma once
 
+#include <cmath>
 #include <map>
 #include <memory>
 #include <optional>
@@ -57,6 +58,11 @@ public:
     // The PPD's default size when it reads as a size within the engine's
     // largest sheet, else A4.
     const CupsPageSize& defaultPageSize() const { return m_defaultPageSize; }
+    // The longest side a page of the job may have, in points: the bound the
+    // job's size is held to (the engine's longest sheet, unrounded, with the
+    // slack a size rounded to whole points needs); infinite when the model
+    // gives no largest sheet.
+    double largestPageSide() const { return m_largestPageSide; }
     // The pages "page-ranges" and "page-set" select; every page when a value
     // does not parse (logged).
     const PageSelection& pageSelection() const { return m_pageSelection; }
@@ -66,8 +72,8 @@ public:
     const std::string& printerModelName() const { return m_printerModelName; }
 
     // A "Custom.WxH" size in points; the unit behind H ("pt", the default,
-    // "in", "cm" or "mm") applies to both. Nothing when the name is no such
-    // size or a side is under a point or not finite.
+    // "in", "ft", "mm", "cm" or "m", in any case) applies to both. Nothing
+    // when the name is no such size or a side is under a point or not finite.
     static std::optional<CupsPageSize> CustomPageSize(const std::string& name);
     // The size one name gives: a "Custom.WxH" size; else the PPD's size of
     // that name (any case; ppd may be null); else the paper-size table's
@@ -100,5 +106,6 @@ private:
     std::string m_pageSizeName;  // as the job or the PPD names it
     CupsPageSize m_defaultPageSize;
     std::string m_defaultPageSizeName;
+    double m_largestPageSide = HUGE_VAL;
     PageSelection m_pageSelection;
 };

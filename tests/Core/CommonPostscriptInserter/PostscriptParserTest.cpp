@@ -140,6 +140,28 @@ TEST(PostscriptParserTest, OutputIsTheTicketThenTheInputFromItsHeaderLineOn)
         {"header without line end", "%!PS", 0, Kind::DOCUMENT_POSTSCRIPT},
         {"long lines", "%!PS\n" + std::string(5000, 'a') + "%%Page: 1 1" + std::string(3000, 'b') + "\n", 0,
          Kind::DOCUMENT_POSTSCRIPT},
+        // Ahead of the header on its line, in any order: byte-order marks,
+        // printer job language resets and Ctrl-D bytes.
+        {"a byte-order mark", "\xef\xbb\xbf%!PS-Adobe-3.0\n%%Creator: x\n", 3, Kind::DOCUMENT_POSTSCRIPT},
+        {"a reset on the header's line", "\x1b%-12345X%!PS-Adobe-3.0\n%%Creator: x\n", 9, Kind::DOCUMENT_POSTSCRIPT},
+        {"a reset and a byte-order mark", "\x1b%-12345X\xef\xbb\xbf%!PS-Adobe-3.0\n", 12, Kind::DOCUMENT_POSTSCRIPT},
+        {"a byte-order mark, a Ctrl-D and a reset", "\xef\xbb\xbf\x04\x1b%-12345X%!PS-Adobe-3.0\n", 13,
+         Kind::DOCUMENT_POSTSCRIPT},
+        {"a Ctrl-D and a reset", "\x04\x1b%-12345X%!PS-Adobe-3.0\n", 10, Kind::DOCUMENT_POSTSCRIPT},
+        {"a byte-order mark ahead of a PDF", "\xef\xbb\xbf%PDF-1.7\n%\xe2\xe3\n", 3, Kind::DOCUMENT_PDF},
+        {"Ctrl-D bytes over more than a piece", std::string(1500, '\x04') + "%!PS\nshowpage\n", 1500,
+         Kind::DOCUMENT_POSTSCRIPT},
+        // A bare "%!" is a PostScript header, as interpreters and the
+        // scheduler read it; the included figure's header is the document's.
+        {"a bare %!", "%!\n%%BeginDocument: f.eps\n%!PS-Adobe-3.0 EPSF-3.0\n%%EndDocument\nshowpage\n", 0,
+         Kind::DOCUMENT_POSTSCRIPT},
+        {"a bare %! behind printer job language", std::string(kPjlHead) + "%!\nshowpage\n", sizeof kPjlHead - 1,
+         Kind::DOCUMENT_POSTSCRIPT},
+        {"%! behind blank lines", "\n\r\n \n%!\nshowpage\n", 5, Kind::DOCUMENT_POSTSCRIPT},
+        // Only a line's start is a header: "%!PS" in a later piece of a long
+        // junk line is not.
+        {"a header in a long junk line's second piece", std::string(1023, 'j') + "%!PS\n%!PS-Adobe-3.0\n", 1028,
+         Kind::DOCUMENT_POSTSCRIPT},
     };
     for (const Case& c : kCases)
     {
@@ -157,14 +179,49 @@ TEST(PostscriptParserTest, OutputIsTheTicketThenTheInputFromItsHeaderLineOn)
 TEST(PostscriptParserTest, InputWithoutHeaderWritesNothing)
 {
     const std::string kInputs[] = {
-        "",         "\n",        "%!P\n", "PDF-1.4\n%PS\n", "hello\r\nworld", Bytes("\0!PS\n", 5).substr(0, 1),
-        "\x04\x04", "\x04\n\x04"};
+        "", "\n", "PDF-1.4\n%PS\n", "hello\r\nworld", Bytes("\0!PS\n", 5).substr(0, 1), "\x04\x04", "\x04\n\x04",
+        "\xef\xbb\xbf", "\x1b%-12345X\n",
+        // A header is never taken from inside a document: once a comment has
+        // passed, the document has lost its header.
+        "%%Creator: x\n%%BeginDocument: f.eps\n%!PS-Adobe-3.0 EPSF-3.0\n%%EndDocument\nshowpage\n",
+        "\xef\xbb\xbf%%Title: t\n%%BeginResource: font F\n%!PS-AdobeFont-1.0: F\n",
+        "junk\n% a comment\n%!PS-Adobe-3.0\n", "%PS\n%PDF-1.4\n", "\x04%%Pages: 1\r\n%!PS\r\n",
+        "%" + std::string(1100, 'c') + "\n%!PS\n"};
     for (const std::string& input : kInputs)
     {
         const ParserRun run = RunParser(input);
         EXPECT_EQ(run.result, PostscriptParser::UPDATE_NO_HEADER) << input;
         EXPECT_EQ(run.output, "") << input;
         EXPECT_TRUE(run.ticketKinds.empty()) << input;
+    }
+}
+
+TEST(PostscriptParserTest, WhatWasDroppedAheadOfTheHeaderIsLoggedOnce)
+{
+    struct Case
+    {
+        std::string input;
+        const char* line;  // null: none
+    };
+    const Case kCases[] = {
+        {"%!PS\nshowpage\n", nullptr},
+        {"\xef\xbb\xbf%!PS\n", "dropped 0 line(s) and 3 byte(s)"},
+        {std::string(kPjlHead) + "\x04%!PS\r\n", "dropped 2 line(s) and 61 byte(s)"},
+        {"junk\r\njunk\rjunk\n\n%PDF-1.4\n", "dropped 4 line(s) and 17 byte(s)"},
+        {std::string(2000, 'j') + "\n%!PS\n", "dropped 1 line(s) and 2,001 byte(s)"},
+    };
+    for (const Case& c : kCases)
+    {
+        testing::internal::CaptureStderr();
+        const ParserRun run = RunParser(c.input);
+        const std::string log = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(run.result, PostscriptParser::UPDATE_DONE) << c.input;
+        if (!c.line)
+        {
+            EXPECT_EQ(log, "") << c.input;
+            continue;
+        }
+        EXPECT_EQ(log, std::string("DEBUG: cupsfilter - ") + c.line + " ahead of the header line\n") << c.input;
     }
 }
 

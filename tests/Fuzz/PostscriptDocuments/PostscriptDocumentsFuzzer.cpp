@@ -3,17 +3,19 @@
 // of pages, or pages of kilobytes, or several input buffers. The bytes decide
 // the page count, each page's make-up (lines short and long, leading comments,
 // page setup, included documents, counted data and binary sections whose
-// bytes look like comments), the line ends, the header, prolog, setup and
-// trailer, a page selection and an injection.
+// bytes look like comments), the line ends, the header and what stands ahead
+// of it, prolog, setup and trailer, a page selection and an injection.
 //
 // Input: byte 0 the document's switches, bytes 1-2 the page count, byte 3 the
 // selection, byte 4 the injection, byte 5 how the input pipe is fed, byte 6
-// the ranges' forms, bytes 7-12 their numbers; the rest are page recipes,
-// taken in turn.
+// the ranges' forms, bytes 7-12 their numbers, byte 13 what stands ahead of
+// the header; the rest are page recipes, taken in turn.
 //
 // Each document goes through the parser twice, fed through a pipe in chunks
-// the input chooses:
-//   - plain: the output must be the ticket, then the document, byte for byte;
+// the input chooses. A document whose header was lost, or stands behind a
+// comment, is refused both times, with nothing written; any other:
+//   - plain: the output must be the ticket, then the document from its
+//     header, byte for byte;
 //   - with the selection and the injection (a watermark, a tab programme,
 //     both or neither): with the injected frames taken out, the output must
 //     be the ticket, then the document's part ahead of its first page, the
@@ -77,16 +79,18 @@ private:
     std::size_t m_recipes = 0;
 };
 
-// The job's data in one text, and where its parts begin: junk ahead of the
-// header line (not part of the output), what comes ahead of the first page,
-// each page from its "%%Page:" line up to the next one, and the trailer from
-// "%%Trailer" or "%%EOF" on.
+// The job's data in one text, and where its parts begin: what stands ahead
+// of the header (not part of the output), what comes ahead of the first
+// page, each page from its "%%Page:" line up to the next one, and the
+// trailer from "%%Trailer" or "%%EOF" on. A refused document has no header
+// of its own: nothing of it may be printed.
 struct Document
 {
     std::string data;
     std::size_t header = 0;
     std::vector<std::size_t> pages;
     std::size_t tail = 0;
+    bool refused = false;
 };
 
 class Writer
@@ -254,6 +258,7 @@ struct Plan
     uint8_t feeding = 0;
     uint8_t forms = 0;  // two bits per range (which ends it gives), then even or odd
     uint8_t numbers[6] = {};
+    uint8_t ahead = 0;  // what stands ahead of the header, see Ahead
 };
 
 Plan ReadPlan(Bytes& in)
@@ -268,8 +273,53 @@ Plan ReadPlan(Bytes& in)
     plan.forms = in.Next();
     for (uint8_t& number : plan.numbers)
         number = in.Next();
+    plan.ahead = in.Next();
     in.StartRecipes();
     return plan;
+}
+
+// What stands ahead of the header, on its line or on lines of their own: the
+// job prints from its header, or, when the header was lost or a comment
+// stands ahead of it, is refused.
+enum Ahead
+{
+    AHEAD_NOTHING,
+    AHEAD_BYTE_ORDER_MARK,
+    AHEAD_RESET,  // "ESC%-12345X" on the header's line
+    AHEAD_RESET_AND_BYTE_ORDER_MARK,
+    AHEAD_CTRL_D_AND_RESET,
+    AHEAD_ALL_OF_THEM,  // a byte-order mark, Ctrl-Ds and a reset
+    AHEAD_JUNK_LINES,
+    AHEAD_BARE_HEADER,  // the header is "%!" alone
+    AHEAD_HEADER_LOST,  // the document starts with the line behind its header
+    AHEAD_HEADER_LOST_BEHIND_BYTE_ORDER_MARK,
+    AHEAD_A_COMMENT,  // "%%Creator:" ahead of the header
+    AHEAD_COUNT
+};
+
+// Writes what stands ahead of the header and the header; false when the
+// header was lost.
+bool Header(Writer& w, Ahead ahead)
+{
+    std::string& out = w.Out();
+    switch (ahead)
+    {
+        case AHEAD_BYTE_ORDER_MARK: out += "\xef\xbb\xbf"; break;
+        case AHEAD_RESET: out += "\x1b%-12345X"; break;
+        case AHEAD_RESET_AND_BYTE_ORDER_MARK: out += "\x1b%-12345X\xef\xbb\xbf"; break;
+        case AHEAD_CTRL_D_AND_RESET: out += "\x04\x1b%-12345X"; break;
+        case AHEAD_ALL_OF_THEM: out += "\xef\xbb\xbf\x04\x04\x1b%-12345X\x04"; break;
+        case AHEAD_JUNK_LINES:
+            w.Line("junk one");
+            w.End();
+            w.Line("junk two");
+            break;
+        case AHEAD_A_COMMENT: w.Line("%%Creator: fuzz"); break;
+        case AHEAD_HEADER_LOST: return false;
+        case AHEAD_HEADER_LOST_BEHIND_BYTE_ORDER_MARK: out += "\xef\xbb\xbf"; return false;
+        default: break;
+    }
+    return true;
 }
 
 Document Build(const Plan& plan, const Bytes& in)
@@ -279,8 +329,13 @@ Document Build(const Plan& plan, const Bytes& in)
     Writer w(d.data, plan.switches & 0x03);
     if (plan.switches & 0x80)
         d.data = "\x1b%-12345X@PJL JOB\r\n@PJL ENTER LANGUAGE=POSTSCRIPT\r\n";
+    const Ahead ahead = static_cast<Ahead>(plan.ahead % AHEAD_COUNT);
+    d.refused = !Header(w, ahead) || ahead == AHEAD_A_COMMENT;
     d.header = d.data.size();
-    w.Line("%!PS-Adobe-3.0");
+    if (ahead == AHEAD_BARE_HEADER)
+        w.Line("%!");
+    else if (ahead != AHEAD_HEADER_LOST && ahead != AHEAD_HEADER_LOST_BEHIND_BYTE_ORDER_MARK)
+        w.Line("%!PS-Adobe-3.0");
     if (plan.switches & 0x04)
     {
         w.Line("%%Title: (fuzz)");
@@ -492,6 +547,7 @@ private:
 
 // One run of the parser over the job's data, fed through a pipe in chunks
 // of at most the given size; the output file, the ticket and the document.
+// A refused document must leave it empty, the ticket unwritten.
 int Run(const Document& d, std::size_t chunk, std::vector<IPostscriptInject*> chain, const PageSelection& selection)
 {
     int fds[2];
@@ -521,8 +577,16 @@ int Run(const Document& d, std::size_t chunk, std::vector<IPostscriptInject*> ch
     while (read(fds[0], drain, sizeof drain) > 0) {}
     feeder.join();
     close(fds[0]);
-    if (result != PostscriptParser::UPDATE_DONE)
+    if (result != (d.refused ? PostscriptParser::UPDATE_NO_HEADER : PostscriptParser::UPDATE_DONE))
         __builtin_trap();
+    if (d.refused)
+    {
+        // The parser closes the saved output only once it writes the ticket.
+        struct stat info;
+        if (fstat(saved, &info) != 0 || info.st_size != 0)
+            __builtin_trap();
+        close(saved);
+    }
     return slot;
 }
 
@@ -559,7 +623,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     {
         const int plain = Run(document, chunk, {}, all);
         const Mapped output(plain);
-        if (!IsSelected(output.Data(), output.Size(), document, all))
+        if (document.refused ? output.Size() != 0 : !IsSelected(output.Data(), output.Size(), document, all))
             __builtin_trap();
         close(plain);
     }
@@ -576,7 +640,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     {
         const Mapped output(injected);
         const std::string rest = WithoutFrames(std::string_view(output.Data() ? output.Data() : "", output.Size()));
-        if (!IsSelected(rest.data(), rest.size(), document, selection))
+        if (document.refused ? output.Size() != 0 : !IsSelected(rest.data(), rest.size(), document, selection))
             __builtin_trap();
     }
     close(injected);

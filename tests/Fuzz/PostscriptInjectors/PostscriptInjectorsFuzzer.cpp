@@ -191,11 +191,14 @@ const char kTicket[] = "<JDF/>";
 
 bool OutputStartsWithHeader(int fd)
 {
+    // A PostScript header may be a bare "%!".
     char start[sizeof kTicket - 1 + 4];
-    if (pread(fd, start, sizeof start, 0) != static_cast<ssize_t>(sizeof start))
+    const ssize_t got = pread(fd, start, sizeof start, 0);
+    if (got < static_cast<ssize_t>(sizeof kTicket - 1 + 2))
         return false;
-    const std::string text(start, sizeof start);
-    return text == std::string(kTicket) + "%!PS" || text == std::string(kTicket) + "%PDF";
+    const std::string text(start, static_cast<std::size_t>(got));
+    return text.compare(0, sizeof kTicket + 1, std::string(kTicket) + "%!") == 0 ||
+           text == std::string(kTicket) + "%PDF";
 }
 
 // One caption drawn, so that what fontconfig, pango and cairo keep for the

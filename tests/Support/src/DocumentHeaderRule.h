@@ -1,8 +1,15 @@
-// Where a print job's document starts by the filter's rule: the first line,
-// or piece of a line longer than 1,023 bytes, that without the Ctrl-D bytes
-// it starts with and with its first byte set to "%" begins with "%!PS" or
-// "%PDF". The filter writes that piece with "%" first and everything after
-// it; the lines ahead of it are dropped.
+// Where a print job's document starts by the filter's rule. The input is read
+// in lines, each ended by a line feed or a carriage return and cut into pieces
+// of at most 1,023 bytes; only the start of a line is looked at (a line feed
+// right behind a carriage return ends the same line). Behind the Ctrl-D bytes,
+// "ESC%-12345X" resets and UTF-8 byte-order marks a line starts with, in any
+// order:
+//   - "%!", or "!PS" or "PDF" behind any first byte: the header. The filter
+//     writes it from there, its first byte set to "%", and everything after it;
+//   - any other "%": a comment of a document whose header was lost. The job is
+//     refused and nothing of it is written;
+//   - anything else is not PostScript (blank lines, printer job language, junk)
+//     and is dropped.
 #pragma once
 
 #include <cstddef>
@@ -11,6 +18,10 @@
 
 inline std::optional<std::string> DocumentFromHeader(const std::string& input)
 {
+    const std::string kReset = "\x1b%-12345X";
+    const std::string kByteOrderMark = "\xef\xbb\xbf";
+    bool lineStart = true;
+    bool afterCarriageReturn = false;
     std::size_t at = 0;
     while (at < input.size())
     {
@@ -18,17 +29,38 @@ inline std::optional<std::string> DocumentFromHeader(const std::string& input)
         while (end < input.size() && end - at < 1023 && input[end] != '\n' && input[end] != '\r')
             ++end;
         if (end < input.size() && end - at < 1023)
-            ++end;  // the line end belongs to the line
-        std::size_t start = at;
-        while (start < end && input[start] == '\x04')
-            ++start;
-        std::string line = input.substr(start, end - start);
+            ++end;  // the line end belongs to the piece
+        const std::string piece = input.substr(at, end - at);
+        const bool lineFeedOfCarriageReturn = afterCarriageReturn && piece == "\n";
+        afterCarriageReturn = piece.back() == '\r';
+        const std::size_t pieceStart = at;
         at = end;
-        if (line.empty())
-            continue;
-        line[0] = '%';
-        if (line.compare(0, 4, "%!PS") == 0 || line.compare(0, 4, "%PDF") == 0)
-            return line + input.substr(end);
+        if (lineStart && !lineFeedOfCarriageReturn)
+        {
+            std::size_t skip = 0;
+            for (bool skipped = true; skipped;)
+            {
+                skipped = true;
+                if (skip < piece.size() && piece[skip] == '\x04')
+                    skip += 1;
+                else if (piece.compare(skip, kReset.size(), kReset) == 0)
+                    skip += kReset.size();
+                else if (piece.compare(skip, kByteOrderMark.size(), kByteOrderMark) == 0)
+                    skip += kByteOrderMark.size();
+                else
+                    skipped = false;
+            }
+            if (skip == piece.size())
+                continue;  // the line's start is still ahead
+            std::string line = piece.substr(skip);
+            const bool postscript = line.compare(0, 2, "%!") == 0;
+            line[0] = '%';
+            if (postscript || line.compare(0, 4, "%!PS") == 0 || line.compare(0, 4, "%PDF") == 0)
+                return line + input.substr(pieceStart + piece.size());
+            if (piece[skip] == '%')
+                return std::nullopt;
+        }
+        lineStart = piece.back() == '\n' || piece.back() == '\r';
     }
     return std::nullopt;
 }

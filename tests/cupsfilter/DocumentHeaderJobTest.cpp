@@ -1,0 +1,222 @@
+// What may stand ahead of a document's header, through the real cupsfilter:
+// a UTF-8 byte-order mark, a printer job language reset on the header's line,
+// both, a Ctrl-D and a reset, or a header that is a bare "%!". The document
+// after the ticket is the file from its header, byte for byte, and every page
+// renders, with a tab programme and a watermark as without them. A document
+// whose header line is lost, and which holds a header further in (of a
+// figure, a font, a procedure set), is refused aloud and nothing of it
+// printed. The documents: one placing a figure between "%%BeginDocument" and
+// "%%EndDocument", one holding a font resource in its prolog, and what groff
+// (a figure placed with PSPIC), poppler's pdftops (embedded fonts) and
+// Ghostscript's ps2write write.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "BuildFolder.h"
+#include "ChildProcess.h"
+#include "FilterTestSupport.h"
+#include "GhostscriptRender.h"
+#include "InjectionTestSupport.h"
+
+namespace
+{
+struct Prefix
+{
+    const char* name;
+    const char* ahead;  // on the header's line, ahead of it
+    bool bareHeader;    // the header line is "%!" alone
+};
+
+const Prefix kPrefixes[] = {
+    {"a byte-order mark", "\xef\xbb\xbf", false},
+    {"a reset on the header's line", "\x1b%-12345X", false},
+    {"a reset and a byte-order mark", "\x1b%-12345X\xef\xbb\xbf", false},
+    {"a Ctrl-D and a reset", "\x04\x1b%-12345X", false},
+    {"a bare %! header", "", true},
+};
+
+const char kNoHeader[] = "ERROR: cupsfilter - the print data has no PostScript or PDF header line, nothing printed";
+
+// The document from its header: its header line "%!" alone when asked.
+std::string FromHeader(const std::string& document, const Prefix& prefix)
+{
+    if (!prefix.bareHeader)
+        return document;
+    return "%!" + document.substr(document.find_first_of("\r\n"));
+}
+
+// The document with its header line lost: a comment in its place.
+std::string HeaderLost(const std::string& document)
+{
+    return "%%Creator: a program that lost the header line" + document.substr(document.find_first_of("\r\n"));
+}
+
+// A tool's standard output, or empty when it fails.
+std::string ToolOutput(const std::vector<std::string>& argv, const std::string& input = "")
+{
+    ChildOptions options;
+    options.env = {"PATH=/usr/bin:/bin"};
+    options.stdinData = input;
+    const ChildResult run = RunChild(argv, options);
+    return run.exitStatus == 0 ? run.out : std::string();
+}
+
+struct Produced
+{
+    std::string name;
+    std::string document;
+};
+
+// Documents as real producers write them, with embedded procedure sets,
+// figures and fonts, two pages each: groff placing a figure with PSPIC, and
+// the PDF Ghostscript makes of that through pdftops and ps2write.
+std::vector<Produced> ProducersOutput(const std::string& folder)
+{
+    const std::string figure = folder + "/figure.eps";
+    WriteFile(figure,
+              "%!PS-Adobe-3.0 EPSF-3.0\n%%BoundingBox: 0 0 50 50\n%%EndComments\n0 setgray 0 0 50 50 rectfill\n"
+              "%%EOF\n");
+    const std::string groff = ToolOutput({"/usr/bin/groff", "-Tps"},
+                                         "A figure:\n.mso pspic.tmac\n.PSPIC " + figure + " 1i 1i\n.bp\nThe end.\n");
+    const std::string groffPath = folder + "/groff.ps";
+    WriteFile(groffPath, groff);
+    const std::string pdf = folder + "/groff.pdf";
+    GhostscriptWrite("pdfwrite", groffPath, pdf);
+    return {{"groff with PSPIC", groff},
+            {"pdftops", ToolOutput({"/usr/bin/pdftops", pdf, "-"})},
+            {"ps2write", GhostscriptWrite("ps2write", pdf, folder + "/ps2write.ps")}};
+}
+
+// A tab page, then plain pages, and a watermark on every page.
+std::vector<std::string> TabAndWatermarkOptions()
+{
+    std::vector<std::string> options = ProgrammeOptionList({{0, 1, 1, true}, {0, 2, -1, false}});
+    options.insert(
+        options.end(),
+        {"PageSize=A4", SettingOption("Watermark enabled", "Enabled"), SettingOption("Watermark type", "Single"),
+         SettingOption("Watermark text string", "CONFIDENTIAL"), SettingOption("Watermark font size", "48")});
+    return options;
+}
+
+// Prints the job and expects the document from its header behind a valid
+// ticket, and two pages rendered without an error (into gs).
+void ExpectPrintedWhole(const std::string& job, const std::string& document, const std::string& folder,
+                        const std::string& name, GhostscriptResult& gs)
+{
+    const std::string path = folder + "/job.ps";
+    WriteFile(path, job);
+    const ChildResult run = RunCupsfilter("Dovrin", {"PageSize=A4"}, path);
+    EXPECT_EQ(run.exitStatus, 0) << name << "\n" << run.err;
+    EXPECT_EQ(run.err.find("ERROR:"), std::string::npos) << name << "\n" << run.err;
+    std::string ticket;
+    ASSERT_TRUE(SplitOutput(run.out, document, ticket)) << name << "\n" << run.out.substr(0, 2000);
+    std::string why;
+    EXPECT_TRUE(IsValidTicket(ticket, why)) << name << ": " << why;
+    gs = RenderFilterOutput(run.out, folder, "whole");
+    ASSERT_TRUE(gs.ran) << name << "\n" << gs.output;
+    EXPECT_FALSE(gs.HasError()) << name << "\n" << gs.output;
+    EXPECT_EQ(gs.pages.size(), 2u) << name;
+}
+
+// Prints the job and expects it refused aloud, nothing of it printed.
+void ExpectRefused(const std::string& job, const std::vector<std::string>& options, const std::string& folder,
+                   const std::string& name)
+{
+    const std::string path = folder + "/job.ps";
+    WriteFile(path, job);
+    const ChildResult run = RunCupsfilter("Dovrin", options, path);
+    EXPECT_EQ(run.exitStatus, 1) << name << "\n" << run.err;
+    EXPECT_NE(run.err.find(kNoHeader), std::string::npos) << name << "\n" << run.err;
+    EXPECT_EQ(run.out, "") << name;
+}
+
+// Prints the job with a tab page and a watermark: both pages, the first on
+// tab stock with its caption, each with the document's box and a mark.
+void ExpectInjected(const std::string& job, const std::string& header, const std::string& folder,
+                    const std::string& name)
+{
+    const std::string path = folder + "/job.ps";
+    WriteFile(path, job);
+    const ChildResult run = RunCupsfilter("Dovrin", TabAndWatermarkOptions(), path);
+    EXPECT_EQ(run.exitStatus, 0) << name << "\n" << run.err;
+    EXPECT_EQ(run.err.find("ERROR:"), std::string::npos) << name << "\n" << run.err;
+    EXPECT_EQ(run.err.find("WARNING: cupsfilter - "), std::string::npos) << name << "\n" << run.err;
+    EXPECT_EQ(PostscriptOf(run.out).rfind(header, 0), 0u) << name;
+    const GhostscriptResult gs = RenderFilterOutput(run.out, folder, "injected");
+    ASSERT_TRUE(gs.ran) << name << "\n" << gs.output;
+    EXPECT_FALSE(gs.HasError()) << name << "\n" << gs.output;
+    ASSERT_EQ(gs.pages.size(), 2u) << name;
+    EXPECT_EQ(gs.pages[0].width, 632) << name;
+    EXPECT_EQ(gs.pages[0].height, 841) << name;
+    EXPECT_GT(TabInk(gs.pages[0], 1), 10) << name;
+    EXPECT_GT(gs.pages[0].InkIn(100, 600, 150, 650), 2000) << name;
+    EXPECT_EQ(gs.pages[1].width, 595) << name;
+    EXPECT_EQ(gs.pages[1].height, 842) << name;
+    for (const RenderedPage& page : gs.pages)
+    {
+        EXPECT_GT(page.InkIn(100, 400, 200, 500), 9000) << name;
+        EXPECT_GT(page.InkIn(page.width / 2 - 97, page.height / 2 - 100, page.width / 2 + 98, page.height / 2 + 100),
+                  100)
+            << name;
+    }
+}
+
+TEST(DocumentHeaderJobTest, ADocumentPrintsFromItsHeaderWhateverStandsAheadOfIt)
+{
+    BuildFolder folder;
+    ASSERT_FALSE(folder.path().empty());
+    const std::string documents = std::string(OSPREL_TEST_DIR) + "/documents/";
+    for (const char* file : {"included-figure.ps", "font-resource.ps"})
+    {
+        const std::string document = ReadFile(documents + file);
+        ASSERT_FALSE(document.empty()) << file;
+        for (const Prefix& prefix : kPrefixes)
+        {
+            const std::string name = std::string(file) + ", " + prefix.name;
+            const std::string fromHeader = FromHeader(document, prefix);
+            GhostscriptResult gs;
+            ExpectPrintedWhole(prefix.ahead + fromHeader, fromHeader, folder.path(), name, gs);
+            // The box the prolog defines on both pages; the figure or the
+            // font's glyph on the first.
+            ASSERT_EQ(gs.pages.size(), 2u) << name;
+            EXPECT_GT(gs.pages[0].InkIn(100, 600, 150, 650), 2000) << name;
+            for (const RenderedPage& page : gs.pages)
+                EXPECT_GT(page.InkIn(100, 400, 200, 500), 9000) << name;
+            ExpectInjected(prefix.ahead + fromHeader, prefix.bareHeader ? "%!\n" : "%!PS-Adobe-3.0\n", folder.path(),
+                           name + ", a tab page and a watermark");
+        }
+
+        // Its header line lost, the document starts with a comment: the
+        // header of the figure or the font inside it is not the document's.
+        const std::string name = std::string(file) + ", its header line lost";
+        ExpectRefused(HeaderLost(document), {"PageSize=A4"}, folder.path(), name);
+        ExpectRefused(HeaderLost(document), TabAndWatermarkOptions(), folder.path(), name + ", a tab and a watermark");
+        ExpectRefused("\xef\xbb\xbf" + HeaderLost(document), {"PageSize=A4"}, folder.path(),
+                      name + ", behind a byte-order mark");
+    }
+}
+
+TEST(DocumentHeaderJobTest, RealProducersOutputPrintsWholeBehindEveryPrefix)
+{
+    BuildFolder folder;
+    ASSERT_FALSE(folder.path().empty());
+    for (const Produced& produced : ProducersOutput(folder.path()))
+    {
+        ASSERT_EQ(produced.document.rfind("%!PS-Adobe-3.0\n", 0), 0u) << produced.name;
+        // Each holds resources a cut would lose.
+        EXPECT_NE(produced.document.find("%%BeginResource:"), std::string::npos) << produced.name;
+        GhostscriptResult gs;
+        ExpectPrintedWhole(produced.document, produced.document, folder.path(), produced.name, gs);
+        for (const Prefix& prefix : kPrefixes)
+        {
+            const std::string fromHeader = FromHeader(produced.document, prefix);
+            ExpectPrintedWhole(prefix.ahead + fromHeader, fromHeader, folder.path(), produced.name + ", " + prefix.name,
+                               gs);
+        }
+        ExpectRefused(HeaderLost(produced.document), {"PageSize=A4"}, folder.path(),
+                      produced.name + ", its header line lost");
+    }
+}
+}  // namespace
