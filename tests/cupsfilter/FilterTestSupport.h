@@ -51,6 +51,11 @@ std::string OptionAsLogged(const std::string& option);
 
 std::string ReadFile(const std::string& path);
 void WriteFile(const std::string& path, const std::string& bytes);
+// A one-page PDF that draws a line with a graphics state of a name the page
+// does not hold, asking for it uses times: poppler's converter says so, naming
+// it, twice for each use. Its content is compressed, so a hundred thousand
+// uses take under 1.5 KB.
+std::string PdfNamingAMissingGraphicsState(const std::string& name, std::size_t uses = 1);
 // A small PostScript job and a small PDF.
 std::string SamplePostScript();
 std::string SamplePdf();
