@@ -173,7 +173,7 @@ int RunJob(int argc, char* argv[], const std::string& executablePath, int savedO
     std::unique_ptr<InjectorWatermark> watermark(new InjectorWatermark(settings));
     const bool drawsIntoDocument = watermark->WatermarkEnabled() || tabs->DrawsCaptions();
     const bool selectsPages = !job->pageSelection().All();
-    PdfConverter converter(kPdfToPostscript, &CupsAdapter::TemporaryFile);
+    PdfConverter converter(kPdfToPostscript, &CupsAdapter::TemporaryFile, savedOutput);
 
     std::vector<IPostscriptInject*> injectors;
     injectors.push_back(new InjectorImageShift(settings));
@@ -195,6 +195,13 @@ int RunJob(int argc, char* argv[], const std::string& executablePath, int savedO
     if (input != 0)
         ::close(input);
 
+    // The converter was stopped because nothing reads the job any more; what
+    // the parser made of its cut output says nothing more.
+    if (result != PostscriptParser::UPDATE_DONE && converter.OutputGone())
+    {
+        log.error("writing the job failed: %s", std::strerror(EPIPE));
+        return 1;
+    }
     switch (result)
     {
         case PostscriptParser::UPDATE_DONE: return 0;
