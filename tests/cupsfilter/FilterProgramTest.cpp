@@ -246,18 +246,9 @@ int RunWithClosedDescriptors(const std::vector<std::string>& arguments, const st
             posix_spawn_file_actions_addopen(&actions, fd, files[fd].c_str(),
                                              fd == 0 ? O_RDONLY : O_WRONLY | O_CREAT | O_TRUNC, 0600);
     }
-    std::vector<char*> argv, envp;
-    for (const std::string& argument : arguments)
-        argv.push_back(const_cast<char*>(argument.c_str()));
-    argv.push_back(nullptr);
-    for (const std::string& variable : env)
-        envp.push_back(const_cast<char*>(variable.c_str()));
-    envp.push_back(nullptr);
-    pid_t pid = -1;
-    const std::string program = FilterOf("Dovrin");
-    const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), envp.data());
+    const pid_t pid = SpawnFilter("Dovrin", arguments, env, actions);
     posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0)
+    if (pid < 0)
         return -1;
     int status = -1;
     for (int waited = 0; waited < 6000; ++waited)

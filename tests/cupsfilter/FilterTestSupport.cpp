@@ -68,6 +68,23 @@ ChildResult RunFilter(const std::string& family, const std::vector<std::string>&
     return RunChild(arguments, options);
 }
 
+pid_t SpawnFilter(const std::string& family, const std::vector<std::string>& arguments,
+                  const std::vector<std::string>& env, const posix_spawn_file_actions_t& actions)
+{
+    std::vector<char*> argv, envp;
+    for (const std::string& argument : arguments)
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    for (const std::string& variable : env)
+        envp.push_back(const_cast<char*>(variable.c_str()));
+    envp.push_back(nullptr);
+    pid_t pid = -1;
+    const std::string program = FilterOf(family);
+    if (posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), envp.data()) != 0)
+        return -1;
+    return pid;
+}
+
 ChildResult RunCupsfilter(const std::string& family, const std::vector<std::string>& options, const std::string& job,
                           const std::vector<std::string>& extra, const std::vector<std::string>& env)
 {
