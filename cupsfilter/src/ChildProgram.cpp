@@ -4,6 +4,7 @@
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
+#include <poll.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -113,6 +114,30 @@ bool ChildProgram::Start(const std::vector<std::string>& arguments, int handedOn
     m_pid = pid;
     m_output = pipeEnds[0];
     return true;
+}
+
+bool ChildProgram::OutputEnded() const
+{
+    if (m_output < 0)
+        return true;
+    pollfd ready = {m_output, POLLIN, 0};
+    int polled;
+    while ((polled = ::poll(&ready, 1, 0)) < 0 && errno == EINTR) {}
+    if (polled <= 0)
+        return false;
+    // Ready with nothing to read is the end; a byte left means the reader
+    // gave up early, and that byte is never needed.
+    char byte;
+    ssize_t got;
+    while ((got = ::read(m_output, &byte, 1)) < 0 && errno == EINTR) {}
+    return got == 0;
+}
+
+void ChildProgram::Kill() const
+{
+    // The child is reaped only in Finish, so its number is still its own.
+    if (m_pid > 0)
+        ::kill(m_pid, SIGKILL);
 }
 
 bool ChildProgram::Finish(std::string& how)

@@ -58,6 +58,25 @@ int EngineMaxHeightInPoints()
     return TabCaptionServices::TenthMmToPoints(static_cast<int>(tenthMm));
 }
 
+// A wrapper or a harness may start the filter with descriptor 0, 1 or 2
+// closed; the next file opened would take that number (the /dev/null behind
+// standard output landing on 2 and closed again, say). Each is opened on
+// /dev/null before anything else.
+void OpenStandardDescriptors()
+{
+    for (;;)
+    {
+        const int fd = ::open("/dev/null", O_RDWR);
+        if (fd < 0)
+            return;
+        if (fd > 2)
+        {
+            ::close(fd);
+            return;
+        }
+    }
+}
+
 // Takes the real standard output aside and points descriptor 1 at
 // /dev/null, so that nothing but the job reaches CUPS. -1 on failure.
 int TakeStandardOutputAside()
@@ -159,7 +178,7 @@ int RunJob(int argc, char* argv[], const std::string& executablePath, int savedO
     std::unique_ptr<InjectorWatermark> watermark(new InjectorWatermark(settings));
     const bool drawsIntoDocument = watermark->WatermarkEnabled() || tabs->DrawsCaptions();
     const bool selectsPages = !job->pageSelection().All();
-    PdfConverter converter(kPdfToPostscript, &CupsAdapter::TemporaryFile);
+    PdfConverter converter(kPdfToPostscript, &CupsAdapter::TemporaryFile, savedOutput);
 
     std::vector<IPostscriptInject*> injectors;
     injectors.push_back(new InjectorImageShift(settings));
@@ -181,6 +200,13 @@ int RunJob(int argc, char* argv[], const std::string& executablePath, int savedO
     if (input != 0)
         ::close(input);
 
+    // The converter was stopped because nothing reads the job any more; what
+    // the parser made of its cut output says nothing more.
+    if (result != PostscriptParser::UPDATE_DONE && converter.OutputGone())
+    {
+        log.error("writing the job failed: %s", std::strerror(EPIPE));
+        return 1;
+    }
     switch (result)
     {
         case PostscriptParser::UPDATE_DONE: return 0;
@@ -207,6 +233,7 @@ int RunJob(int argc, char* argv[], const std::string& executablePath, int savedO
 
 int OsprelMain(int argc, char* argv[], const std::string& executablePath)
 {
+    OpenStandardDescriptors();
     TLQ550_LogToConsole log("cupsfilter");
     // When the backend or the next filter goes away, the failed write ends
     // the job with its error line and status 1 instead of a signal. Children

@@ -26,13 +26,14 @@ bool WriteAll(int fd, const char* data, std::size_t length)
 }
 }  // namespace
 
-PdfConverter::PdfConverter(std::string program, TemporaryFileMaker makeTemporaryFile)
-    : m_program(std::move(program)), m_makeTemporaryFile(std::move(makeTemporaryFile))
+PdfConverter::PdfConverter(std::string program, TemporaryFileMaker makeTemporaryFile, int jobOutput)
+    : m_program(std::move(program)), m_makeTemporaryFile(std::move(makeTemporaryFile)), m_jobOutput(jobOutput)
 {
 }
 
 PdfConverter::~PdfConverter()
 {
+    m_watch.Stop();
     std::string ignored;
     m_child.Finish(ignored);
     CloseCopy();
@@ -96,6 +97,8 @@ int PdfConverter::Start(const std::string& header, PostscriptInput& rest)
         CloseCopy();
         return -1;
     }
+    if (m_jobOutput >= 0)
+        m_watch.Start(m_jobOutput, [this] { m_child.Kill(); });
     return m_child.Output();
 }
 
@@ -103,10 +106,19 @@ bool PdfConverter::Finish()
 {
     if (!m_started)
         return false;
+    // The caller's errno says why a write failed.
+    const int callerError = errno;
+    // Before the child is reaped: the watch may still kill it.
+    m_watch.Stop();
+    // PostScript left unread has been given up on (its write was refused):
+    // the rest would be converted for nobody.
+    if (!m_child.OutputEnded())
+        m_child.Kill();
     std::string how;
     const bool converted = m_child.Finish(how);
     CloseCopy();
     if (!converted && m_failure.empty())
         m_failure = "the PDF converter " + m_program + " " + how;
+    errno = callerError;
     return converted && m_failure.empty();
 }

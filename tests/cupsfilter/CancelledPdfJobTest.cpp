@@ -13,6 +13,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <functional>
+#include <poll.h>
 #include <spawn.h>
 #include <string>
 #include <sys/wait.h>
@@ -149,13 +150,13 @@ bool WriteAll(int fd, const std::string& bytes)
 }
 
 // The filter running on a pipe for its input and one for its output that
-// nobody reads; its log goes to a file. Killed and reaped at the end of the
-// scope if it is still there.
+// nobody reads (or the file outputPath); its log goes to a file. Killed and
+// reaped at the end of the scope if it is still there.
 class RunningFilter
 {
 public:
     RunningFilter(const std::string& family, const std::vector<std::string>& arguments,
-                  const std::vector<std::string>& env, const std::string& logPath)
+                  const std::vector<std::string>& env, const std::string& logPath, const std::string& outputPath = "")
     {
         int input[2], output[2];
         if (pipe2(input, O_CLOEXEC) != 0 || pipe2(output, O_CLOEXEC) != 0)
@@ -163,18 +164,12 @@ public:
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_adddup2(&actions, input[0], 0);
-        posix_spawn_file_actions_adddup2(&actions, output[1], 1);
+        if (outputPath.empty())
+            posix_spawn_file_actions_adddup2(&actions, output[1], 1);
+        else
+            posix_spawn_file_actions_addopen(&actions, 1, outputPath.c_str(), O_WRONLY, 0);
         posix_spawn_file_actions_addopen(&actions, 2, logPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        std::vector<char*> argv, envp;
-        for (const std::string& argument : arguments)
-            argv.push_back(const_cast<char*>(argument.c_str()));
-        argv.push_back(nullptr);
-        for (const std::string& variable : env)
-            envp.push_back(const_cast<char*>(variable.c_str()));
-        envp.push_back(nullptr);
-        const std::string program = FilterOf(family);
-        if (posix_spawn(&m_pid, program.c_str(), &actions, nullptr, argv.data(), envp.data()) != 0)
-            m_pid = -1;
+        m_pid = SpawnFilter(family, arguments, env, actions);
         posix_spawn_file_actions_destroy(&actions);
         close(input[0]);
         close(output[1]);
@@ -202,6 +197,20 @@ public:
         if (m_input >= 0)
             close(m_input);
         m_input = -1;
+    }
+    // Whether output has come within the time; some of it is read.
+    bool AwaitOutput(int seconds = 30)
+    {
+        pollfd ready = {m_output, POLLIN, 0};
+        char some[16];
+        return poll(&ready, 1, seconds * 1000) == 1 && read(m_output, some, sizeof some) > 0;
+    }
+    // As when the backend dies.
+    void CloseOutput()
+    {
+        if (m_output >= 0)
+            close(m_output);
+        m_output = -1;
     }
     // Its wait status once it has ended within the time; -1 when it has not.
     int WaitForEnd(int seconds = 30)
@@ -324,6 +333,70 @@ TEST_P(CancelledPdfJobTest, TheCopyIsRemovedAndTheConverterStopped)
 }
 
 INSTANTIATE_TEST_SUITE_P(Families, CancelledPdfJobTest, testing::ValuesIn(kFamilies));
+
+// The converters still running whose environment holds the variable.
+std::vector<pid_t> ConvertersWith(const std::string& variable)
+{
+    std::vector<pid_t> found;
+    for (const std::string& entry : FolderEntries("/proc"))
+    {
+        if (entry.find_first_not_of("0123456789") != std::string::npos || Ended(std::stoi(entry)))
+            continue;
+        const std::string nul(1, '\0');
+        const std::string environment = nul + ReadFile("/proc/" + entry + "/environ");
+        if (ReadFile("/proc/" + entry + "/comm") == "pdftops\n" &&
+            environment.find(nul + variable + nul) != std::string::npos)
+            found.push_back(static_cast<pid_t>(std::stoi(entry)));
+    }
+    return found;
+}
+
+// The job's output goes away while a PDF converts (its reader closed, as
+// when the backend dies) or refuses a write (a full disk): the filter stops
+// the converter at once, ends with its error line and status 1, and leaves
+// no converter behind. Left alone, the conversion would take half a minute.
+TEST(ClosedOutputPdfJobTest, TheConverterIsStoppedAndTheFilterEndsAtOnce)
+{
+    struct Case
+    {
+        const char* name;
+        const char* output;  // empty: a pipe the test closes once the ticket has come
+        const char* error;
+    };
+    const Case kCases[] = {
+        {"the reader closes", "", "ERROR: cupsfilter - writing the job failed: Broken pipe"},
+        {"a write is refused", "/dev/full", "ERROR: cupsfilter - writing the job failed: No space left on device"},
+    };
+    TempFolder folder;
+    const std::string job = folder.path() + "/flood.pdf";
+    WriteFile(job, PdfNamingAMissingGraphicsState("G", 4000000));
+    for (const Case& c : kCases)
+    {
+        SCOPED_TRACE(c.name);
+        const std::string log = folder.path() + "/log";
+        const std::string marker = "OSPREL_TEST_RUN=" + std::to_string(getpid()) + "-" + c.name;
+        RunningFilter filter("Dovrin", {"q", "9", "u", "t", "1", "page-ranges=1", job},
+                             {"PATH=/usr/bin:/bin", "PPD=" + TestPpdOf("Dovrin"), marker}, log, c.output);
+        ASSERT_GT(filter.pid(), 0);
+        filter.CloseInput();
+        if (*c.output == '\0')
+        {
+            // The filter writes nothing more until the conversion ends.
+            ASSERT_TRUE(filter.AwaitOutput()) << "no ticket\n" << ReadFile(log).substr(0, 2000);
+            filter.CloseOutput();
+        }
+        // Generous, and a fraction of the conversion's time.
+        const int status = filter.WaitForEnd(10);
+        if (status == -1)
+        {
+            ADD_FAILURE() << "the filter did not end";
+            continue;
+        }
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << "wait status " << status;
+        EXPECT_NE(ReadFile(log).find(std::string(c.error) + "\n"), std::string::npos) << ReadFile(log).substr(0, 2000);
+        EXPECT_EQ(ConvertersWith(marker), std::vector<pid_t>{});
+    }
+}
 
 // As CUPS runs it, installed, under a private scheduler: the filter is killed
 // while the converter reads the copy, as after the scheduler's time-out or

@@ -164,6 +164,55 @@ TEST(PdfConverterTest, TheCopyHasNoNameWhileTheConverterReadsIt)
     EXPECT_FALSE(run.temporaryLeft);
 }
 
+// A converter whose PostScript nobody reads any more is killed: when the
+// reader gives up before its end, or when the job's output loses its reader
+// while the parser waits for the converter.
+TEST(PdfConverterTest, AConverterNobodyReadsIsKilledAtOnce)
+{
+    TempFolder folder, programFolder;
+    const std::string program = programFolder.path() + "/converter";
+    WriteFile(program, "#!/bin/sh\necho '%!PS-Adobe-3.0'\nexec sleep 60\n");
+    ASSERT_EQ(chmod(program.c_str(), 0700), 0);
+    const std::string pdf = "%PDF-1.4\n%%EOF\n";
+    for (const bool outputGoes : {false, true})
+    {
+        SCOPED_TRACE(outputGoes ? "the job's output goes away" : "the reader gives up");
+        int jobOutput[2];
+        ASSERT_EQ(pipe2(jobOutput, O_CLOEXEC), 0);
+        PdfConverter converter(
+            program,
+            [&folder](std::string& path) {
+                path = folder.path() + "/pdf-XXXXXX";
+                return mkostemp(&path[0], O_CLOEXEC);
+            },
+            jobOutput[1]);
+        const int input = memfd_create("pdf", 0);
+        ASSERT_EQ(write(input, pdf.data(), pdf.size()), static_cast<ssize_t>(pdf.size()));
+        lseek(input, 0, SEEK_SET);
+        PostscriptInput reader(input);
+        const char* data;
+        std::size_t length;
+        ASSERT_TRUE(reader.NextLine(1023, data, length));
+        const int fd = converter.Start(std::string(data, length), reader);
+        ASSERT_GE(fd, 0) << converter.Failure();
+        char line[16];
+        ASSERT_GT(read(fd, line, sizeof line), 0);
+        if (outputGoes)
+        {
+            close(jobOutput[0]);
+            // The watch kills the converter: its output ends.
+            EXPECT_EQ(ReadAll(fd), "");
+        }
+        EXPECT_FALSE(converter.Finish());
+        EXPECT_EQ(converter.Failure(), "the PDF converter " + program + " was ended by signal 9 (Killed)");
+        EXPECT_EQ(converter.OutputGone(), outputGoes);
+        if (!outputGoes)
+            close(jobOutput[0]);
+        close(jobOutput[1]);
+        close(input);
+    }
+}
+
 TEST(PdfConverterTest, EveryFailureNamesTheConverter)
 {
     TempFolder folder;

@@ -25,6 +25,7 @@
 #include "FilterTestSupport.h"
 #include "GhostscriptRender.h"
 #include "InjectionTestSupport.h"
+#include "LogRelay.h"
 #include "PrivateCupsd.h"
 #include "SystemUtils.h"
 #include "TempFolder.h"
@@ -474,4 +475,60 @@ TEST(CupsPeerTest, AJobsOwnTextLeavesTheQueuesPpdAndStateAsTheyWere)
               std::vector<std::string>{"841.9 1190.6"});
 }
 
+}  // namespace
+
+namespace
+{
+// The lines of text that hold the piece.
+std::vector<std::string> LinesWith(const std::string& text, const std::string& piece)
+{
+    std::vector<std::string> lines;
+    std::size_t from = 0;
+    while (from < text.size())
+    {
+        std::size_t end = text.find('\n', from);
+        end = end == std::string::npos ? text.size() : end;
+        const std::string line = text.substr(from, end - from);
+        if (line.find(piece) != std::string::npos)
+            lines.push_back(line);
+        from = end + 1;
+    }
+    return lines;
+}
+
+// At LogLevel debug, as administrators set it to find a fault, a 1.4 KB
+// document from anyone who may print makes the converter write 200,000
+// lines: the scheduler's log gains the first few hundred, one that counts
+// the rest and its own lines about the job, and the page prints.
+TEST(CupsPeerTest, AConvertersFloodAddsAFewHundredLinesToTheSchedulersLog)
+{
+    BuildFolder root;
+    ASSERT_FALSE(root.path().empty());
+    PrivateCupsd cupsd(root.path());
+    ASSERT_EQ(InstallWithAQueue(root.path(), cupsd), "");
+    const std::string flood = root.path() + "/flood.pdf";
+    WriteFile(flood, PdfNamingAMissingGraphicsState("G", 100000));
+    chmod(flood.c_str(), 0644);
+    const std::pair<int, int> printed =
+        PrintAndWait(cupsd, {"/usr/bin/lp", "-U", "nobody", "-h", cupsd.Host(), "-d", "q", "-P", "1", flood});
+    ASSERT_NE(printed.first, 0) << cupsd.ErrorLog().substr(0, 4000);
+    EXPECT_EQ(printed.second, IPP_JSTATE_COMPLETED);
+    // The log as it was rotated too (at 1 MB by default).
+    const std::string log = ReadFile(root.path() + "/log/error_log.O") + cupsd.ErrorLog();
+    const std::string job = "[Job " + std::to_string(printed.first) + "] ";
+    const std::vector<std::string> lines = LinesWith(log, job);
+    const std::vector<std::string> relayed = LinesWith(log, job + "cupsfilter - stderr: ");
+    ASSERT_EQ(relayed.size(), TLQ550_LogRelay::kMaxLines + 1);
+    const std::string counted = " more lines left out";
+    EXPECT_EQ(relayed.back().compare(relayed.back().size() - counted.size(), counted.size(), counted), 0)
+        << relayed.back();
+    EXPECT_LT(lines.size(), 2 * TLQ550_LogRelay::kMaxLines) << lines.size() << " lines of the job";
+    // What the log held before the job is still there.
+    EXPECT_NE(log.find("Listening to 127.0.0.1:"), std::string::npos) << log.substr(0, 2000);
+    const GhostscriptResult gs = RenderFilterOutput(ReadFile(root.path() + "/out"), root.path(), "flood");
+    ASSERT_TRUE(gs.ran) << gs.output;
+    EXPECT_FALSE(gs.HasError()) << gs.output;
+    ASSERT_EQ(gs.pages.size(), 1u);
+    EXPECT_GT(gs.pages[0].Ink(), 100);
+}
 }  // namespace

@@ -2,8 +2,12 @@
 // standard input or a file, and checks its output and exit status.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <csignal>
 #include <fcntl.h>
+#include <spawn.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "DataModelKey.h"
@@ -224,6 +228,95 @@ TEST(FilterProgramTest, AClosedOutputPipeEndsTheJobWithAnErrorLine)
     EXPECT_EQ(run.exitStatus, 1);
     EXPECT_EQ(run.out.size(), 16u);
     EXPECT_NE(run.err.find("ERROR: cupsfilter - writing the job failed: Broken pipe"), std::string::npos) << run.err;
+}
+
+// Runs the family's filter with the arguments and the environment, with the
+// descriptors in closed closed and the others on the files given (input,
+// output, error). Its wait status; -1 when it did not end within a minute.
+int RunWithClosedDescriptors(const std::vector<std::string>& arguments, const std::vector<std::string>& env,
+                             const std::vector<int>& closed, const std::string (&files)[3])
+{
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    for (int fd = 0; fd < 3; ++fd)
+    {
+        if (std::find(closed.begin(), closed.end(), fd) != closed.end())
+            posix_spawn_file_actions_addclose(&actions, fd);
+        else
+            posix_spawn_file_actions_addopen(&actions, fd, files[fd].c_str(),
+                                             fd == 0 ? O_RDONLY : O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    }
+    const pid_t pid = SpawnFilter("Dovrin", arguments, env, actions);
+    posix_spawn_file_actions_destroy(&actions);
+    if (pid < 0)
+        return -1;
+    int status = -1;
+    for (int waited = 0; waited < 6000; ++waited)
+    {
+        if (waitpid(pid, &status, WNOHANG) == pid)
+            return status;
+        usleep(10000);
+    }
+    kill(pid, SIGKILL);
+    waitpid(pid, &status, 0);
+    return -1;
+}
+
+// The number of "%%Page:" comments in a filter's output.
+std::size_t PageComments(const std::string& output)
+{
+    std::size_t count = 0;
+    for (std::size_t at = output.find("\n%%Page: "); at != std::string::npos; at = output.find("\n%%Page: ", at + 1))
+        ++count;
+    return count;
+}
+
+// A wrapper or a harness may start the filter with standard descriptors
+// closed: the job prints all the same, into its output when it has one. The
+// document comes on standard input, or as a file when that is closed.
+TEST(FilterProgramTest, StartedWithStandardDescriptorsClosedTheJobPrints)
+{
+    TempFolder folder;
+    const std::string ps = folder.path() + "/job.ps";
+    const std::string pdf = folder.path() + "/job.pdf";
+    WriteFile(ps, SamplePostScript());
+    WriteFile(pdf, ReadFile(std::string(OSPREL_TEST_DIR) + "/documents/two-pages.pdf"));
+    const std::string out = folder.path() + "/out";
+    struct Case
+    {
+        const char* name;
+        std::vector<int> closed;
+        std::string document;
+        std::string options;
+    };
+    const Case kCases[] = {
+        {"standard error", {2}, ps, ""},
+        {"standard error, a PDF converted", {2}, pdf, "page-ranges=2"},
+        {"standard input and error", {0, 2}, ps, ""},
+        {"all three", {0, 1, 2}, ps, ""},
+        {"all three, a PDF converted", {0, 1, 2}, pdf, "page-ranges=2"},
+    };
+    for (const Case& c : kCases)
+    {
+        SCOPED_TRACE(c.name);
+        auto isClosed = [&c](int fd) { return std::find(c.closed.begin(), c.closed.end(), fd) != c.closed.end(); };
+        unlink(out.c_str());
+        std::vector<std::string> arguments = {"q", "5", "u", "t", "1", c.options};
+        if (isClosed(0))
+            arguments.push_back(c.document);
+        const std::string files[3] = {c.document, out, folder.path() + "/err"};
+        const int status = RunWithClosedDescriptors(arguments, Env("Dovrin"), c.closed, files);
+        ASSERT_TRUE(WIFEXITED(status)) << "wait status " << status;
+        EXPECT_EQ(WEXITSTATUS(status), 0);
+        if (isClosed(1))
+            continue;
+        const std::string output = ReadFile(out);
+        std::string ticket;
+        if (c.document == ps)
+            EXPECT_TRUE(SplitOutput(output, SamplePostScript(), ticket)) << output.substr(0, 200);
+        else
+            EXPECT_EQ(PageComments(output), 1u) << output.substr(0, 200);
+    }
 }
 
 TEST(FilterProgramTest, MarkerFilesOnlyForAPositiveJobIdInTheTemporaryFolder)

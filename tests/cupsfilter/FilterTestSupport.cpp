@@ -11,6 +11,7 @@
 
 #include "JDFTicket.h"
 #include "StringServices.h"
+#include "SystemUtils.h"
 
 const std::vector<std::string> kFamilies = {"Dovrin", "MirelBlue", "X7Q3", "MirelOrange", "Quarn"};
 
@@ -65,6 +66,23 @@ ChildResult RunFilter(const std::string& family, const std::vector<std::string>&
     options.stdinData = stdinData;
     options.timeoutSeconds = 60;
     return RunChild(arguments, options);
+}
+
+pid_t SpawnFilter(const std::string& family, const std::vector<std::string>& arguments,
+                  const std::vector<std::string>& env, const posix_spawn_file_actions_t& actions)
+{
+    std::vector<char*> argv, envp;
+    for (const std::string& argument : arguments)
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    for (const std::string& variable : env)
+        envp.push_back(const_cast<char*>(variable.c_str()));
+    envp.push_back(nullptr);
+    pid_t pid = -1;
+    const std::string program = FilterOf(family);
+    if (posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), envp.data()) != 0)
+        return -1;
+    return pid;
 }
 
 ChildResult RunCupsfilter(const std::string& family, const std::vector<std::string>& options, const std::string& job,
@@ -232,6 +250,37 @@ std::string SamplePostScript()
     return "%!PS-Adobe-3.0\n%%Pages: 2\n%%EndComments\n%%BeginProlog\n%%EndProlog\n%%BeginSetup\n%%EndSetup\n"
            "%%Page: 1 1\n/Helvetica findfont 24 scalefont setfont 72 720 moveto (One) show showpage\n"
            "%%PageTrailer\n%%Page: 2 2\r\n72 720 moveto (Two) show showpage\r\n%%Trailer\n%%EOF\n";
+}
+
+std::string PdfNamingAMissingGraphicsState(const std::string& name, std::size_t uses)
+{
+    std::string content = "q\n";
+    for (std::size_t use = 0; use < uses; ++use)
+        content += "/" + name + " gs\n";
+    content += "0 0 m 300 300 l S Q\n";
+    const std::string packed = TLQ550_SystemUtils::CompressString(content, 9);
+    const std::vector<std::string> objects = {
+        "<</Type/Catalog/Pages 2 0 R>>",
+        "<</Type/Pages/Kids[3 0 R]/Count 1>>",
+        "<</Type/Page/Parent 2 0 R/MediaBox[0 0 595 842]/Contents 4 0 R/Resources<<>>>>",
+        "<</Length " + std::to_string(packed.size()) + "/Filter/FlateDecode>>\nstream\n" + packed + "\nendstream",
+    };
+    std::string pdf = "%PDF-1.4\n";
+    std::vector<std::size_t> offsets;
+    for (std::size_t i = 0; i < objects.size(); ++i)
+    {
+        offsets.push_back(pdf.size());
+        pdf += std::to_string(i + 1) + " 0 obj\n" + objects[i] + "\nendobj\n";
+    }
+    const std::size_t xref = pdf.size();
+    pdf += "xref\n0 " + std::to_string(objects.size() + 1) + "\n0000000000 65535 f \n";
+    for (std::size_t offset : offsets)
+    {
+        const std::string number = std::to_string(offset);
+        pdf += std::string(10 - number.size(), '0') + number + " 00000 n \n";
+    }
+    return pdf + "trailer\n<</Size " + std::to_string(objects.size() + 1) + "/Root 1 0 R>>\nstartxref\n" +
+           std::to_string(xref) + "\n%%EOF\n";
 }
 
 std::string SamplePdf()

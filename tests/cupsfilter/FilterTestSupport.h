@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <spawn.h>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,12 @@ std::string TestPpdWithDefault(const std::string& family, const std::string& siz
 // title, copies, options[, file]) and the environment.
 ChildResult RunFilter(const std::string& family, const std::vector<std::string>& arguments,
                       const std::vector<std::string>& env, const std::string& stdinData = "");
+
+// Starts the family's built filter as CUPS does (arguments from the queue
+// name on, exactly the environment), its descriptors set up by actions. Its
+// process id, or -1 when it cannot be started.
+pid_t SpawnFilter(const std::string& family, const std::vector<std::string>& arguments,
+                  const std::vector<std::string>& env, const posix_spawn_file_actions_t& actions);
 
 // Runs the real cupsfilter on the job file (in a folder others cannot write)
 // with the family's test PPD, the extra arguments and then each option as -o;
@@ -51,6 +58,11 @@ std::string OptionAsLogged(const std::string& option);
 
 std::string ReadFile(const std::string& path);
 void WriteFile(const std::string& path, const std::string& bytes);
+// A one-page PDF that draws a line with a graphics state of a name the page
+// does not hold, asking for it uses times: poppler's converter says so, naming
+// it, twice for each use. Its content is compressed, so a hundred thousand
+// uses take under 1.5 KB.
+std::string PdfNamingAMissingGraphicsState(const std::string& name, std::size_t uses = 1);
 // A small PostScript job and a small PDF.
 std::string SamplePostScript();
 std::string SamplePdf();

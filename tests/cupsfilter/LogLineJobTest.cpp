@@ -10,6 +10,8 @@
 #include "FilterTestSupport.h"
 #include "GhostscriptRender.h"
 #include "InjectionTestSupport.h"
+#include "LogRelay.h"
+#include "LogToConsole.h"
 #include "SchedulerLines.h"
 #include "TempFolder.h"
 
@@ -43,35 +45,6 @@ std::string FilterLinesOf(const std::string& err)
             lines += line;
     }
     return lines;
-}
-
-// A one-page PDF whose page draws with a graphics state of a name the page
-// does not hold: poppler says so, naming it.
-std::string PdfNamingAMissingGraphicsState(const std::string& name)
-{
-    const std::string content = "q /" + name + " gs 0 0 m 300 300 l S Q\n";
-    const std::vector<std::string> objects = {
-        "<</Type/Catalog/Pages 2 0 R>>",
-        "<</Type/Pages/Kids[3 0 R]/Count 1>>",
-        "<</Type/Page/Parent 2 0 R/MediaBox[0 0 595 842]/Contents 4 0 R/Resources<<>>>>",
-        "<</Length " + std::to_string(content.size()) + ">>\nstream\n" + content + "endstream",
-    };
-    std::string pdf = "%PDF-1.4\n";
-    std::vector<std::size_t> offsets;
-    for (std::size_t i = 0; i < objects.size(); ++i)
-    {
-        offsets.push_back(pdf.size());
-        pdf += std::to_string(i + 1) + " 0 obj\n" + objects[i] + "\nendobj\n";
-    }
-    const std::size_t xref = pdf.size();
-    pdf += "xref\n0 " + std::to_string(objects.size() + 1) + "\n0000000000 65535 f \n";
-    for (std::size_t offset : offsets)
-    {
-        const std::string number = std::to_string(offset);
-        pdf += std::string(10 - number.size(), '0') + number + " 00000 n \n";
-    }
-    return pdf + "trailer\n<</Size " + std::to_string(objects.size() + 1) + "/Root 1 0 R>>\nstartxref\n" +
-           std::to_string(xref) + "\n%%EOF\n";
 }
 
 std::string TwoEmptyPages()
@@ -150,6 +123,67 @@ TEST(LogLineJobTest, TheConvertersMessagesAboutADocumentComeQuotedShort)
         // Converted, the one page prints.
         EXPECT_NE(run->out.find("%!PS-Adobe-3.0"), std::string::npos) << where;
         EXPECT_NE(run->out.find("%%Page: 1 1"), std::string::npos) << where;
+    }
+}
+
+// The lines of text that are not empty.
+std::vector<std::string> LinesOf(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::size_t from = 0;
+    while (from < text.size())
+    {
+        std::size_t end = text.find('\n', from);
+        end = end == std::string::npos ? text.size() : end;
+        if (end > from)
+            lines.push_back(text.substr(from, end - from));
+        from = end + 1;
+    }
+    return lines;
+}
+
+// A 1.4 KB document makes the converter write hundreds of thousands of lines.
+// The log keeps their first ones and one line that counts the rest, the
+// filter's own lines stay, and the page prints.
+TEST(LogLineJobTest, AConvertersFloodIsCutToItsFirstLinesAndACount)
+{
+    TempFolder folder;
+    const std::string job = folder.path() + "/flood.pdf";
+    const std::string pdf = PdfNamingAMissingGraphicsState("G", 100000);
+    ASSERT_LT(pdf.size(), 1500u);
+    WriteFile(job, pdf);
+    // How many lines the converter writes about it, run alone.
+    ChildOptions alone;
+    alone.env = {"PATH=/usr/bin:/bin"};
+    const std::size_t written = LinesOf(RunChild({"/usr/bin/pdftops", "-origpagesizes", job, "-"}, alone).err).size();
+    ASSERT_GE(written, 200000u);
+    const std::string count =
+        "DEBUG: cupsfilter - stderr: … " + LogCount(written - TLQ550_LogRelay::kMaxLines) + " more lines left out";
+    const std::vector<std::string> options = {"page-ranges=1", "number-up=2"};
+    const ChildResult direct =
+        RunFilter("Dovrin", {"q", "1", "u", "t", "1", options[0] + " " + options[1], job}, Env());
+    const ChildResult viaCups = RunCupsfilter("Dovrin", options, job);
+    for (const ChildResult* run : {&direct, &viaCups})
+    {
+        const std::string where = run == &direct ? "the filter alone" : "cupsfilter";
+        EXPECT_EQ(run->exitStatus, 0) << where << "\n" << run->err.substr(0, 4000);
+        const std::string lines = run == &direct ? run->err : FilterLinesOf(run->err);
+        EXPECT_EQ(UnsafeLines(lines), std::vector<std::string>{}) << where;
+        std::vector<std::string> relayed;
+        for (const std::string& line : LinesOf(lines))
+            if (line.rfind("DEBUG: cupsfilter - stderr: ", 0) == 0)
+                relayed.push_back(line);
+        ASSERT_EQ(relayed.size(), TLQ550_LogRelay::kMaxLines + 1) << where;
+        EXPECT_EQ(relayed.front(), "DEBUG: cupsfilter - stderr: \"Syntax Error: ExtGState 'G' is unknown\"") << where;
+        EXPECT_EQ(relayed.back(), count) << where;
+        EXPECT_NE(lines.find("WARNING: cupsfilter - number-up=\"2\" is not applied"), std::string::npos)
+            << where << "\n"
+            << lines.substr(0, 2000);
+        const GhostscriptResult gs = RenderFilterOutput(run->out, folder.path(), "flood");
+        ASSERT_TRUE(gs.ran) << where << "\n" << gs.output;
+        EXPECT_FALSE(gs.HasError()) << where << "\n" << gs.output;
+        ASSERT_EQ(gs.pages.size(), 1u) << where;
+        EXPECT_GT(gs.pages[0].Ink(), 100) << where;
     }
 }
 

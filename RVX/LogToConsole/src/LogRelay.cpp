@@ -157,6 +157,12 @@ void TLQ550_LogRelay::Run()
         }
     }
     LogLine();
+    if (m_leftOut > 0)
+        TLQ550_LogToConsole(m_context, TLQ550_LogToConsole::LEVEL_DEBUG)
+            .debug("%s: … %s more lines left out", m_label.c_str(), LogCount(m_leftOut).c_str());
+    m_debugLines = 0;
+    m_levelledLines = 0;
+    m_leftOut = 0;
 }
 
 void TLQ550_LogRelay::LogLine()
@@ -184,14 +190,22 @@ void TLQ550_LogRelay::LogLine()
                 break;
             }
         }
-        const std::string quoted = LogQuoted(std::string_view(m_line).substr(skip), m_lineSize - skip, kQuotedBytes);
-        TLQ550_LogToConsole log(m_context, TLQ550_LogToConsole::LEVEL_DEBUG);
-        if (level == TLQ550_LogToConsole::LEVEL_ERROR)
-            log.error("%s: %s", m_label.c_str(), quoted.c_str());
-        else if (level == TLQ550_LogToConsole::LEVEL_WARNING)
-            log.warning("%s: %s", m_label.c_str(), quoted.c_str());
+        std::size_t& logged = level == TLQ550_LogToConsole::LEVEL_DEBUG ? m_debugLines : m_levelledLines;
+        if (logged < kMaxLines)
+        {
+            ++logged;
+            const std::string quoted =
+                LogQuoted(std::string_view(m_line).substr(skip), m_lineSize - skip, kQuotedBytes);
+            TLQ550_LogToConsole log(m_context, TLQ550_LogToConsole::LEVEL_DEBUG);
+            if (level == TLQ550_LogToConsole::LEVEL_ERROR)
+                log.error("%s: %s", m_label.c_str(), quoted.c_str());
+            else if (level == TLQ550_LogToConsole::LEVEL_WARNING)
+                log.warning("%s: %s", m_label.c_str(), quoted.c_str());
+            else
+                log.debug("%s: %s", m_label.c_str(), quoted.c_str());
+        }
         else
-            log.debug("%s: %s", m_label.c_str(), quoted.c_str());
+            ++m_leftOut;
     }
     m_line.clear();
     m_lineSize = 0;

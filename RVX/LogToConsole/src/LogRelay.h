@@ -7,7 +7,9 @@
 // A program whose standard error the scheduler reads (the filter) runs one
 // for its whole job, so that neither a child's message nor a library's
 // warning, however long or whatever it holds, can reach the scheduler as a
-// line of its own.
+// line of its own. A document can make a converter write millions of lines:
+// only the first ones of a run are logged, then one line that counts the
+// rest.
 #pragma once
 
 #include <cstddef>
@@ -34,6 +36,11 @@ public:
 
     // The longest part of one line that is kept and quoted.
     static constexpr std::size_t kQuotedBytes = 160;
+    // The most lines one run logs at debug level, and apart from them the most
+    // that keep their level: a converter's flood leaves a module's errors
+    // their room. Past them, Stop() logs "stderr: … 199,800 more lines left
+    // out".
+    static constexpr std::size_t kMaxLines = 200;
 
 private:
     void Run();
@@ -49,4 +56,7 @@ private:
     std::thread m_thread;
     std::string m_line;          // its first bytes, a little over kQuotedBytes
     std::size_t m_lineSize = 0;  // every byte of it
+    std::size_t m_debugLines = 0;
+    std::size_t m_levelledLines = 0;
+    std::size_t m_leftOut = 0;
 };

@@ -33,6 +33,12 @@ public:
     bool Start(const std::vector<std::string>& arguments, int handedOn, std::string& error);
     // The read end of the child's standard output; -1 when not running.
     int Output() const { return m_output; }
+    // Whether the child's output has been read to its end: every writer has
+    // closed it and nothing is left in the pipe.
+    bool OutputEnded() const;
+    // Ends a running child with SIGKILL; Finish still waits for it. Safe from
+    // another thread between Start and Finish.
+    void Kill() const;
     // Closes the pipe and waits for the child. True when it exited with
     // status 0; otherwise how it ended ("exited with status 3", "was ended
     // by signal 9 (Killed)") is in how.

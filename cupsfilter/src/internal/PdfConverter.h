@@ -4,7 +4,10 @@
 // fixed argument vector and reads the copy through the descriptor it is
 // handed, and its standard output is what the parser reads. Every page keeps
 // its own size. A cancelled job has the converter stopped (JobCancellation);
-// the copy goes with the last descriptor, whatever ends the filter.
+// the copy goes with the last descriptor, whatever ends the filter. So does a
+// job whose output goes away while it converts, or whose PostScript is given
+// up on before its end (a refused write): the converter is killed at once
+// instead of converting what nobody reads.
 #pragma once
 
 #include <functional>
@@ -12,6 +15,7 @@
 
 #include "ChildProgram.h"
 #include "IPdfConverter.h"
+#include "OutputWatch.h"
 
 class PdfConverter : public IPdfConverter
 {
@@ -21,8 +25,9 @@ public:
     // with errno saying why. The converter removes the path at once.
     typedef std::function<int(std::string& path)> TemporaryFileMaker;
 
-    // program is the converter's absolute path.
-    PdfConverter(std::string program, TemporaryFileMaker makeTemporaryFile);
+    // program is the converter's absolute path; jobOutput, when not -1, the
+    // descriptor the job is written to, watched while the converter runs.
+    PdfConverter(std::string program, TemporaryFileMaker makeTemporaryFile, int jobOutput = -1);
     // Finishes a conversion still running and closes the copy.
     ~PdfConverter() override;
     PdfConverter(const PdfConverter&) = delete;
@@ -34,6 +39,8 @@ public:
     const std::string& Program() const { return m_program; }
     // Why the conversion failed, naming the converter; empty while it has not.
     const std::string& Failure() const { return m_failure; }
+    // Whether the converter was stopped because the job's output went away.
+    bool OutputGone() const { return m_watch.Gone(); }
 
 private:
     bool CopyDocument(int fd, const std::string& header, PostscriptInput& rest);
@@ -42,7 +49,9 @@ private:
     std::string m_program;
     TemporaryFileMaker m_makeTemporaryFile;
     int m_copy = -1;
+    int m_jobOutput;
     ChildProgram m_child;
+    OutputWatch m_watch;
     bool m_started = false;
     std::string m_failure;
 };

@@ -143,6 +143,54 @@ TEST(LogRelayTest, ChildProgramsWriteThroughTheRelayAndStopGivesTheRealStandardE
     EXPECT_EQ(2, TLQ550_LogToConsole::outputDescriptor());
 }
 
+// A converter can write millions of lines: a run logs the first ones of
+// each kind, so that a flood of debug lines leaves a module's errors their
+// room, and at its end one line that counts the rest. The next run starts
+// counting afresh.
+TEST(LogRelayTest, AFloodIsCutToItsFirstLinesAndACount)
+{
+    const std::size_t kDebugLines = 1000;
+    const std::size_t kErrorLines = TLQ550_LogRelay::kMaxLines + 50;
+    RealStandardError real;
+    TLQ550_LogRelay relay("c", "stderr");
+    std::string why;
+    ASSERT_TRUE(relay.Start(why)) << why;
+    std::string flood;
+    for (std::size_t n = 0; n < kDebugLines; ++n)
+    {
+        flood += "Syntax Error: " + std::to_string(n) + "\n";
+        if (n < kErrorLines)
+            flood += "ERROR: e" + std::to_string(n) + "\n";
+    }
+    WriteRaw(flood);
+    TLQ550_LogToConsole("c").error("the filter's own line");
+    relay.Stop();
+    ASSERT_TRUE(relay.Start(why)) << why;
+    WriteRaw("the next run\n");
+    relay.Stop();
+
+    std::vector<std::string> want;
+    for (std::size_t n = 0; n < TLQ550_LogRelay::kMaxLines; ++n)
+    {
+        want.push_back("DEBUG: c - stderr: \"Syntax Error: " + std::to_string(n) + "\"");
+        want.push_back("ERROR: c - stderr: \"e" + std::to_string(n) + "\"");
+    }
+    want.push_back("DEBUG: c - stderr: … " + LogCount(kDebugLines + kErrorLines - 2 * TLQ550_LogRelay::kMaxLines) +
+                   " more lines left out");
+    want.push_back("DEBUG: c - stderr: \"the next run\"");
+    std::vector<std::string> relayed;
+    int own = 0;
+    for (const std::string& line : Lines(real.Text()))
+    {
+        if (line == "ERROR: c - the filter's own line")
+            ++own;
+        else
+            relayed.push_back(line);
+    }
+    EXPECT_EQ(1, own);
+    EXPECT_EQ(want, relayed);
+}
+
 // Started twice, the second start is refused and the first keeps running.
 TEST(LogRelayTest, ASecondStartIsRefused)
 {

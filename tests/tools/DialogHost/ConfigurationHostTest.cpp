@@ -463,7 +463,8 @@ TEST(ConfigurationHostTest, ARefusedReportIsLoggedAgainAfterATakenOne)
 }
 
 // What the peers had seen at each mark of a script: the host writes a mark
-// file (with "options") and the test counts the requests at once.
+// file (with "options") and waits until the test has counted the requests,
+// so that nothing the script does next is counted.
 struct Seen
 {
     int snmp = -1, http = -1;
@@ -480,6 +481,7 @@ ChildResult PlayWithMarks(HostRun& host, const HostPrinter& printer, const std::
         if (!WaitForFile(host.Path("mark" + std::to_string(n)), 120))
             break;
         seen[n] = {printer.SnmpRequests(), printer.HttpGets()};
+        WriteFile(host.Path("counted" + std::to_string(n)), "");
     }
     player.join();
     return run;
@@ -487,7 +489,8 @@ ChildResult PlayWithMarks(HostRun& host, const HostPrinter& printer, const std::
 
 std::string Mark(const HostRun& host, int n)
 {
-    return "options " + host.Path("mark" + std::to_string(n)) + "\n";
+    return "options " + host.Path("mark" + std::to_string(n)) + "\nwait-file " +
+           host.Path("counted" + std::to_string(n)) + " 120\n";
 }
 
 // Switching detection off ends the printer communication. The printer

@@ -280,7 +280,9 @@ TEST_F(ImagePaneTest, EveryEnabledFeatureIsStackedInOrderAndNoControlShowsAnUntr
     for (const auto& sub : root->subviews())
         shown.push_back(sub->identifier());
     EXPECT_EQ(shown, (std::vector<std::string>{"halfTone", "resolution", "fattening", "minLineWidth", "colourMgmt",
-                                               "imageShift", "imageQualityAdjust"}));
+                                               "imageShift", "imageQualityAdjust"}))
+        << "the rows the pane stacks, in order: a new row's view joins this list where featureSubViews() puts its "
+           "feature, and is missing when its feature's line in FeatureListMac.xml is";
     // Asked again, nothing is added twice.
     EXPECT_EQ(pane->panelView()->subviews().size(), shown.size());
     std::vector<std::string> texts;

@@ -387,6 +387,27 @@ TEST_F(FinishingPDETest, PopupsListTheirKeywordsInTheTablesOrder)
     EXPECT_EQ(keywords.front(), "None");
 }
 
+void CollectPopups(ui::View& view, std::vector<ui::PopUpButton*>& popups)
+{
+    if (view.kind() == ui::ViewKind::PopUpButton)
+        popups.push_back(static_cast<ui::PopUpButton*>(&view));
+    for (const auto& sub : view.subviews())
+        CollectPopups(*sub, popups);
+}
+
+// The pane names each popup by itself: one it builds but leaves out of a list
+// is shown empty, with a clean build.
+TEST_F(FinishingPDETest, EveryPopupOffersItems)
+{
+    std::vector<ui::PopUpButton*> popups;
+    CollectPopups(*view, popups);
+    EXPECT_GE(popups.size(), 11u);
+    for (ui::PopUpButton* popup : popups)
+        EXPECT_FALSE(popup->items().empty())
+            << popup->identifier() << " offers no items: a new popup is filled in fillUIValues and shown through "
+            << "Popups()";
+}
+
 TEST_F(FinishingPDETest, AnUpdateWhileHiddenChangesNothingUntilShown)
 {
     ASSERT_TRUE(Popup("sheetOrderPopup").pick("Reversed"));
@@ -397,9 +418,16 @@ TEST_F(FinishingPDETest, AnUpdateWhileHiddenChangesNothingUntilShown)
     EXPECT_EQ(Popup("sheetOrderPopup").titleOfSelectedItem(), "Normal");
 }
 
-TEST_F(FinishingPDETest, EveryFeatureIsShownAndNoTextIsAnUntranslatedId)
+TEST_F(FinishingPDETest, EveryFeatureIsShownInOrderAndNoTextIsAnUntranslatedId)
 {
-    EXPECT_EQ(view->subviews().size(), 13u);
+    std::vector<std::string> shown;
+    for (const auto& sub : view->subviews())
+        shown.push_back(sub->identifier());
+    EXPECT_EQ(shown, (std::vector<std::string>{"orientation", "layout", "binding", "pressStrength", "output",
+                                               "sheetOrder", "faceDirection", "headerDirection", "punchPro", "feedEdge",
+                                               "folding", "rotate180", "trimming"}))
+        << "the rows the pane stacks, in order: a new row's view joins this list where featureSubViews() puts its "
+           "feature, and is missing when its feature's line in FeatureListMac.xml is";
     std::vector<std::string> texts;
     CollectTexts(*view, texts);
     for (const std::string& text : texts)
