@@ -33,29 +33,10 @@ namespace cupstest
 // contents at the end of the scope. The scheduler runs the filters as its own
 // user, who may not enter the checkout (a clone in root's home, mode 0700),
 // so the folder lies in /tmp, mode 0755; TMPDIR may be as private.
-class SchedulerFolder
+class SchedulerFolder : public BuildFolder
 {
 public:
-    SchedulerFolder()
-    {
-        std::string pattern = "/tmp/osprel-cupsd-XXXXXX";
-        if (mkdtemp(&pattern[0]))
-            m_path = pattern;
-        chmod(m_path.c_str(), 0755);
-    }
-    ~SchedulerFolder()
-    {
-        if (!m_path.empty())
-            RunChild({"/bin/rm", "-rf", m_path}, ChildOptions());
-    }
-    SchedulerFolder(const SchedulerFolder&) = delete;
-    SchedulerFolder& operator=(const SchedulerFolder&) = delete;
-
-    // Empty when the folder could not be created.
-    const std::string& path() const { return m_path; }
-
-private:
-    std::string m_path;
+    SchedulerFolder() : BuildFolder("/tmp/osprel-cupsd-XXXXXX") {}
 };
 
 // A private scheduler on a free loopback port, its state under one folder.
