@@ -11,6 +11,8 @@ packages=(
   clang-format-14
   # the static analyser, pinned for the same reason (tools/tidy.sh)
   clang-tidy-14
+  # the compiler cache of tools/run-tests.sh
+  ccache
   # test peers; poppler-utils is also what installed queues need for PDF jobs
   # with a watermark or tab sheets (the filter converts them with pdftops)
   cups cups-client cups-filters snmpd snmp libxml2-utils ghostscript

@@ -31,8 +31,8 @@
 
 namespace
 {
-const std::string kFilter = OSPREL_BINARY_DIR "/Dovrin.bundle/Contents/Resources/Osprel";
-const std::string kPpd = OSPREL_BINARY_DIR "/ppd/Dovrin.ppd";
+const std::string kFilter = std::string(OSPREL_BINARY_DIR) + "/Dovrin.bundle/Contents/Resources/Osprel";
+const std::string kPpd = std::string(OSPREL_BINARY_DIR) + "/ppd/Dovrin.ppd";
 
 std::string JobPath(std::size_t mebibytes)
 {

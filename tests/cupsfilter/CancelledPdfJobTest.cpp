@@ -404,22 +404,13 @@ TEST(ClosedOutputPdfJobTest, TheConverterIsStoppedAndTheFilterEndsAtOnce)
 // nothing of the document.
 TEST(KilledPdfJobTest, TheSchedulersTemporaryFolderKeepsNothingOfTheDocument)
 {
-    BuildFolder root;
+    cupstest::SchedulerFolder root;
     ASSERT_FALSE(root.path().empty());
     ChildOptions tool;
     tool.env = {"PATH=/usr/sbin:/usr/bin:/sbin:/bin"};
     auto run = [&](const std::vector<std::string>& argv) { return RunChild(argv, tool); };
-    const ChildResult install = run({CMAKE_COMMAND, "--install", OSPREL_BINARY_DIR, "--prefix", root.path() + "/usr"});
-    ASSERT_EQ(install.exitStatus, 0) << install.out << install.err;
     cupstest::PrivateCupsd cupsd(root.path());
-    std::string why;
-    ASSERT_TRUE(cupsd.Start(why)) << why;
-    const std::string out = root.path() + "/out";
-    WriteFile(out, "");
-    chmod(out.c_str(), 0666);
-    const ChildResult add = run({"/usr/sbin/lpadmin", "-h", cupsd.Host(), "-p", "q", "-E", "-v", "file://" + out, "-P",
-                                 root.path() + "/usr/share/ppd/osprel/Dovrin.ppd"});
-    ASSERT_EQ(add.exitStatus, 0) << add.err;
+    ASSERT_EQ(cupsd.StartWithTheInstalledQueue(), "");
     const std::string pdf = ManyPagePdf(600);
     const std::string job = root.path() + "/job.pdf";
     WriteFile(job, pdf);
@@ -440,7 +431,7 @@ TEST(KilledPdfJobTest, TheSchedulersTemporaryFolderKeepsNothingOfTheDocument)
         },
         60))
         << "no converter running\n"
-        << cupsd.ErrorLog();
+        << cupsd.Report();
     EXPECT_TRUE(HoldsUnnamedFileIn(converters[0], cupsd.TempDir()));
     ASSERT_EQ(kill(filter, SIGKILL), 0);
     EXPECT_TRUE(WaitFor([&] { return Ended(filter) && Ended(converters[0]); }));

@@ -182,32 +182,20 @@ std::pair<int, int> PrintAndWait(const PrivateCupsd& cupsd, const std::vector<st
     return {id, 0};
 }
 
-// Under root: the installed layout, exactly as cmake --install lays it out;
-// a private scheduler over it (not yet started); its queue "q" on the
-// Dovrin PPD, printing into the file <root>/out; the sample PostScript job
+// Under root: the scheduler over the installed layout with its queue "q"
+// (PrivateCupsd::StartWithTheInstalledQueue), and the sample PostScript job
 // as <root>/job.ps. Empty when all is set up, else what failed.
 std::string InstallWithAQueue(const std::string& root, PrivateCupsd& cupsd)
 {
-    const ChildResult install = Tool({CMAKE_COMMAND, "--install", OSPREL_BINARY_DIR, "--prefix", root + "/usr"});
-    if (install.exitStatus != 0)
-        return "install: " + install.out + install.err;
-    std::string why;
-    if (!cupsd.Start(why))
-        return why;
-    const std::string out = root + "/out";
-    WriteFile(out, "");
-    chmod(out.c_str(), 0666);
     const std::string job = root + "/job.ps";
     WriteFile(job, SamplePostScript());
     chmod(job.c_str(), 0644);
-    const ChildResult add = Tool({"/usr/sbin/lpadmin", "-h", cupsd.Host(), "-p", "q", "-E", "-v", "file://" + out, "-P",
-                                  root + "/usr/share/ppd/osprel/Dovrin.ppd"});
-    return add.exitStatus == 0 ? std::string() : "lpadmin: " + add.err;
+    return cupsd.StartWithTheInstalledQueue();
 }
 
 TEST(CupsPeerTest, APrivateSchedulerPrintsThroughTheInstalledFilter)
 {
-    BuildFolder root;
+    cupstest::SchedulerFolder root;
     ASSERT_FALSE(root.path().empty());
     PrivateCupsd cupsd(root.path());
     ASSERT_EQ(InstallWithAQueue(root.path(), cupsd), "");
@@ -231,9 +219,9 @@ TEST(CupsPeerTest, APrivateSchedulerPrintsThroughTheInstalledFilter)
     ASSERT_TRUE(
         printed({"/usr/bin/lp", "-h", cupsd.Host(), "-d", "q", "-n", "2", "-o", Option("Binding", "StapleTopLeft"),
                  "-o", Option("Punchhole", "'2 left'"), "-o", "sides=two-sided-long-edge", "-o", "media=A4", job}))
-        << cupsd.ErrorLog();
+        << cupsd.Report();
     std::string ticket;
-    ASSERT_TRUE(SplitOutput(ReadFile(out), SamplePostScript(), ticket)) << cupsd.ErrorLog();
+    ASSERT_TRUE(SplitOutput(ReadFile(out), SamplePostScript(), ticket)) << cupsd.Report();
     std::string valid;
     EXPECT_TRUE(IsValidTicket(ticket, valid)) << valid;
     for (const char* expected : {"Amount=\"2\"", "<StitchingParams ", "<HoleMakingParams ", "Sides=\"TwoSided"})
@@ -245,8 +233,8 @@ TEST(CupsPeerTest, APrivateSchedulerPrintsThroughTheInstalledFilter)
     WriteFile(ctrlD, "\x04" + SamplePostScript() + "\x04");
     chmod(ctrlD.c_str(), 0644);
     WriteFile(out, "");
-    ASSERT_TRUE(printed({"/usr/bin/lp", "-h", cupsd.Host(), "-d", "q", ctrlD})) << cupsd.ErrorLog();
-    EXPECT_TRUE(SplitOutput(ReadFile(out), SamplePostScript() + "\x04", ticket)) << cupsd.ErrorLog();
+    ASSERT_TRUE(printed({"/usr/bin/lp", "-h", cupsd.Host(), "-d", "q", ctrlD})) << cupsd.Report();
+    EXPECT_TRUE(SplitOutput(ReadFile(out), SamplePostScript() + "\x04", ticket)) << cupsd.Report();
 
     // So does a job behind a UTF-8 byte-order mark, which the scheduler types
     // as PostScript by its name.
@@ -273,7 +261,7 @@ TEST(CupsPeerTest, APrivateSchedulerPrintsThroughTheInstalledFilter)
     for (const std::string& document : {squares, squaresPdf})
     {
         WriteFile(out, "");
-        ASSERT_TRUE(printed({"/usr/bin/lp", "-h", cupsd.Host(), "-d", "q", "-P", "2-3", document})) << cupsd.ErrorLog();
+        ASSERT_TRUE(printed({"/usr/bin/lp", "-h", cupsd.Host(), "-d", "q", "-P", "2-3", document})) << cupsd.Report();
         const GhostscriptResult gs = RenderFilterOutput(ReadFile(out), root.path(), "ranged");
         ASSERT_TRUE(gs.ran) << document << "\n" << gs.output;
         EXPECT_FALSE(gs.HasError()) << gs.output;
@@ -296,7 +284,7 @@ TEST(CupsPeerTest, APrivateSchedulerPrintsThroughTheInstalledFilter)
         std::vector<std::string> lp = {"/usr/bin/lp", "-h", cupsd.Host(), "-d", "q", labels};
         if (ranged)
             lp.insert(lp.end() - 1, {"-P", "2-99999"});
-        ASSERT_TRUE(printed(lp)) << cupsd.ErrorLog();
+        ASSERT_TRUE(printed(lp)) << cupsd.Report();
         std::string labelsTicket;
         EXPECT_TRUE(SplitOutput(ReadFile(out), ShortPagesDocument(600, ranged ? fromTheSecond : std::vector<int>{}),
                                 labelsTicket))
@@ -333,7 +321,7 @@ TEST(CupsPeerTest, APrivateSchedulerPrintsThroughTheInstalledFilter)
             ASSERT_TRUE(printed({"/usr/bin/lp", "-h", cupsd.Host(), "-d", "q", "-o", std::string("media=") + size.media,
                                  "-o", Option("Pages per sheet", "'Vek Booklet'"), squares},
                                 lang))
-                << cupsd.ErrorLog();
+                << cupsd.Report();
             std::string booklet;
             ASSERT_TRUE(SplitOutput(ReadFile(out), SquaresDocument(), booklet)) << name;
             EXPECT_EQ(TicketValues(booklet, "//j:Media[contains(@ID,'_size_impositioned')]/@Dimension"),
@@ -344,7 +332,7 @@ TEST(CupsPeerTest, APrivateSchedulerPrintsThroughTheInstalledFilter)
             ASSERT_TRUE(printed({"/usr/bin/lp", "-h", cupsd.Host(), "-d", "q", "-o", std::string("media=") + size.media,
                                  "-o", both.substr(0, blank), "-o", both.substr(blank + 1), three},
                                 lang))
-                << cupsd.ErrorLog();
+                << cupsd.Report();
             const GhostscriptResult gs = RenderFilterOutput(ReadFile(out), root.path(), "sized");
             ASSERT_TRUE(gs.ran) << name << "\n" << gs.output;
             EXPECT_FALSE(gs.HasError()) << name << "\n" << gs.output;
@@ -366,7 +354,7 @@ TEST(CupsPeerTest, APrivateSchedulerPrintsThroughTheInstalledFilter)
 // next job prints at once.
 TEST(CupsPeerTest, AJobWithoutAHeaderStopsItselfButNotTheQueue)
 {
-    BuildFolder root;
+    cupstest::SchedulerFolder root;
     ASSERT_FALSE(root.path().empty());
     PrivateCupsd cupsd(root.path());
     ASSERT_EQ(InstallWithAQueue(root.path(), cupsd), "");
@@ -389,8 +377,8 @@ TEST(CupsPeerTest, AJobWithoutAHeaderStopsItselfButNotTheQueue)
         // lp names the type, so the scheduler hands the text to the filter as it is.
         const std::pair<int, int> failed = PrintAndWait(cupsd, {"/usr/bin/lp", "-h", cupsd.Host(), "-d", "q", "-o",
                                                                 "document-format=application/postscript", text});
-        ASSERT_NE(failed.first, 0) << cupsd.ErrorLog();
-        EXPECT_EQ(failed.second, IPP_JSTATE_STOPPED) << cupsd.ErrorLog();
+        ASSERT_NE(failed.first, 0) << cupsd.Report();
+        EXPECT_EQ(failed.second, IPP_JSTATE_STOPPED) << cupsd.Report();
         const ChildResult printer = Tool({"/usr/bin/lpstat", "-h", cupsd.Host(), "-p", "q", "-a", "q"});
         EXPECT_NE(printer.out.find("printer q is idle.  enabled since"), std::string::npos) << printer.out;
         EXPECT_NE(printer.out.find("no PostScript or PDF header line"), std::string::npos) << printer.out;
@@ -398,9 +386,9 @@ TEST(CupsPeerTest, AJobWithoutAHeaderStopsItselfButNotTheQueue)
 
         WriteFile(out, "");
         const std::pair<int, int> printed = PrintAndWait(cupsd, {"/usr/bin/lp", "-h", cupsd.Host(), "-d", "q", job});
-        EXPECT_EQ(printed.second, IPP_JSTATE_COMPLETED) << cupsd.ErrorLog();
+        EXPECT_EQ(printed.second, IPP_JSTATE_COMPLETED) << cupsd.Report();
         std::string ticket;
-        EXPECT_TRUE(SplitOutput(ReadFile(out), SamplePostScript(), ticket)) << cupsd.ErrorLog();
+        EXPECT_TRUE(SplitOutput(ReadFile(out), SamplePostScript(), ticket)) << cupsd.Report();
         // The stopped job stays stopped: it is neither retried nor dropped.
         EXPECT_EQ(JobState(cupsd, failed.first), IPP_JSTATE_STOPPED);
     }
@@ -436,7 +424,7 @@ std::string PrinterStateReasons(const PrivateCupsd& cupsd)
 // print.
 TEST(CupsPeerTest, AJobsOwnTextLeavesTheQueuesPpdAndStateAsTheyWere)
 {
-    BuildFolder root;
+    cupstest::SchedulerFolder root;
     ASSERT_FALSE(root.path().empty());
     PrivateCupsd cupsd(root.path());
     ASSERT_EQ(InstallWithAQueue(root.path(), cupsd), "");
@@ -456,8 +444,8 @@ TEST(CupsPeerTest, AJobsOwnTextLeavesTheQueuesPpdAndStateAsTheyWere)
         WriteFile(out, "");
         const std::pair<int, int> printed =
             PrintAndWait(cupsd, {"/usr/bin/lp", "-U", "nobody", "-h", cupsd.Host(), "-d", "q", "-o", option, job});
-        ASSERT_NE(printed.first, 0) << name << "\n" << cupsd.ErrorLog();
-        EXPECT_EQ(printed.second, IPP_JSTATE_COMPLETED) << name;
+        ASSERT_NE(printed.first, 0) << name << "\n" << cupsd.Report();
+        EXPECT_EQ(printed.second, IPP_JSTATE_COMPLETED) << name << "\n" << cupsd.Report();
         std::string ticket;
         EXPECT_TRUE(SplitOutput(ReadFile(out), SamplePostScript(), ticket)) << name;
         EXPECT_EQ(ReadFile(queuePpd), ppdBefore) << name;
@@ -468,7 +456,7 @@ TEST(CupsPeerTest, AJobsOwnTextLeavesTheQueuesPpdAndStateAsTheyWere)
     WriteFile(out, "");
     const std::pair<int, int> booklet = PrintAndWait(cupsd, {"/usr/bin/lp", "-h", cupsd.Host(), "-d", "q", "-o",
                                                              SettingOption("Pages per sheet", "Vek Booklet"), job});
-    EXPECT_EQ(booklet.second, IPP_JSTATE_COMPLETED);
+    EXPECT_EQ(booklet.second, IPP_JSTATE_COMPLETED) << cupsd.Report();
     std::string ticket;
     ASSERT_TRUE(SplitOutput(ReadFile(out), SamplePostScript(), ticket));
     EXPECT_EQ(TicketValues(ticket, "//j:Media[contains(@ID,'_size_impositioned')]/@Dimension"),

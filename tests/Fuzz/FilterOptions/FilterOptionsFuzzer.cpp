@@ -42,8 +42,8 @@ cupsfilter::Arguments JobArguments(std::string options)
     arguments.jobTitle = "title";
     arguments.numberOfCopies = "1";
     arguments.options = std::move(options);
-    arguments.filterPath = OSPREL_BINARY_DIR "/Dovrin.bundle/Contents/Resources/Osprel";
-    arguments.ppdPath = OSPREL_BINARY_DIR "/ppd/Dovrin.ppd";
+    arguments.filterPath = std::string(OSPREL_BINARY_DIR) + "/Dovrin.bundle/Contents/Resources/Osprel";
+    arguments.ppdPath = std::string(OSPREL_BINARY_DIR) + "/ppd/Dovrin.ppd";
     return arguments;
 }
 

@@ -13,13 +13,7 @@
 class BuildFolder
 {
 public:
-    BuildFolder()
-    {
-        std::string pattern = std::string(OSPREL_BINARY_DIR) + "/cups-test-XXXXXX";
-        if (mkdtemp(&pattern[0]))
-            m_path = pattern;
-        chmod(m_path.c_str(), 0755);
-    }
+    BuildFolder() : BuildFolder(std::string(OSPREL_BINARY_DIR) + "/cups-test-XXXXXX") {}
     ~BuildFolder()
     {
         if (!m_path.empty())
@@ -30,6 +24,15 @@ public:
 
     // Empty when the folder could not be created.
     const std::string& path() const { return m_path; }
+
+protected:
+    // A folder of mode 0755 named by a mkdtemp pattern.
+    explicit BuildFolder(std::string pattern)
+    {
+        if (mkdtemp(&pattern[0]))
+            m_path = pattern;
+        chmod(m_path.c_str(), 0755);
+    }
 
 private:
     std::string m_path;

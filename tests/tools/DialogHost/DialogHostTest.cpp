@@ -687,24 +687,10 @@ namespace
 
 TEST(DialogHostTest, TheSavedKeywordOptionsReachTheTicketThroughLpOnAPrivateScheduler)
 {
-    BuildFolder root;
+    cupstest::SchedulerFolder root;
     ASSERT_FALSE(root.path().empty());
-    ChildOptions tool;
-    tool.env = {"PATH=/usr/sbin:/usr/bin:/sbin:/bin"};
-    tool.timeoutSeconds = 120;
-    const ChildResult install =
-        RunChild({CMAKE_COMMAND, "--install", OSPREL_BINARY_DIR, "--prefix", root.path() + "/usr"}, tool);
-    ASSERT_EQ(install.exitStatus, 0) << install.out << install.err;
     cupstest::PrivateCupsd cupsd(root.path());
-    std::string why;
-    ASSERT_TRUE(cupsd.Start(why)) << why;
-    const std::string device = root.path() + "/out";
-    WriteFile(device, "");
-    chmod(device.c_str(), 0666);
-    const ChildResult add = RunChild({"/usr/sbin/lpadmin", "-h", cupsd.Host(), "-p", "q", "-E", "-v",
-                                      "file://" + device, "-P", root.path() + "/usr/share/ppd/osprel/Dovrin.ppd"},
-                                     tool);
-    ASSERT_EQ(add.exitStatus, 0) << add.err;
+    ASSERT_EQ(cupsd.StartWithTheInstalledQueue(), "");
 
     HostRun host;
     host.extraArguments = {"--cups-server", cupsd.Host(), "--queue", "q"};
@@ -712,10 +698,10 @@ TEST(DialogHostTest, TheSavedKeywordOptionsReachTheTicketThroughLpOnAPrivateSche
     WriteFile(job, SamplePostScript());
     const ChildResult run = host.Run(MarkedPreset() + "copies 2\nduplex long\nload\npanes\nsave\nfilter lp " + job +
                                      " " + host.Path("out") + "\n");
-    ASSERT_EQ(run.exitStatus, 0) << run.out << run.err << cupsd.ErrorLog();
+    ASSERT_EQ(run.exitStatus, 0) << run.out << run.err << cupsd.Report();
     EXPECT_TRUE(Has(run.out, "filter: exit 0\n")) << run.err;
     std::string ticket;
-    ASSERT_TRUE(SplitOutput(ReadFile(host.Path("out")), SamplePostScript(), ticket)) << cupsd.ErrorLog();
+    ASSERT_TRUE(SplitOutput(ReadFile(host.Path("out")), SamplePostScript(), ticket)) << cupsd.Report();
     std::string valid;
     EXPECT_TRUE(IsValidTicket(ticket, valid)) << valid;
     for (const char* expected :
