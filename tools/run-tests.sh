@@ -2,7 +2,8 @@
 # Checks the formatting, then builds and runs the whole test suite twice: once
 # in the normal build, which the static analyser also reads, once in a clang
 # build with AddressSanitizer and UndefinedBehaviorSanitizer. Both builds treat
-# warnings as errors.
+# warnings as errors. Both carry line tables only for debug information: what
+# a backtrace and a sanitizer's report need, at two thirds of the compile cost.
 #
 # Both builds compile through ccache, whose folder lies outside the checkout
 # (~/.cache/ccache, or CCACHE_DIR), so that every checkout on the machine
@@ -30,7 +31,8 @@ echo "== formatting"
 bash tools/format.sh --check
 
 echo "== normal build"
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DOSPREL_WERROR=ON "${launcher[@]}" >/dev/null
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DOSPREL_WERROR=ON -DOSPREL_LINE_TABLES_ONLY=ON \
+  "${launcher[@]}" >/dev/null
 cmake --build build -j"$jobs"
 
 echo "== static analysis (clang-tidy, over the normal build)"
@@ -41,7 +43,8 @@ echo "== normal build's tests"
 
 echo "== sanitizer build (clang, ASan + UBSan)"
 CC=clang CXX=clang++ cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug \
-  -DOSPREL_SANITIZE=ON -DOSPREL_BENCHMARKS=OFF -DOSPREL_WERROR=ON "${launcher[@]}" >/dev/null
+  -DOSPREL_SANITIZE=ON -DOSPREL_BENCHMARKS=OFF -DOSPREL_WERROR=ON -DOSPREL_LINE_TABLES_ONLY=ON \
+  "${launcher[@]}" >/dev/null
 cmake --build build-asan -j"$jobs"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1

@@ -2,8 +2,12 @@
 # Runs the pinned clang-tidy, with the checks of the .clang-tidy files, over
 # the project's own translation units in a configured and built build folder
 # (the generated sources there come from our generators and are left out; the
-# build must have run so that they and the headers they feed exist). A unit
-# compiled inside a unity build is analysed by itself, with its program's flags.
+# build must have run so that they and the headers they feed exist). A unity
+# source of one folder whose checks leave the path-sensitive analyser out (the
+# tests) is analysed whole, as it is compiled, with that folder's checks: its
+# shared headers are read once, not once per source. The analyser reads only
+# a unit's main file, so elsewhere each source of a unity build is analysed by
+# itself, with its program's flags.
 #   tools/tidy.sh [build folder]     default: build
 # Fails when any check reports; JOBS sets how many run at once (default: nproc).
 #
@@ -41,25 +45,59 @@ escape() { sed 's/[][\\.*^$+?(){}|]/\\&/g'; }
 mapfile -t tops < <(git ls-files --cached --others --exclude-standard | sed -n 's|/.*||p' | sort -u | escape)
 own="^$(printf '%s' "$root" | escape)/($(IFS='|'; echo "${tops[*]}"))/"
 
-# The units, each with its own compile command: a unity source stands for the
-# sources it includes. The commands go to a database of their own.
+# The units, each with its own compile command: a unity source is one unit
+# (above) or stands for the sources it includes. The commands go to a database
+# of their own; a whole unity source's checks and the files whose findings
+# count (its sources and the headers; not the unity source's own includes of
+# them) to batches.json beside it.
 database=$(mktemp -d)
 trap 'rm -rf "$database"' EXIT
-mapfile -d '' units < <(python3 - "$build/compile_commands.json" "$own" "$database" <<'EOF'
-import json, os, re, shlex, sys
+mapfile -d '' units < <(python3 - "$build/compile_commands.json" "$own" "$database" "$CLANG_TIDY" <<'EOF'
+import json, os, re, shlex, subprocess, sys
 own = re.compile(sys.argv[2])
-units = {}
+tidy = sys.argv[4]
+units, batches, folders = {}, {}, {}
+
+def folder_config(folder, source):
+    """The checks that apply in folder, or None where they take in the analyser."""
+    if folder not in folders:
+        listed = subprocess.run([tidy, "--list-checks", source], stdout=subprocess.PIPE,
+                                stderr=subprocess.DEVNULL, text=True)
+        dumped = subprocess.run([tidy, "--dump-config", source], stdout=subprocess.PIPE,
+                                stderr=subprocess.DEVNULL, text=True)
+        usable = listed.returncode == 0 and dumped.returncode == 0 and "Enabled checks:" in listed.stdout
+        if not usable or "clang-analyzer-" in listed.stdout:
+            folders[folder] = None
+        else:
+            folders[folder] = "\n".join(line for line in dumped.stdout.splitlines() if line != "...")
+    return folders[folder]
+
 for entry in json.load(open(sys.argv[1])):
     path = entry["file"]
+    args = entry["arguments"] if "arguments" in entry else shlex.split(entry["command"])
     sources = [path]
     if re.search(r"/Unity/unity_[^/]*\.(c|cxx)$", path):
         sources = re.findall(r'^#include "(.*)"$', open(path).read(), re.M)
+        places = {os.path.dirname(source) for source in sources}
+        if sources and len(places) == 1 and all(own.match(s) and s.endswith((".c", ".cpp")) for s in sources):
+            config = folder_config(places.pop(), sources[0])
+            if config is not None:
+                units[path] = {"directory": entry["directory"], "file": path, "arguments": args}
+                batches[path] = {"config": config, "sources": sources}
+                continue
     for source in sources:
         if own.match(source) and source.endswith((".c", ".cpp")) and source not in units:
-            args = entry["arguments"] if "arguments" in entry else shlex.split(entry["command"])
             units[source] = {"directory": entry["directory"], "file": source,
                              "arguments": [source if a == path else a for a in args]}
 json.dump(list(units.values()), open(os.path.join(sys.argv[3], "compile_commands.json"), "w"))
+# Findings count in the checkout's own C and C++ files; a unity source's own
+# lines (its includes of .cpp files) are the build's, not ours.
+tracked = subprocess.run(["git", "ls-files", "-z", "--cached", "--others", "--exclude-standard"],
+                         stdout=subprocess.PIPE, check=True, text=True).stdout.split("\0")
+code = re.compile(r"\.(h|hh|hpp|hxx|inc|ipp|tpp|def|c|cc|cpp|cxx)$")
+line_filter = [{"name": os.path.join(os.getcwd(), f)} for f in sorted(tracked) if code.search(f)]
+json.dump({"batches": batches, "line_filter": json.dumps(line_filter)},
+          open(os.path.join(sys.argv[3], "batches.json"), "w"))
 for source in units:
     sys.stdout.write(source + "\0")
 EOF
@@ -91,12 +129,15 @@ for arg in entry["arguments"][1:]:
         skip = True
     elif arg not in ("-c", "-MD", "-MMD", unit):
         flags.append(arg)
+batch = json.load(open(os.path.join(database, "batches.json")))
+whole = batch["batches"].get(unit)
+options = ["--config=" + whole["config"], "--line-filter=" + batch["line_filter"]] if whole else []
 key = None
 text = subprocess.run([os.environ["CLANG"], *flags, "-E", "-C", "-o", "-", unit], cwd=entry["directory"],
                       stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
 if text.returncode == 0:
     digest = hashlib.sha256(os.environ["config"].encode())
-    digest.update("\0".join(flags).replace(root, "@root@").encode())
+    digest.update("\0".join(flags + options).replace(root, "@root@").encode())
     digest.update(text.stdout.replace(root.encode(), b"@root@"))
     key = digest.hexdigest()
 marker = os.path.join(cache, key[:2], key) if key else None
@@ -105,7 +146,8 @@ try:
         sys.exit(0)
 except OSError:
     pass
-run = subprocess.run([os.environ["CLANG_TIDY"], "-p", database, "--quiet", "--header-filter=" + os.environ["own"], unit],
+run = subprocess.run([os.environ["CLANG_TIDY"], "-p", database, "--quiet", "--header-filter=" + os.environ["own"],
+                      *options, unit],
                      stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
 report = [line for line in run.stdout.splitlines()
           if not re.fullmatch(r"[0-9]+ (warning|error)s? (and [0-9]+ errors? )?generated\.", line)]
