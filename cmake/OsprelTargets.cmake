@@ -68,8 +68,14 @@ function(osprel_test)
   endif()
   add_executable(${name} ${srcs})
   set_target_properties(${name} PROPERTIES UNITY_BUILD ON)
+  # The code under test keeps the build's level; the test programs' own code
+  # gains nothing from optimising and compiles at a fraction of the cost. -Og
+  # in the normal build keeps the flow analysis GCC's warnings of values used
+  # uninitialised need.
   if(OSPREL_SANITIZE)
     target_compile_options(${name} PRIVATE -O0)
+  else()
+    target_compile_options(${name} PRIVATE -Og)
   endif()
   foreach(alone ${ARG_ALONE})
     set_source_files_properties(${alone} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
