@@ -57,8 +57,10 @@ endfunction()
 # OSPREL_BINARY_DIR / OSPREL_TEST_DIR are defined. The sources are compiled a
 # few at a time in one unit (a unity build), which spares most of the work
 # their shared headers cost; ALONE names those compiled each by itself, that
-# do not hold together with the others in one unit (helpers of the same name,
-# fixtures in an anonymous namespace).
+# cannot share a unit with the others (a macro that must be defined before a
+# header the others include first). Any files of a program may share a unit:
+# their private names differ, and a fixture in an anonymous namespace has its
+# tests in there too.
 function(osprel_test)
   cmake_parse_arguments(ARG "" "" "ALONE;DEPS" ${ARGN})
   osprel_target_name(name)

@@ -34,11 +34,6 @@ namespace
 {
 using cupstest::PrivateCupsd;
 
-std::string Option(const std::string& key, const std::string& value)
-{
-    return "com.vek.print.printsettings." + TLQ550_SystemUtils::EncodeString(key) + "=" + value;
-}
-
 TEST(CupsPeerTest, EveryFamilysPpdPrintsTheTicketThenTheJobThroughCupsfilter)
 {
     BuildFolder folder;
@@ -69,9 +64,10 @@ TEST(CupsPeerTest, JsonAndCompressedValuesAndADamagedOptionThroughCupsfilter)
     const std::string programme = "{\"aPageProgramData\":[]}";
     const ChildResult run =
         RunCupsfilter("Dovrin",
-                      {Option("PageProgrammerDataTypeJSONString", *CompressAndEncode(programme)),
-                       Option("SerializedTabCaptionDataType", "%78%9cbroken"), Option("Binding", "StapleTopLeft"),
-                       Option("Folding", "Half-fold"), "sides=two-sided-long-edge"},
+                      {PrintSettingOption("PageProgrammerDataTypeJSONString", *CompressAndEncode(programme)),
+                       PrintSettingOption("SerializedTabCaptionDataType", "%78%9cbroken"),
+                       PrintSettingOption("Binding", "StapleTopLeft"), PrintSettingOption("Folding", "Half-fold"),
+                       "sides=two-sided-long-edge"},
                       ps, {"-n", "2"});
     EXPECT_EQ(run.exitStatus, 0) << run.err;
     std::string ticket;
@@ -107,11 +103,12 @@ TEST(CupsPeerTest, TheSelectedMediumReachesTheTicketThroughCupsfilter)
     for (const Case& c : kCases)
     {
         // Quoted as CUPS option syntax asks for values with blanks.
-        const ChildResult run = RunCupsfilter("Dovrin",
-                                              {Option("Media type used", std::string("'") + c.mediaTypeUsed + "'"),
-                                               Option("MediaSizePolicy", std::string("'") + c.policy + "'"),
-                                               Option(c.mediumKey, "'" + medium.SerializedString() + "'")},
-                                              ps);
+        const ChildResult run =
+            RunCupsfilter("Dovrin",
+                          {PrintSettingOption("Media type used", std::string("'") + c.mediaTypeUsed + "'"),
+                           PrintSettingOption("MediaSizePolicy", std::string("'") + c.policy + "'"),
+                           PrintSettingOption(c.mediumKey, "'" + medium.SerializedString() + "'")},
+                          ps);
         const std::string where = std::string(c.mediumKey) + ", " + c.policy;
         EXPECT_EQ(run.exitStatus, 0) << run.err;
         std::string ticket;
@@ -130,7 +127,7 @@ TEST(CupsPeerTest, TheSelectedMediumReachesTheTicketThroughCupsfilter)
     }
 }
 
-ChildResult Tool(const std::vector<std::string>& argv, const std::string& lang = "")
+ChildResult SchedulerTool(const std::vector<std::string>& argv, const std::string& lang = "")
 {
     ChildOptions options;
     options.env = {"PATH=/usr/sbin:/usr/bin:/sbin:/bin"};
@@ -167,7 +164,7 @@ int JobState(const PrivateCupsd& cupsd, int id)
 // final state, or 0 and 0.
 std::pair<int, int> PrintAndWait(const PrivateCupsd& cupsd, const std::vector<std::string>& lp)
 {
-    const ChildResult print = Tool(lp);
+    const ChildResult print = SchedulerTool(lp);
     const std::string::size_type at = print.out.find("request id is q-");
     if (print.exitStatus != 0 || at == std::string::npos)
         return {0, 0};
@@ -205,20 +202,20 @@ TEST(CupsPeerTest, APrivateSchedulerPrintsThroughTheInstalledFilter)
     const std::string job = root.path() + "/job.ps";
     // Prints and waits until nothing is left in the queue.
     const auto printed = [&](const std::vector<std::string>& lp, const std::string& lang = "") {
-        const ChildResult print = Tool(lp, lang);
+        const ChildResult print = SchedulerTool(lp, lang);
         EXPECT_EQ(print.exitStatus, 0) << print.err;
         bool done = false;
         for (int attempt = 0; attempt < 600 && !done && print.exitStatus == 0; ++attempt)
         {
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
-            const ChildResult queue = Tool({"/usr/bin/lpstat", "-h", cupsd.Host(), "-o", "q"});
+            const ChildResult queue = SchedulerTool({"/usr/bin/lpstat", "-h", cupsd.Host(), "-o", "q"});
             done = queue.exitStatus == 0 && queue.out.empty();
         }
         return done;
     };
-    ASSERT_TRUE(
-        printed({"/usr/bin/lp", "-h", cupsd.Host(), "-d", "q", "-n", "2", "-o", Option("Binding", "StapleTopLeft"),
-                 "-o", Option("Punchhole", "'2 left'"), "-o", "sides=two-sided-long-edge", "-o", "media=A4", job}))
+    ASSERT_TRUE(printed(
+        {"/usr/bin/lp", "-h", cupsd.Host(), "-d", "q", "-n", "2", "-o", PrintSettingOption("Binding", "StapleTopLeft"),
+         "-o", PrintSettingOption("Punchhole", "'2 left'"), "-o", "sides=two-sided-long-edge", "-o", "media=A4", job}))
         << cupsd.Report();
     std::string ticket;
     ASSERT_TRUE(SplitOutput(ReadFile(out), SamplePostScript(), ticket)) << cupsd.Report();
@@ -253,8 +250,8 @@ TEST(CupsPeerTest, APrivateSchedulerPrintsThroughTheInstalledFilter)
     const std::string squares = root.path() + "/squares.ps";
     const std::string squaresPdf = root.path() + "/squares.pdf";
     WriteFile(squares, SquaresDocument());
-    ASSERT_EQ(Tool({"/usr/bin/gs", "-q", "-dSAFER", "-dBATCH", "-dNOPAUSE", "-sDEVICE=pdfwrite",
-                    "-sOutputFile=" + squaresPdf, squares})
+    ASSERT_EQ(SchedulerTool({"/usr/bin/gs", "-q", "-dSAFER", "-dBATCH", "-dNOPAUSE", "-sDEVICE=pdfwrite",
+                             "-sOutputFile=" + squaresPdf, squares})
                   .exitStatus,
               0);
     chmod(squaresPdf.c_str(), 0644);
@@ -319,7 +316,7 @@ TEST(CupsPeerTest, APrivateSchedulerPrintsThroughTheInstalledFilter)
             const std::string name = std::string(size.media) + " " + lang;
             WriteFile(out, "");
             ASSERT_TRUE(printed({"/usr/bin/lp", "-h", cupsd.Host(), "-d", "q", "-o", std::string("media=") + size.media,
-                                 "-o", Option("Pages per sheet", "'Vek Booklet'"), squares},
+                                 "-o", PrintSettingOption("Pages per sheet", "'Vek Booklet'"), squares},
                                 lang))
                 << cupsd.Report();
             std::string booklet;
@@ -370,8 +367,8 @@ TEST(CupsPeerTest, AJobWithoutAHeaderStopsItselfButNotTheQueue)
         SCOPED_TRACE(policy.empty() ? "default policy" : policy);
         if (!policy.empty())
         {
-            const ChildResult set =
-                Tool({"/usr/sbin/lpadmin", "-h", cupsd.Host(), "-p", "q", "-o", "printer-error-policy=" + policy});
+            const ChildResult set = SchedulerTool(
+                {"/usr/sbin/lpadmin", "-h", cupsd.Host(), "-p", "q", "-o", "printer-error-policy=" + policy});
             ASSERT_EQ(set.exitStatus, 0) << set.err;
         }
         // lp names the type, so the scheduler hands the text to the filter as it is.
@@ -379,7 +376,7 @@ TEST(CupsPeerTest, AJobWithoutAHeaderStopsItselfButNotTheQueue)
                                                                 "document-format=application/postscript", text});
         ASSERT_NE(failed.first, 0) << cupsd.Report();
         EXPECT_EQ(failed.second, IPP_JSTATE_STOPPED) << cupsd.Report();
-        const ChildResult printer = Tool({"/usr/bin/lpstat", "-h", cupsd.Host(), "-p", "q", "-a", "q"});
+        const ChildResult printer = SchedulerTool({"/usr/bin/lpstat", "-h", cupsd.Host(), "-p", "q", "-a", "q"});
         EXPECT_NE(printer.out.find("printer q is idle.  enabled since"), std::string::npos) << printer.out;
         EXPECT_NE(printer.out.find("no PostScript or PDF header line"), std::string::npos) << printer.out;
         EXPECT_NE(printer.out.find("q accepting requests since"), std::string::npos) << printer.out;

@@ -26,17 +26,12 @@
 
 namespace
 {
-std::vector<std::string> Env(const std::string& family, const std::string& tmpdir = "")
+std::vector<std::string> FamilyEnv(const std::string& family, const std::string& tmpdir = "")
 {
     std::vector<std::string> env = {"PATH=/usr/bin:/bin", "PPD=" + TestPpdOf(family)};
     if (!tmpdir.empty())
         env.push_back("TMPDIR=" + tmpdir);
     return env;
-}
-
-std::string Option(const std::string& key, const std::string& value)
-{
-    return "com.vek.print.printsettings." + TLQ550_SystemUtils::EncodeString(key) + "=" + value;
 }
 
 TEST(FilterProgramTest, AWrongArgumentCountEndsWithStatusOneAndNoOutput)
@@ -47,7 +42,7 @@ TEST(FilterProgramTest, AWrongArgumentCountEndsWithStatusOneAndNoOutput)
     };
     for (const auto& arguments : kArgumentLists)
     {
-        const ChildResult run = RunFilter("Dovrin", arguments, Env("Dovrin"), SamplePostScript());
+        const ChildResult run = RunFilter("Dovrin", arguments, FamilyEnv("Dovrin"), SamplePostScript());
         EXPECT_EQ(run.exitStatus, 1);
         EXPECT_EQ(run.out, "");
         EXPECT_NE(run.err.find("ERROR: cupsfilter - incorrect number of cups filter options: " +
@@ -87,7 +82,7 @@ TEST(FilterProgramTest, OutputIsTheTicketThenTheDocumentByteForByte)
         std::vector<std::string> arguments = {"q", "42", "user", "title", "1", ""};
         if (c.asFile)
             arguments.push_back(pdfPath);
-        const ChildResult run = RunFilter("Dovrin", arguments, Env("Dovrin"), c.asFile ? "" : c.input);
+        const ChildResult run = RunFilter("Dovrin", arguments, FamilyEnv("Dovrin"), c.asFile ? "" : c.input);
         EXPECT_EQ(run.exitStatus, 0) << c.name << run.err;
         std::string ticket;
         ASSERT_TRUE(SplitOutput(run.out, *DocumentFromHeader(c.input), ticket)) << c.name;
@@ -131,7 +126,7 @@ TEST(FilterProgramTest, FailuresEndWithStatusOneAndAnErrorLine)
     {
         ChildOptions options;
         options.program = c.program;
-        options.env = Env("Dovrin");
+        options.env = FamilyEnv("Dovrin");
         options.stdinData = c.input;
         const ChildResult run = RunChild(c.arguments, options);
         EXPECT_EQ(run.exitStatus, 1) << c.name;
@@ -142,10 +137,11 @@ TEST(FilterProgramTest, FailuresEndWithStatusOneAndAnErrorLine)
 
 TEST(FilterProgramTest, ADamagedOptionIsLoggedAndTheJobStillPrints)
 {
-    const std::string options = Option("PageProgrammerDataTypeJSONString", "%78%9c%ff%00garbage") + " " +
-                                Option("SerializedTabCaptionDataType", "notcompressed") + " " +
-                                Option("Layout", "Booklet");
-    const ChildResult run = RunFilter("Dovrin", {"q", "7", "u", "t", "1", options}, Env("Dovrin"), SamplePostScript());
+    const std::string options = PrintSettingOption("PageProgrammerDataTypeJSONString", "%78%9c%ff%00garbage") + " " +
+                                PrintSettingOption("SerializedTabCaptionDataType", "notcompressed") + " " +
+                                PrintSettingOption("Layout", "Booklet");
+    const ChildResult run =
+        RunFilter("Dovrin", {"q", "7", "u", "t", "1", options}, FamilyEnv("Dovrin"), SamplePostScript());
     EXPECT_EQ(run.exitStatus, 0) << run.err;
     std::string ticket;
     EXPECT_TRUE(SplitOutput(run.out, SamplePostScript(), ticket));
@@ -187,10 +183,10 @@ TEST(FilterProgramTest, AnOptionInflatingPastTheCeilingIsRefusedAndCostsLittle)
     {
         SCOPED_TRACE(c.what);
         const std::string value = TLQ550_SystemUtils::EncodeString(TLQ550_SystemUtils::CompressString(c.json, 9));
-        const std::string options =
-            Option("PageProgrammerDataTypeJSONString", value) + " " + Option("Folding", "Half-fold");
+        const std::string options = PrintSettingOption("PageProgrammerDataTypeJSONString", value) + " " +
+                                    PrintSettingOption("Folding", "Half-fold");
         const ChildResult run =
-            RunFilter("Dovrin", {"q", "7", "u", "t", "1", options}, Env("Dovrin"), SamplePostScript());
+            RunFilter("Dovrin", {"q", "7", "u", "t", "1", options}, FamilyEnv("Dovrin"), SamplePostScript());
         EXPECT_EQ(run.exitStatus, 0) << run.err.substr(0, 2000);
         if (c.error)
         {
@@ -219,7 +215,7 @@ TEST(FilterProgramTest, AClosedOutputPipeEndsTheJobWithAnErrorLine)
     job += "showpage\n%%EOF\n";
     ChildOptions options;
     options.program = FilterOf("Dovrin");
-    options.env = Env("Dovrin");
+    options.env = FamilyEnv("Dovrin");
     options.stdinData = job;
     options.closeOutputAfter = 16;
     const ChildResult run = RunChild({"q", "8", "u", "t", "1", ""}, options);
@@ -305,7 +301,7 @@ TEST(FilterProgramTest, StartedWithStandardDescriptorsClosedTheJobPrints)
         if (isClosed(0))
             arguments.push_back(c.document);
         const std::string files[3] = {c.document, out, folder.path() + "/err"};
-        const int status = RunWithClosedDescriptors(arguments, Env("Dovrin"), c.closed, files);
+        const int status = RunWithClosedDescriptors(arguments, FamilyEnv("Dovrin"), c.closed, files);
         ASSERT_TRUE(WIFEXITED(status)) << "wait status " << status;
         EXPECT_EQ(WEXITSTATUS(status), 0);
         if (isClosed(1))
@@ -329,7 +325,7 @@ TEST(FilterProgramTest, MarkerFilesOnlyForAPositiveJobIdInTheTemporaryFolder)
     options.stdinData = SamplePostScript();
     options.workingDirectory = work.path();
 
-    options.env = Env("Dovrin", tmp.path());
+    options.env = FamilyEnv("Dovrin", tmp.path());
     ChildResult run = RunChild({"q", "17", "u", "t", "1", ""}, options);
     EXPECT_EQ(run.exitStatus, 0);
     EXPECT_EQ(FolderEntries(tmp.path()), std::vector<std::string>{"17"});
@@ -353,7 +349,7 @@ TEST(FilterProgramTest, MarkerFilesOnlyForAPositiveJobIdInTheTemporaryFolder)
     EXPECT_EQ(FolderEntries(tmp.path()), (std::vector<std::string>{"-1", "16", "17"}));
 
     // Without TMPDIR nothing is written in the working directory.
-    options.env = Env("Dovrin");
+    options.env = FamilyEnv("Dovrin");
     run = RunChild({"q", "30", "u", "t", "1", ""}, options);
     EXPECT_EQ(run.exitStatus, 0);
     EXPECT_TRUE(FolderEntries(work.path()).empty());
@@ -371,7 +367,7 @@ TEST(FilterProgramTest, MarkersNeverFollowLinksNorDeleteAnythingButARegularPrevi
     ChildOptions options;
     options.program = FilterOf("Dovrin");
     options.stdinData = SamplePostScript();
-    options.env = Env("Dovrin", tmp.path());
+    options.env = FamilyEnv("Dovrin", tmp.path());
     for (const char* id : {"21", "32", "41"})
         EXPECT_EQ(RunChild({"q", id, "u", "t", "1", ""}, options).exitStatus, 0) << id;
     EXPECT_EQ(ReadFile(victim), "keep");
@@ -393,7 +389,7 @@ TEST(FilterProgramTest, AFifoOrFolderAtTheMarkerPathCountsAsTheMarker)
     ChildOptions options;
     options.program = FilterOf("Dovrin");
     options.stdinData = SamplePostScript();
-    options.env = Env("Dovrin", tmp.path());
+    options.env = FamilyEnv("Dovrin", tmp.path());
     options.timeoutSeconds = 30;
     for (const char* id : {"51", "61"})
     {

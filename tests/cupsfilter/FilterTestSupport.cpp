@@ -232,6 +232,11 @@ std::string OptionAsLogged(const std::string& option)
     return option.substr(0, equals) + "=\"" + option.substr(equals + 1) + "\"";
 }
 
+std::string PrintSettingOption(const std::string& key, const std::string& value)
+{
+    return "com.vek.print.printsettings." + TLQ550_SystemUtils::EncodeString(key) + "=" + value;
+}
+
 std::string ReadFile(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);

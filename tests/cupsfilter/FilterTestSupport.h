@@ -55,6 +55,9 @@ std::vector<std::string> TicketValues(const std::string& ticket, const std::stri
 std::string LettersAndCommas(std::size_t size);
 // A short "name=value" option as the filter's log lines quote it: name="value".
 std::string OptionAsLogged(const std::string& option);
+// A print setting as the bridge writes it into a job option, unquoted:
+// "com.vek.print.printsettings.<encoded key>=<value>".
+std::string PrintSettingOption(const std::string& key, const std::string& value);
 
 std::string ReadFile(const std::string& path);
 void WriteFile(const std::string& path, const std::string& bytes);

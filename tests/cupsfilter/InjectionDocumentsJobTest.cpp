@@ -581,7 +581,7 @@ TEST(JobPageSizeAfterATabTest, ASizeBeyondAnySheetPrintsOnThePpdsDefault)
     }
 }
 
-std::vector<std::string> Env(const std::string& tmpdir)
+std::vector<std::string> EnvWithTemporaryFolder(const std::string& tmpdir)
 {
     return {"PATH=/usr/bin:/bin", "PPD=" + TestPpdOf("Dovrin"), "TMPDIR=" + tmpdir};
 }
@@ -600,7 +600,7 @@ TEST(PdfInjectionJobTest, APdfOnStandardInputIsConvertedThroughACopyThatIsRemove
 {
     TempFolder tmpdir;
     const std::string pdf = ReadFile(std::string(OSPREL_TEST_DIR) + "/documents/two-pages.pdf");
-    const ChildResult run = RunFilter("Dovrin", WatermarkArguments(), Env(tmpdir.path()), pdf);
+    const ChildResult run = RunFilter("Dovrin", WatermarkArguments(), EnvWithTemporaryFolder(tmpdir.path()), pdf);
     EXPECT_EQ(run.exitStatus, 0) << run.err;
     EXPECT_EQ(run.err.find("ERROR:"), std::string::npos) << run.err;
     EXPECT_EQ(FolderEntries(tmpdir.path()), std::vector<std::string>{"7"});
@@ -618,7 +618,8 @@ TEST(PdfInjectionJobTest, APdfThatCannotBeConvertedFailsTheJob)
 {
     TempFolder tmpdir;
     const std::string damaged = "%PDF-1.4\nnothing that a reader could use\n";
-    const ChildResult failed = RunFilter("Dovrin", WatermarkArguments(), Env(tmpdir.path()), damaged);
+    const ChildResult failed =
+        RunFilter("Dovrin", WatermarkArguments(), EnvWithTemporaryFolder(tmpdir.path()), damaged);
     EXPECT_EQ(failed.exitStatus, 1) << failed.err;
     EXPECT_NE(failed.err.find("ERROR: cupsfilter - the PDF job asks for a watermark or tab sheets, which need it as "
                               "PostScript, but the PDF converter /usr/bin/pdftops exited with status 1"),
@@ -626,7 +627,8 @@ TEST(PdfInjectionJobTest, APdfThatCannotBeConvertedFailsTheJob)
         << failed.err;
     EXPECT_EQ(FolderEntries(tmpdir.path()), std::vector<std::string>{"7"});
 
-    const ChildResult plain = RunFilter("Dovrin", {"q", "8", "u", "t", "1", ""}, Env(tmpdir.path()), damaged);
+    const ChildResult plain =
+        RunFilter("Dovrin", {"q", "8", "u", "t", "1", ""}, EnvWithTemporaryFolder(tmpdir.path()), damaged);
     EXPECT_EQ(plain.exitStatus, 0) << plain.err;
     std::string ticket;
     EXPECT_TRUE(SplitOutput(plain.out, damaged, ticket));

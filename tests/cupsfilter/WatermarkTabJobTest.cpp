@@ -14,7 +14,7 @@
 
 namespace
 {
-std::vector<std::string> Env()
+std::vector<std::string> DovrinEnv()
 {
     return {"PATH=/usr/bin:/bin", "PPD=" + TestPpdOf("Dovrin")};
 }
@@ -42,7 +42,7 @@ FilterRender PrintAndRender(const std::string& options, const std::string& docum
                             const std::string& prefix)
 {
     FilterRender r;
-    r.run = RunFilter("Dovrin", {"q", "1", "u", "t", "1", options}, Env(), document);
+    r.run = RunFilter("Dovrin", {"q", "1", "u", "t", "1", options}, DovrinEnv(), document);
     r.gs = RenderFilterOutput(r.run.out, folder, prefix);
     return r;
 }

@@ -22,7 +22,7 @@ struct ImageShiftCase
 
 const char kRange2[] = "Image Shift Individual Pages page range 2";
 
-const ImageShiftCase kKeyCases[] = {
+const ImageShiftCase kImageShiftKeyCases[] = {
     // clang-format off
     {"cover and body mode", {}, "Image shift", L"Cover And Body", true, "Image shift", L"Cover And Body"},
     {"independent mode", {}, "Image shift", L"Independent", true, "Image shift", L"Independent"},
@@ -76,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(Families, ImageShiftKeysTest, ::testing::ValuesIn(kMode
 
 TEST_P(ImageShiftKeysTest, ValuesWriteAndReadBack)
 {
-    for (const ImageShiftCase& c : kKeyCases)
+    for (const ImageShiftCase& c : kImageShiftKeyCases)
     {
         SCOPED_TRACE(c.what);
         for (const auto& write : c.before)

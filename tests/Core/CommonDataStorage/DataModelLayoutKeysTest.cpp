@@ -8,7 +8,7 @@
 
 namespace
 {
-const KeyCase kKeyCases[] = {
+const KeyCase kLayoutKeyCases[] = {
     // clang-format off
     {"copies as digits", {}, "NumberOfCopies", L"3", true, L"3"},
     {"copies with blanks around", {}, "NumberOfCopies", L" 12 ", true, L"12"},
@@ -108,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(Families, LayoutKeysTest, ::testing::ValuesIn(kModelFam
 
 TEST_P(LayoutKeysTest, KeywordsWriteAndReadBack)
 {
-    ExpectKeyCases(kKeyCases);
+    ExpectKeyCases(kLayoutKeyCases);
 }
 
 TEST_P(LayoutKeysTest, PagesPerSheetKeepsTheFamilyOfTheStoredCode)

@@ -13,9 +13,9 @@
 
 namespace
 {
-const char* const kDefaultConfiguration =
+const char* const kMirelBlueDefaultConfiguration =
     "BookletFinisherQ7$FolderY9$InnerBookletTrimmerQ7$MirelBlue$OptionalPuncher$OptionalPuncherNX7$PuncherL4";
-const char* const kDefaultFinisher =
+const char* const kMirelBlueDefaultFinisher =
     "BookletFinisherQ7$FolderY9$InnerBookletTrimmerQ7$OptionalPuncher$OptionalPuncherNX7$PuncherL4";
 
 class DataModelMirelBlueTest : public StoreFixture
@@ -38,8 +38,9 @@ protected:
 
 TEST_F(DataModelMirelBlueTest, TheDefaultConfigurationIsCurrent)
 {
-    EXPECT_EQ(TLQ550_CDataTypeProxyPrinterConfiguration::GetCurrentPrinterConfigurationId(), kDefaultConfiguration);
-    EXPECT_EQ(Finisher(), kDefaultFinisher);
+    EXPECT_EQ(TLQ550_CDataTypeProxyPrinterConfiguration::GetCurrentPrinterConfigurationId(),
+              kMirelBlueDefaultConfiguration);
+    EXPECT_EQ(Finisher(), kMirelBlueDefaultFinisher);
 }
 
 TEST_F(DataModelMirelBlueTest, OutputLocationsOfTheDefaultConfiguration)
@@ -58,7 +59,7 @@ TEST_F(DataModelMirelBlueTest, OutputLocationsOfTheDefaultConfiguration)
 
 const char* const kStapler = "OptionalPuncher$OptionalPuncherNY7$StapleFinisherQ7";
 
-const FinishingKeywordCase kCases[] = {
+const FinishingKeywordCase kMirelBlueFinishingCases[] = {
     {nullptr, "Binding", L"StapleOff", true},
     {nullptr, "Binding", L"StapleTopLeft", true},
     {nullptr, "Binding", L"StapleDualBottom", true},
@@ -96,7 +97,7 @@ const FinishingKeywordCase kCases[] = {
 
 TEST_F(DataModelMirelBlueTest, FinishingKeywordsAgainstTwoConfigurations)
 {
-    ExpectFinishingKeywordCases(store, kDefaultFinisher, kCases);
+    ExpectFinishingKeywordCases(store, kMirelBlueDefaultFinisher, kMirelBlueFinishingCases);
 }
 
 TEST_F(DataModelMirelBlueTest, PrintDeliveryStoresTheJdfName)
@@ -144,7 +145,7 @@ TEST_F(DataModelMirelBlueTest, CurrentPrinterConfigurationFromDeviceCodes)
         const char* finisher;
         bool isConfiguration;
     } kRows[] = {
-        {L"StapleFinisher$FolderY9$TrimmerQ7$Puncher$PuncherNX7$PuncherL4", kDefaultFinisher, true},
+        {L"StapleFinisher$FolderY9$TrimmerQ7$Puncher$PuncherNX7$PuncherL4", kMirelBlueDefaultFinisher, true},
         {L"StapleFinisher", "BookletFinisherQ7", true},
         {L"StapleFinisherQ7$PuncherNH7$Puncher", "OptionalPuncher$OptionalPuncherNH7$StapleFinisherQ7", true},
         {L"TrimmerQ7$StapleFinisher", "BookletFinisherQ7$InnerBookletTrimmerQ7", true},

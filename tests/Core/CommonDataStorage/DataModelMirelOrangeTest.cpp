@@ -8,10 +8,10 @@
 
 namespace
 {
-const char* const kDefaultConfiguration =
+const char* const kMirelOrangeDefaultConfiguration =
     "MirelOrange$OptionalPuncher$OptionalPuncherNK7$OptionalSaddleStitcher$PerfectBinderN3$PuncherN3$StackerL4_1$"
     "StackerL4_2$StackerStaplerQR$TrimmerH6$TrimmerQ7";
-const char* const kDefaultFinisher =
+const char* const kMirelOrangeDefaultFinisher =
     "OptionalPuncher$OptionalPuncherNK7$OptionalSaddleStitcher$PerfectBinderN3$PuncherN3$StackerL4_1$StackerL4_2$"
     "StackerStaplerQR$TrimmerH6$TrimmerQ7";
 
@@ -35,10 +35,11 @@ protected:
 
 TEST_F(DataModelMirelOrangeTest, TheDefaultConfigurationIsCurrent)
 {
-    EXPECT_EQ(TLQ550_CDataTypeProxyPrinterConfiguration::GetCurrentPrinterConfigurationId(), kDefaultConfiguration);
+    EXPECT_EQ(TLQ550_CDataTypeProxyPrinterConfiguration::GetCurrentPrinterConfigurationId(),
+              kMirelOrangeDefaultConfiguration);
     CDataTypeCurrentPrinterConfiguration record;
     ASSERT_TRUE(store->getDataItem(DT_CURRENT_PRINTER_CONFIGURATION, record));
-    EXPECT_EQ(GetFixedText(record.m_szFinisherConfiguration), kDefaultFinisher);
+    EXPECT_EQ(GetFixedText(record.m_szFinisherConfiguration), kMirelOrangeDefaultFinisher);
 }
 
 TEST_F(DataModelMirelOrangeTest, OutputLocationsOfTheDefaultConfiguration)
@@ -121,9 +122,9 @@ TEST_F(DataModelMirelOrangeTest, CurrentPrinterConfigurationFromDeviceCodes)
     }
 }
 
-const char* const kPunchKitNV7 = "OptionalPuncher$OptionalPuncherNV7$StackerStaplerQR";
+const char* const kMirelOrangePunchKitNV7 = "OptionalPuncher$OptionalPuncherNV7$StackerStaplerQR";
 
-const FinishingKeywordCase kCases[] = {
+const FinishingKeywordCase kMirelOrangeFinishingCases[] = {
     {nullptr, "Binding", L"StapleTopLeft", true},
     {nullptr, "Binding", L"StapleDualBottom", true},
     {nullptr, "Binding", L"StapleSaddle", true},
@@ -142,18 +143,18 @@ const FinishingKeywordCase kCases[] = {
     {nullptr, "SaddlePressStrength", L"2", true},
     {nullptr, "TrimmingMethod", L"TrimSize", true},
     {nullptr, "TrimmingMethod", L"FinishedSize", true},
-    {kPunchKitNV7, "Binding", L"StapleTopLeft", true},
-    {kPunchKitNV7, "Binding", L"StapleSaddle", false},
-    {kPunchKitNV7, "Binding", L"PerfectBindLocationLeft", false},
-    {kPunchKitNV7, "Folding", L"None", true},
-    {kPunchKitNV7, "Folding", L"Multi half-fold", false},
-    {kPunchKitNV7, "Punchhole", L"4 top", true},
-    {kPunchKitNV7, "Punchhole", L"None", true},
-    {kPunchKitNV7, "Punchhole", L"2 left", false},
-    {kPunchKitNV7, "Punchhole", L"n left", false},
-    {kPunchKitNV7, "SaddlePressStrength", L"2", false},
-    {kPunchKitNV7, "TrimmingMethod", L"TrimSize", false},
-    {kPunchKitNV7, "TrimmingMethod", L"None", true},
+    {kMirelOrangePunchKitNV7, "Binding", L"StapleTopLeft", true},
+    {kMirelOrangePunchKitNV7, "Binding", L"StapleSaddle", false},
+    {kMirelOrangePunchKitNV7, "Binding", L"PerfectBindLocationLeft", false},
+    {kMirelOrangePunchKitNV7, "Folding", L"None", true},
+    {kMirelOrangePunchKitNV7, "Folding", L"Multi half-fold", false},
+    {kMirelOrangePunchKitNV7, "Punchhole", L"4 top", true},
+    {kMirelOrangePunchKitNV7, "Punchhole", L"None", true},
+    {kMirelOrangePunchKitNV7, "Punchhole", L"2 left", false},
+    {kMirelOrangePunchKitNV7, "Punchhole", L"n left", false},
+    {kMirelOrangePunchKitNV7, "SaddlePressStrength", L"2", false},
+    {kMirelOrangePunchKitNV7, "TrimmingMethod", L"TrimSize", false},
+    {kMirelOrangePunchKitNV7, "TrimmingMethod", L"None", true},
     {"OptionalSaddleStitcher$StackerStaplerQR$TrimmerH6", "TrimmingMethod", L"TrimSize", true},
     {"OptionalSaddleStitcher$StackerStaplerQR$TrimmerH6", "TrimmingMethod", L"FinishedSize", false},
     {"StackerStaplerQR$TrimmerH6", "Folding", L"None", false},  // not a Mirel Orange configuration
@@ -161,7 +162,7 @@ const FinishingKeywordCase kCases[] = {
 
 TEST_F(DataModelMirelOrangeTest, FinishingKeywordsAgainstTwoConfigurations)
 {
-    ExpectFinishingKeywordCases(store, kDefaultFinisher, kCases);
+    ExpectFinishingKeywordCases(store, kMirelOrangeDefaultFinisher, kMirelOrangeFinishingCases);
 }
 
 TEST_F(DataModelMirelOrangeTest, ConfigurationModulesShowTheDefaultSelection)

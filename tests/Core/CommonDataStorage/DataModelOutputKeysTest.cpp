@@ -9,7 +9,7 @@
 
 namespace
 {
-const KeyCase kKeyCases[] = {
+const KeyCase kOutputKeyCases[] = {
     // clang-format off
     {"sheet order reversed", {}, "Order", L"OrderReversed", true, L"OrderReversed"},
     {"sheet order normal", {}, "Order", L"OrderNormal", true, L"OrderNormal"},
@@ -59,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(Families, OutputKeysTest, ::testing::ValuesIn(kModelFam
 
 TEST_P(OutputKeysTest, KeywordsWriteAndReadBack)
 {
-    ExpectKeyCases(kKeyCases);
+    ExpectKeyCases(kOutputKeyCases);
 }
 
 TEST_P(OutputKeysTest, ScaleTypeSetsBothFields)

@@ -10,7 +10,7 @@
 
 namespace
 {
-const KeyCase kKeyCases[] = {
+const KeyCase kPageProgrammeKeyCases[] = {
     // clang-format off
     {"page programming on", {{"PageProgrammerEnabled", L"No"}}, "PageProgrammerEnabled", L"Yes", true, L"Yes"},
     {"lower case turns page programming off", {{"PageProgrammerEnabled", L"Yes"}}, "PageProgrammerEnabled", L"yes",
@@ -59,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(Families, PageProgrammeKeysTest, ::testing::ValuesIn(kM
 
 TEST_P(PageProgrammeKeysTest, KeywordsWriteAndReadBack)
 {
-    ExpectKeyCases(kKeyCases);
+    ExpectKeyCases(kPageProgrammeKeyCases);
     EXPECT_EQ(Get("Contains tabs"), L"No");
 }
 

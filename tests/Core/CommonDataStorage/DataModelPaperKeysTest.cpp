@@ -8,7 +8,7 @@
 
 namespace
 {
-const KeyCase kKeyCases[] = {
+const KeyCase kPaperKeyCases[] = {
     // clang-format off
     {"offered paper size", {}, "Paper size", L"A3", true, L"A3"},
     {"paper size not offered changes nothing", {{"Paper size", L"A5"}}, "Paper size", L"Letter", true, L"A5"},
@@ -49,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(Families, PaperKeysTest, ::testing::ValuesIn(kModelFami
 
 TEST_P(PaperKeysTest, KeywordsWriteAndReadBack)
 {
-    ExpectKeyCases(kKeyCases);
+    ExpectKeyCases(kPaperKeyCases);
 }
 
 TEST_P(PaperKeysTest, PaperSizeTakesTheEntrysIdAndSizeInTenths)

@@ -4,14 +4,14 @@ namespace
 {
 // Rows run in order on one store; a row with an unknown text shows that the
 // value of the row before it stays.
-struct WriteRead
+struct PostScriptWriteRead
 {
     const char* key;
     const wchar_t* value;
     const wchar_t* want;
 };
 
-const WriteRead kPostScriptRows[] = {
+const PostScriptWriteRead kPostScriptRows[] = {
     {"TTOption", L"DownloadAsSoftFont", L"DownloadAsSoftFont"},
     {"TTOption", L"Download", L"DownloadAsSoftFont"},
     {"TTOption", L"SubstituteWithDeviceFont", L"SubstituteWithDeviceFont"},
@@ -53,7 +53,7 @@ TEST_P(DataModelPostScriptKeysTest, KeysRoundTrip)
 {
     EXPECT_EQ(Get("PostScriptLanguageLevel"), L"3");
     EXPECT_EQ(Get("TTOption"), L"SubstituteWithDeviceFont");
-    for (const WriteRead& row : kPostScriptRows)
+    for (const PostScriptWriteRead& row : kPostScriptRows)
     {
         SCOPED_TRACE(std::string(row.key) + " = " + stringFromWString(row.value));
         EXPECT_TRUE(Set(row.key, row.value));

@@ -5,7 +5,7 @@
 
 namespace
 {
-struct Case
+struct PreviewCase
 {
     const char* name;
     // inputs
@@ -24,7 +24,7 @@ struct Case
     const wchar_t* bsideVisible;
 };
 
-const Case kCases[] = {
+const PreviewCase kPreviewCases[] = {
     {"TwoUpCornerStapleCountsAsTurned", L"Long edge", L"2-up", L"Portrait", L"StapleTopLeft", L"Multiple up", L"None",
      L"Left", L"Top", L"L_LE", L"No", L"No", L"Yes"},
     {"UnstapledFollowsThePunch", L"Long edge", L"1-up", L"Portrait", L"StapleOff", L"Normal", L"n right", L"", L"Right",
@@ -51,13 +51,13 @@ const Case kCases[] = {
      L"No", L"No", L"Yes"},
 };
 
-class PreviewGeometryTest : public ModelFixture, public ::testing::WithParamInterface<Case>
+class PreviewGeometryTest : public ModelFixture, public ::testing::WithParamInterface<PreviewCase>
 {
 };
 
 TEST_P(PreviewGeometryTest, DerivedTexts)
 {
-    const Case& c = GetParam();
+    const PreviewCase& c = GetParam();
     const DataModel model(store);
     const bool flipped = model.CalculateIsPreviewFlipped(c.pagesPerSheet);
     const std::wstring edge = model.CalculatePreviewBindingEdge(c.bindingEdge, c.pagesPerSheet, c.orientation,
@@ -73,8 +73,10 @@ TEST_P(PreviewGeometryTest, DerivedTexts)
     EXPECT_EQ(model.CalculateIsPreviewBSideMediaVisible(c.layout, edge), c.bsideVisible);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, PreviewGeometryTest, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, PreviewGeometryTest, ::testing::ValuesIn(kPreviewCases),
+                         [](const ::testing::TestParamInfo<PreviewCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 using PreviewKeysTest = ModelFixture;
 

@@ -4,7 +4,7 @@
 
 namespace
 {
-typedef TLQ550_CDataTypeProxyPrinterConfiguration Proxy;
+typedef TLQ550_CDataTypeProxyPrinterConfiguration ConfigurationProxy;
 
 CModuleSpecification Instances(const std::string& name, std::initializer_list<const char*> instances)
 {
@@ -44,7 +44,7 @@ TEST(PrinterConfigurationModuleValues, OfferedValuesByKind)
         {unknownKind, {"Disable"}},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(Proxy::GetModuleValues(c.module), c.want) << c.module.m_strModuleName;
+        EXPECT_EQ(ConfigurationProxy::GetModuleValues(c.module), c.want) << c.module.m_strModuleName;
 }
 
 using PrinterConfigurationTest = ModelFixture;
@@ -52,7 +52,7 @@ using PrinterConfigurationTest = ModelFixture;
 TEST_F(PrinterConfigurationTest, SelectedValueFollowsTheConfiguration)
 {
     SetConfiguration("Engine", "Holmire$Kit_ROW$Kit_ROW2$HCS2_1$HCS2_3");
-    const std::string configuration = Proxy::GetCurrentPrinterConfigurationId();
+    const std::string configuration = ConfigurationProxy::GetCurrentPrinterConfigurationId();
     EXPECT_EQ(configuration, "Engine$HCS2_1$HCS2_3$Holmire$Kit_ROW$Kit_ROW2");
     struct Case
     {
@@ -72,7 +72,7 @@ TEST_F(PrinterConfigurationTest, SelectedValueFollowsTheConfiguration)
         {CModuleSpecification("", 0, "Holmire$Kit_US", "", false), "Disable"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(Proxy::GetSelectedModuleValue(c.module, configuration), c.want)
+        EXPECT_EQ(ConfigurationProxy::GetSelectedModuleValue(c.module, configuration), c.want)
             << c.module.m_strModuleName << " " << c.want;
 }
 
@@ -84,12 +84,12 @@ TEST_F(PrinterConfigurationTest, PiecesAndStackers)
     SetFixedText(record.m_szPaperInputConfiguration, "Input");
     SetFixedText(record.m_szFinisherConfiguration, "HCS2_2$Finisher$HCS2_1");
     ASSERT_TRUE(store->setDataItem(DS_UI_INTERNAL, DT_CURRENT_PRINTER_CONFIGURATION, record));
-    EXPECT_EQ(Proxy::GetCurrentEngineConfigurationId(), "Engine");
-    EXPECT_EQ(Proxy::GetCurrentFinisherConfigurationId(), "Finisher$HCS2_1$HCS2_2");
-    EXPECT_EQ(Proxy::GetCurrentPrinterConfigurationId(), "Engine$Finisher$HCS2_1$HCS2_2$Input");
-    EXPECT_EQ(Proxy::GetNumberOfStackers(), 2);
-    EXPECT_TRUE(Proxy::PrinterConfigurationContainsAllModules("HCS2_1$Input"));
-    EXPECT_FALSE(Proxy::PrinterConfigurationContainsAllModules("HCS2_3"));
+    EXPECT_EQ(ConfigurationProxy::GetCurrentEngineConfigurationId(), "Engine");
+    EXPECT_EQ(ConfigurationProxy::GetCurrentFinisherConfigurationId(), "Finisher$HCS2_1$HCS2_2");
+    EXPECT_EQ(ConfigurationProxy::GetCurrentPrinterConfigurationId(), "Engine$Finisher$HCS2_1$HCS2_2$Input");
+    EXPECT_EQ(ConfigurationProxy::GetNumberOfStackers(), 2);
+    EXPECT_TRUE(ConfigurationProxy::PrinterConfigurationContainsAllModules("HCS2_1$Input"));
+    EXPECT_FALSE(ConfigurationProxy::PrinterConfigurationContainsAllModules("HCS2_3"));
 }
 
 TEST_F(PrinterConfigurationTest, ModuleRowsWrittenBackSelectTheFinisherConfiguration)
@@ -129,7 +129,7 @@ TEST_F(PrinterConfigurationTest, ModuleRowsWrittenBackSelectTheFinisherConfigura
     {
         SetConfiguration("Engine", "Finisher");
         EXPECT_EQ(store->TrySetDynamicItems("ConfigurationModules", c.rows), c.stored) << c.name;
-        EXPECT_EQ(Proxy::GetCurrentFinisherConfigurationId(), c.finisher) << c.name;
+        EXPECT_EQ(ConfigurationProxy::GetCurrentFinisherConfigurationId(), c.finisher) << c.name;
     }
     DropCapabilities();
     EXPECT_FALSE(store->TrySetDynamicItems("ConfigurationModules", {{{{"Finisher", L"Enable"}}}}));

@@ -10,10 +10,10 @@
 
 namespace
 {
-const char* const kDefaultConfiguration =
+const char* const kQuarnDefaultConfiguration =
     "ExternalFinisher$FolderW8$PerfectBinderL4$PuncherN3$QMOptionalPuncher$QMOptionalPuncherNK7$"
     "QMOptionalSaddleStitcherL4$Quarn$StackerHCS3_1$StackerHCS3_2$StackerStaplerQM$TrimmerH6$TrimmerQ7";
-const char* const kDefaultFinisher =
+const char* const kQuarnDefaultFinisher =
     "ExternalFinisher$FolderW8$PerfectBinderL4$PuncherN3$QMOptionalPuncher$QMOptionalPuncherNK7$"
     "QMOptionalSaddleStitcherL4$StackerHCS3_1$StackerHCS3_2$StackerStaplerQM$TrimmerH6$TrimmerQ7";
 
@@ -64,10 +64,11 @@ protected:
 
 TEST_P(DataModelQuarnTest, TheDefaultConfigurationIsCurrent)
 {
-    EXPECT_EQ(TLQ550_CDataTypeProxyPrinterConfiguration::GetCurrentPrinterConfigurationId(), kDefaultConfiguration);
+    EXPECT_EQ(TLQ550_CDataTypeProxyPrinterConfiguration::GetCurrentPrinterConfigurationId(),
+              kQuarnDefaultConfiguration);
     CDataTypeCurrentPrinterConfiguration record;
     ASSERT_TRUE(store->getDataItem(DT_CURRENT_PRINTER_CONFIGURATION, record));
-    EXPECT_EQ(GetFixedText(record.m_szFinisherConfiguration), kDefaultFinisher);
+    EXPECT_EQ(GetFixedText(record.m_szFinisherConfiguration), kQuarnDefaultFinisher);
 }
 
 TEST_P(DataModelQuarnTest, OutputLocationsFollowTheCurrentConfiguration)
@@ -137,9 +138,9 @@ TEST_P(DataModelQuarnTest, CurrentPrinterConfigurationFromDeviceCodes)
     }
 }
 
-const char* const kPunchKitNV7 = "QMOptionalPuncher$QMOptionalPuncherNV7$StackerStaplerQM";
+const char* const kQuarnPunchKitNV7 = "QMOptionalPuncher$QMOptionalPuncherNV7$StackerStaplerQM";
 
-const FinishingKeywordCase kCases[] = {
+const FinishingKeywordCase kQuarnFinishingCases[] = {
     {nullptr, "Binding", L"StapleTopLeft", true},
     {nullptr, "Binding", L"StapleDualBottom", true},
     {nullptr, "Binding", L"StapleSaddle", true},
@@ -164,18 +165,18 @@ const FinishingKeywordCase kCases[] = {
     {nullptr, "Punchhole", L"3 top", false},
     {nullptr, "TrimmingMethod", L"TrimSize", true},
     {nullptr, "TrimmingMethod", L"FinishedSize", true},
-    {kPunchKitNV7, "Binding", L"StapleTopLeft", true},
-    {kPunchKitNV7, "Binding", L"StapleSaddle", false},
-    {kPunchKitNV7, "Binding", L"PerfectBindLocationLeft", false},
-    {kPunchKitNV7, "Folding", L"None", true},
-    {kPunchKitNV7, "Folding", L"Multi half-fold", false},
-    {kPunchKitNV7, "Folding", L"Half-fold", false},
-    {kPunchKitNV7, "Punchhole", L"4 top", true},
-    {kPunchKitNV7, "Punchhole", L"None", true},
-    {kPunchKitNV7, "Punchhole", L"2 left", false},
-    {kPunchKitNV7, "Punchhole", L"n left", false},
-    {kPunchKitNV7, "TrimmingMethod", L"TrimSize", false},
-    {kPunchKitNV7, "TrimmingMethod", L"None", true},
+    {kQuarnPunchKitNV7, "Binding", L"StapleTopLeft", true},
+    {kQuarnPunchKitNV7, "Binding", L"StapleSaddle", false},
+    {kQuarnPunchKitNV7, "Binding", L"PerfectBindLocationLeft", false},
+    {kQuarnPunchKitNV7, "Folding", L"None", true},
+    {kQuarnPunchKitNV7, "Folding", L"Multi half-fold", false},
+    {kQuarnPunchKitNV7, "Folding", L"Half-fold", false},
+    {kQuarnPunchKitNV7, "Punchhole", L"4 top", true},
+    {kQuarnPunchKitNV7, "Punchhole", L"None", true},
+    {kQuarnPunchKitNV7, "Punchhole", L"2 left", false},
+    {kQuarnPunchKitNV7, "Punchhole", L"n left", false},
+    {kQuarnPunchKitNV7, "TrimmingMethod", L"TrimSize", false},
+    {kQuarnPunchKitNV7, "TrimmingMethod", L"None", true},
     {"QMOptionalSaddleStitcherL4$StackerStaplerQM$TrimmerH6", "TrimmingMethod", L"TrimSize", true},
     {"QMOptionalSaddleStitcherL4$StackerStaplerQM$TrimmerH6", "TrimmingMethod", L"FinishedSize", false},
     {"StackerJ2_1", "Binding", L"StapleOff", true},
@@ -186,7 +187,7 @@ const FinishingKeywordCase kCases[] = {
 
 TEST_P(DataModelQuarnTest, FinishingKeywordsAgainstTwoConfigurations)
 {
-    ExpectFinishingKeywordCases(store, kDefaultFinisher, kCases);
+    ExpectFinishingKeywordCases(store, kQuarnDefaultFinisher, kQuarnFinishingCases);
 }
 
 TEST_P(DataModelQuarnTest, ConfigurationModulesShowTheDefaultSelection)
@@ -248,7 +249,7 @@ TEST_P(DataModelQuarnTest, ModuleValuesSelectOnlyQuarnConfigurations)
         {"a trimmer without the saddle stitcher is no configuration",
          rows(L"Disable", L"Enable", L"Disable", L"1", L"QMOptionalPuncher$QMOptionalPuncherNV7"),
          "FolderW8$PerfectBinderL4$PuncherN3$QMOptionalPuncher$QMOptionalPuncherNV7$StackerHCS3_1$StackerStaplerQM"},
-        {"the values first read", asRead, kDefaultFinisher},
+        {"the values first read", asRead, kQuarnDefaultFinisher},
     };
     for (const auto& row : kRows)
     {
@@ -256,7 +257,8 @@ TEST_P(DataModelQuarnTest, ModuleValuesSelectOnlyQuarnConfigurations)
         EXPECT_TRUE(store->TrySetDataItems({{"ConfigurationModulesValues", row.json}}));
         EXPECT_EQ(finisher(), row.finisher);
     }
-    EXPECT_EQ(TLQ550_CDataTypeProxyPrinterConfiguration::GetCurrentPrinterConfigurationId(), kDefaultConfiguration);
+    EXPECT_EQ(TLQ550_CDataTypeProxyPrinterConfiguration::GetCurrentPrinterConfigurationId(),
+              kQuarnDefaultConfiguration);
 }
 
 INSTANTIATE_TEST_SUITE_P(Selections, DataModelQuarnTest,

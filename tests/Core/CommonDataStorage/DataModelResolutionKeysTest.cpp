@@ -9,7 +9,7 @@
 
 namespace
 {
-const KeyCase kKeyCases[] = {
+const KeyCase kResolutionKeyCases[] = {
     // clang-format off
     {"300 dpi", {}, "Resolution", L"300 x 300", true, L"300 x 300"},
     {"600 by 2400 dpi", {}, "Resolution", L"600 x 2400", true, L"600 x 2400"},
@@ -55,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(Families, ResolutionKeysTest, ::testing::ValuesIn(kMode
 
 TEST_P(ResolutionKeysTest, KeywordsWriteAndReadBack)
 {
-    ExpectKeyCases(kKeyCases);
+    ExpectKeyCases(kResolutionKeyCases);
 }
 
 TEST_P(ResolutionKeysTest, HalftoneKeywordsReadUnderTheStoredMode)

@@ -12,7 +12,7 @@ enum class Printer
     NoFamily,       // no capability object at all
 };
 
-struct Case
+struct ValidityCase
 {
     const char* name;
     DataModelValues values;
@@ -22,7 +22,7 @@ struct Case
     bool sameUpFlipped = false;
 };
 
-const Case kCases[] = {
+const ValidityCase kValidityCases[] = {
     {"EmptyMap", {}, true},
     {"UnexaminedKeys", {{"Paper size", L"junk"}, {"NumberOfCopies", L"x"}}, true},
     {"UnexaminedKeysWithoutFamily", {{"Paper size", L"junk"}}, true, Printer::NoFamily},
@@ -88,7 +88,7 @@ const Case kCases[] = {
     {"OneInvalidAmongValid", {{"Folding", L"None"}, {"Punchhole", L"4 bottom"}, {"Layout", L"Booklet"}}, false},
 };
 
-class DataModelValidityTest : public ModelFixture, public ::testing::WithParamInterface<Case>
+class DataModelValidityTest : public ModelFixture, public ::testing::WithParamInterface<ValidityCase>
 {
 protected:
     void SetUp() override
@@ -112,7 +112,7 @@ protected:
 
 TEST_P(DataModelValidityTest, AnswersFromTheCapabilities)
 {
-    const Case& c = GetParam();
+    const ValidityCase& c = GetParam();
     if (c.printer == Printer::UnknownConfig)
         SetConfiguration("Engine", "OtherFinisher");
     if (c.printer == Printer::NoFamily)
@@ -127,8 +127,10 @@ TEST_P(DataModelValidityTest, AnswersFromTheCapabilities)
     EXPECT_EQ(model->IsValidSetting(c.values), c.valid);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, DataModelValidityTest, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, DataModelValidityTest, ::testing::ValuesIn(kValidityCases),
+                         [](const ::testing::TestParamInfo<ValidityCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 using DataModelValidityWrites = ModelFixture;
 

@@ -4,7 +4,7 @@ namespace
 {
 // Rows run in order on one store; a row with an unknown text shows that the
 // value of the row before it stays.
-struct WriteRead
+struct WatermarkWriteRead
 {
     const char* key;
     const wchar_t* value;
@@ -12,7 +12,7 @@ struct WriteRead
     const wchar_t* want;  // null: the read fails
 };
 
-const WriteRead kWatermarkRows[] = {
+const WatermarkWriteRead kWatermarkRows[] = {
     {"Watermark enabled", L"Enabled", true, L"Enabled"},
     {"Watermark enabled", L"On", true, L"Enabled"},
     {"Watermark enabled", L"Disabled", true, L"Disabled"},
@@ -59,7 +59,7 @@ TEST_P(DataModelWatermarkKeysTest, KeysRoundTrip)
     EXPECT_EQ(Get("Watermark enabled"), L"Disabled");
     EXPECT_EQ(Get("Watermark font size"), L"64");
     EXPECT_EQ(Get("Watermark angle"), L"45");
-    for (const WriteRead& row : kWatermarkRows)
+    for (const WatermarkWriteRead& row : kWatermarkRows)
     {
         SCOPED_TRACE(std::string(row.key) + " = " + stringFromWString(row.value));
         EXPECT_EQ(Set(row.key, row.value), row.result);

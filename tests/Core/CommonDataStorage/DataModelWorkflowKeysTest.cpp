@@ -2,7 +2,7 @@
 
 namespace
 {
-struct WriteRead
+struct WorkflowWriteRead
 {
     const char* key;
     std::wstring value;
@@ -25,7 +25,7 @@ class DataModelWorkflowKeysTest : public FamilyModelTest
 
 TEST_P(DataModelWorkflowKeysTest, TextKeysKeepTheirCapacity)
 {
-    const WriteRead kRows[] = {
+    const WorkflowWriteRead kRows[] = {
         {"JobName", L"Annual report", true, L"Annual report"},
         {"JobName", Repeat(L"j", 150), true, Repeat(L"j", 100)},
         {"JobName", L"", true, kReadFails},
@@ -42,7 +42,7 @@ TEST_P(DataModelWorkflowKeysTest, TextKeysKeepTheirCapacity)
         {"AccountingCustom", Repeat(L"u", 300), true, Repeat(L"u", 255)},
         {"AccountingCustom", L"PO 7", true, L"PO 7"},
     };
-    for (const WriteRead& row : kRows)
+    for (const WorkflowWriteRead& row : kRows)
     {
         SCOPED_TRACE(std::string(row.key) + " with " + std::to_string(row.value.size()) + " characters");
         EXPECT_EQ(Set(row.key, row.value), row.result);

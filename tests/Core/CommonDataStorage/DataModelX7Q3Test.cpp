@@ -8,10 +8,10 @@
 
 namespace
 {
-const char* const kDefaultConfiguration =
+const char* const kX7Q3DefaultConfiguration =
     "FolderW8$OptionalPuncher$OptionalPuncherMJ5$OptionalSaddleStitcher$PerfectBinderH6$PuncherN3$StackerHCS3_1$"
     "StackerStaplerQZ$TrimmerH6$TrimmerQ7$X7Q3";
-const char* const kDefaultFinisher =
+const char* const kX7Q3DefaultFinisher =
     "FolderW8$OptionalPuncher$OptionalPuncherMJ5$OptionalSaddleStitcher$PerfectBinderH6$PuncherN3$StackerHCS3_1$"
     "StackerStaplerQZ$TrimmerH6$TrimmerQ7";
 
@@ -35,8 +35,8 @@ protected:
 
 TEST_F(DataModelX7Q3Test, TheDefaultConfigurationIsCurrent)
 {
-    EXPECT_EQ(TLQ550_CDataTypeProxyPrinterConfiguration::GetCurrentPrinterConfigurationId(), kDefaultConfiguration);
-    EXPECT_EQ(Finisher(), kDefaultFinisher);
+    EXPECT_EQ(TLQ550_CDataTypeProxyPrinterConfiguration::GetCurrentPrinterConfigurationId(), kX7Q3DefaultConfiguration);
+    EXPECT_EQ(Finisher(), kX7Q3DefaultFinisher);
 }
 
 TEST_F(DataModelX7Q3Test, OutputLocationsOfTheDefaultConfiguration)
@@ -56,7 +56,7 @@ TEST_F(DataModelX7Q3Test, OutputLocationsOfTheDefaultConfiguration)
 
 const char* const kZ3 = "OptionalPuncherExt2H$OptionalPuncherL4$OptionalSaddleStitcherZ3$StackerStaplerZ3";
 
-const FinishingKeywordCase kCases[] = {
+const FinishingKeywordCase kX7Q3FinishingCases[] = {
     {nullptr, "Binding", L"StapleTopLeft", true},
     {nullptr, "Binding", L"StapleSaddlePress", true},
     {nullptr, "Binding", L"StapleOne", false},
@@ -87,7 +87,7 @@ const FinishingKeywordCase kCases[] = {
 
 TEST_F(DataModelX7Q3Test, FinishingKeywordsAgainstTwoConfigurations)
 {
-    ExpectFinishingKeywordCases(store, kDefaultFinisher, kCases);
+    ExpectFinishingKeywordCases(store, kX7Q3DefaultFinisher, kX7Q3FinishingCases);
 }
 
 TEST_F(DataModelX7Q3Test, PrintDeliveryStoresTheJdfName)

@@ -17,8 +17,8 @@
 namespace
 {
 // A4 tab stock: 223 x 297 mm, five tabs in a set.
-const TLQ550_CMedia kTab(L"Tab", L"Tabs", L"White", 2230, 2970, 160, 0, 5, true, false);
-const TLQ550_CMedia kPlain(L"Plain", L"Plain", L"White", 2100, 2970, 80, 0, 1, false, false);
+const TLQ550_CMedia kTabStock(L"Tab", L"Tabs", L"White", 2230, 2970, 160, 0, 5, true, false);
+const TLQ550_CMedia kPlainPaper(L"Plain", L"Plain", L"White", 2100, 2970, 80, 0, 1, false, false);
 
 using Step = ProgrammeRecordStep;
 
@@ -29,7 +29,7 @@ MapDataModel Programme(const std::vector<Step>& steps, const std::vector<std::ws
     value->setCaptionsFormSerialization(captions);
     MapDataModel model;
     model.values = {{"Page programmer used", used}};
-    PutProgrammeValues(steps, *value, kPlain, model.values);
+    PutProgrammeValues(steps, *value, kPlainPaper, model.values);
     return model;
 }
 
@@ -102,7 +102,7 @@ const char kSheetOfItsOwn[] = "%%Process Sheet Frontside needed for Tabcaption.\
 
 TEST(InjectorTabCaptionTest, NothingWithoutThePageProgramme)
 {
-    MapDataModel model = Programme({{0, 1, 3, kTab}}, {L"A", L"B", L"C"}, L"No");
+    MapDataModel model = Programme({{0, 1, 3, kTabStock}}, {L"A", L"B", L"C"}, L"No");
     InjectorTabCaption injector(model, A4PageSize(), 1380, RenderTabCaptionPostScript);
     const JobAnswers run = Document(injector, 3);
     for (const std::string& page : run.pages)
@@ -121,19 +121,19 @@ TEST(InjectorTabCaptionTest, SheetListOfTheProgramme)
     };
     const Case kCases[] = {
         // clang-format off
-        {"simplex tabs", {{0, 1, 3, kTab}}, {{1, 0}, {2, 1}, {3, 2}}},
-        {"duplex tabs: fronts only", {{1, 1, 4, kTab}}, {{1, 0}, {-1, -1}, {2, 1}, {-1, -1}}},
-        {"front-to-back duplex: the other side", {{3, 1, 4, kTab}}, {{-1, -1}, {1, 0}, {-1, -1}, {2, 1}}},
+        {"simplex tabs", {{0, 1, 3, kTabStock}}, {{1, 0}, {2, 1}, {3, 2}}},
+        {"duplex tabs: fronts only", {{1, 1, 4, kTabStock}}, {{1, 0}, {-1, -1}, {2, 1}, {-1, -1}}},
+        {"front-to-back duplex: the other side", {{3, 1, 4, kTabStock}}, {{-1, -1}, {1, 0}, {-1, -1}, {2, 1}}},
         // The sides follow the page's place in its step, not the sheets before it.
         {"duplex after an inserted sheet",
-         {{4, 1, 1, kPlain}, {1, 1, 4, kTab}},
+         {{4, 1, 1, kPlainPaper}, {1, 1, 4, kTabStock}},
          {{-1, -1}, {1, 0}, {-1, -1}, {2, 1}, {-1, -1}}},
         {"the same tab stock in two steps continues the set",
-         {{0, 1, 2, kTab}, {0, 3, 3, kPlain}, {0, 4, 5, kTab}},
+         {{0, 1, 2, kTabStock}, {0, 3, 3, kPlainPaper}, {0, 4, 5, kTabStock}},
          {{1, 0}, {2, 1}, {-1, -1}, {3, 2}, {4, 3}}},
-        {"inserted tab sheet", {{0, 1, 4, kPlain}, {4, 5, 5, kTab}, {0, 5, 6, kPlain}},
+        {"inserted tab sheet", {{0, 1, 4, kPlainPaper}, {4, 5, 5, kTabStock}, {0, 5, 6, kPlainPaper}},
          {{-1, -1}, {-1, -1}, {-1, -1}, {-1, -1}, {1, 0}, {-1, -1}, {-1, -1}}},
-        {"a step without a process of its own", {{-1, 1, 2, kTab}}, {{-1, -1}, {-1, -1}}},
+        {"a step without a process of its own", {{-1, 1, 2, kTabStock}}, {{-1, -1}, {-1, -1}}},
         // clang-format on
     };
     for (const Case& c : kCases)
@@ -148,7 +148,7 @@ TEST(InjectorTabCaptionTest, SheetListOfTheProgramme)
 
 TEST(InjectorTabCaptionTest, SimplexTabsGetTheirPageSizeAndCaption)
 {
-    MapDataModel model = Programme({{0, 1, 3, kTab}}, {L"One", L"Two", L"Three"});
+    MapDataModel model = Programme({{0, 1, 3, kTabStock}}, {L"One", L"Two", L"Three"});
     InjectorTabCaption injector(model, A4PageSize(), 1380, RenderTabCaptionPostScript);
     const JobAnswers run = Document(injector, 3);
     // The procedures that keep the tab size against the document's own requests.
@@ -175,7 +175,8 @@ TEST(InjectorTabCaptionTest, SimplexTabsGetTheirPageSizeAndCaption)
 
 TEST(InjectorTabCaptionTest, InsertedTabSheetIsAPageOfItsOwn)
 {
-    MapDataModel model = Programme({{0, 1, 4, kPlain}, {4, 5, 5, kTab}, {0, 5, 6, kPlain}}, {L"Section 2"});
+    MapDataModel model =
+        Programme({{0, 1, 4, kPlainPaper}, {4, 5, 5, kTabStock}, {0, 5, 6, kPlainPaper}}, {L"Section 2"});
     InjectorTabCaption injector(model, A4PageSize(), 1380, RenderTabCaptionPostScript);
     const JobAnswers run = Document(injector, 6);
     EXPECT_NE(run.setup.find("/setmedia systemdict /setpagedevice get def\r\n"), std::string::npos);
@@ -212,8 +213,8 @@ TEST(InjectorTabCaptionTest, ManyInsertedTabSheetsDrawEachCaptionOnceAndGoOutOne
         PSInjectionPointEnum point;
     };
     const Case kCases[] = {
-        {"ahead of the page", {{5, 1, 300, kTab}}, PSINJECTIONPOINT_BEGINPAGESETUP},
-        {"behind the last page", {{0, 1, 1, kPlain}, {5, 2, 301, kTab}}, PSINJECTIONPOINT_EOF},
+        {"ahead of the page", {{5, 1, 300, kTabStock}}, PSINJECTIONPOINT_BEGINPAGESETUP},
+        {"behind the last page", {{0, 1, 1, kPlainPaper}, {5, 2, 301, kTabStock}}, PSINJECTIONPOINT_EOF},
     };
     const PSInjectionPointEnum kPoints[] = {PSINJECTIONPOINT_ENDCOMMENTS, PSINJECTIONPOINT_ENDSETUP,
                                             PSINJECTIONPOINT_PAGE,        PSINJECTIONPOINT_BEGINPAGESETUP,
@@ -319,7 +320,7 @@ TEST(InjectorTabCaptionTest, EveryInsertedSheetHasItsCaptionAtItsOwnTab)
 
 TEST(InjectorTabCaptionTest, PagesBeyondTheProgrammeArePlain)
 {
-    MapDataModel model = Programme({{0, 1, 2, kTab}}, {L"A", L"B"});
+    MapDataModel model = Programme({{0, 1, 2, kTabStock}}, {L"A", L"B"});
     InjectorTabCaption injector(model, A4PageSize(), 1380, RenderTabCaptionPostScript);
     const JobAnswers run = Document(injector, 4);
     EXPECT_EQ(Count(run.pages[1], kCaptionStart), 1);
@@ -331,7 +332,7 @@ TEST(InjectorTabCaptionTest, PagesBeyondTheProgrammeArePlain)
 // Each of these used to walk its sheets for ever or divide by zero.
 TEST(InjectorTabCaptionTest, ProgrammesThatRepeatOrHaveNoSetSizeEnd)
 {
-    TLQ550_CMedia noSetSize = kTab;
+    TLQ550_CMedia noSetSize = kTabStock;
     noSetSize.m_iCycleLength = 0;
     struct Case
     {
@@ -340,11 +341,11 @@ TEST(InjectorTabCaptionTest, ProgrammesThatRepeatOrHaveNoSetSizeEnd)
         int captionsAtLeast;
     };
     const Case kCases[] = {
-        {"one repeating step", {{0, 1, 2, kTab, 1}}, 2},
-        {"a repeated cycle of inserted sheets only", {{4, 1, 2, kTab, 1}}, 1},
-        {"repeat from the second step", {{0, 1, 1, kTab}, {0, 2, 2, kTab, 1}}, 1},
+        {"one repeating step", {{0, 1, 2, kTabStock, 1}}, 2},
+        {"a repeated cycle of inserted sheets only", {{4, 1, 2, kTabStock, 1}}, 1},
+        {"repeat from the second step", {{0, 1, 1, kTabStock}, {0, 2, 2, kTabStock, 1}}, 1},
         {"set size 0", {{0, 1, 3, noSetSize}}, 3},
-        {"open-ended last step", {{0, 1, 1, kPlain}, {0, 2, -1, kTab}, {4, 1, 1, kTab}}, 2},
+        {"open-ended last step", {{0, 1, 1, kPlainPaper}, {0, 2, -1, kTabStock}, {4, 1, 1, kTabStock}}, 2},
     };
     for (const Case& c : kCases)
     {
@@ -361,7 +362,7 @@ TEST(InjectorTabCaptionTest, ProgrammesThatRepeatOrHaveNoSetSizeEnd)
 
 TEST(InjectorTabCaptionTest, ACaptionThatCannotBeDrawnLeavesTheTabBlank)
 {
-    TLQ550_CMedia stub = kTab;
+    TLQ550_CMedia stub = kTabStock;
     stub.m_iLength = 300;  // 85 points: five tabs leave no text area
     MapDataModel model = Programme({{0, 1, 1, stub}}, {L"A"});
     InjectorTabCaption injector(model, A4PageSize(), 1380, RenderTabCaptionPostScript);
@@ -376,7 +377,7 @@ TEST(InjectorTabCaptionTest, ACaptionThatCannotBeDrawnLeavesTheTabBlank)
 
 TEST(InjectorTabCaptionTest, ASheetLongerThanTheEngineIsDescribedTurned)
 {
-    MapDataModel model = Programme({{0, 1, 1, kTab}}, {L"A"});
+    MapDataModel model = Programme({{0, 1, 1, kTabStock}}, {L"A"});
     InjectorTabCaption injector(model, A4PageSize(), 700, RenderTabCaptionPostScript);
     const JobAnswers run = Document(injector, 1);
     EXPECT_NE(run.pages[0].find("<</PageSize [841 632]>>"), std::string::npos);
@@ -389,7 +390,7 @@ TEST(InjectorTabCaptionTest, ASheetLongerThanTheEngineIsDescribedTurned)
 TEST(InjectorTabCaptionTest, MediaKeyAndReplace)
 {
     EXPECT_EQ(InjectorTabCaption::MediaKey(TLQ550_CMedia()), 0);
-    EXPECT_NE(InjectorTabCaption::MediaKey(kTab), InjectorTabCaption::MediaKey(kPlain));
+    EXPECT_NE(InjectorTabCaption::MediaKey(kTabStock), InjectorTabCaption::MediaKey(kPlainPaper));
     struct Case
     {
         const char* text;
@@ -458,8 +459,8 @@ std::string CaptionAtTab(int tab)
 
 TEST(InjectorTabCaptionTest, ProceduresComeOnceBeforeTheirFirstUse)
 {
-    const std::vector<Step> inserted = {{0, 1, 1, kPlain}, {4, 2, 2, kTab}, {0, 2, 3, kPlain}};
-    const std::vector<Step> sheetFirst = {{4, 1, 1, kTab}, {0, 1, 3, kPlain}};
+    const std::vector<Step> inserted = {{0, 1, 1, kPlainPaper}, {4, 2, 2, kTabStock}, {0, 2, 3, kPlainPaper}};
+    const std::vector<Step> sheetFirst = {{4, 1, 1, kTabStock}, {0, 1, 3, kPlainPaper}};
     struct Case
     {
         const char* name;
@@ -473,8 +474,12 @@ TEST(InjectorTabCaptionTest, ProceduresComeOnceBeforeTheirFirstUse)
         {"no setup section", inserted, {false, true, true}, 3, 1},
         {"no setup and no page-setup sections", inserted, {false, false, true}, 3, 1},
         {"a sheet ahead of page 1, a document without pages", sheetFirst, {false, false, false}, 0, 1},
-        {"tab pages only", {{0, 1, 3, kTab}}, {false, true, true}, 3, 1},
-        {"no tab stock and no inserted sheet", {{0, 1, 2, kPlain}, {1, 3, 4, kPlain}}, {false, true, true}, 4, 0},
+        {"tab pages only", {{0, 1, 3, kTabStock}}, {false, true, true}, 3, 1},
+        {"no tab stock and no inserted sheet",
+         {{0, 1, 2, kPlainPaper}, {1, 3, 4, kPlainPaper}},
+         {false, true, true},
+         4,
+         0},
     };
     for (const Case& c : kCases)
     {
@@ -493,7 +498,8 @@ TEST(InjectorTabCaptionTest, ProceduresComeOnceBeforeTheirFirstUse)
 
 TEST(InjectorTabCaptionTest, APageWithoutPageSetupHasItsSheetsAheadOfItAndItsCaptionBehind)
 {
-    MapDataModel model = Programme({{0, 1, 1, kTab}, {4, 2, 2, kTab}, {0, 2, 3, kPlain}}, {L"One", L"Two"});
+    MapDataModel model =
+        Programme({{0, 1, 1, kTabStock}, {4, 2, 2, kTabStock}, {0, 2, 3, kPlainPaper}}, {L"One", L"Two"});
     InjectorTabCaption injector(model, A4PageSize(), 1380, RenderTabCaptionPostScript);
     std::string all;
     const JobAnswers run = LaidOut(injector, 3, {true, false, true}, all);
@@ -526,17 +532,17 @@ TEST(InjectorTabCaptionTest, SheetsBehindTheLastPageAreWrittenAtTheEnd)
     };
     const Case kCases[] = {
         // clang-format off
-        {"a tab sheet after the last page", {{0, 1, 3, kPlain}, {5, 3, 3, kTab}}, 3, true, 1},
-        {"the same without an end-of-file comment", {{0, 1, 3, kPlain}, {5, 3, 3, kTab}}, 3, false, 1},
-        {"behind an open-ended step", {{0, 1, 1, kPlain}, {0, 2, -1, kPlain}, {5, 2, 2, kTab}}, 2, true, 1},
-        {"behind an open-ended step, a longer document", {{0, 1, 1, kPlain}, {0, 2, -1, kPlain}, {5, 2, 2, kTab}}, 7,
+        {"a tab sheet after the last page", {{0, 1, 3, kPlainPaper}, {5, 3, 3, kTabStock}}, 3, true, 1},
+        {"the same without an end-of-file comment", {{0, 1, 3, kPlainPaper}, {5, 3, 3, kTabStock}}, 3, false, 1},
+        {"behind an open-ended step", {{0, 1, 1, kPlainPaper}, {0, 2, -1, kPlainPaper}, {5, 2, 2, kTabStock}}, 2, true, 1},
+        {"behind an open-ended step, a longer document", {{0, 1, 1, kPlainPaper}, {0, 2, -1, kPlainPaper}, {5, 2, 2, kTabStock}}, 7,
          true, 1},
         {"the document ends ahead of the open-ended step",
-         {{0, 1, 3, kTab}, {0, 4, -1, kPlain}, {5, 4, 4, kTab}}, 2, true, 3},
-        {"a sheet behind a page the document does not have", {{0, 1, 3, kPlain}, {0, 4, 5, kPlain}, {5, 5, 5, kTab}},
+         {{0, 1, 3, kTabStock}, {0, 4, -1, kPlainPaper}, {5, 4, 4, kTabStock}}, 2, true, 3},
+        {"a sheet behind a page the document does not have", {{0, 1, 3, kPlainPaper}, {0, 4, 5, kPlainPaper}, {5, 5, 5, kTabStock}},
          3, true, 0},
         {"a tab sheet after the last page, then an open-ended step",
-         {{0, 1, 3, kPlain}, {5, 3, 3, kTab}, {0, 4, -1, kPlain}}, 3, true, 1},
+         {{0, 1, 3, kPlainPaper}, {5, 3, 3, kTabStock}, {0, 4, -1, kPlainPaper}}, 3, true, 1},
         // clang-format on
     };
     for (const Case& c : kCases)
@@ -560,7 +566,7 @@ TEST(InjectorTabCaptionTest, SheetsBehindTheLastPageAreWrittenAtTheEnd)
 // Every step past the limit adds nothing; the job hears of the cut once.
 TEST(InjectorTabCaptionTest, AProgrammePastTheSheetLimitIsCutWithOneErrorLine)
 {
-    const Step kLongest = {0, 1, 32767, kPlain};
+    const Step kLongest = {0, 1, 32767, kPlainPaper};
     MapDataModel model = Programme({kLongest, kLongest, kLongest, kLongest, kLongest}, {});
     InjectorTabCaption injector(model, A4PageSize(), 1380, RenderTabCaptionPostScript);
     testing::internal::CaptureStderr();
@@ -572,7 +578,7 @@ TEST(InjectorTabCaptionTest, AProgrammePastTheSheetLimitIsCutWithOneErrorLine)
 
 TEST(InjectorTabCaptionTest, AnOpenEndedTabStepTakesTheTabsInTurn)
 {
-    MapDataModel model = Programme({{0, 1, 1, kPlain}, {0, 2, -1, kTab}}, {L"Appendix"});
+    MapDataModel model = Programme({{0, 1, 1, kPlainPaper}, {0, 2, -1, kTabStock}}, {L"Appendix"});
     InjectorTabCaption injector(model, A4PageSize(), 1380, RenderTabCaptionPostScript);
     const JobAnswers run = Document(injector, 5);
     EXPECT_EQ(Count(run.pages[0], kCaptionStart), 0);
@@ -591,16 +597,16 @@ TEST(InjectorTabCaptionTest, WhatCouldNotBePlacedIsWarnedAbout)
     };
     const Case kCases[] = {
         // clang-format off
-        {"all placed", {{0, 1, 3, kTab}}, 3, nullptr},
-        {"a short document", {{0, 1, 5, kTab}}, 3,
+        {"all placed", {{0, 1, 3, kTabStock}}, 3, nullptr},
+        {"a short document", {{0, 1, 5, kTabStock}}, 3,
          "the page programme's tab sheets were not all placed, the document ends at page 3: the tab of page 4, "
          "the tab of page 5"},
         {"an inserted sheet ahead of a page the document does not have",
-         {{0, 1, 4, kPlain}, {4, 5, 5, kTab}, {0, 5, 5, kPlain}}, 3,
+         {{0, 1, 4, kPlainPaper}, {4, 5, 5, kTabStock}, {0, 5, 5, kPlainPaper}}, 3,
          "the page programme's tab sheets were not all placed, the document ends at page 3: an inserted tab sheet"},
-        {"plain pages beyond the document", {{0, 1, 2, kTab}, {0, 3, 9, kPlain}}, 2, nullptr},
+        {"plain pages beyond the document", {{0, 1, 2, kTabStock}, {0, 3, 9, kPlainPaper}}, 2, nullptr},
         {"a tab sheet after the last page, then an open-ended step",
-         {{0, 1, 3, kPlain}, {5, 3, 3, kTab}, {0, 4, -1, kPlain}}, 3, nullptr},
+         {{0, 1, 3, kPlainPaper}, {5, 3, 3, kTabStock}, {0, 4, -1, kPlainPaper}}, 3, nullptr},
         // clang-format on
     };
     for (const Case& c : kCases)

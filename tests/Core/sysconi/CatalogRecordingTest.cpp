@@ -18,11 +18,6 @@ using namespace fcattest;
 namespace
 {
 
-Bytes Header()
-{
-    return Bytes().s("FCAT 2.1");
-}
-
 // Catalog bytes of a readable source.
 std::string Compiled(const std::string& source)
 {
@@ -39,7 +34,7 @@ std::string Compiled(const std::string& source)
 std::string WithDescriptions()
 {
     // clang-format off
-    return Header()
+    return CatalogHeader()
         .s("A").s("V1").s("T").s("V2").s("F").s("|").s("|")
         .s("N").ints({0, 5}).s("|")
         .s("L").s("|").s("D").s("|")
@@ -185,7 +180,7 @@ TEST(CatalogRecording, OnlyACatalogThatReadsWholeOnItsOwnIsRecorded)
 {
     // "A" only as a label here: the attribute of an earlier catalog.
     // clang-format off
-    const std::string later = Header().s("|").s("|").s("A").s("V2").s("L").s("|").s("|")
+    const std::string later = CatalogHeader().s("|").s("|").s("A").s("V2").s("L").s("|").s("|")
                                   .ints({0, 1, 1, 2, -1, 1, 3, 4, -1}).data;
     // clang-format on
     std::string error;

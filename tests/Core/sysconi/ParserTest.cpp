@@ -11,17 +11,12 @@ using namespace fcattest;
 namespace
 {
 
-Bytes Header()
-{
-    return Bytes().s("FCAT 2.1");
-}
-
 // One symbolic attribute A (V1 available, V2 not), the label L, no descriptions,
 // and the rule "A is V2" of type 1.
 std::string WorkedExample()
 {
     // clang-format off
-    return Header().s("A").s("V1").s("T").s("V2").s("F").s("|").s("|").s("|").s("L").s("|").s("|")
+    return CatalogHeader().s("A").s("V1").s("T").s("V2").s("F").s("|").s("|").s("|").s("L").s("|").s("|")
         .ints({0, 1, 1, 3, -1, 1, 4, 5, -1}).data;
     // clang-format on
 }
@@ -30,14 +25,14 @@ std::string WorkedExample()
 Bytes ThreeAttributes()
 {
     // clang-format off
-    return Header().s("P").s("X").s("T").s("|").s("Q").s("X").s("T").s("|").s("R").s("X").s("T").s("|").s("|")
+    return CatalogHeader().s("P").s("X").s("T").s("|").s("Q").s("X").s("T").s("|").s("R").s("X").s("T").s("|").s("|")
         .s("|").s("L").s("|").s("|");
     // clang-format on
 }
 
 TEST(CatalogFormat, MinimalCatalogIs21BytesAndReadsAsEmpty)
 {
-    const std::string bytes = Header().s("|").s("|").s("|").s("|").i(-1).data;
+    const std::string bytes = CatalogHeader().s("|").s("|").s("|").s("|").i(-1).data;
     ASSERT_EQ(bytes.size(), 21u);
     auto detector = Load(bytes);
     ASSERT_TRUE(detector);
@@ -90,7 +85,7 @@ TEST(CatalogFormat, ExcludedNumericRangeIsWrittenAsTwoOpenRanges)
     store->commit();
     const std::string bytes = Serialize(std::dynamic_pointer_cast<TLQ550_IDetector>(store));
     // clang-format off
-    const std::string expected = Header().s("|").s("width").i(1).i(10000).s("|").s("W").s("|").s("|")
+    const std::string expected = CatalogHeader().s("|").s("width").i(1).i(10000).s("|").s("W").s("|").s("|")
         .ints({0, 1, 1, 2, INT_MIN, 19, 151, INT_MAX, 3, 2, 3, -1}).data;
     // clang-format on
     EXPECT_EQ(bytes, expected);
@@ -100,7 +95,7 @@ TEST(CatalogFormat, AStringUsedTwiceKeepsOneId)
 {
     // "B" is a value of A and the name of attribute B: ids A1 B2 C3 L4 ""5.
     // clang-format off
-    const std::string bytes = Header().s("A").s("B").s("T").s("C").s("T").s("|").s("B").s("B").s("T").s("|").s("|")
+    const std::string bytes = CatalogHeader().s("A").s("B").s("T").s("C").s("T").s("|").s("B").s("B").s("T").s("|").s("|")
         .s("|").s("L").s("|").s("|")
         .ints({0, 2, 1, 2, -1, 2, 2, -1, 3, 4, 5, -1}).data;
     // clang-format on
@@ -168,7 +163,7 @@ TEST(Parser, RefusesBadInputWithItsMessage)
     const Case kCases[] = {
         // clang-format off
         {"version", Bytes().s("FCAT 2.0").data, "Version mismatch [expected=FCAT 2.1, actual=FCAT 2.0]"},
-        {"flag", Header().s("A").s("V").s("Y").data, "Invalid availability flag [attr=A, value=V, flag=Y]"},
+        {"flag", CatalogHeader().s("A").s("V").s("Y").data, "Invalid availability flag [attr=A, value=V, flag=Y]"},
         {"first pop", Bytes{tail}.ints({1}).data, "Unbalanced contradiction [pop=1, predicates=0]"},
         {"pop below -1", Bytes{tail}.ints({0, 1, 1, 2, -1, 3, 5, 6, -2}).data,
          "Unbalanced contradiction [pop=-2, predicates=1]"},
@@ -197,7 +192,7 @@ TEST(Parser, RefusesBadInputWithItsMessage)
 TEST(Parser, RefusesBadNumericPredicates)
 {
     // Numeric attribute N [0, 100]: ids N1 L2 ""3.
-    const std::string head = Header().s("|").s("N").ints({0, 100}).s("|").s("L").s("|").s("|").data;
+    const std::string head = CatalogHeader().s("|").s("N").ints({0, 100}).s("|").s("L").s("|").s("|").data;
     struct Case
     {
         const char* name;
@@ -226,7 +221,7 @@ TEST(Parser, ValueIdsMayNameAnyStringOfTheTable)
 {
     // Ids P1 X2 L3 M4 ""5; the value id 4 names the label M, which no rule uses.
     // clang-format off
-    auto withLabelValue = Load(Header().s("P").s("X").s("T").s("|").s("|").s("|").s("L").s("M").s("|").s("|")
+    auto withLabelValue = Load(CatalogHeader().s("P").s("X").s("T").s("|").s("|").s("|").s("L").s("M").s("|").s("|")
         .ints({0, 1, 1, 4, -1, 3, 3, 5, -1}).data);
     // clang-format on
     ASSERT_TRUE(withLabelValue);
@@ -263,14 +258,14 @@ TEST(Parser, ErrorKeepsCompleteRulesAndMergeNextModuleStartsOver)
 
 TEST(Parser, ANameCannotBeBothSymbolicAndNumeric)
 {
-    const std::string symbolic = Header().s("A").s("V").s("T").s("|").s("|").s("|").s("|").s("|").i(-1).data;
-    const std::string numeric = Header().s("|").s("A").ints({0, 1}).s("|").s("|").s("|").i(-1).data;
+    const std::string symbolic = CatalogHeader().s("A").s("V").s("T").s("|").s("|").s("|").s("|").s("|").i(-1).data;
+    const std::string numeric = CatalogHeader().s("|").s("A").ints({0, 1}).s("|").s("|").s("|").i(-1).data;
     std::string error;
     EXPECT_FALSE(Load(std::vector<std::string>{symbolic, numeric}, 0, &error));
     EXPECT_EQ(error, "Conflicting attribute kind [attr=A, kind=numeric]");
     EXPECT_FALSE(Load(std::vector<std::string>{numeric, symbolic}, 0, &error));
     EXPECT_EQ(error, "Conflicting attribute kind [attr=A, kind=symbolic]");
-    const std::string both = Header().s("A").s("|").s("|").s("A").ints({0, 1}).s("|").s("|").s("|").i(-1).data;
+    const std::string both = CatalogHeader().s("A").s("|").s("|").s("A").ints({0, 1}).s("|").s("|").s("|").i(-1).data;
     EXPECT_FALSE(Load(both, 0, &error));
     EXPECT_EQ(error, "Conflicting attribute kind [attr=A, kind=numeric]");
 }
@@ -278,13 +273,13 @@ TEST(Parser, ANameCannotBeBothSymbolicAndNumeric)
 TEST(Parser, MergingExtendsAttributes)
 {
     auto Sym = [](std::vector<std::pair<const char*, const char*>> values) {
-        Bytes b = Header().s("S");
+        Bytes b = CatalogHeader().s("S");
         for (const auto& v : values)
             b.s(v.first).s(v.second);
         return b.s("|").s("|").s("|").s("|").s("|").i(-1).data;
     };
     auto Num = [](int lower, int upper) {
-        return Header().s("|").s("N").i(lower).i(upper).s("|").s("|").s("|").i(-1).data;
+        return CatalogHeader().s("|").s("N").i(lower).i(upper).s("|").s("|").s("|").i(-1).data;
     };
     struct Case
     {
@@ -328,11 +323,11 @@ TEST(Parser, MergedCatalogsHaveTheirOwnIds)
 {
     // The second catalog declares B first, so its id 1 names B; rules see both.
     // clang-format off
-    const std::string first = Header().s("A").s("X").s("T").s("|").s("|").s("|").s("LA").s("|").s("|")
+    const std::string first = CatalogHeader().s("A").s("X").s("T").s("|").s("|").s("|").s("LA").s("|").s("|")
         .ints({0, 1, 1, 2, -1, 3, 3, 4, -1}).data;
     // clang-format on
     // clang-format off
-    const std::string second = Header().s("B").s("Y").s("T").s("|").s("A").s("|").s("|").s("|").s("LB").s("|").s("|")
+    const std::string second = CatalogHeader().s("B").s("Y").s("T").s("|").s("A").s("|").s("|").s("|").s("LB").s("|").s("|")
         .ints({0, 2, 1, 2, -1, 3, 2, -1, 3, 4, 5, -1}).data;
     // clang-format on
     auto detector = Load(std::vector<std::string>{first, second}, 1);

@@ -27,17 +27,23 @@ struct FamilyCase
 };
 
 template <class T>
-std::function<std::unique_ptr<ISystemCapabilities>()> Factory()
+std::function<std::unique_ptr<ISystemCapabilities>()> CapabilitiesFactory()
 {
     return [] { return std::unique_ptr<ISystemCapabilities>(new T()); };
 }
 
 const FamilyCase kFamilies[] = {
-    {"Dovrin", Factory<CDovrinCapabilities>(), {2030, 3200, 1778, 4880, PAPERSIZEUNIT_TENTH_MM}, true},
-    {"MirelBlue", Factory<CMirelBlueCapabilities>(), {1397, 3302, 1820, 4877, PAPERSIZEUNIT_TENTH_MM}, false},
-    {"X7Q3", Factory<CX7Q3Capabilities>(), {1000, 3302, 1480, 6300, PAPERSIZEUNIT_TENTH_MM}, false},
-    {"MirelOrange", Factory<CMirelOrangeCapabilities>(), {1397, 3302, 1820, 4877, PAPERSIZEUNIT_TENTH_MM}, false},
-    {"Quarn", Factory<CQuarnCapabilities>(), {1397, 3200, 1820, 4877, PAPERSIZEUNIT_TENTH_MM}, false},
+    {"Dovrin", CapabilitiesFactory<CDovrinCapabilities>(), {2030, 3200, 1778, 4880, PAPERSIZEUNIT_TENTH_MM}, true},
+    {"MirelBlue",
+     CapabilitiesFactory<CMirelBlueCapabilities>(),
+     {1397, 3302, 1820, 4877, PAPERSIZEUNIT_TENTH_MM},
+     false},
+    {"X7Q3", CapabilitiesFactory<CX7Q3Capabilities>(), {1000, 3302, 1480, 6300, PAPERSIZEUNIT_TENTH_MM}, false},
+    {"MirelOrange",
+     CapabilitiesFactory<CMirelOrangeCapabilities>(),
+     {1397, 3302, 1820, 4877, PAPERSIZEUNIT_TENTH_MM},
+     false},
+    {"Quarn", CapabilitiesFactory<CQuarnCapabilities>(), {1397, 3200, 1820, 4877, PAPERSIZEUNIT_TENTH_MM}, false},
 };
 
 std::vector<std::string> ModuleNames(const std::string& configuration)

@@ -28,7 +28,7 @@ using Map = std::map<std::string, std::wstring>;
 
 const std::string kFixtures = std::string(OSPREL_TEST_DIR) + "/fixtures";
 
-std::string ReadFile(const std::string& path)
+std::string ReadBack(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
@@ -224,7 +224,7 @@ TEST_F(LocalCacheTest, WriteCreatesFoldersAndReadGivesTheTextBack)
     const std::wstring text = L"<catalog name=\"Gr\u00fcn \U0001F600\"/>";
     ASSERT_TRUE(Utils::TryWriteLocalCache(Utils::CACHEFILE_MEDIACATALOG, text, L"192.168.1.10", L"Quarn X"));
     EXPECT_EQ(std::string("<catalog name=\"Gr\xC3\xBCn \xF0\x9F\x98\x80\"/>"),
-              ReadFile(m_home + "/vek/Quarn X/192.168.1.10/mediacatalog.xml"));
+              ReadBack(m_home + "/vek/Quarn X/192.168.1.10/mediacatalog.xml"));
     std::wstring back;
     ASSERT_TRUE(Utils::ReadLocalCache(Utils::CACHEFILE_MEDIACATALOG, back, L"192.168.1.10", L"Quarn X"));
     EXPECT_EQ(text, back);
@@ -270,7 +270,7 @@ TEST_F(LocalCacheTest, EachKindHasItsFile)
     for (const Case& c : kCases)
     {
         ASSERT_TRUE(Utils::TryWriteLocalCache(c.kind, L"kind", L"printer.example.com", L"P"));
-        EXPECT_EQ("kind", ReadFile(m_home + "/vek/P/printer.example.com/" + c.file));
+        EXPECT_EQ("kind", ReadBack(m_home + "/vek/P/printer.example.com/" + c.file));
     }
     const auto outside = static_cast<Utils::ECacheFileTypes>(4);
     EXPECT_FALSE(Utils::TryWriteLocalCache(outside, L"x", L"h", L"P"));
@@ -322,8 +322,8 @@ TEST_F(LocalCacheTest, WriteReplacesTheFileAtomically)
     const std::string folder = m_home + "/vek/P/h";
     ASSERT_EQ(0, link((folder + "/colourset.xml").c_str(), (m_home + "/held").c_str()));
     ASSERT_TRUE(Utils::TryWriteLocalCache(Utils::CACHEFILE_COLOURSET, L"new and longer", L"h", L"P"));
-    EXPECT_EQ("old", ReadFile(m_home + "/held"));
-    EXPECT_EQ("new and longer", ReadFile(folder + "/colourset.xml"));
+    EXPECT_EQ("old", ReadBack(m_home + "/held"));
+    EXPECT_EQ("new and longer", ReadBack(folder + "/colourset.xml"));
     EXPECT_EQ(std::vector<std::string>{"colourset.xml"}, FolderEntries(folder));
 }
 

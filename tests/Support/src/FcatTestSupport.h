@@ -43,6 +43,12 @@ struct Bytes
     }
 };
 
+// The version line every catalog's bytes begin with.
+inline Bytes CatalogHeader()
+{
+    return Bytes().s("FCAT 2.1");
+}
+
 inline std::vector<int> IntsFrom(const std::string& bytes, size_t offset)
 {
     std::vector<int> out;

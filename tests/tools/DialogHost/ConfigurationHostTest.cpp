@@ -17,7 +17,7 @@ namespace
 
 using namespace hosttest;
 
-const std::string kShow = "load\npanes\nshow com.vek.rvx.pde.ConfigurationKind\n";
+const std::string kShowConfigurationPane = "load\npanes\nshow com.vek.rvx.pde.ConfigurationKind\n";
 const std::string kQuiet = "setting " + kPrefix + "EnableSNMP No\n";
 
 // The identifiers of the module popups in a controls dump.
@@ -78,12 +78,12 @@ TEST(ConfigurationHostTest, EveryFamilysRowsShowItsModulesWithTheirTexts)
         HostRun host;
         host.bundle = BundleOf(family);
         host.ppd = TestPpdOf(family);
-        ChildResult run = host.Run(kQuiet + kShow + "dump controls\n");
+        ChildResult run = host.Run(kQuiet + kShowConfigurationPane + "dump controls\n");
         ASSERT_EQ(run.exitStatus, 0) << family << run.out << run.err;
         EXPECT_FALSE(Has(run.out, "[X] ")) << family << run.out;
         const std::vector<std::string> modules = ModulePopups(run.out);
         EXPECT_FALSE(modules.empty()) << family << run.out;
-        std::string script = kQuiet + kShow;
+        std::string script = kQuiet + kShowConfigurationPane;
         for (const std::string& module : modules)
             script += "echo module " + module + "\nitems " + module + "\n";
         run = host.Run(script);
@@ -128,8 +128,9 @@ TEST(ConfigurationHostTest, CombinationRowsReadOnAndSurviveAnUnrelatedChange)
     HostRun host;
     host.bundle = BundleOf("MirelOrange");
     host.ppd = TestPpdOf("MirelOrange");
-    const ChildResult run = host.Run(kQuiet + kShow + "dump controls\necho ---\npick StackerL4_1 1\nhide\n" +
-                                     "show com.vek.rvx.pde.ConfigurationKind\ndump controls\n");
+    const ChildResult run =
+        host.Run(kQuiet + kShowConfigurationPane + "dump controls\necho ---\npick StackerL4_1 1\nhide\n" +
+                 "show com.vek.rvx.pde.ConfigurationKind\ndump controls\n");
     ASSERT_EQ(run.exitStatus, 0) << run.out << run.err;
     const size_t split = run.out.find("---\n");
     ASSERT_NE(split, std::string::npos) << run.out;
@@ -178,9 +179,9 @@ TEST(ConfigurationHostTest, OverlappingRowsLeaveTheConfigurationTheyShowOrAreRef
         std::string picks;
         for (const std::string& row : c.off)
             picks += "pick " + row + " Off\n";
-        const ChildResult run =
-            host.Run(kQuiet + kShow + "dump model\necho ---\n" + picks + "hide\ndump model\necho ---\n" +
-                     (c.refused ? "" : "show com.vek.rvx.pde.ConfigurationKind\ndump controls\n"));
+        const ChildResult run = host.Run(kQuiet + kShowConfigurationPane + "dump model\necho ---\n" + picks +
+                                         "hide\ndump model\necho ---\n" +
+                                         (c.refused ? "" : "show com.vek.rvx.pde.ConfigurationKind\ndump controls\n"));
         ASSERT_EQ(run.exitStatus, 0) << run.out << run.err;
         const size_t first = run.out.find("---\n"), second = run.out.find("---\n", first + 4);
         ASSERT_NE(second, std::string::npos) << run.out;
@@ -208,13 +209,13 @@ TEST(ConfigurationHostTest, OverlappingRowsLeaveTheConfigurationTheyShowOrAreRef
 TEST(ConfigurationHostTest, DetectionFollowsTheModelAndItsBoxNeedsSnmp)
 {
     HostRun quiet;
-    ChildResult run = quiet.Run(kQuiet + kShow + "dump controls\n");
+    ChildResult run = quiet.Run(kQuiet + kShowConfigurationPane + "dump controls\n");
     ASSERT_EQ(run.exitStatus, 0) << run.out << run.err;
     EXPECT_TRUE(std::regex_search(run.out, std::regex("id=autoDetectButton[^\n]* disabled"))) << run.out;
 
     HostRun host;
     run = host.Run("setting " + kPrefix + "MacDriverIdentifier Classic64bit\nsetting " + kPrefix +
-                   "EnableSNMP Yes\nsetting " + kPrefix + "HostName \"\"\n" + kShow +
+                   "EnableSNMP Yes\nsetting " + kPrefix + "HostName \"\"\n" + kShowConfigurationPane +
                    "check autoDetectButton on\ndump model\ndump controls\n"
                    "echo ---\ncheck autoDetectButton off\ndump model\ndump controls\n");
     ASSERT_EQ(run.exitStatus, 0) << run.out << run.err;
@@ -239,8 +240,9 @@ TEST(ConfigurationHostTest, AnInvalidCombinationAlertsOnHidingAndThePaneStays)
 {
     HostRun host;
     WriteFile(host.Path("job.ps"), SamplePostScript());
-    const ChildResult run = host.Run(kQuiet + kShow + "pick ExternalFinisher On\nhide\ndump log\ndump controls\n" +
-                                     "print " + host.Path("options") + "\necho ---\npick ExternalFinisher Off\nhide\n");
+    const ChildResult run =
+        host.Run(kQuiet + kShowConfigurationPane + "pick ExternalFinisher On\nhide\ndump log\ndump controls\n" +
+                 "print " + host.Path("options") + "\necho ---\npick ExternalFinisher Off\nhide\n");
     ASSERT_EQ(run.exitStatus, 0) << run.out << run.err;
     EXPECT_TRUE(Has(run.out, "hide: refused\nalert: Invalid configuration\n")) << run.out;
     // The alert is written when it appears, before the refusal it comes with.
@@ -268,7 +270,7 @@ TEST(ConfigurationHostTest, PrintingWithoutShowingThePaneKeepsTheModules)
 TEST(ConfigurationHostTest, AboutShowsTheDescriptionAndTheVersionWithTheBundleVersion)
 {
     HostRun host;
-    const ChildResult run = host.Run(kQuiet + kShow + "click aboutButton\ndump window\nok\n");
+    const ChildResult run = host.Run(kQuiet + kShowConfigurationPane + "click aboutButton\ndump window\nok\n");
     ASSERT_EQ(run.exitStatus, 0) << run.out << run.err;
     EXPECT_TRUE(Has(run.out, "window: \"About the printer driver\"\n")) << run.out;
     EXPECT_TRUE(std::regex_search(run.out, std::regex("id=printerString [^\n]* value=\"Dovrin [^\n]+\"\n"))) << run.out;
@@ -284,7 +286,7 @@ TEST(ConfigurationHostTest, ConfigureCancelPutsBackWhatItWroteAndOkWithoutAChang
 {
     HostRun host;
     const ChildResult run =
-        host.Run(kQuiet + "setting " + kPrefix + "HostName printer.example.com\n" + kShow +
+        host.Run(kQuiet + "setting " + kPrefix + "HostName printer.example.com\n" + kShowConfigurationPane +
                  "click configureButton\ndump window\ncheck enableSNMP on\ntype hostname typed.example.com\n"
                  "type snmpCommunityName typedCommunity\ndump model\ncancel\necho ---\ndump model\necho ---\n"
                  "click configureButton\ndump window\nok\ndump model\n");
@@ -314,7 +316,7 @@ TEST(ConfigurationHostTest, ConfigureCancelPutsBackWhatItWroteAndOkWithoutAChang
 
 // ---- With a printer that answers: snmpd and the HTTP server on one port.
 
-const char kCommunity[] = "Cq7configuration";
+const char kConfigurationCommunity[] = "Cq7configuration";
 // Device codes of ExternalFinisher, one HCS2 stacker, and the puncher folder
 // with its US kit: every row differs from the family's default configuration.
 const char kDetected[] = "OEM,HCS_1,PF,PFKU";
@@ -323,16 +325,16 @@ const char kDetected[] = "OEM,HCS_1,PF,PFKU";
 std::string Connected(const std::string& host, const std::string& autoDetect)
 {
     return "setting " + kPrefix + "EnableSNMP Yes\n" + "setting " + kPrefix + "HostName " + Quoted(host) + "\n" +
-           "setting " + kPrefix + "SNMPCommunityName " + kCommunity + "\n" + "setting " + kPrefix + "AutoDetect " +
-           autoDetect + "\n";
+           "setting " + kPrefix + "SNMPCommunityName " + kConfigurationCommunity + "\n" + "setting " + kPrefix +
+           "AutoDetect " + autoDetect + "\n";
 }
 
 TEST(ConfigurationHostTest, DetectionShowsThePrintersModulesInDisabledRows)
 {
     HostPrinter printer;
-    ASSERT_TRUE(printer.Start(kCommunity, kDetected));
+    ASSERT_TRUE(printer.Start(kConfigurationCommunity, kDetected));
     HostRun host;
-    const ChildResult run = host.Run(Connected(printer.host(), "No") + kShow +
+    const ChildResult run = host.Run(Connected(printer.host(), "No") + kShowConfigurationPane +
                                      "dump controls\necho ---\n"
                                      "check autoDetectButton on\n"
                                      "wait CurrentPrinterConfiguration \"OEM$HCS_1$PF$PFKU\" 30\n"
@@ -396,14 +398,15 @@ TEST(ConfigurationHostTest, AnUnusableDetectedConfigurationDoesNotHoldThePane)
     {
         SCOPED_TRACE(report.reported);
         HostPrinter printer;
-        ASSERT_TRUE(printer.Start(kCommunity, report.reported));
+        ASSERT_TRUE(printer.Start(kConfigurationCommunity, report.reported));
         HostRun host;
-        const ChildResult run = host.Run(Connected(printer.host(), "Yes") + kShow + "dump controls\necho ---\n" +
-                                         "wait BidiConnectionStatus BidiConnected 30\npump 2\ndump model\nhide\n"
-                                         "show com.vek.rvx.pde.ConfigurationKind\nshow 1\n"
-                                         "show com.vek.rvx.pde.ConfigurationKind\ndump controls\n"
-                                         "show com.vek.rvx.pde.FinishingKind\necho output\nitems outputPopup\n"
-                                         "echo binding\nitems bindingSelection\necho end\n");
+        const ChildResult run =
+            host.Run(Connected(printer.host(), "Yes") + kShowConfigurationPane + "dump controls\necho ---\n" +
+                     "wait BidiConnectionStatus BidiConnected 30\npump 2\ndump model\nhide\n"
+                     "show com.vek.rvx.pde.ConfigurationKind\nshow 1\n"
+                     "show com.vek.rvx.pde.ConfigurationKind\ndump controls\n"
+                     "show com.vek.rvx.pde.FinishingKind\necho output\nitems outputPopup\n"
+                     "echo binding\nitems bindingSelection\necho end\n");
         ASSERT_EQ(run.exitStatus, 0) << run.out << run.err;
         const size_t split = run.out.find("---\n");
         ASSERT_NE(split, std::string::npos) << run.out;
@@ -431,7 +434,7 @@ TEST(ConfigurationHostTest, AnUnusableDetectedConfigurationDoesNotHoldThePane)
 TEST(ConfigurationHostTest, ARefusedReportIsLoggedAgainAfterATakenOne)
 {
     HostPrinter printer;
-    ASSERT_TRUE(printer.Start(kCommunity, "OEM,SS"));
+    ASSERT_TRUE(printer.Start(kConfigurationCommunity, "OEM,SS"));
     HostRun host;
     // The printer's modules are read once per start of detection.
     const std::string askAgain = "check autoDetectButton off\ncheck autoDetectButton on\n";
@@ -441,18 +444,18 @@ TEST(ConfigurationHostTest, ARefusedReportIsLoggedAgainAfterATakenOne)
     std::thread printerSide([&] {
         if (!WaitForFile(host.Path("stage1"), 120))
             return;
-        reported = printer.Report(kCommunity, kDetected) && reported;
+        reported = printer.Report(kConfigurationCommunity, kDetected) && reported;
         WriteFile(taken, "");
         if (!WaitForFile(host.Path("stage2"), 120))
             return;
-        reported = printer.Report(kCommunity, "OEM,SS") && reported;
+        reported = printer.Report(kConfigurationCommunity, "OEM,SS") && reported;
         WriteFile(refused, "");
     });
-    const ChildResult run =
-        host.Run(Connected(printer.host(), "Yes") + kShow + "wait BidiConnectionStatus BidiConnected 30\npump 6\n" +
-                 "options " + host.Path("stage1") + "\nwait-file " + taken + " 60\n" + askAgain +
-                 "wait CurrentPrinterConfiguration \"OEM$HCS_1$PF$PFKU\" 60\n" + "options " + host.Path("stage2") +
-                 "\nwait-file " + refused + " 60\n" + askAgain + "pump 8\ndump model\n");
+    const ChildResult run = host.Run(
+        Connected(printer.host(), "Yes") + kShowConfigurationPane +
+        "wait BidiConnectionStatus BidiConnected 30\npump 6\n" + "options " + host.Path("stage1") + "\nwait-file " +
+        taken + " 60\n" + askAgain + "wait CurrentPrinterConfiguration \"OEM$HCS_1$PF$PFKU\" 60\n" + "options " +
+        host.Path("stage2") + "\nwait-file " + refused + " 60\n" + askAgain + "pump 8\ndump model\n");
     printerSide.join();
     ASSERT_TRUE(reported);
     ASSERT_EQ(run.exitStatus, 0) << run.out << run.err;
@@ -503,7 +506,7 @@ TEST(ConfigurationHostTest, DetectionOffStopsEveryRequest)
     {
         SCOPED_TRACE(off ? "detection switched off" : "detection left on");
         HostPrinter printer;
-        ASSERT_TRUE(printer.Start(kCommunity, kDetected));
+        ASSERT_TRUE(printer.Start(kConfigurationCommunity, kDetected));
         printer.http.AddFile(kBoxesPath, BoxesDocument({"Archive"}));
         HostRun host;
         // The configuration can arrive before the first document request: the
@@ -518,9 +521,9 @@ TEST(ConfigurationHostTest, DetectionOffStopsEveryRequest)
         std::vector<Seen> seen;
         const ChildResult run = PlayWithMarks(
             host, printer,
-            Connected(printer.host(), "Yes") + kShow + "wait CurrentPrinterConfiguration \"OEM$HCS_1$PF$PFKU\" 30\n" +
-                "wait-file " + fetched + " 60\n" + (off ? "check autoDetectButton off\n" : "") + Mark(host, 1) + pause +
-                Mark(host, 2) + "dump model\n",
+            Connected(printer.host(), "Yes") + kShowConfigurationPane +
+                "wait CurrentPrinterConfiguration \"OEM$HCS_1$PF$PFKU\" 30\n" + "wait-file " + fetched + " 60\n" +
+                (off ? "check autoDetectButton off\n" : "") + Mark(host, 1) + pause + Mark(host, 2) + "dump model\n",
             2, seen);
         watcher.join();
         ASSERT_EQ(run.exitStatus, 0) << run.out << run.err;
@@ -554,15 +557,15 @@ void ServeEveryDocument(HostPrinter& printer)
 TEST(ConfigurationHostTest, ConfigureOkToATypedHostRestartsTheHandlers)
 {
     HostPrinter printer;
-    ASSERT_TRUE(printer.Start(kCommunity, kDetected));
+    ASSERT_TRUE(printer.Start(kConfigurationCommunity, kDetected));
     printer.http.AddFile(kBoxesPath, BoxesDocument({"Archive"}));
     HostRun host;
     std::vector<Seen> seen;
-    const ChildResult run = PlayWithMarks(host, printer,
-                                          Connected("", "No") + kShow + Mark(host, 1) + "click configureButton\n" +
-                                              "type hostname " + Quoted(printer.host()) + "\nok\n" +
-                                              "wait BidiConnectionStatus BidiConnected 30\npump 5\ndump model\n",
-                                          1, seen);
+    const ChildResult run = PlayWithMarks(
+        host, printer,
+        Connected("", "No") + kShowConfigurationPane + Mark(host, 1) + "click configureButton\n" + "type hostname " +
+            Quoted(printer.host()) + "\nok\n" + "wait BidiConnectionStatus BidiConnected 30\npump 5\ndump model\n",
+        1, seen);
     ASSERT_EQ(run.exitStatus, 0) << run.out << run.err;
     EXPECT_TRUE(Has(run.out, "wait: BidiConnectionStatus = BidiConnected\n")) << run.out;
     EXPECT_TRUE(Has(run.out, "model: HostName = " + printer.host() + "\n")) << run.out;
@@ -580,12 +583,12 @@ TEST(ConfigurationHostTest, ConfigureOkToATypedHostRestartsTheHandlers)
 TEST(ConfigurationHostTest, ConfigureCancelRestartsNothing)
 {
     HostPrinter first, typed;
-    ASSERT_TRUE(first.Start(kCommunity, kDetected));
-    ASSERT_TRUE(typed.Start(kCommunity, kDetected));
+    ASSERT_TRUE(first.Start(kConfigurationCommunity, kDetected));
+    ASSERT_TRUE(typed.Start(kConfigurationCommunity, kDetected));
     ServeEveryDocument(first);
     ServeEveryDocument(typed);
     HostRun host;
-    const ChildResult run = host.Run(Connected(first.host(), "No") + kShow +
+    const ChildResult run = host.Run(Connected(first.host(), "No") + kShowConfigurationPane +
                                      "wait BidiConnectionStatus BidiConnected 30\nclick configureButton\n" +
                                      "type hostname " + Quoted(typed.host()) +
                                      "\ncheck enableSNMP off\ncancel\n"
@@ -605,15 +608,15 @@ TEST(ConfigurationHostTest, ConfigureCancelRestartsNothing)
 TEST(ConfigurationHostTest, ConfigureOkWithoutAChangeRestartsNothing)
 {
     HostPrinter printer;
-    ASSERT_TRUE(printer.Start(kCommunity, kDetected));
+    ASSERT_TRUE(printer.Start(kConfigurationCommunity, kDetected));
     ServeEveryDocument(printer);
     HostRun host;
     std::vector<Seen> seen;
-    const ChildResult run =
-        PlayWithMarks(host, printer,
-                      Connected(printer.host(), "No") + kShow + "wait BidiConnectionStatus BidiConnected 30\npump 6\n" +
-                          Mark(host, 1) + "click configureButton\nok\npump 6\n" + Mark(host, 2),
-                      2, seen);
+    const ChildResult run = PlayWithMarks(host, printer,
+                                          Connected(printer.host(), "No") + kShowConfigurationPane +
+                                              "wait BidiConnectionStatus BidiConnected 30\npump 6\n" + Mark(host, 1) +
+                                              "click configureButton\nok\npump 6\n" + Mark(host, 2),
+                                          2, seen);
     ASSERT_EQ(run.exitStatus, 0) << run.out << run.err;
     EXPECT_GT(seen[1].snmp, 0);
     EXPECT_GT(seen[1].http, 0);

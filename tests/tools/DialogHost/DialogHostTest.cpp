@@ -288,19 +288,19 @@ TEST(DialogHostTest, AMissingModuleIsNamedByItsFullPath)
         << run.err;
 }
 
-const char kCommunity[] = "Zq9hostCommunity";
+const char kHostCommunity[] = "Zq9hostCommunity";
 
 // The session of a printer reached by SNMP at host, with the community.
 std::string PrinterSession(const std::string& host, const std::string& enable)
 {
     return "setting " + kPrefix + "HostName " + host + "\nsetting " + kPrefix + "EnableSNMP " + enable + "\nsetting " +
-           kPrefix + "AutoDetect Yes\nsetting " + kPrefix + "SNMPCommunityName " + kCommunity + "\n";
+           kPrefix + "AutoDetect Yes\nsetting " + kPrefix + "SNMPCommunityName " + kHostCommunity + "\n";
 }
 
 TEST(DialogHostTest, APrinterThatAnswersSNMPConnectsAndItsStatusReachesTheModel)
 {
     peers::SnmpAgent agent;
-    ASSERT_TRUE(agent.Start(kCommunity, peers::PrinterOverrides("SS,HCS_1,HM,PKU")));
+    ASSERT_TRUE(agent.Start(kHostCommunity, peers::PrinterOverrides("SS,HCS_1,HM,PKU")));
     HostRun host;
     const ChildResult run = host.Run(PrinterSession(agent.host(), "Yes") +
                                      "load\npanes\nwait BidiConnectionStatus BidiConnected 30\n"
@@ -313,14 +313,14 @@ TEST(DialogHostTest, APrinterThatAnswersSNMPConnectsAndItsStatusReachesTheModel)
     // The community name is the printer's password: not in the model's
     // summary, the log or the job options.
     EXPECT_FALSE(Has(run.out, "SNMPCommunityName")) << run.out;
-    EXPECT_FALSE(Has(run.out + run.err, kCommunity));
-    EXPECT_FALSE(Has(ReadFile(host.Path("options")), kCommunity));
+    EXPECT_FALSE(Has(run.out + run.err, kHostCommunity));
+    EXPECT_FALSE(Has(ReadFile(host.Path("options")), kHostCommunity));
 }
 
 TEST(DialogHostTest, WithSNMPOffAPrinterThatWouldAnswerIsNeverAsked)
 {
     peers::SnmpAgent agent;
-    ASSERT_TRUE(agent.Start(kCommunity, peers::PrinterOverrides("SS,HCS_1,HM,PKU")));
+    ASSERT_TRUE(agent.Start(kHostCommunity, peers::PrinterOverrides("SS,HCS_1,HM,PKU")));
     HostRun host;
     // A handler says "BidiConnecting" the moment it is made: none was made.
     const ChildResult run = host.Run(PrinterSession(agent.host(), "No") + "load\npanes\ndump model\n");

@@ -16,8 +16,6 @@ namespace
 
 using namespace hosttest;
 
-const std::string kNoSnmp = "setting " + kPrefix + "EnableSNMP No\n";
-
 struct TrimmerHost : HostRun
 {
     TrimmerHost()
@@ -51,7 +49,7 @@ std::pair<std::string, std::string> SplitAt(const std::string& out, const std::s
 
 // Runs the script, saves, and sends the saved options through cupsfilter;
 // the ticket, validated.
-std::string TicketOf(HostRun& host, const std::string& script, std::string& out)
+std::string FinishingTicketOf(HostRun& host, const std::string& script, std::string& out)
 {
     const std::string job = host.Path("job.ps");
     WriteFile(job, SamplePostScript());
@@ -75,10 +73,10 @@ TEST(FinishingHostTest, AStapleAndTheNineSameUpLayoutReachTheTicket)
 {
     TrimmerHost host;
     std::string out;
-    const std::string ticket = TicketOf(host,
-                                        "pick bindingSelection \"1 staple, top left\"\n"
-                                        "pick layoutPopup \"9 same up\"\n",
-                                        out);
+    const std::string ticket = FinishingTicketOf(host,
+                                                 "pick bindingSelection \"1 staple, top left\"\n"
+                                                 "pick layoutPopup \"9 same up\"\n",
+                                                 out);
     for (const char* expected :
          {"model: Binding = StapleTopLeft\n", "model: Layout = Same Up\n", "model: Pages per sheet = 9-up\n",
           "selected=\"9 same up\"", "selected=\"1 staple, top left\""})
@@ -99,14 +97,14 @@ TEST(FinishingHostTest, AFinishedSizePickedInTheTrimmingDialogReachesTheTicket)
     host.bundle = BundleOf("MirelOrange");
     host.ppd = TestPpdOf("MirelOrange");
     std::string out;
-    const std::string ticket = TicketOf(host,
-                                        "pick bindingSelection \"1 staple, top left\"\n"
-                                        "pick layoutPopup \"9 same up\"\n"
-                                        "pick trimmingPopup Absolute\n"
-                                        "click trimmingProperties\n"
-                                        "pick finishingSizePopup A4\n"
-                                        "ok\n",
-                                        out);
+    const std::string ticket = FinishingTicketOf(host,
+                                                 "pick bindingSelection \"1 staple, top left\"\n"
+                                                 "pick layoutPopup \"9 same up\"\n"
+                                                 "pick trimmingPopup Absolute\n"
+                                                 "click trimmingProperties\n"
+                                                 "pick finishingSizePopup A4\n"
+                                                 "ok\n",
+                                                 out);
     for (const char* expected : {"model: TrimmingMethod = FinishedSize\n", "model: TrimSizeLongEdge = 210\n",
                                  "model: TrimSizeShortEdge = 297\n", "selected=\"Absolute\""})
         EXPECT_TRUE(Has(out, expected)) << expected << "\n" << out;
@@ -204,7 +202,7 @@ TEST(FinishingHostTest, TheStackerStaplerZ3AloneCanBeChosenAndItsTrayReachesTheT
         "pick StackerStaplerZ3 On\nshow Finishing\nitems outputPopup\n"
         "pick outputPopup \"Stacker stapler QZ, upper tray\"\n";
     std::string out;
-    const std::string ticket = TicketOf(host, script, out);
+    const std::string ticket = FinishingTicketOf(host, script, out);
     EXPECT_FALSE(Has(out, "alert shown: ")) << out;
     EXPECT_TRUE(Has(out,
                     "item: Stacker stapler QZ, upper tray = StackerStaplerZ3_UpperTray\n"

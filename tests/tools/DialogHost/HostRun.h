@@ -2,6 +2,7 @@
 // small text helpers its tests share.
 #pragma once
 
+#include <gtest/gtest.h>
 #include <zlib.h>
 
 #include <cstdio>
@@ -16,6 +17,8 @@ namespace hosttest
 {
 
 inline const std::string kPrefix = "com.vek.print.printsettings.";
+// The script line that turns printer communication off.
+inline const std::string kNoSnmp = "setting " + kPrefix + "EnableSNMP No\n";
 
 // One host run in a private home: its script, session file and outputs.
 class HostRun
@@ -51,6 +54,15 @@ public:
 private:
     TempFolder m_home;
 };
+
+// The ticket ahead of the sample document in a printed output; the test
+// fails when the output does not end with the document.
+inline std::string TicketOf(const std::string& output)
+{
+    std::string ticket;
+    EXPECT_TRUE(SplitOutput(output, SamplePostScript(), ticket));
+    return ticket;
+}
 
 inline bool Has(const std::string& text, const std::string& part)
 {

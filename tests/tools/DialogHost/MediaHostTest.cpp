@@ -67,7 +67,7 @@ std::string ModelValue(const std::string& out, const std::string& key, size_t oc
 
 // Runs the script, saves, sends the job through cupsfilter; the ticket, or
 // empty when any of it failed.
-std::string TicketOf(HostRun& host, const std::string& script, ChildResult& run)
+std::string MediaTicketOf(HostRun& host, const std::string& script, ChildResult& run)
 {
     const std::string job = host.Path("job.ps");
     WriteFile(job, SamplePostScript());
@@ -124,7 +124,7 @@ std::pair<unsigned, unsigned> PngSize(const std::string& path)
     return {word(16), word(20)};
 }
 
-const char kCommunity[] = "Mq7catalogCommunity";
+const char kCatalogCommunity[] = "Mq7catalogCommunity";
 
 // One medium of a printer's media catalog; an empty name leaves it out.
 std::string CatalogMedium(const std::string& name, bool tab, bool insert, int weight)
@@ -148,7 +148,7 @@ std::string CatalogMedium(const std::string& name, bool tab, bool insert, int we
 }
 
 // http.server and snmpd on one port number of 127.0.0.1.
-struct Printer
+struct CatalogPrinter
 {
     peers::HttpServer http;
     peers::SnmpAgent snmp;
@@ -157,7 +157,7 @@ struct Printer
         for (int attempt = 0; attempt < 5; ++attempt)
         {
             const int port = peers::FreePort(SOCK_STREAM);
-            if (http.Start(port) && snmp.Start(kCommunity, peers::PrinterOverrides("SS"), port))
+            if (http.Start(port) && snmp.Start(kCatalogCommunity, peers::PrinterOverrides("SS"), port))
                 return true;
             snmp.Stop();
         }
@@ -188,7 +188,8 @@ const CatalogCase kCatalogCases[] = {
 // The dialog against a printer serving the catalog of kCatalogCases: shown
 // once, then again when the printer's catalog has arrived (a pane fills its
 // popups when it is shown), then script.
-ChildResult RunWithServedCatalog(HostRun& host, Printer& printer, const std::string& preset, const std::string& script)
+ChildResult RunWithServedCatalog(HostRun& host, CatalogPrinter& printer, const std::string& preset,
+                                 const std::string& script)
 {
     std::string catalog = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<MediaCatalog>\n";
     for (const CatalogCase& c : kCatalogCases)
@@ -198,13 +199,13 @@ ChildResult RunWithServedCatalog(HostRun& host, Printer& printer, const std::str
     const std::string cached = host.Path("cache/vek/Vek Tarnline 3230 PS/" + printer.host() + "/mediacatalog.xml");
     return host.Run("setting " + kPrefix + "HostName " + Quoted(printer.host()) + "\nsetting " + kPrefix +
                     "EnableSNMP Yes\nsetting " + kPrefix + "AutoDetect No\nsetting " + kPrefix + "SNMPCommunityName " +
-                    kCommunity + "\n" + preset + "load\npanes\ndump model\nshow 1\nwait-file " + Quoted(cached) +
+                    kCatalogCommunity + "\n" + preset + "load\npanes\ndump model\nshow 1\nwait-file " + Quoted(cached) +
                     " 20\nhide\nshow 1\n" + script);
 }
 
 TEST(MediaHostTest, TheServedCatalogFillsThePopupWithIconsByTheTabAndInsertFlags)
 {
-    Printer printer;
+    CatalogPrinter printer;
     ASSERT_TRUE(printer.Start());
     HostRun host;
     const ChildResult run = RunWithServedCatalog(host, printer, "", "inspect mediaCatalogPopup\n");
@@ -231,7 +232,7 @@ TEST(MediaHostTest, TheServedCatalogFillsThePopupWithIconsByTheTabAndInsertFlags
 
 TEST(MediaHostTest, AStoredMediumMissingFromTheServedCatalogShowsTheFirstEntryAndWritesNothing)
 {
-    Printer printer;
+    CatalogPrinter printer;
     ASSERT_TRUE(printer.Start());
     HostRun host;
     const std::string gone =
@@ -420,11 +421,11 @@ TEST(MediaHostTest, ATemporaryMediumBecomesTheCustomMediaLeadsTheCoverPopupsInBo
     HostRun host;
     ChildResult run;
     const std::string ticket =
-        TicketOf(host,
-                 Start() + HeavyCard() +
-                     "ok\ndump model\ninspect mediaTypeUsedMatrix\ninspect frontCoverMediaPopup\n"
-                     "inspect backCoverMediaPopup\n",
-                 run);
+        MediaTicketOf(host,
+                      Start() + HeavyCard() +
+                          "ok\ndump model\ninspect mediaTypeUsedMatrix\ninspect frontCoverMediaPopup\n"
+                          "inspect backCoverMediaPopup\n",
+                      run);
     ASSERT_EQ(run.exitStatus, 0) << run.out << run.err;
     EXPECT_EQ(ModelValue(run.out, "Media type used"), "Custom media");
     EXPECT_TRUE(Has(run.out, "cell 300 *: \"Custom media\"\n")) << run.out;
@@ -537,7 +538,7 @@ TEST(MediaHostTest, AFrontCoverPrintedOnBothSidesReachesTheTicket)
     HostRun host;
     ChildResult run;
     const std::string ticket =
-        TicketOf(host, Start() + "check frontCoverCheckBox on\npick frontPrintOnPopup Both\ndump model\n", run);
+        MediaTicketOf(host, Start() + "check frontCoverCheckBox on\npick frontPrintOnPopup Both\ndump model\n", run);
     ASSERT_EQ(run.exitStatus, 0) << run.out << run.err;
     EXPECT_EQ(ModelValue(run.out, "Front cover enabled"), "Front: Yes");
     EXPECT_EQ(ModelValue(run.out, "Front cover print on"), "Both");
@@ -554,16 +555,16 @@ TEST(MediaHostTest, ThePageProgrammerAddsRangesStaplesThemAndTheTicketCarriesThe
 {
     HostRun host;
     ChildResult run;
-    const std::string ticket =
-        TicketOf(host,
-                 Start() +
-                     "dump controls\nclick pageProgrammerButton\ninspect pageProgrammerView\ntype "
-                     "addSpecialPagesTextField 9-5\ninspect addSpecialPagesTextField\n"
-                     "dump log\ntype addSpecialPagesTextField 3,5-9\ninspect addSpecialPagesTextField\n"
-                     "pick pageProgrammerTable 3\nclick singleStapleButton\ninspect pageProgrammerTable\n"
-                     "double-click pageProgrammerTable 3\ninspect addButton\ninspect addSpecialPagesTextField\nok\n"
-                     "dump model\n",
-                 run);
+    const std::string ticket = MediaTicketOf(
+        host,
+        Start() +
+            "dump controls\nclick pageProgrammerButton\ninspect pageProgrammerView\ntype "
+            "addSpecialPagesTextField 9-5\ninspect addSpecialPagesTextField\n"
+            "dump log\ntype addSpecialPagesTextField 3,5-9\ninspect addSpecialPagesTextField\n"
+            "pick pageProgrammerTable 3\nclick singleStapleButton\ninspect pageProgrammerTable\n"
+            "double-click pageProgrammerTable 3\ninspect addButton\ninspect addSpecialPagesTextField\nok\n"
+            "dump model\n",
+        run);
     ASSERT_EQ(run.exitStatus, 0) << run.out << run.err;
     EXPECT_TRUE(Has(run.out, "inspect: window \"Page programmer\"\n")) << run.out;
     // The invalid range: its alert names the typed text, and the field keeps it.

@@ -19,8 +19,6 @@ namespace
 
 using namespace hosttest;
 
-const std::string kNoSnmp = "setting " + kPrefix + "EnableSNMP No\n";
-
 const char* const kPanes[] = {"Finishing", "Image"};
 
 struct Popup

@@ -16,13 +16,6 @@ using namespace hosttest;
 
 const std::string kShow = "load\npanes\nshow com.vek.rvx.pde.PrinterMethodKind\n";
 
-std::string TicketOf(const std::string& output)
-{
-    std::string ticket;
-    EXPECT_TRUE(SplitOutput(output, SamplePostScript(), ticket));
-    return ticket;
-}
-
 // The opaque pixel counts of the picture dumps, in order.
 std::vector<int> PictureCounts(const std::string& out)
 {

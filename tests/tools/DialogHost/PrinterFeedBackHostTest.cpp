@@ -18,20 +18,20 @@ using hosttest::HostRun;
 using hosttest::kPrefix;
 using hosttest::Quoted;
 
-const char kCommunity[] = "Hx4feedbackCommunity";
+const char kFeedbackCommunity[] = "Hx4feedbackCommunity";
 
 // The session's connection settings, then the dialog with the feedback pane shown.
 std::string OpenFeedback(const std::string& host, const std::string& enable)
 {
     return "setting " + kPrefix + "HostName " + Quoted(host) + "\n" + "setting " + kPrefix + "EnableSNMP " + enable +
-           "\n" + "setting " + kPrefix + "AutoDetect Yes\n" + "setting " + kPrefix + "SNMPCommunityName " + kCommunity +
-           "\n" + "load\npanes\nshow com.vek.rvx.pde.PrinterFeedBack\n";
+           "\n" + "setting " + kPrefix + "AutoDetect Yes\n" + "setting " + kPrefix + "SNMPCommunityName " +
+           kFeedbackCommunity + "\n" + "load\npanes\nshow com.vek.rvx.pde.PrinterFeedBack\n";
 }
 
 TEST(PrinterFeedBackHostTest, AnAnsweringPrinterIsShownWithTonersStaplerAndTrays)
 {
     peers::SnmpAgent agent;
-    ASSERT_TRUE(agent.Start(kCommunity, peers::PrinterOverrides("SS,HCS_1,HM,PKU")));
+    ASSERT_TRUE(agent.Start(kFeedbackCommunity, peers::PrinterOverrides("SS,HCS_1,HM,PKU")));
     HostRun host;
     const std::string connected = "Connected to " + agent.host() + ", location 'Room 4'";
     const ChildResult run =
@@ -65,13 +65,13 @@ TEST(PrinterFeedBackHostTest, AnAnsweringPrinterIsShownWithTonersStaplerAndTrays
     EXPECT_TRUE(Has(out, "inspect-view: row 1: title=\"Glossy (50%)\"")) << out;
     EXPECT_TRUE(Has(out, "model: CurrentPrinterConfiguration = SS$HCS_1$HM$PKU\n")) << out;
     // The session's log never names the community.
-    EXPECT_FALSE(Has(run.err, kCommunity)) << run.err;
+    EXPECT_FALSE(Has(run.err, kFeedbackCommunity)) << run.err;
 }
 
 TEST(PrinterFeedBackHostTest, SwitchedOffCommunicationShowsNotAvailableAndAsksNothing)
 {
     peers::SnmpAgent agent;
-    ASSERT_TRUE(agent.Start(kCommunity, peers::PrinterOverrides("SS,HCS_1,HM,PKU")));
+    ASSERT_TRUE(agent.Start(kFeedbackCommunity, peers::PrinterOverrides("SS,HCS_1,HM,PKU")));
     HostRun host;
     const ChildResult run = host.Run(OpenFeedback(agent.host(), "No") +
                                      "inspect-view PrinterFeedBackCommunicationStatusTextField\n"
@@ -122,7 +122,7 @@ TEST(PrinterFeedBackHostTest, ADocumentThePrinterDoesNotServeOrServesTooLateIsLo
     for (const auto& c : kCases)
     {
         hosttest::HostPrinter printer;
-        ASSERT_TRUE(printer.Start(kCommunity, "SS,HCS_1,HM,PKU")) << c.name;
+        ASSERT_TRUE(printer.Start(kFeedbackCommunity, "SS,HCS_1,HM,PKU")) << c.name;
         if (c.delay > 0)
         {
             for (const char* document : kDocuments)

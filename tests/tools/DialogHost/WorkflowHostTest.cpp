@@ -45,13 +45,6 @@ std::map<std::string, std::string> DriverOptions(const std::string& path)
     return found;
 }
 
-std::string TicketOf(const std::string& output)
-{
-    std::string ticket;
-    EXPECT_TRUE(SplitOutput(output, SamplePostScript(), ticket));
-    return ticket;
-}
-
 std::string PrintStep(HostRun& host, const std::string& name)
 {
     return "print " + host.Path(name + ".options") + " direct " + host.Path("job.ps") + " " + host.Path(name + ".out") +

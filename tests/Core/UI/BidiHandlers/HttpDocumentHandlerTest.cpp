@@ -117,7 +117,6 @@ protected:
     MapDataModel model;
     RecordingFactory factory;
 };
-}  // namespace
 
 TEST_F(HttpDocumentHandlerTest, CreationReadsTheCacheAndElseTheBundleDefault)
 {
@@ -229,3 +228,5 @@ TEST_F(HttpDocumentHandlerTest, ATimeOutLeavesAConnectedStateAndAppliesTheCacheA
     handler.OnTimeOut();
     EXPECT_EQ(model.values["BidiConnectionStatus"], L"BidiUnConnected");
 }
+
+}  // namespace

@@ -33,7 +33,7 @@ private:
     bool& m_deleted;
 };
 
-class RecordingFactory : public ISystemFactory
+class RecordingSnmpFactory : public ISystemFactory
 {
 public:
     IHttpClient* CreateHttpClient(IBidiHandler&) override { return nullptr; }
@@ -58,9 +58,8 @@ protected:
                         {"AutoDetect", L"No"}};
     }
     MapDataModel model;
-    RecordingFactory factory;
+    RecordingSnmpFactory factory;
 };
-}  // namespace
 
 TEST(PrinterHostNameTest, NamesAndLiteralsWithAnOptionalPort)
 {
@@ -115,7 +114,7 @@ TEST_F(SnmpHandlerTest, ConfigurePlacesOneWalkOfAllTheRulesOids)
     for (const Case& c : kCases)
     {
         model.values["AutoDetect"] = c.autoDetect;
-        RecordingFactory clients;
+        RecordingSnmpFactory clients;
         {
             SnmpHandler handler(&model, clients);
             EXPECT_EQ(model.values["BidiConnectionStatus"], L"BidiConnecting");
@@ -154,7 +153,7 @@ TEST_F(SnmpHandlerTest, NoRequestWithoutAUsableHostOrWithSnmpDisabled)
     {
         model.values["HostName"] = c.host;
         model.values["EnableSNMP"] = c.enabled;
-        RecordingFactory clients;
+        RecordingSnmpFactory clients;
         SnmpHandler handler(&model, clients);
         handler.Configure();
         EXPECT_TRUE(clients.requests.empty()) << c.name;
@@ -183,3 +182,5 @@ TEST_F(SnmpHandlerTest, AnswersConnectAndTimeOutsDisconnect)
     handler.OnTimeOut();
     EXPECT_EQ(model.values["BidiConnectionStatus"], L"BidiUnConnected");
 }
+
+}  // namespace

@@ -31,7 +31,6 @@ protected:
     }
     ui::MainQueue queue;
 };
-}  // namespace
 
 TEST_F(ClientsTest, HttpDocumentsAreDeliveredAndFailuresTimeOutAfterThreeRuns)
 {
@@ -111,3 +110,5 @@ TEST_F(ClientsTest, AnSnmpAnswerIsOneMapAndTheWrapperStopsAfterTheFinalRun)
     EXPECT_LE(handler.answers.size(), 2u);
     EXPECT_EQ(handler.timeOuts, 0);
 }
+
+}  // namespace

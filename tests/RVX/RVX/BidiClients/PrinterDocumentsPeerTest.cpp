@@ -8,6 +8,7 @@
 #include <regex>
 #include <sstream>
 
+#include "BidiClientsTestSupport.h"
 #include "DataStorage.h"
 #include "DataTypesProxy.h"
 #include "FilterTestSupport.h"
@@ -24,9 +25,6 @@
 
 namespace
 {
-const std::string kDovrinBundle = std::string(OSPREL_BINARY_DIR) + "/Dovrin.bundle";
-const std::string kDovrinModel = "Vek Tarnline 3230 PS";
-const char* const kCommunity = "Zq9distinctCommunity";
 const char* const kProduct = "Tarnline 3230";
 
 const std::string kLongName = "Heavy coated gloss 300 with a name of fifty chars.";  // 50
@@ -101,11 +99,6 @@ std::string Joined(const std::vector<std::wstring>& names)
     for (const std::wstring& name : names)
         text += (text.empty() ? "" : "|") + stringFromWString(name);
     return text;
-}
-
-PlatformValue Text(const std::string& text)
-{
-    return PlatformValue::String(text);
 }
 
 // http.server and snmpd on the same port number, TCP and UDP.
@@ -262,7 +255,6 @@ const std::string kExpectedDump =
     "bars: Bar 1\n"
     "info: Info 1|Info 2\n"
     "groups: Group 1\n";
-}  // namespace
 
 TEST_F(PrinterDocumentsPeerTest, ThePrintersDocumentsFillTheModelAndTheCache)
 {
@@ -480,3 +472,5 @@ TEST_F(PrinterDocumentsPeerTest, WithSnmpOffASavedJobCarriesTheDefaultProfiles)
         EXPECT_EQ(value, profile.second);
     }
 }
+
+}  // namespace

@@ -12,6 +12,7 @@
 #include <sstream>
 #include <string>
 
+#include "BidiClientsTestSupport.h"
 #include "DataStorage.h"
 #include "LogToConsole.h"
 #include "MacDataModelInterface.h"
@@ -23,15 +24,6 @@
 
 namespace
 {
-const std::string kDovrinBundle = std::string(OSPREL_BINARY_DIR) + "/Dovrin.bundle";
-const std::string kDovrinModel = "Vek Tarnline 3230 PS";
-const char* const kCommunity = "Zq9distinctCommunity";
-
-PlatformValue Text(const std::string& text)
-{
-    return PlatformValue::String(text);
-}
-
 class PrinterStatusTest : public ::testing::Test
 {
 protected:
@@ -82,7 +74,6 @@ protected:
     std::chrono::steady_clock::time_point started;
     bool networking = false;
 };
-}  // namespace
 
 TEST_F(PrinterStatusTest, AConnectedPrinterFillsTheStatusSettings)
 {
@@ -253,3 +244,5 @@ TEST_F(PrinterStatusTest, TheCommunityNameNeverReachesTheLog)
     EXPECT_NE(text.find("host name refused: \"bad host\""), std::string::npos) << text;
     EXPECT_EQ(text.find(kCommunity), std::string::npos) << text;
 }
+
+}  // namespace

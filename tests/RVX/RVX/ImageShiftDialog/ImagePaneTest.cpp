@@ -110,8 +110,6 @@ protected:
     std::unique_ptr<TLQ550_ImagePDE> pane;
 };
 
-}  // namespace
-
 TEST_F(ImagePaneTest, TheCustomBrightnessRowWritesCustomAndEnablesTheSlider)
 {
     Show();
@@ -294,3 +292,5 @@ TEST_F(ImagePaneTest, EveryEnabledFeatureIsStackedInOrderAndNoControlShowsAnUntr
     }
     EXPECT_EQ(pane->panelName(), "Image");
 }
+
+}  // namespace

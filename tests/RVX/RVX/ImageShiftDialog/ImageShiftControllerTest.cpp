@@ -26,7 +26,7 @@ INewConstraintHandler* INewConstraintHandler::GetConstraintHandler(ISystemCapabi
 namespace
 {
 
-const std::string kBundle = std::string(OSPREL_BINARY_DIR) + "/Dovrin.bundle";
+const std::string kDovrinBundle = std::string(OSPREL_BINARY_DIR) + "/Dovrin.bundle";
 const std::string kModel = "Vek Tarnline 3230 PS";
 const std::string kRangeKey = "Image Shift Individual Pages page range ";
 
@@ -49,7 +49,7 @@ private:
 
 // Every text a view shows: titles, values, popup items, matrix cells and
 // table headers, over the whole tree.
-void CollectTexts(const ui::View& view, std::vector<std::string>& texts)
+void CollectDialogTexts(const ui::View& view, std::vector<std::string>& texts)
 {
     texts.push_back(view.title());
     texts.push_back(view.stringValue());
@@ -59,7 +59,7 @@ void CollectTexts(const ui::View& view, std::vector<std::string>& texts)
             texts.push_back(column.headerTitle);
     }
     for (const auto& sub : view.subviews())
-        CollectTexts(*sub, texts);
+        CollectDialogTexts(*sub, texts);
 }
 
 class ImageShiftDialogTest : public ::testing::Test
@@ -67,7 +67,7 @@ class ImageShiftDialogTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        bridge = std::make_unique<MacDataModelInterface>(kModel, kBundle);
+        bridge = std::make_unique<MacDataModelInterface>(kModel, kDovrinBundle);
         translation = std::make_unique<TLQ550_Translation>();
     }
     void TearDown() override
@@ -399,7 +399,7 @@ TEST_F(ImageShiftDialogTest, NoControlShowsAnUntranslatedId)
     {
         Open(method);
         std::vector<std::string> texts = {controller->window().title()};
-        CollectTexts(*controller->window().contentView(), texts);
+        CollectDialogTexts(*controller->window().contentView(), texts);
         for (const std::string& text : texts)
         {
             EXPECT_EQ(text.find("[X] "), std::string::npos) << method << ": " << text;

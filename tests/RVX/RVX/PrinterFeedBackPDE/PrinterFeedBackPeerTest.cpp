@@ -27,9 +27,9 @@
 namespace
 {
 
-const std::string kBundle = std::string(OSPREL_BINARY_DIR) + "/Dovrin.bundle";
-const std::string kPPD = std::string(OSPREL_BINARY_DIR) + "/ppd/Dovrin.ppd";
-const std::string kPrefix = "com.vek.print.printsettings.";
+const std::string kDovrinBundle = std::string(OSPREL_BINARY_DIR) + "/Dovrin.bundle";
+const std::string kDovrinPPD = std::string(OSPREL_BINARY_DIR) + "/ppd/Dovrin.ppd";
+const std::string kSettingsPrefix = "com.vek.print.printsettings.";
 const char kCommunity[] = "Fb7feedbackCommunity";
 
 class PrinterFeedBackPeerTest : public ::testing::Test
@@ -39,7 +39,7 @@ protected:
 
     void SetUp() override
     {
-        ppd = OpenPPDFile(kPPD);
+        ppd = OpenPPDFile(kDovrinPPD);
         ASSERT_NE(ppd, nullptr);
         MarkPPDDefaults(ppd);
         callback.ppd = ppd;
@@ -58,11 +58,12 @@ protected:
     // Opens the dialog on the host with the session's connection settings.
     void Open(const std::string& host, const std::string& enable)
     {
-        callback.setText(kPrefix + "HostName", host);
-        callback.setText(kPrefix + "EnableSNMP", enable);
-        callback.setText(kPrefix + "AutoDetect", "Yes");
-        callback.setText(kPrefix + "SNMPCommunityName", kCommunity);
-        settings().instanceWithPDECallbackPluging(&callback, std::make_shared<TLQ550_PPDSettings>(&callback), kBundle);
+        callback.setText(kSettingsPrefix + "HostName", host);
+        callback.setText(kSettingsPrefix + "EnableSNMP", enable);
+        callback.setText(kSettingsPrefix + "AutoDetect", "Yes");
+        callback.setText(kSettingsPrefix + "SNMPCommunityName", kCommunity);
+        settings().instanceWithPDECallbackPluging(&callback, std::make_shared<TLQ550_PPDSettings>(&callback),
+                                                  kDovrinBundle);
         std::unique_ptr<IPDEPane> made = TLQ550_PDEPane::Create<TLQ550_PrinterFeedBackPDE>(&callback);
         pane.reset(static_cast<TLQ550_PrinterFeedBackPDE*>(made.release()));
         ASSERT_NE(pane, nullptr);

@@ -78,7 +78,6 @@ protected:
     ui::MainQueue queue;
     std::shared_ptr<Recorder> client = std::make_shared<Recorder>();
 };
-}  // namespace
 
 TEST_F(AsyncSNMPTest, ATaskAddedWithRepeatZeroRunsOnceThenLeaves)
 {
@@ -237,3 +236,5 @@ TEST(SnmpClientDataTest, Equality)
     }
     EXPECT_EQ(base->description().find(kCommunity), std::string::npos);
 }
+
+}  // namespace

@@ -9,18 +9,18 @@
 
 namespace
 {
-const char* const kCommunity = "t3stCommunity";
+const char* const kAgentCommunity = "t3stCommunity";
 
 class SNMPCommTest : public ::testing::Test
 {
 protected:
     static void SetUpTestSuite() { TLQ550_SNMPComm::SetTimeoutMicroseconds(200000); }
 
-    void StartAgent(const std::string& lines) { ASSERT_TRUE(agent.Start(kCommunity, lines)); }
+    void StartAgent(const std::string& lines) { ASSERT_TRUE(agent.Start(kAgentCommunity, lines)); }
 
     std::optional<TLQ550_SNMPComm::Values> Retrieve(const std::string& oid, bool walk,
                                                     std::optional<TLQ550_PollError>* error = nullptr,
-                                                    const std::string& community = kCommunity)
+                                                    const std::string& community = kAgentCommunity)
     {
         return TLQ550_SNMPComm::snmpV2RetrieveOID(oid, agent.host(), community, walk, error);
     }
@@ -29,7 +29,6 @@ protected:
 };
 
 const std::string kLocation = peers::Override("1.3.6.1.2.1.1.6.0", "octet_str", "\"Room 4\"");
-}  // namespace
 
 TEST_F(SNMPCommTest, GetAndWalkOfTheLocation)
 {
@@ -93,7 +92,7 @@ TEST_F(SNMPCommTest, AFailedFirstRequestIsAnSnmpError)
     };
     const Case kCases[] = {
         {"wrong community", agent.host(), "other"},
-        {"nothing listening", "127.0.0.1:" + std::to_string(peers::FreePort(SOCK_DGRAM)), kCommunity},
+        {"nothing listening", "127.0.0.1:" + std::to_string(peers::FreePort(SOCK_DGRAM)), kAgentCommunity},
     };
     for (const Case& c : kCases)
     {
@@ -133,3 +132,5 @@ TEST(SNMPCommUnitTest, OidTextsAndCutOctetStrings)
     EXPECT_EQ(TLQ550_SNMPComm::OctetStringText(reinterpret_cast<const unsigned char*>(text.data()), text.size()),
               std::string(510, 'x'));
 }
+
+}  // namespace

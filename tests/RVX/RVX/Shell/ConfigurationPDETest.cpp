@@ -12,13 +12,13 @@
 namespace
 {
 
-const std::string kPrefix = "com.vek.print.printsettings.";
+const std::string kSettingsPrefix = "com.vek.print.printsettings.";
 
 class ConfigurationPDETest : public PaneFixture<TLQ550_ConfigurationPDE>
 {
 protected:
     ConfigurationPDETest() : PaneFixture("Dovrin") {}
-    void PrepareSession() override { callback.setText(kPrefix + "EnableSNMP", "No"); }
+    void PrepareSession() override { callback.setText(kSettingsPrefix + "EnableSNMP", "No"); }
 };
 
 // A configuration without any finisher module gives rows the model refuses.
