@@ -487,7 +487,7 @@ std::vector<std::string> LinesWith(const std::string& text, const std::string& p
 // the rest and its own lines about the job, and the page prints.
 TEST(CupsPeerTest, AConvertersFloodAddsAFewHundredLinesToTheSchedulersLog)
 {
-    BuildFolder root;
+    cupstest::SchedulerFolder root;
     ASSERT_FALSE(root.path().empty());
     PrivateCupsd cupsd(root.path());
     ASSERT_EQ(InstallWithAQueue(root.path(), cupsd), "");
