@@ -27,6 +27,17 @@ std::string ReadAll(int fd)
     return all;
 }
 
+// A document on a descriptor read from its start, as the filter's input is;
+// -1 when it cannot be made.
+int DocumentInput(const std::string& document)
+{
+    const int input = memfd_create("pdf", 0);
+    if (input < 0 || write(input, document.data(), document.size()) != static_cast<ssize_t>(document.size()) ||
+        lseek(input, 0, SEEK_SET) != 0)
+        return -1;
+    return input;
+}
+
 TEST(ChildProgramTest, RunsTheProgramAndTellsHowItEnded)
 {
     struct Case
@@ -110,9 +121,12 @@ ConverterRun Convert(const std::string& program, const std::string& document, co
         *temporary = path;
         return mkostemp(&path[0], O_CLOEXEC);
     });
-    const int input = memfd_create("pdf", 0);
-    EXPECT_EQ(write(input, document.data(), document.size()), static_cast<ssize_t>(document.size()));
-    lseek(input, 0, SEEK_SET);
+    const int input = DocumentInput(document);
+    if (input < 0)
+    {
+        ADD_FAILURE() << "the document could not be put on a descriptor";
+        return run;
+    }
     {
         PostscriptInput reader(input);
         const char* data;
@@ -186,9 +200,8 @@ TEST(PdfConverterTest, AConverterNobodyReadsIsKilledAtOnce)
                 return mkostemp(&path[0], O_CLOEXEC);
             },
             jobOutput[1]);
-        const int input = memfd_create("pdf", 0);
-        ASSERT_EQ(write(input, pdf.data(), pdf.size()), static_cast<ssize_t>(pdf.size()));
-        lseek(input, 0, SEEK_SET);
+        const int input = DocumentInput(pdf);
+        ASSERT_GE(input, 0);
         PostscriptInput reader(input);
         const char* data;
         std::size_t length;

@@ -68,6 +68,22 @@ std::vector<std::string> Lines(const std::string& text)
     return lines;
 }
 
+// The relayed lines in order, without the logger's own line, which comes
+// whenever it was written; own counts how often it came.
+std::vector<std::string> WithoutOwnLine(const std::vector<std::string>& lines, const std::string& ownLine, int& own)
+{
+    std::vector<std::string> relayed;
+    own = 0;
+    for (const std::string& line : lines)
+    {
+        if (line == ownLine)
+            ++own;
+        else
+            relayed.push_back(line);
+    }
+    return relayed;
+}
+
 // Errors and warnings a loaded module's own logger writes keep their level.
 TEST(LogRelayTest, WhatIsWrittenToStandardErrorBecomesQuotedDebugLines)
 {
@@ -97,18 +113,11 @@ TEST(LogRelayTest, WhatIsWrittenToStandardErrorBecomesQuotedDebugLines)
         "DEBUG: cupsfilter - stderr: \" DEBUG: nor this\"",
         "DEBUG: cupsfilter - stderr: \"a last line without its end\"",
     };
-    std::vector<std::string> lines = Lines(real.Text());
-    // The logger's own line comes whenever it was written; the relayed ones in order.
-    std::vector<std::string> relayed;
-    int own = 0;
+    const std::vector<std::string> lines = Lines(real.Text());
     for (const std::string& line : lines)
-    {
         EXPECT_LE(line.size() + 1, TLQ550_LogToConsole::kMaxLineBytes);
-        if (line == "ERROR: cupsfilter - the filter's own line")
-            ++own;
-        else
-            relayed.push_back(line);
-    }
+    int own = 0;
+    const std::vector<std::string> relayed = WithoutOwnLine(lines, "ERROR: cupsfilter - the filter's own line", own);
     EXPECT_EQ(1, own);
     EXPECT_EQ(want, relayed);
 }
@@ -178,15 +187,9 @@ TEST(LogRelayTest, AFloodIsCutToItsFirstLinesAndACount)
     want.push_back("DEBUG: c - stderr: … " + LogCount(kDebugLines + kErrorLines - 2 * TLQ550_LogRelay::kMaxLines) +
                    " more lines left out");
     want.push_back("DEBUG: c - stderr: \"the next run\"");
-    std::vector<std::string> relayed;
     int own = 0;
-    for (const std::string& line : Lines(real.Text()))
-    {
-        if (line == "ERROR: c - the filter's own line")
-            ++own;
-        else
-            relayed.push_back(line);
-    }
+    const std::vector<std::string> relayed =
+        WithoutOwnLine(Lines(real.Text()), "ERROR: c - the filter's own line", own);
     EXPECT_EQ(1, own);
     EXPECT_EQ(want, relayed);
 }
