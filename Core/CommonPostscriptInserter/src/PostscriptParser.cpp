@@ -219,25 +219,73 @@ enum LineAheadOfHeader
     HEADER_POSTSCRIPT,  // the header of a PostScript document
     HEADER_PDF,         // the header of a PDF
     LINE_POSTSCRIPT,    // a comment of a PostScript document: its header has passed
+    LINE_SPOOLER,       // blank, or printer job language: what spoolers put ahead of a job
     LINE_NOT_POSTSCRIPT
 };
 
+bool StartsWith(const char* data, std::size_t length, const char* text)
+{
+    const std::size_t textLength = std::strlen(text);
+    return length >= textLength && std::memcmp(data, text, textLength) == 0;
+}
+
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
 // A line at its start, behind the bytes LineStartToSkip skips: "%!" begins
 // a PostScript document, as the scheduler's type rules and every interpreter
-// read it; "!PS" and "PDF" behind any first byte begin a document too. Any
-// other comment is already part of a document. Everything else (blank lines,
-// printer job language, junk) is not PostScript.
+// read it. Behind a stray first byte, so does "!PS" ahead of "-", a space or
+// the line's end, and "PDF-" ahead of a digit; other text there (a name such
+// as "/!PSx", a banner " PDF ...") is no header. Any other comment is already
+// part of a document. Everything else (blank lines, printer job language,
+// code, junk) is not PostScript.
 LineAheadOfHeader ClassifyAheadOfHeader(const char* data, std::size_t length)
 {
     if (length >= 2 && data[0] == '%' && data[1] == '!')
         return HEADER_POSTSCRIPT;
-    if (length >= 4 && std::memcmp(data + 1, "!PS", 3) == 0)
+    if (length >= 4 && std::memcmp(data + 1, "!PS", 3) == 0 &&
+        (length == 4 || data[4] == '-' || data[4] == ' ' || data[4] == '\r' || data[4] == '\n'))
         return HEADER_POSTSCRIPT;
-    if (length >= 4 && std::memcmp(data + 1, "PDF", 3) == 0)
+    if (length >= 6 && std::memcmp(data + 1, "PDF-", 4) == 0 && IsDigit(data[5]))
         return HEADER_PDF;
     if (length > 0 && data[0] == '%')
         return LINE_POSTSCRIPT;
+    if (IsBlank(data, length) || StartsWith(data, length, "@PJL"))
+        return LINE_SPOOLER;
     return LINE_NOT_POSTSCRIPT;
+}
+
+// The header of a font, a procedure set or another resource, or of an
+// encapsulated figure: files that print on their own, but that a document
+// also carries inside it.
+bool IsResourceHeader(const std::string& header)
+{
+    const char* const kResourceHeaders[] = {"%!PS-AdobeFont", "%!FontType1", "%!PS-TrueTypeFont"};
+    for (const char* name : kResourceHeaders)
+        if (StartsWith(header.data(), header.size(), name))
+            return true;
+    // "%!PS-Adobe-3.0 Resource-ProcSet", "%!PS-Adobe-3.0 EPSF-3.0"
+    const char kAdobe[] = "%!PS-Adobe-";
+    if (!StartsWith(header.data(), header.size(), kAdobe))
+        return false;
+    std::size_t at = sizeof kAdobe - 1;
+    const auto digits = [&] {
+        const std::size_t start = at;
+        while (at < header.size() && IsDigit(header[at]))
+            ++at;
+        return at > start;
+    };
+    if (!digits() || at >= header.size() || header[at] != '.')
+        return false;
+    ++at;
+    if (!digits() || at >= header.size() || (header[at] != ' ' && header[at] != '\t'))
+        return false;
+    while (at < header.size() && (header[at] == ' ' || header[at] == '\t'))
+        ++at;
+    return StartsWith(header.data() + at, header.size() - at, "Resource-") ||
+           StartsWith(header.data() + at, header.size() - at, "EPSF-");
 }
 
 // The line about what was dropped ahead of the header is written at every
@@ -667,6 +715,10 @@ PostscriptParser::UpdateResult PostscriptParser::Run(PostscriptInput& reader, in
     // line's start is tested, not the later pieces of a line longer than one.
     bool atLineStart = true;
     bool afterCarriageReturn = false;
+    // A dropped line no spooler writes: code, which a resource's header
+    // behind it belongs to.
+    bool droppedCode = false;
+    bool blankSoFar = false;
     std::size_t droppedLines = 0;
     std::size_t droppedBytes = 0;
     for (;;)
@@ -687,7 +739,7 @@ PostscriptParser::UpdateResult PostscriptParser::Run(PostscriptInput& reader, in
             const LineAheadOfHeader line = ClassifyAheadOfHeader(data + start, length - start);
             if (line == LINE_POSTSCRIPT)
                 return UPDATE_NO_HEADER;
-            if (line != LINE_NOT_POSTSCRIPT)
+            if (line == HEADER_POSTSCRIPT || line == HEADER_PDF)
             {
                 kind = line == HEADER_PDF ? DOCUMENT_PDF : DOCUMENT_POSTSCRIPT;
                 header.assign(data + start, length - start);
@@ -695,12 +747,21 @@ PostscriptParser::UpdateResult PostscriptParser::Run(PostscriptInput& reader, in
                 droppedBytes += start;
                 break;
             }
+            blankSoFar = line == LINE_SPOOLER && IsBlank(data + start, length - start);
+            droppedCode = droppedCode || line == LINE_NOT_POSTSCRIPT;
+        }
+        else if (blankSoFar && !IsBlank(data, length))
+        {
+            droppedCode = true;
+            blankSoFar = false;
         }
         atLineStart = EndsLine(data, length);
         if (atLineStart && !lineFeedOfCarriageReturn)
             ++droppedLines;
         droppedBytes += length;
     }
+    if (droppedCode && IsResourceHeader(header))
+        return UPDATE_NO_HEADER;
     if (droppedBytes > 0)
         DroppedAheadOfHeader().debug("dropped %s line(s) and %s byte(s) ahead of the header line",
                                      LogCount(droppedLines).c_str(), LogCount(droppedBytes).c_str());

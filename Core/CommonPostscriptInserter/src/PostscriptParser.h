@@ -5,10 +5,15 @@
 //
 // The header is the first line that, behind the Ctrl-D bytes, printer job
 // language resets ("ESC%-12345X") and UTF-8 byte-order marks it may start
-// with, begins with "%!", or with "!PS" or "PDF" behind any first byte. Only
-// lines that are not PostScript may stand ahead of it (blank lines, printer
-// job language, junk): a job whose first line that begins with "%" is not
-// its header has lost its header, and nothing of it is written.
+// with, begins with "%!", or behind any first byte with "!PS" ahead of "-", a
+// space or the line's end, or "PDF-" ahead of a digit. Only lines that are
+// not PostScript may stand ahead of it (blank lines, printer job language,
+// junk): a job whose first line that begins with "%" is not its header has
+// lost its header, and nothing of it is written. So has a job whose header is
+// a resource's or a figure's ("%!PS-AdobeFont", "%!FontType1",
+// "%!PS-TrueTypeFont", "%!PS-Adobe-3.0 Resource-...", "... EPSF-...") behind
+// a line that is neither blank nor printer job language: that line is the
+// document's code, and the resource is inside it.
 //
 // Output of one job: the ticket (UTF-8, no separator), the header line from
 // its header on, its first byte set to "%", then every further byte of the

@@ -162,6 +162,26 @@ TEST(PostscriptParserTest, OutputIsTheTicketThenTheInputFromItsHeaderLineOn)
         // junk line is not.
         {"a header in a long junk line's second piece", std::string(1023, 'j') + "%!PS\n%!PS-Adobe-3.0\n", 1028,
          Kind::DOCUMENT_POSTSCRIPT},
+        // A stray first byte ahead of what has a header's shape.
+        {"first byte replaced ahead of a line end", "\x80!PS\r\nshowpage\n", 0, Kind::DOCUMENT_POSTSCRIPT},
+        {"first byte replaced ahead of a space", "X!PS Adobe\nshowpage\n", 0, Kind::DOCUMENT_POSTSCRIPT},
+        {"first byte of a PDF replaced", "XPDF-1.7\n%\xe2\xe3\n", 0, Kind::DOCUMENT_PDF},
+        // Without that shape the line is junk, and the search goes on.
+        {"a banner with PDF at its second byte", " PDF banner line from a spooler\n%!PS-Adobe-3.0\nshowpage\n", 32,
+         Kind::DOCUMENT_POSTSCRIPT},
+        {"a definition of /!PSx", "/!PSx (Page one) def\nXPDF1\nX!PSx\n%!PS-Adobe-3.0\nshowpage\n", 33,
+         Kind::DOCUMENT_POSTSCRIPT},
+        // A resource or a figure prints on its own, behind what spoolers
+        // write ahead of a job.
+        {"a font file", "%!PS-AdobeFont-1.0: F 1.0\n/F findfont pop\n", 0, Kind::DOCUMENT_POSTSCRIPT},
+        {"a font file behind printer job language", std::string(kPjlHead) + "%!FontType1-1.0: F\n", sizeof kPjlHead - 1,
+         Kind::DOCUMENT_POSTSCRIPT},
+        {"a figure behind blank lines and Ctrl-Ds",
+         "\n \r\n\x04\n\x1b%-12345X\r\n\x04%!PS-Adobe-3.0 EPSF-3.0\nshowpage\n", 18, Kind::DOCUMENT_POSTSCRIPT},
+        {"a procedure set behind a long blank line", std::string(1500, ' ') + "\n%!PS-Adobe-3.0 Resource-ProcSet\n",
+         1501, Kind::DOCUMENT_POSTSCRIPT},
+        // A document's own header behind code prints, as behind junk.
+        {"a bare %! behind code", "/Helvetica findfont\n%!\n%!PS-AdobeFont-1.0: F\n", 20, Kind::DOCUMENT_POSTSCRIPT},
     };
     for (const Case& c : kCases)
     {
@@ -186,7 +206,16 @@ TEST(PostscriptParserTest, InputWithoutHeaderWritesNothing)
         "%%Creator: x\n%%BeginDocument: f.eps\n%!PS-Adobe-3.0 EPSF-3.0\n%%EndDocument\nshowpage\n",
         "\xef\xbb\xbf%%Title: t\n%%BeginResource: font F\n%!PS-AdobeFont-1.0: F\n",
         "junk\n% a comment\n%!PS-Adobe-3.0\n", "%PS\n%PDF-1.4\n", "\x04%%Pages: 1\r\n%!PS\r\n",
-        "%" + std::string(1100, 'c') + "\n%!PS\n"};
+        "%" + std::string(1100, 'c') + "\n%!PS\n",
+        // Code ahead of a resource's or a figure's header: the resource is
+        // inside a document whose header is lost.
+        "/Helvetica findfont 36 scalefont setfont\n%!PS-AdobeFont-1.0: F 1.0\n(two) show showpage\n",
+        std::string(kPjlHead) + "72 700 moveto\r\n%!FontType1-1.0: F\r\n", "code\n%!PS-TrueTypeFont-65536-1\n",
+        "junk\n\n\x04%!PS-Adobe-3.0 Resource-ProcSet\n", "x\r\n\xef\xbb\xbf%!PS-Adobe-2.1  EPSF-2.0\r\n",
+        "code\nX!PS-AdobeFont-1.0: F\n", std::string(1100, ' ') + "code\n%!PS-AdobeFont-1.0: F\n",
+        // No header's shape behind the first byte: no header.
+        "/!PSx (Page one) def\n/Helvetica findfont 36 scalefont setfont 72 700 moveto !PSx show showpage\n",
+        " PDF banner line from a spooler\n", "XPDF-x\n", "XPDF1.4\n", "X!PSx\n", "X!PS\t\n", "XPDF-"};
     for (const std::string& input : kInputs)
     {
         const ParserRun run = RunParser(input);

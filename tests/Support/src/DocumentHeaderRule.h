@@ -4,8 +4,13 @@
 // right behind a carriage return ends the same line). Behind the Ctrl-D bytes,
 // "ESC%-12345X" resets and UTF-8 byte-order marks a line starts with, in any
 // order:
-//   - "%!", or "!PS" or "PDF" behind any first byte: the header. The filter
-//     writes it from there, its first byte set to "%", and everything after it;
+//   - "%!", or behind any first byte "!PS" ahead of "-", a space or the line's
+//     end, or "PDF-" ahead of a digit: the header. The filter writes it from
+//     there, its first byte set to "%", and everything after it; unless it is
+//     a resource's or a figure's header ("%!PS-AdobeFont", "%!FontType1",
+//     "%!PS-TrueTypeFont", "%!PS-Adobe-N.N Resource-", "%!PS-Adobe-N.N EPSF-")
+//     and a dropped line was neither blank nor printer job language ("@PJL"):
+//     then the job is refused;
 //   - any other "%": a comment of a document whose header was lost. The job is
 //     refused and nothing of it is written;
 //   - anything else is not PostScript (blank lines, printer job language, junk)
@@ -14,6 +19,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <regex>
 #include <string>
 
 inline std::optional<std::string> DocumentFromHeader(const std::string& input)
@@ -22,6 +28,8 @@ inline std::optional<std::string> DocumentFromHeader(const std::string& input)
     const std::string kByteOrderMark = "\xef\xbb\xbf";
     bool lineStart = true;
     bool afterCarriageReturn = false;
+    bool droppedCode = false;  // a dropped line that is neither blank nor "@PJL"
+    bool blankSoFar = false;
     std::size_t at = 0;
     while (at < input.size())
     {
@@ -54,11 +62,30 @@ inline std::optional<std::string> DocumentFromHeader(const std::string& input)
                 continue;  // the line's start is still ahead
             std::string line = piece.substr(skip);
             const bool postscript = line.compare(0, 2, "%!") == 0;
+            const char afterPs = line.size() > 4 ? line[4] : '\n';
+            const bool psShape =
+                line.compare(1, 3, "!PS") == 0 && std::string("- \r\n").find(afterPs) != std::string::npos;
+            const bool pdfShape =
+                line.size() > 5 && line.compare(1, 4, "PDF-") == 0 && line[5] >= '0' && line[5] <= '9';
+            const bool comment = line[0] == '%';
             line[0] = '%';
-            if (postscript || line.compare(0, 4, "%!PS") == 0 || line.compare(0, 4, "%PDF") == 0)
+            if (postscript || psShape || pdfShape)
+            {
+                static const std::regex kResource(
+                    "%!(PS-AdobeFont|FontType1|PS-TrueTypeFont|PS-Adobe-[0-9]+\\.[0-9]+[ \t]+(Resource-|EPSF-))");
+                if (droppedCode && std::regex_search(line, kResource, std::regex_constants::match_continuous))
+                    return std::nullopt;
                 return line + input.substr(pieceStart + piece.size());
-            if (piece[skip] == '%')
+            }
+            if (comment)
                 return std::nullopt;
+            blankSoFar = line.find_first_not_of(" \t\r\n\f") == std::string::npos;
+            droppedCode = droppedCode || (!blankSoFar && line.compare(0, 4, "@PJL") != 0);
+        }
+        else if (blankSoFar && piece.find_first_not_of(" \t\r\n\f") != std::string::npos)
+        {
+            droppedCode = true;
+            blankSoFar = false;
         }
         lineStart = piece.back() == '\n' || piece.back() == '\r';
     }
