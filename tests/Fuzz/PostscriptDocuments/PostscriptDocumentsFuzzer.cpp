@@ -9,11 +9,14 @@
 // Input: byte 0 the document's switches, bytes 1-2 the page count, byte 3 the
 // selection, byte 4 the injection, byte 5 how the input pipe is fed, byte 6
 // the ranges' forms, bytes 7-12 their numbers, byte 13 what stands ahead of
-// the header; the rest are page recipes, taken in turn.
+// the header (for the kinds that have several lines, byte 14 which); the rest
+// are page recipes, taken in turn.
 //
 // Each document goes through the parser twice, fed through a pipe in chunks
 // the input chooses. A document whose header was lost, or stands behind a
-// comment, is refused both times, with nothing written; any other:
+// comment, or is a resource's or a figure's header behind a line of code, is
+// refused both times, with nothing written (a line with "!PS" or "PDF" behind
+// its first byte but no header's shape is never the header); any other:
 //   - plain: the output must be the ticket, then the document from its
 //     header, byte for byte;
 //   - with the selection and the injection (a watermark, a tab programme,
@@ -83,7 +86,8 @@ private:
 // of the header (not part of the output), what comes ahead of the first
 // page, each page from its "%%Page:" line up to the next one, and the
 // trailer from "%%Trailer" or "%%EOF" on. A refused document has no header
-// of its own: nothing of it may be printed.
+// of its own: nothing of it may be printed. A header behind a stray first
+// byte goes out with "%" in its place.
 struct Document
 {
     std::string data;
@@ -91,6 +95,7 @@ struct Document
     std::vector<std::size_t> pages;
     std::size_t tail = 0;
     bool refused = false;
+    bool strayFirstByte = false;
 };
 
 class Writer
@@ -248,6 +253,28 @@ void Page(Writer& w, int number, uint8_t recipe, std::size_t budget)
         w.Line("%%PageTrailer");
 }
 
+// What stands ahead of the header, on its line or on lines of their own: the
+// job prints from its header, or, when the header was lost, a comment stands
+// ahead of it or code ahead of a resource's header, is refused.
+enum Ahead
+{
+    AHEAD_NOTHING,
+    AHEAD_BYTE_ORDER_MARK,
+    AHEAD_RESET,  // "ESC%-12345X" on the header's line
+    AHEAD_RESET_AND_BYTE_ORDER_MARK,
+    AHEAD_CTRL_D_AND_RESET,
+    AHEAD_ALL_OF_THEM,  // a byte-order mark, Ctrl-Ds and a reset
+    AHEAD_JUNK_LINES,
+    AHEAD_BARE_HEADER,  // the header is "%!" alone
+    AHEAD_HEADER_LOST,  // the document starts with the line behind its header
+    AHEAD_HEADER_LOST_BEHIND_BYTE_ORDER_MARK,
+    AHEAD_A_COMMENT,         // "%%Creator:" ahead of the header
+    AHEAD_RESOURCE,          // the header is a font's, a resource's or a figure's, behind a line
+    AHEAD_NO_HEADER_SHAPE,   // "!PS" or "PDF" behind a first byte, no header's shape
+    AHEAD_STRAY_FIRST_BYTE,  // the header's first byte is not "%"
+    AHEAD_COUNT
+};
+
 // The fixed bytes ahead of the recipes.
 struct Plan
 {
@@ -258,7 +285,8 @@ struct Plan
     uint8_t feeding = 0;
     uint8_t forms = 0;  // two bits per range (which ends it gives), then even or odd
     uint8_t numbers[6] = {};
-    uint8_t ahead = 0;  // what stands ahead of the header, see Ahead
+    uint8_t ahead = 0;    // what stands ahead of the header, see Ahead
+    uint8_t variant = 0;  // for the kinds from AHEAD_RESOURCE on, which of their lines
 };
 
 Plan ReadPlan(Bytes& in)
@@ -274,32 +302,57 @@ Plan ReadPlan(Bytes& in)
     for (uint8_t& number : plan.numbers)
         number = in.Next();
     plan.ahead = in.Next();
+    // Only these kinds take a byte more, so that older seeds keep their recipes.
+    if (plan.ahead % AHEAD_COUNT >= AHEAD_RESOURCE)
+        plan.variant = in.Next();
     in.StartRecipes();
     return plan;
 }
 
-// What stands ahead of the header, on its line or on lines of their own: the
-// job prints from its header, or, when the header was lost or a comment
-// stands ahead of it, is refused.
-enum Ahead
-{
-    AHEAD_NOTHING,
-    AHEAD_BYTE_ORDER_MARK,
-    AHEAD_RESET,  // "ESC%-12345X" on the header's line
-    AHEAD_RESET_AND_BYTE_ORDER_MARK,
-    AHEAD_CTRL_D_AND_RESET,
-    AHEAD_ALL_OF_THEM,  // a byte-order mark, Ctrl-Ds and a reset
-    AHEAD_JUNK_LINES,
-    AHEAD_BARE_HEADER,  // the header is "%!" alone
-    AHEAD_HEADER_LOST,  // the document starts with the line behind its header
-    AHEAD_HEADER_LOST_BEHIND_BYTE_ORDER_MARK,
-    AHEAD_A_COMMENT,  // "%%Creator:" ahead of the header
-    AHEAD_COUNT
+// Headers of files that print alone but are carried inside documents too.
+const char* const kResourceHeaders[] = {
+    "%!PS-AdobeFont-1.0: Fuzz-Regular 1.00", "%!FontType1-1.0: Fuzz",   "%!PS-TrueTypeFont-65536-65536-1",
+    "%!PS-Adobe-3.0 Resource-ProcSet",       "%!PS-Adobe-3.0 EPSF-3.0",
 };
+const std::size_t kResourceHeaderCount = sizeof kResourceHeaders / sizeof kResourceHeaders[0];
 
-// Writes what stands ahead of the header and the header; false when the
-// header was lost.
-bool Header(Writer& w, Ahead ahead)
+// Lines with "!PS" or "PDF" behind their first byte that are no header.
+const char* const kNoHeaderShape[] = {
+    "/!PSx (Page one) def", " PDF banner line from a spooler", "XPDF-x", "XPDF1.4", "X!PSx", "X!PS\tAdobe",
+};
+const std::size_t kNoHeaderShapeCount = sizeof kNoHeaderShape / sizeof kNoHeaderShape[0];
+
+const char* const kStrayFirstByteHeaders[] = {"X!PS-Adobe-3.0", "\x80!PS", "X!PS Adobe-3.0"};
+
+// A line ahead of a resource's header; true when it is code, which the
+// resource then belongs to: neither blank nor printer job language.
+bool LineAheadOfResource(Writer& w, unsigned which)
+{
+    switch (which % 8)
+    {
+        case 1: w.Line(" "); return false;
+        case 2:
+            w.Out() += "\x04";
+            w.End();
+            return false;
+        case 3: w.Line("@PJL ENTER LANGUAGE=POSTSCRIPT"); return false;
+        case 4:
+            w.Out() += "\x1b%-12345X";
+            w.End();
+            return false;
+        case 5: w.Line("/Helvetica findfont 36 scalefont setfont 72 700 moveto (Page one) show showpage"); return true;
+        case 6: w.Line(kNoHeaderShape[0]); return true;
+        case 7:
+            // Code in a blank line's second piece.
+            w.Line(std::string(1100, ' ') + "showpage");
+            return true;
+        default: return false;
+    }
+}
+
+// Writes what stands ahead of the header and the header; false when the job
+// has no header of its own.
+bool Header(Writer& w, Ahead ahead, unsigned variant, Document& d)
 {
     std::string& out = w.Out();
     switch (ahead)
@@ -314,11 +367,34 @@ bool Header(Writer& w, Ahead ahead)
             w.End();
             w.Line("junk two");
             break;
-        case AHEAD_A_COMMENT: w.Line("%%Creator: fuzz"); break;
+        case AHEAD_A_COMMENT:
+            w.Line("%%Creator: fuzz");
+            d.header = out.size();
+            w.Line("%!PS-Adobe-3.0");
+            return false;
         case AHEAD_HEADER_LOST: return false;
         case AHEAD_HEADER_LOST_BEHIND_BYTE_ORDER_MARK: out += "\xef\xbb\xbf"; return false;
+        case AHEAD_RESOURCE: {
+            const bool code = LineAheadOfResource(w, variant / kResourceHeaderCount);
+            d.header = out.size();
+            w.Line(kResourceHeaders[variant % kResourceHeaderCount]);
+            return !code;
+        }
+        case AHEAD_NO_HEADER_SHAPE:
+            w.Line(kNoHeaderShape[variant % kNoHeaderShapeCount]);
+            // Ahead of the header, or in its place.
+            if ((variant / kNoHeaderShapeCount) % 2)
+                return false;
+            break;
+        case AHEAD_STRAY_FIRST_BYTE:
+            d.header = out.size();
+            d.strayFirstByte = true;
+            w.Line(kStrayFirstByteHeaders[variant % 3]);
+            return true;
         default: break;
     }
+    d.header = out.size();
+    w.Line(ahead == AHEAD_BARE_HEADER ? "%!" : "%!PS-Adobe-3.0");
     return true;
 }
 
@@ -329,13 +405,7 @@ Document Build(const Plan& plan, const Bytes& in)
     Writer w(d.data, plan.switches & 0x03);
     if (plan.switches & 0x80)
         d.data = "\x1b%-12345X@PJL JOB\r\n@PJL ENTER LANGUAGE=POSTSCRIPT\r\n";
-    const Ahead ahead = static_cast<Ahead>(plan.ahead % AHEAD_COUNT);
-    d.refused = !Header(w, ahead) || ahead == AHEAD_A_COMMENT;
-    d.header = d.data.size();
-    if (ahead == AHEAD_BARE_HEADER)
-        w.Line("%!");
-    else if (ahead != AHEAD_HEADER_LOST && ahead != AHEAD_HEADER_LOST_BEHIND_BYTE_ORDER_MARK)
-        w.Line("%!PS-Adobe-3.0");
+    d.refused = !Header(w, static_cast<Ahead>(plan.ahead % AHEAD_COUNT), plan.variant, d);
     if (plan.switches & 0x04)
     {
         w.Line("%%Title: (fuzz)");
@@ -421,7 +491,8 @@ bool IsSelected(const char* output, std::size_t size, const Document& d, const P
         return true;
     };
     const auto part = [&](std::size_t from, std::size_t to) { return next(d.data.data() + from, to - from); };
-    if (!next(kTicket, sizeof kTicket - 1) || !part(d.header, d.pages.empty() ? d.tail : d.pages[0]))
+    if (!next(kTicket, sizeof kTicket - 1) || (d.strayFirstByte && !next("%", 1)) ||
+        !part(d.header + (d.strayFirstByte ? 1 : 0), d.pages.empty() ? d.tail : d.pages[0]))
         return false;
     for (std::size_t n = 0; n < d.pages.size(); ++n)
         if (selection.Prints(static_cast<int>(n + 1)) &&
