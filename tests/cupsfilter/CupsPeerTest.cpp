@@ -389,6 +389,25 @@ TEST(CupsPeerTest, AJobWithoutAHeaderStopsItselfButNotTheQueue)
         // The stopped job stays stopped: it is neither retried nor dropped.
         EXPECT_EQ(JobState(cupsd, failed.first), IPP_JSTATE_STOPPED);
     }
+
+    // A document that begins with code, with a font and more code behind it,
+    // which the scheduler types PostScript by its name: the font's header is
+    // not the document's, so the job stops and nothing of it is printed.
+    ASSERT_EQ(SystemType1Font().rfind("%!PS-AdobeFont-1.0:", 0), 0u);
+    const std::string codeFirst = root.path() + "/code-first.ps";
+    WriteFile(codeFirst, CodeFirstWithAFont());
+    chmod(codeFirst.c_str(), 0644);
+    WriteFile(out, "");
+    const std::pair<int, int> refused = PrintAndWait(cupsd, {"/usr/bin/lp", "-h", cupsd.Host(), "-d", "q", codeFirst});
+    ASSERT_NE(refused.first, 0) << cupsd.Report();
+    EXPECT_EQ(refused.second, IPP_JSTATE_STOPPED) << cupsd.Report();
+    EXPECT_EQ(ReadFile(out).size(), 0u) << cupsd.Report();
+    // The scheduler's reason for this job, as the report lists it.
+    const std::string report = cupsd.Report();
+    const std::size_t at = report.find("job " + std::to_string(refused.first) + ": ");
+    ASSERT_NE(at, std::string::npos) << report;
+    EXPECT_NE(report.substr(at, report.find('\n', at) - at).find("no PostScript or PDF header line"), std::string::npos)
+        << report;
 }
 
 // The printer's state reasons, as the scheduler reports them.

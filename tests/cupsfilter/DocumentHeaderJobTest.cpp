@@ -8,7 +8,10 @@
 // printed. The documents: one placing a figure between "%%BeginDocument" and
 // "%%EndDocument", one holding a font resource in its prolog, and what groff
 // (a figure placed with PSPIC), poppler's pdftops (embedded fonts) and
-// Ghostscript's ps2write write.
+// Ghostscript's ps2write write. And what stands ahead of a header: code ahead
+// of a font's header refuses the job, a line with "!PS" or "PDF" behind its
+// first byte is a header only in a header's shape, and a lone font or figure
+// prints.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -101,9 +104,10 @@ std::vector<std::string> TabAndWatermarkOptions()
 }
 
 // Prints the job and expects the document from its header behind a valid
-// ticket, and two pages rendered without an error (into gs).
+// ticket that names PostScript, and the pages rendered without an error
+// (into gs).
 void ExpectPrintedWhole(const std::string& job, const std::string& document, const std::string& folder,
-                        const std::string& name, GhostscriptResult& gs)
+                        const std::string& name, GhostscriptResult& gs, std::size_t pages = 2)
 {
     const std::string path = folder + "/job.ps";
     WriteFile(path, job);
@@ -114,10 +118,13 @@ void ExpectPrintedWhole(const std::string& job, const std::string& document, con
     ASSERT_TRUE(SplitOutput(run.out, document, ticket)) << name << "\n" << run.out.substr(0, 2000);
     std::string why;
     EXPECT_TRUE(IsValidTicket(ticket, why)) << name << ": " << why;
+    EXPECT_EQ(TicketValues(ticket, "//j:LayoutElement/j:FileSpec/@MimeType"),
+              std::vector<std::string>{"application/postscript"})
+        << name;
     gs = RenderFilterOutput(run.out, folder, "whole");
     ASSERT_TRUE(gs.ran) << name << "\n" << gs.output;
     EXPECT_FALSE(gs.HasError()) << name << "\n" << gs.output;
-    EXPECT_EQ(gs.pages.size(), 2u) << name;
+    EXPECT_EQ(gs.pages.size(), pages) << name;
 }
 
 // Prints the job and expects it refused aloud, nothing of it printed.
@@ -129,7 +136,7 @@ void ExpectRefused(const std::string& job, const std::vector<std::string>& optio
     const ChildResult run = RunCupsfilter("Dovrin", options, path);
     EXPECT_EQ(run.exitStatus, 1) << name << "\n" << run.err;
     EXPECT_NE(run.err.find(kNoHeader), std::string::npos) << name << "\n" << run.err;
-    EXPECT_EQ(run.out, "") << name;
+    EXPECT_EQ(run.out.size(), 0u) << name << "\n" << run.out.substr(0, 2000);
 }
 
 // Prints the job with a tab page and a watermark: both pages, the first on
@@ -217,6 +224,54 @@ TEST(DocumentHeaderJobTest, RealProducersOutputPrintsWholeBehindEveryPrefix)
         }
         ExpectRefused(HeaderLost(produced.document), {"PageSize=A4"}, folder.path(),
                       produced.name + ", its header line lost");
+    }
+}
+TEST(DocumentHeaderJobTest, AHeaderAfterCodeOrWithoutAHeadersShapeIsNoDocumentsHeader)
+{
+    BuildFolder folder;
+    ASSERT_FALSE(folder.path().empty());
+    const std::string font = SystemType1Font();
+    ASSERT_EQ(font.rfind("%!PS-AdobeFont-1.0: NimbusRoman-Regular", 0), 0u);
+    const std::string codeFirst = CodeFirstWithAFont();
+    const GhostscriptResult alone = RenderPostscript(codeFirst, folder.path(), "code-first");
+    ASSERT_TRUE(alone.ran) << alone.output;
+    ASSERT_EQ(alone.pages.size(), 2u);
+
+    const std::string document = ReadFile(std::string(OSPREL_TEST_DIR) + "/documents/font-resource.ps");
+    ASSERT_EQ(document.rfind("%!PS-Adobe-3.0\n", 0), 0u);
+    const std::string figure =
+        "%!PS-Adobe-3.0 EPSF-3.0\n%%BoundingBox: 0 0 50 50\n%%EndComments\n0 setgray 0 0 50 50 rectfill showpage\n"
+        "%%EOF\n";
+    const std::string kPjl = "\x1b%-12345X@PJL ENTER LANGUAGE=POSTSCRIPT\r\n";
+    struct Case
+    {
+        const char* name;
+        std::string job;
+        std::string printed;  // empty: refused
+        std::size_t pages;
+    };
+    const Case kCases[] = {
+        {"code first, a font inside", codeFirst, "", 0},
+        {"code first behind printer job language", kPjl + codeFirst, "", 0},
+        {"a definition of /!PSx first",
+         "/!PSx (Page one) def\n/Helvetica findfont 36 scalefont setfont 72 700 moveto !PSx show showpage\n", "", 0},
+        {"a banner with PDF at its second byte ahead of a document", " PDF banner line from a spooler\n" + document,
+         document, 2},
+        {"a font file", font, font, 0},
+        {"a font file behind printer job language, a blank line and a Ctrl-D", kPjl + "\r\n\x04" + font, font, 0},
+        {"a figure behind printer job language", kPjl + figure, figure, 1},
+        {"X!PS-Adobe-3.0 as the first line", "X" + document.substr(1), document, 2},
+        {"two junk lines ahead", "junk one\njunk two\n" + document, document, 2},
+    };
+    for (const Case& c : kCases)
+    {
+        if (c.printed.empty())
+        {
+            ExpectRefused(c.job, {"PageSize=A4"}, folder.path(), c.name);
+            continue;
+        }
+        GhostscriptResult gs;
+        ExpectPrintedWhole(c.job, c.printed, folder.path(), c.name, gs, c.pages);
     }
 }
 }  // namespace

@@ -136,3 +136,14 @@ std::vector<int> ShortPagesShown(const std::string& postscript, const std::strin
     }
     return shown;
 }
+
+std::string SystemType1Font()
+{
+    return ReadFile("/usr/share/fonts/type1/urw-base35/NimbusRoman-Regular.t1");
+}
+
+std::string CodeFirstWithAFont()
+{
+    return "/Helvetica findfont 36 scalefont setfont 72 700 moveto (Page one) show showpage\n" + SystemType1Font() +
+           "/NimbusRoman-Regular findfont 36 scalefont setfont 72 700 moveto (Page two) show showpage\n";
+}

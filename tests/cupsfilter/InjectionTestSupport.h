@@ -55,3 +55,10 @@ std::string ShortPagesDocument(int count, const std::vector<int>& pages = {});
 // The page numbers shown by a document such pages, read with Ghostscript's
 // text device, in the order it renders them; empty when gs fails.
 std::vector<int> ShortPagesShown(const std::string& postscript, const std::string& folder);
+
+// A Type 1 font the system has (NimbusRoman-Regular), as its font file holds
+// it from its header "%!PS-AdobeFont-1.0:"; empty when it is missing.
+std::string SystemType1Font();
+// Page one drawn by code ahead of any comment, then that font, then page two
+// in it: two pages in Ghostscript, and no header of its own.
+std::string CodeFirstWithAFont();
