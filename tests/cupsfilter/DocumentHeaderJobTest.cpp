@@ -226,6 +226,7 @@ TEST(DocumentHeaderJobTest, RealProducersOutputPrintsWholeBehindEveryPrefix)
                       produced.name + ", its header line lost");
     }
 }
+
 TEST(DocumentHeaderJobTest, AHeaderAfterCodeOrWithoutAHeadersShapeIsNoDocumentsHeader)
 {
     BuildFolder folder;
