@@ -718,7 +718,7 @@ PostscriptParser::UpdateResult PostscriptParser::Run(PostscriptInput& reader, in
     // A dropped line no spooler writes: code, which a resource's header
     // behind it belongs to.
     bool droppedCode = false;
-    bool blankSoFar = false;
+    bool blankSoFar = false;  // a blank line's later pieces may still hold code
     std::size_t droppedLines = 0;
     std::size_t droppedBytes = 0;
     for (;;)
