@@ -68,6 +68,8 @@ inline std::optional<std::string> DocumentFromHeader(const std::string& input)
             const bool pdfShape =
                 line.size() > 5 && line.compare(1, 4, "PDF-") == 0 && line[5] >= '0' && line[5] <= '9';
             const bool comment = line[0] == '%';
+            const bool blank = line.find_first_not_of(" \t\r\n\f") == std::string::npos;
+            const bool code = !blank && line.compare(0, 4, "@PJL") != 0;
             line[0] = '%';
             if (postscript || psShape || pdfShape)
             {
@@ -79,8 +81,8 @@ inline std::optional<std::string> DocumentFromHeader(const std::string& input)
             }
             if (comment)
                 return std::nullopt;
-            blankSoFar = line.find_first_not_of(" \t\r\n\f") == std::string::npos;
-            droppedCode = droppedCode || (!blankSoFar && line.compare(0, 4, "@PJL") != 0);
+            blankSoFar = blank;
+            droppedCode = droppedCode || code;
         }
         else if (blankSoFar && piece.find_first_not_of(" \t\r\n\f") != std::string::npos)
         {
