@@ -110,7 +110,7 @@ private:
 
     std::mutex m_lock;
     std::condition_variable m_answered;
-    std::size_t m_asked = 0;     // under m_lock, as are the three below
+    std::size_t m_asked = 0;  // under m_lock, as are the three below
     std::size_t m_answers = 0;
     bool m_finished = false;
     Heard m_heard;

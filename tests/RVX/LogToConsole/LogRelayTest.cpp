@@ -284,7 +284,8 @@ TEST(LogRelayTest, AHandlerOfAnEndingSignalStillGetsTheCountAndTheLastLinesWritt
     ASSERT_EQ(job, ::waitpid(job, &status, 0));
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
     const std::vector<std::string> lines = Lines(real.Text());
-    ASSERT_EQ(lines.size(), TLQ550_LogRelay::kMaxLines + 1 + TLQ550_LogRelay::kLastLines) << real.Text().substr(0, 2000);
+    ASSERT_EQ(lines.size(), TLQ550_LogRelay::kMaxLines + 1 + TLQ550_LogRelay::kLastLines)
+        << real.Text().substr(0, 2000);
     EXPECT_EQ(lines[TLQ550_LogRelay::kMaxLines],
               "DEBUG: c - stderr: … " + LogCount(3000 - TLQ550_LogRelay::kMaxLines - TLQ550_LogRelay::kLastLines) +
                   " more lines left out; the last " + std::to_string(TLQ550_LogRelay::kLastLines) + " follow");
