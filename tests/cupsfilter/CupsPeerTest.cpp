@@ -391,27 +391,40 @@ TEST(CupsPeerTest, AJobWithoutAHeaderStopsItselfButNotTheQueue)
     }
 }
 
-// The printer's state reasons, as the scheduler reports them.
-std::string PrinterStateReasons(const PrivateCupsd& cupsd)
+// The values of one attribute of the queue "q" (a job's, for a job id other
+// than 0) as the scheduler reports it; "(no connection)" when it cannot be
+// asked.
+std::vector<std::string> QueueAttribute(const PrivateCupsd& cupsd, int jobId, const char* name)
 {
     const std::string host = cupsd.Host();
     const int port = std::atoi(host.substr(host.rfind(':') + 1).c_str());
     http_t* http = httpConnect2("127.0.0.1", port, nullptr, AF_INET, HTTP_ENCRYPTION_NEVER, 1, 30000, nullptr);
     if (!http)
-        return "(no connection)";
-    ipp_t* request = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
+        return {"(no connection)"};
+    ipp_t* request = ippNewRequest(jobId != 0 ? IPP_OP_GET_JOB_ATTRIBUTES : IPP_OP_GET_PRINTER_ATTRIBUTES);
     ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr,
                  ("ipp://" + host + "/printers/q").c_str());
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr, "printer-state-reasons");
+    if (jobId != 0)
+        ippAddInteger(request, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", jobId);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr, name);
     ipp_t* response = cupsDoRequest(http, request, "/");
-    std::string reasons;
-    if (ipp_attribute_t* attribute = ippFindAttribute(response, "printer-state-reasons", IPP_TAG_ZERO))
+    std::vector<std::string> values;
+    if (ipp_attribute_t* attribute = ippFindAttribute(response, name, IPP_TAG_ZERO))
     {
         for (int i = 0; i < ippGetCount(attribute); ++i)
-            reasons += std::string(reasons.empty() ? "" : " ") + ippGetString(attribute, i, nullptr);
+            values.push_back(ippGetString(attribute, i, nullptr) ? ippGetString(attribute, i, nullptr) : "");
     }
     ippDelete(response);
     httpClose(http);
+    return values;
+}
+
+// The printer's state reasons, as the scheduler reports them.
+std::string PrinterStateReasons(const PrivateCupsd& cupsd)
+{
+    std::string reasons;
+    for (const std::string& reason : QueueAttribute(cupsd, 0, "printer-state-reasons"))
+        reasons += std::string(reasons.empty() ? "" : " ") + reason;
     return reasons;
 }
 
@@ -484,24 +497,8 @@ std::vector<std::string> LinesWith(const std::string& text, const std::string& p
 // The job's job-printer-state-message, which lpstat -l shows.
 std::string JobStateMessage(const PrivateCupsd& cupsd, int id)
 {
-    const std::string host = cupsd.Host();
-    const int port = std::atoi(host.substr(host.rfind(':') + 1).c_str());
-    http_t* http = httpConnect2("127.0.0.1", port, nullptr, AF_INET, HTTP_ENCRYPTION_NEVER, 1, 30000, nullptr);
-    if (!http)
-        return "(no connection)";
-    ipp_t* request = ippNewRequest(IPP_OP_GET_JOB_ATTRIBUTES);
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr,
-                 ("ipp://" + host + "/printers/q").c_str());
-    ippAddInteger(request, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", id);
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr,
-                 "job-printer-state-message");
-    ipp_t* response = cupsDoRequest(http, request, "/");
-    std::string message;
-    if (ipp_attribute_t* attribute = ippFindAttribute(response, "job-printer-state-message", IPP_TAG_TEXT))
-        message = ippGetString(attribute, 0, nullptr) ? ippGetString(attribute, 0, nullptr) : "";
-    ippDelete(response);
-    httpClose(http);
-    return message;
+    const std::vector<std::string> message = QueueAttribute(cupsd, id, "job-printer-state-message");
+    return message.empty() ? std::string() : message[0];
 }
 
 // Jobs from anyone who may print, whose causes used to flood the scheduler's
