@@ -272,7 +272,7 @@ TEST(LogLineJobTest, AConvertersFatalCauseNamedLastIsLoggedAndQuotedInTheError)
     const std::vector<std::string> said = LinesOf(converted.err);
     ASSERT_GE(said.size(), 60000u);
     ASSERT_EQ(said[said.size() - 2], "Syntax Error: Top-level pages object is wrong type (null)");
-    const std::string fatal = said.back();
+    const std::string& fatal = said.back();
     ASSERT_EQ(fatal.rfind("Command Line Error: Wrong page range given", 0), 0u) << fatal;
     const std::string error =
         "ERROR: cupsfilter - the PDF job asks for a page selection, which needs it as "
