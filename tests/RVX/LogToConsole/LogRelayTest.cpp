@@ -130,11 +130,12 @@ TEST(LogRelayTest, ChildProgramsWriteThroughTheRelayAndStopGivesTheRealStandardE
         TLQ550_LogRelay relay("cupsfilter", "stderr");
         std::string why;
         ASSERT_TRUE(relay.Start(why)) << why;
+        // Made ahead of the fork: the relay's thread may hold the
+        // allocator's lock at that moment, and the child has no such thread.
+        const std::string text = "child says\n" + std::string(70000, 'x') + "\n";
         const pid_t child = ::fork();
         if (child == 0)
         {
-            const std::string longLine(70000, 'x');
-            const std::string text = "child says\n" + longLine + "\n";
             (void)!::write(2, text.data(), text.size());
             ::_exit(0);
         }
@@ -230,13 +231,14 @@ TEST(LogRelayTest, WhatWasHeardSoFarEndsWithTheLastLine)
     EXPECT_EQ(relay.HeardSoFar().lines, 0u);
     std::string why;
     ASSERT_TRUE(relay.Start(why)) << why;
+    // Made ahead of the fork, as above.
+    std::string text;
+    for (int n = 0; n < 5000; ++n)
+        text += "Syntax Error: " + std::to_string(n) + "\n\n";
+    text += "Command Line Error: " + std::string(300, 'x') + "\n";
     const pid_t child = ::fork();
     if (child == 0)
     {
-        std::string text;
-        for (int n = 0; n < 5000; ++n)
-            text += "Syntax Error: " + std::to_string(n) + "\n\n";
-        text += "Command Line Error: " + std::string(300, 'x') + "\n";
         (void)!::write(2, text.data(), text.size());
         ::_exit(0);
     }
@@ -260,6 +262,9 @@ TEST(LogRelayTest, WhatWasHeardSoFarEndsWithTheLastLine)
 TEST(LogRelayTest, AHandlerOfAnEndingSignalStillGetsTheCountAndTheLastLinesWritten)
 {
     RealStandardError real;
+    std::string flood;
+    for (int n = 0; n < 3000; ++n)
+        flood += "Syntax Error: " + std::to_string(n) + "\n";
     const pid_t job = ::fork();
     if (job == 0)
     {
@@ -273,9 +278,6 @@ TEST(LogRelayTest, AHandlerOfAnEndingSignalStillGetsTheCountAndTheLastLinesWritt
         std::string why;
         if (!relay.Start(why))
             ::_exit(2);
-        std::string flood;
-        for (int n = 0; n < 3000; ++n)
-            flood += "Syntax Error: " + std::to_string(n) + "\n";
         (void)!::write(2, flood.data(), flood.size());
         ::raise(SIGTERM);
         ::_exit(3);
