@@ -58,6 +58,22 @@ void WriteRaw(const std::string& bytes)
     ASSERT_EQ(static_cast<ssize_t>(bytes.size()), ::write(2, bytes.data(), bytes.size()));
 }
 
+// Writes the text onto descriptor 2 from a child process and waits for it.
+// The text is made before the fork: the relay's thread may hold the
+// allocator's lock at that moment, and the child has no such thread.
+void WriteFromAChild(const std::string& text)
+{
+    const pid_t child = ::fork();
+    if (child == 0)
+    {
+        (void)!::write(2, text.data(), text.size());
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(child, ::waitpid(child, &status, 0));
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+}
+
 std::vector<std::string> Lines(const std::string& text)
 {
     std::vector<std::string> lines;
@@ -130,17 +146,7 @@ TEST(LogRelayTest, ChildProgramsWriteThroughTheRelayAndStopGivesTheRealStandardE
         TLQ550_LogRelay relay("cupsfilter", "stderr");
         std::string why;
         ASSERT_TRUE(relay.Start(why)) << why;
-        // Made ahead of the fork: the relay's thread may hold the
-        // allocator's lock at that moment, and the child has no such thread.
-        const std::string text = "child says\n" + std::string(70000, 'x') + "\n";
-        const pid_t child = ::fork();
-        if (child == 0)
-        {
-            (void)!::write(2, text.data(), text.size());
-            ::_exit(0);
-        }
-        int status = 0;
-        ASSERT_EQ(child, ::waitpid(child, &status, 0));
+        WriteFromAChild("child says\n" + std::string(70000, 'x') + "\n");
         relay.Stop();
         WriteRaw("after the relay\n");
         relay.Stop();  // a second stop does nothing
@@ -231,19 +237,11 @@ TEST(LogRelayTest, WhatWasHeardSoFarEndsWithTheLastLine)
     EXPECT_EQ(relay.HeardSoFar().lines, 0u);
     std::string why;
     ASSERT_TRUE(relay.Start(why)) << why;
-    // Made ahead of the fork, as above.
     std::string text;
     for (int n = 0; n < 5000; ++n)
         text += "Syntax Error: " + std::to_string(n) + "\n\n";
     text += "Command Line Error: " + std::string(300, 'x') + "\n";
-    const pid_t child = ::fork();
-    if (child == 0)
-    {
-        (void)!::write(2, text.data(), text.size());
-        ::_exit(0);
-    }
-    int status = 0;
-    ASSERT_EQ(child, ::waitpid(child, &status, 0));
+    WriteFromAChild(text);
     TLQ550_LogRelay::Heard heard = relay.HeardSoFar();
     EXPECT_EQ(heard.lines, 5001u);
     EXPECT_EQ(heard.lastBytes, 320u);
