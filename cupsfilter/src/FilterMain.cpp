@@ -58,44 +58,52 @@ int EngineMaxHeightInPoints()
     return TabCaptionServices::TenthMmToPoints(static_cast<int>(tenthMm));
 }
 
-// A wrapper or a harness may start the filter with descriptor 0, 1 or 2
-// closed; the next file opened would take that number (the /dev/null behind
-// standard output landing on 2 and closed again, say). Each is opened on
-// /dev/null before anything else.
+// A wrapper or a harness may start the filter with descriptor 0 or 2
+// closed; the next file opened would take that number (the pipe of standard
+// error landing on 0, say). Each is opened on /dev/null before anything
+// else. Descriptor 1 is not: it carries the job, and a job written into
+// /dev/null would count as printed.
 void OpenStandardDescriptors()
 {
-    for (;;)
+    for (const int wanted : {0, 2})
     {
+        if (::fcntl(wanted, F_GETFD) >= 0 || errno != EBADF)
+            continue;
         const int fd = ::open("/dev/null", O_RDWR);
-        if (fd < 0)
-            return;
-        if (fd > 2)
-        {
-            ::close(fd);
-            return;
-        }
+        if (fd < 0 || fd == wanted)
+            continue;
+        ::dup2(fd, wanted);
+        ::close(fd);
     }
 }
 
 // Takes the real standard output aside and points descriptor 1 at
-// /dev/null, so that nothing but the job reaches CUPS. -1 on failure.
+// /dev/null, so that nothing but the job reaches CUPS. -1 on failure, with
+// errno saying why (EBADF: descriptor 1 is closed).
 int TakeStandardOutputAside()
 {
     std::fflush(stdout);
     const int saved = ::fcntl(1, F_DUPFD_CLOEXEC, 3);
+    if (saved < 0)
+        return -1;
     const int nothing = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
-    if (saved < 0 || nothing < 0)
+    if (nothing < 0)
     {
-        if (nothing >= 0)
-            ::close(nothing);
-        return saved;
+        const int why = errno;
+        ::close(saved);
+        errno = why;
+        return -1;
     }
     ::dup2(nothing, 1);
     ::close(nothing);
     return saved;
 }
 
-int RunJob(int argc, char* argv[], const std::string& executablePath, int savedOutput, TLQ550_LogToConsole& log)
+// How much of the converter's last line the error of a failed conversion quotes.
+const std::size_t kConverterLineBytes = 120;
+
+int RunJob(int argc, char* argv[], const std::string& executablePath, int savedOutput, TLQ550_LogRelay& standardError,
+           TLQ550_LogToConsole& log)
 {
     log.debug("number of cups filter arguments   : %d", argc);
     log.debug("printer queue,             argv 0 : %s", LogQuoted(argv[0]).c_str());
@@ -187,8 +195,13 @@ int RunJob(int argc, char* argv[], const std::string& executablePath, int savedO
     PostscriptParser parser(injectors, [](PostscriptParser::DocumentKind kind) {
         return JobTicketText(kind == PostscriptParser::DOCUMENT_PDF ? JOBTICKET_PDF : JOBTICKET_POSTSCRIPT);
     });
+    // The converter's lines are told from those ahead of it by their count.
+    std::size_t linesBefore = 0;
     if (drawsIntoDocument || selectsPages)
+    {
         parser.SetPdfConverter(&converter);
+        linesBefore = standardError.HeardSoFar().lines;
+    }
     parser.SetPageSelection(job->pageSelection());
 
     const JobMarker marker(tmpdir, arguments.jobID);
@@ -219,13 +232,23 @@ int RunJob(int argc, char* argv[], const std::string& executablePath, int savedO
         case PostscriptParser::UPDATE_WRITE_FAILED:
             log.error("writing the job failed: %s", std::strerror(updateError));
             return 1;
-        case PostscriptParser::UPDATE_CONVERSION_FAILED:
-            log.error("the PDF job asks for %s, which need%s it as PostScript, but %s",
+        case PostscriptParser::UPDATE_CONVERSION_FAILED: {
+            // A converter often names its fatal cause last, after a flood
+            // the log leaves out.
+            std::string said;
+            if (converter.Started())
+            {
+                const TLQ550_LogRelay::Heard heard = standardError.HeardSoFar();
+                if (heard.lines > linesBefore)
+                    said = "; its last line: " + LogQuoted(heard.last, heard.lastBytes, kConverterLineBytes);
+            }
+            log.error("the PDF job asks for %s, which need%s it as PostScript, but %s%s",
                       drawsIntoDocument && selectsPages ? "a watermark or tab sheets and a page selection"
                       : drawsIntoDocument               ? "a watermark or tab sheets"
                                                         : "a page selection",
-                      drawsIntoDocument ? "" : "s", converter.Failure().c_str());
+                      drawsIntoDocument ? "" : "s", converter.Failure().c_str(), said.c_str());
             return 1;
+        }
     }
     return 1;
 }
@@ -247,10 +270,16 @@ int OsprelMain(int argc, char* argv[], const std::string& executablePath)
     try
     {
         const int savedOutput = TakeStandardOutputAside();
+        const int asideError = errno;
         std::setvbuf(stderr, nullptr, _IONBF, 0);
+        if (savedOutput < 0 && asideError == EBADF)
+        {
+            log.error("standard output is closed, nothing printed");
+            return 1;
+        }
         if (savedOutput < 0)
         {
-            log.error("cannot take standard output aside, bailing out...");
+            log.error("cannot take standard output aside: %s, bailing out...", std::strerror(asideError));
             return 1;
         }
         std::string why;
@@ -264,7 +293,7 @@ int OsprelMain(int argc, char* argv[], const std::string& executablePath)
             log.error("incorrect number of cups filter options: %d, bailing out...", argc);
             return 1;
         }
-        return RunJob(argc, argv, executablePath, savedOutput, log);
+        return RunJob(argc, argv, executablePath, savedOutput, standardError, log);
     }
     catch (const std::exception& failure)
     {

@@ -6,6 +6,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "LogRelay.h"
+
 namespace
 {
 const int kCancelSignals[] = {SIGTERM, SIGINT, SIGHUP};
@@ -24,6 +26,7 @@ sigset_t CancelSignals()
 
 // Async-signal-safe calls only. The child's output would be thrown away,
 // and one that ignored SIGTERM would outlive the job, so it gets SIGKILL.
+// Its last lines, and the count of those left out, still reach the log.
 void OnCancel(int)
 {
     const pid_t child = g_child.load();
@@ -32,6 +35,7 @@ void OnCancel(int)
         ::kill(child, SIGKILL);
         while (::waitpid(child, nullptr, 0) < 0 && errno == EINTR) {}
     }
+    TLQ550_LogRelay::FinishFromSignalHandler();
     ::_exit(1);
 }
 }  // namespace

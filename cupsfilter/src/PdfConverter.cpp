@@ -97,6 +97,7 @@ int PdfConverter::Start(const std::string& header, PostscriptInput& rest)
         CloseCopy();
         return -1;
     }
+    m_converterStarted = true;
     if (m_jobOutput >= 0)
         m_watch.Start(m_jobOutput, [this] { m_child.Kill(); });
     return m_child.Output();

@@ -25,6 +25,7 @@
 #include "ChildProcess.h"
 #include "FilterTestSupport.h"
 #include "InjectionTestSupport.h"
+#include "LogRelay.h"
 #include "PrivateCupsd.h"
 #include "TempFolder.h"
 
@@ -396,6 +397,48 @@ TEST(ClosedOutputPdfJobTest, TheConverterIsStoppedAndTheFilterEndsAtOnce)
         EXPECT_NE(ReadFile(log).find(std::string(c.error) + "\n"), std::string::npos) << ReadFile(log).substr(0, 2000);
         EXPECT_EQ(ConvertersWith(marker), std::vector<pid_t>{});
     }
+}
+
+// The relayed lines of a log, in order.
+std::vector<std::string> RelayedLines(const std::string& log)
+{
+    std::vector<std::string> relayed;
+    const std::string relay = "DEBUG: cupsfilter - stderr: ";
+    for (std::size_t from = 0, end; (end = log.find('\n', from)) != std::string::npos; from = end + 1)
+        if (log.compare(from, relay.size(), relay) == 0)
+            relayed.push_back(log.substr(from, end - from));
+    return relayed;
+}
+
+// A job cancelled (SIGTERM, as CUPS cancels) while its converter floods the
+// log still says how many lines were left out and what the converter said
+// last.
+TEST(CancelledPdfJobTest, ACancelledFloodStillLogsItsCountAndItsLastLines)
+{
+    TempFolder folder;
+    const std::string job = folder.path() + "/flood.pdf";
+    WriteFile(job, PdfNamingAMissingGraphicsState("G", 4000000));
+    const std::string log = folder.path() + "/log";
+    RunningFilter filter("Dovrin", {"q", "9", "u", "t", "1", "page-ranges=1", job},
+                         {"PATH=/usr/bin:/bin", "PPD=" + TestPpdOf("Dovrin")}, log);
+    ASSERT_GT(filter.pid(), 0);
+    filter.CloseInput();
+    // Past the first lines the relay logs, the converter still running.
+    ASSERT_TRUE(WaitFor([&] {
+        return RelayedLines(ReadFile(log)).size() >= TLQ550_LogRelay::kMaxLines &&
+               !ChildrenNamed(filter.pid(), "pdftops").empty();
+    })) << ReadFile(log).substr(0, 2000);
+    ASSERT_EQ(kill(filter.pid(), SIGTERM), 0);
+    const int status = filter.WaitForEnd(10);
+    ASSERT_NE(status, -1) << "the filter did not end";
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << "wait status " << status;
+    const std::vector<std::string> relayed = RelayedLines(ReadFile(log));
+    ASSERT_EQ(relayed.size(), TLQ550_LogRelay::kMaxLines + 1 + TLQ550_LogRelay::kLastLines)
+        << ReadFile(log).substr(0, 2000);
+    const std::string& count = relayed[TLQ550_LogRelay::kMaxLines];
+    EXPECT_EQ(count.rfind("DEBUG: cupsfilter - stderr: … ", 0), 0u) << count;
+    EXPECT_NE(count.find(" more lines left out; the last 20 follow"), std::string::npos) << count;
+    EXPECT_EQ(relayed.back(), "DEBUG: cupsfilter - stderr: \"Syntax Error: ExtGState 'G' is unknown\"");
 }
 
 // As CUPS runs it, installed, under a private scheduler: the filter is killed

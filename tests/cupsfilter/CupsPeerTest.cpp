@@ -410,27 +410,40 @@ TEST(CupsPeerTest, AJobWithoutAHeaderStopsItselfButNotTheQueue)
         << report;
 }
 
-// The printer's state reasons, as the scheduler reports them.
-std::string PrinterStateReasons(const PrivateCupsd& cupsd)
+// The values of one attribute of the queue "q" (a job's, for a job id other
+// than 0) as the scheduler reports it; "(no connection)" when it cannot be
+// asked.
+std::vector<std::string> QueueAttribute(const PrivateCupsd& cupsd, int jobId, const char* name)
 {
     const std::string host = cupsd.Host();
     const int port = std::atoi(host.substr(host.rfind(':') + 1).c_str());
     http_t* http = httpConnect2("127.0.0.1", port, nullptr, AF_INET, HTTP_ENCRYPTION_NEVER, 1, 30000, nullptr);
     if (!http)
-        return "(no connection)";
-    ipp_t* request = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
+        return {"(no connection)"};
+    ipp_t* request = ippNewRequest(jobId != 0 ? IPP_OP_GET_JOB_ATTRIBUTES : IPP_OP_GET_PRINTER_ATTRIBUTES);
     ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr,
                  ("ipp://" + host + "/printers/q").c_str());
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr, "printer-state-reasons");
+    if (jobId != 0)
+        ippAddInteger(request, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", jobId);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr, name);
     ipp_t* response = cupsDoRequest(http, request, "/");
-    std::string reasons;
-    if (ipp_attribute_t* attribute = ippFindAttribute(response, "printer-state-reasons", IPP_TAG_ZERO))
+    std::vector<std::string> values;
+    if (ipp_attribute_t* attribute = ippFindAttribute(response, name, IPP_TAG_ZERO))
     {
         for (int i = 0; i < ippGetCount(attribute); ++i)
-            reasons += std::string(reasons.empty() ? "" : " ") + ippGetString(attribute, i, nullptr);
+            values.push_back(ippGetString(attribute, i, nullptr) ? ippGetString(attribute, i, nullptr) : "");
     }
     ippDelete(response);
     httpClose(http);
+    return values;
+}
+
+// The printer's state reasons, as the scheduler reports them.
+std::string PrinterStateReasons(const PrivateCupsd& cupsd)
+{
+    std::string reasons;
+    for (const std::string& reason : QueueAttribute(cupsd, 0, "printer-state-reasons"))
+        reasons += std::string(reasons.empty() ? "" : " ") + reason;
     return reasons;
 }
 
@@ -500,6 +513,91 @@ std::vector<std::string> LinesWith(const std::string& text, const std::string& p
     return lines;
 }
 
+// The job's job-printer-state-message, which lpstat -l shows.
+std::string JobStateMessage(const PrivateCupsd& cupsd, int id)
+{
+    const std::vector<std::string> message = QueueAttribute(cupsd, id, "job-printer-state-message");
+    return message.empty() ? std::string() : message[0];
+}
+
+// Jobs from anyone who may print, whose causes used to flood the scheduler's
+// log or be lost in it: a caption that cannot be drawn on any of 2,000 tab
+// sheets, and a converter that names its fatal cause after 60,000 other
+// lines. Each cause is in the log once and in the job's state message, and
+// the job's lines stay a few hundred.
+TEST(CupsPeerTest, AJobsCauseReachesTheSchedulersLogOnceAndTheJobsStateMessage)
+{
+    cupstest::SchedulerFolder root;
+    ASSERT_FALSE(root.path().empty());
+    PrivateCupsd cupsd(root.path());
+    ASSERT_EQ(InstallWithAQueue(root.path(), cupsd), "");
+    const int kSheets = 2000;
+    const std::string days = root.path() + "/days.ps";
+    WriteFile(days, ShortPagesDocument(kSheets));
+    const std::string noPages = root.path() + "/no-pages.pdf";
+    WriteFile(noPages, PdfWithKeysThatAreNoNames(10000));
+    for (const std::string& document : {days, noPages})
+        chmod(document.c_str(), 0644);
+    const std::string both = ProgrammeOptions({{0, 1, 1, true}, {0, 2, kSheets, true}}, {L"1", L"2", L"3"}, 18, 30);
+    const std::size_t blank = both.find(" com.vek");
+    struct Case
+    {
+        const char* name;
+        std::vector<std::string> options;
+        std::string document;
+        int state;
+        const char* message;  // in the job's state message
+        const char* told;     // in the job's one error line of it (the log escapes quotes)
+        const char* logged;   // once in the log
+    };
+    const Case kCases[] = {
+        {"tab captions that cannot be drawn",
+         {"-o", both.substr(0, blank), "-o", both.substr(blank + 1)},
+         days,
+         IPP_JSTATE_COMPLETED,
+         "tab caption 0 of sheet 1 could not be rendered (text area -1 points)",
+         "tab caption 0 of sheet 1 could not be rendered (text area -1 points)",
+         "2,000 tab sheets stayed blank"},
+        {"a converter's fatal cause named last",
+         {"-P", "1"},
+         noPages,
+         IPP_JSTATE_STOPPED,
+         "exited with status 99; its last line: \"Command Line Error: Wrong page range given",
+         "exited with status 99; its last line: ",
+         "Syntax Error: Top-level pages object is wrong type (null)"},
+    };
+    for (const Case& c : kCases)
+    {
+        SCOPED_TRACE(c.name);
+        const std::string out = root.path() + "/out";
+        WriteFile(out, "");
+        std::vector<std::string> lp = {"/usr/bin/lp", "-U", "nobody", "-h", cupsd.Host(), "-d", "q"};
+        lp.insert(lp.end(), c.options.begin(), c.options.end());
+        lp.push_back(c.document);
+        const std::pair<int, int> printed = PrintAndWait(cupsd, lp);
+        ASSERT_NE(printed.first, 0) << cupsd.Report();
+        EXPECT_EQ(printed.second, c.state) << cupsd.Report();
+        EXPECT_NE(JobStateMessage(cupsd, printed.first).find(c.message), std::string::npos)
+            << JobStateMessage(cupsd, printed.first);
+        const std::string log = ReadFile(root.path() + "/log/error_log.O") + cupsd.ErrorLog();
+        const std::string job = "[Job " + std::to_string(printed.first) + "] ";
+        // At LogLevel debug the scheduler also logs what it sets the state
+        // message to.
+        std::vector<std::string> told;
+        for (const std::string& line : LinesWith(log, c.told))
+            if (line.rfind("E [", 0) == 0)
+                told.push_back(line);
+        ASSERT_EQ(told.size(), 1u) << testing::PrintToString(LinesWith(log, c.told));
+        EXPECT_NE(told[0].find(job + "cupsfilter - "), std::string::npos) << told[0];
+        EXPECT_EQ(LinesWith(log, c.logged).size(), 1u) << testing::PrintToString(LinesWith(log, job));
+        EXPECT_LT(LinesWith(log, job).size(), 2 * TLQ550_LogRelay::kMaxLines);
+        if (c.state == IPP_JSTATE_COMPLETED)
+        {
+            EXPECT_EQ(LinesWith(ReadFile(out), "*Select Tab inclusive").size(), static_cast<std::size_t>(kSheets));
+        }
+    }
+}
+
 // At LogLevel debug, as administrators set it to find a fault, a 1.4 KB
 // document from anyone who may print makes the converter write 200,000
 // lines: the scheduler's log gains the first few hundred, one that counts
@@ -522,10 +620,10 @@ TEST(CupsPeerTest, AConvertersFloodAddsAFewHundredLinesToTheSchedulersLog)
     const std::string job = "[Job " + std::to_string(printed.first) + "] ";
     const std::vector<std::string> lines = LinesWith(log, job);
     const std::vector<std::string> relayed = LinesWith(log, job + "cupsfilter - stderr: ");
-    ASSERT_EQ(relayed.size(), TLQ550_LogRelay::kMaxLines + 1);
-    const std::string counted = " more lines left out";
-    EXPECT_EQ(relayed.back().compare(relayed.back().size() - counted.size(), counted.size(), counted), 0)
-        << relayed.back();
+    ASSERT_EQ(relayed.size(), TLQ550_LogRelay::kMaxLines + 1 + TLQ550_LogRelay::kLastLines);
+    const std::string counted = " more lines left out; the last 20 follow";
+    const std::string& count = relayed[TLQ550_LogRelay::kMaxLines];
+    EXPECT_EQ(count.compare(count.size() - counted.size(), counted.size(), counted), 0) << count;
     EXPECT_LT(lines.size(), 2 * TLQ550_LogRelay::kMaxLines) << lines.size() << " lines of the job";
     // What the log held before the job is still there.
     EXPECT_NE(log.find("Listening to 127.0.0.1:"), std::string::npos) << log.substr(0, 2000);

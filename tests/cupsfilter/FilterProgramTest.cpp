@@ -268,9 +268,10 @@ std::size_t PageComments(const std::string& output)
 }
 
 // A wrapper or a harness may start the filter with standard descriptors
-// closed: the job prints all the same, into its output when it has one. The
-// document comes on standard input, or as a file when that is closed.
-TEST(FilterProgramTest, StartedWithStandardDescriptorsClosedTheJobPrints)
+// closed: the job prints all the same. The document comes on standard input,
+// or as a file when that is closed. Without standard output it has nowhere
+// to go: the job is not printed, and says so where it can.
+TEST(FilterProgramTest, StartedWithStandardDescriptorsClosedTheJobPrintsOrSaysWhyNot)
 {
     TempFolder folder;
     const std::string ps = folder.path() + "/job.ps";
@@ -278,32 +279,42 @@ TEST(FilterProgramTest, StartedWithStandardDescriptorsClosedTheJobPrints)
     WriteFile(ps, SamplePostScript());
     WriteFile(pdf, ReadFile(std::string(OSPREL_TEST_DIR) + "/documents/two-pages.pdf"));
     const std::string out = folder.path() + "/out";
+    const std::string err = folder.path() + "/err";
+    const std::string noOutput = "ERROR: cupsfilter - standard output is closed, nothing printed\n";
     struct Case
     {
         const char* name;
         std::vector<int> closed;
         std::string document;
         std::string options;
+        int status;
     };
     const Case kCases[] = {
-        {"standard error", {2}, ps, ""},
-        {"standard error, a PDF converted", {2}, pdf, "page-ranges=2"},
-        {"standard input and error", {0, 2}, ps, ""},
-        {"all three", {0, 1, 2}, ps, ""},
-        {"all three, a PDF converted", {0, 1, 2}, pdf, "page-ranges=2"},
+        {"standard error", {2}, ps, "", 0},
+        {"standard error, a PDF converted", {2}, pdf, "page-ranges=2", 0},
+        {"standard input and error", {0, 2}, ps, "", 0},
+        {"standard output", {1}, ps, "", 1},
+        {"standard input and output, a PDF to convert", {0, 1}, pdf, "page-ranges=2", 1},
+        {"all three", {0, 1, 2}, ps, "", 1},
+        {"all three, a PDF to convert", {0, 1, 2}, pdf, "page-ranges=2", 1},
     };
     for (const Case& c : kCases)
     {
         SCOPED_TRACE(c.name);
         auto isClosed = [&c](int fd) { return std::find(c.closed.begin(), c.closed.end(), fd) != c.closed.end(); };
         unlink(out.c_str());
+        unlink(err.c_str());
         std::vector<std::string> arguments = {"q", "5", "u", "t", "1", c.options};
         if (isClosed(0))
             arguments.push_back(c.document);
-        const std::string files[3] = {c.document, out, folder.path() + "/err"};
+        const std::string files[3] = {c.document, out, err};
         const int status = RunWithClosedDescriptors(arguments, FamilyEnv("Dovrin"), c.closed, files);
         ASSERT_TRUE(WIFEXITED(status)) << "wait status " << status;
-        EXPECT_EQ(WEXITSTATUS(status), 0);
+        EXPECT_EQ(WEXITSTATUS(status), c.status);
+        if (!isClosed(2))
+        {
+            EXPECT_EQ(ReadFile(err), c.status == 0 ? "" : noOutput);
+        }
         if (isClosed(1))
             continue;
         const std::string output = ReadFile(out);

@@ -257,19 +257,11 @@ std::string SamplePostScript()
            "%%PageTrailer\n%%Page: 2 2\r\n72 720 moveto (Two) show showpage\r\n%%Trailer\n%%EOF\n";
 }
 
-std::string PdfNamingAMissingGraphicsState(const std::string& name, std::size_t uses)
+namespace
 {
-    std::string content = "q\n";
-    for (std::size_t use = 0; use < uses; ++use)
-        content += "/" + name + " gs\n";
-    content += "0 0 m 300 300 l S Q\n";
-    const std::string packed = TLQ550_SystemUtils::CompressString(content, 9);
-    const std::vector<std::string> objects = {
-        "<</Type/Catalog/Pages 2 0 R>>",
-        "<</Type/Pages/Kids[3 0 R]/Count 1>>",
-        "<</Type/Page/Parent 2 0 R/MediaBox[0 0 595 842]/Contents 4 0 R/Resources<<>>>>",
-        "<</Length " + std::to_string(packed.size()) + "/Filter/FlateDecode>>\nstream\n" + packed + "\nendstream",
-    };
+// A PDF of the objects, numbered from 1, the first the catalogue.
+std::string PdfOfObjects(const std::vector<std::string>& objects)
+{
     std::string pdf = "%PDF-1.4\n";
     std::vector<std::size_t> offsets;
     for (std::size_t i = 0; i < objects.size(); ++i)
@@ -286,6 +278,30 @@ std::string PdfNamingAMissingGraphicsState(const std::string& name, std::size_t 
     }
     return pdf + "trailer\n<</Size " + std::to_string(objects.size() + 1) + "/Root 1 0 R>>\nstartxref\n" +
            std::to_string(xref) + "\n%%EOF\n";
+}
+}  // namespace
+
+std::string PdfNamingAMissingGraphicsState(const std::string& name, std::size_t uses)
+{
+    std::string content = "q\n";
+    for (std::size_t use = 0; use < uses; ++use)
+        content += "/" + name + " gs\n";
+    content += "0 0 m 300 300 l S Q\n";
+    const std::string packed = TLQ550_SystemUtils::CompressString(content, 9);
+    return PdfOfObjects({
+        "<</Type/Catalog/Pages 2 0 R>>",
+        "<</Type/Pages/Kids[3 0 R]/Count 1>>",
+        "<</Type/Page/Parent 2 0 R/MediaBox[0 0 595 842]/Contents 4 0 R/Resources<<>>>>",
+        "<</Length " + std::to_string(packed.size()) + "/Filter/FlateDecode>>\nstream\n" + packed + "\nendstream",
+    });
+}
+
+std::string PdfWithKeysThatAreNoNames(std::size_t keys)
+{
+    std::string catalogue = "<< /Type /Catalog ";
+    for (std::size_t key = 0; key < keys; ++key)
+        catalogue += "1 1 ";
+    return PdfOfObjects({catalogue + ">>"});
 }
 
 std::string SamplePdf()

@@ -66,6 +66,12 @@ void WriteFile(const std::string& path, const std::string& bytes);
 // it, twice for each use. Its content is compressed, so a hundred thousand
 // uses take under 1.5 KB.
 std::string PdfNamingAMissingGraphicsState(const std::string& name, std::size_t uses = 1);
+// A PDF whose catalogue holds keys entries whose keys are numbers, not
+// names, and no pages: poppler's converter writes three lines for each entry,
+// then names its fatal cause in its last two ("Syntax Error: Top-level pages
+// object is wrong type (null)", "Command Line Error: Wrong page range
+// given: ...") and exits with status 99. Ten thousand entries take 40 KB.
+std::string PdfWithKeysThatAreNoNames(std::size_t keys);
 // A small PostScript job and a small PDF.
 std::string SamplePostScript();
 std::string SamplePdf();

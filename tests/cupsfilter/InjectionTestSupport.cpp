@@ -16,9 +16,9 @@ std::string SettingOption(const std::string& key, const std::string& value)
 }
 
 std::string ProgrammeOptions(const std::vector<ProgrammeStep>& steps, const std::vector<std::wstring>& captions,
-                             int fontSize)
+                             int fontSize, int tabsPerSet)
 {
-    const TLQ550_CMedia tab(L"Tab", L"Tabs", L"White", 2230, 2970, 160, 0, 5, true, false);
+    const TLQ550_CMedia tab(L"Tab", L"Tabs", L"White", 2230, 2970, 160, 0, tabsPerSet, true, false);
     const TLQ550_CMedia plain(L"Plain", L"Plain", L"White", 2100, 2970, 80, 0, 1, false, false);
     std::vector<ProgrammeRecordStep> record;
     for (const ProgrammeStep& step : steps)

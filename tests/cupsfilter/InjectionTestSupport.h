@@ -12,7 +12,7 @@ std::string SettingOption(const std::string& key, const std::string& value);
 
 // One step of a page programme: its process (0 simplex, 4 and 5 a sheet
 // inserted before or after the range, ...), its pages (last -1: open-ended),
-// on 223 x 297 mm tab stock in sets of five or on plain A4.
+// on 223 x 297 mm tab stock (in sets of five unless asked) or on plain A4.
 struct ProgrammeStep
 {
     int process;
@@ -21,9 +21,10 @@ struct ProgrammeStep
     int repeat = 0;
 };
 // Page-programme and tab-caption options, compressed as the dialog stores
-// them, in one text with a blank between the two; captions in fontSize points.
+// them, in one text with a blank between the two; captions in fontSize
+// points, the tab stock in sets of tabsPerSet.
 std::string ProgrammeOptions(const std::vector<ProgrammeStep>& steps, const std::vector<std::wstring>& captions,
-                             int fontSize = 18);
+                             int fontSize = 18, int tabsPerSet = 5);
 // The same two options, each as one job option, with the captions "Intro",
 // "Methods" and "Index".
 std::vector<std::string> ProgrammeOptionList(const std::vector<ProgrammeStep>& steps);

@@ -143,8 +143,8 @@ std::vector<std::string> LinesOf(const std::string& text)
 }
 
 // A 1.4 KB document makes the converter write hundreds of thousands of lines.
-// The log keeps their first ones and one line that counts the rest, the
-// filter's own lines stay, and the page prints.
+// The log keeps their first ones, one line that counts those left out and
+// the last ones, the filter's own lines stay, and the page prints.
 TEST(LogLineJobTest, AConvertersFloodIsCutToItsFirstLinesAndACount)
 {
     TempFolder folder;
@@ -155,10 +155,14 @@ TEST(LogLineJobTest, AConvertersFloodIsCutToItsFirstLinesAndACount)
     // How many lines the converter writes about it, run alone.
     ChildOptions alone;
     alone.env = {"PATH=/usr/bin:/bin"};
-    const std::size_t written = LinesOf(RunChild({"/usr/bin/pdftops", "-origpagesizes", job, "-"}, alone).err).size();
+    const std::vector<std::string> converterLines =
+        LinesOf(RunChild({"/usr/bin/pdftops", "-origpagesizes", job, "-"}, alone).err);
+    const std::size_t written = converterLines.size();
     ASSERT_GE(written, 200000u);
-    const std::string count =
-        "DEBUG: cupsfilter - stderr: … " + LogCount(written - TLQ550_LogRelay::kMaxLines) + " more lines left out";
+    const std::string count = "DEBUG: cupsfilter - stderr: … " +
+                              LogCount(written - TLQ550_LogRelay::kMaxLines - TLQ550_LogRelay::kLastLines) +
+                              " more lines left out; the last " + std::to_string(TLQ550_LogRelay::kLastLines) +
+                              " follow";
     const std::vector<std::string> options = {"page-ranges=1", "number-up=2"};
     const ChildResult direct =
         RunFilter("Dovrin", {"q", "1", "u", "t", "1", options[0] + " " + options[1], job}, Env());
@@ -173,9 +177,10 @@ TEST(LogLineJobTest, AConvertersFloodIsCutToItsFirstLinesAndACount)
         for (const std::string& line : LinesOf(lines))
             if (line.rfind("DEBUG: cupsfilter - stderr: ", 0) == 0)
                 relayed.push_back(line);
-        ASSERT_EQ(relayed.size(), TLQ550_LogRelay::kMaxLines + 1) << where;
+        ASSERT_EQ(relayed.size(), TLQ550_LogRelay::kMaxLines + 1 + TLQ550_LogRelay::kLastLines) << where;
         EXPECT_EQ(relayed.front(), "DEBUG: cupsfilter - stderr: \"Syntax Error: ExtGState 'G' is unknown\"") << where;
-        EXPECT_EQ(relayed.back(), count) << where;
+        EXPECT_EQ(relayed[TLQ550_LogRelay::kMaxLines], count) << where;
+        EXPECT_EQ(relayed.back(), "DEBUG: cupsfilter - stderr: " + LogQuoted(converterLines.back(), 160)) << where;
         EXPECT_NE(lines.find("WARNING: cupsfilter - number-up=\"2\" is not applied"), std::string::npos)
             << where << "\n"
             << lines.substr(0, 2000);
@@ -249,6 +254,106 @@ TEST(LogLineJobTest, TheCaptionModulesErrorKeepsItsLevel)
     EXPECT_FALSE(gs.HasError()) << gs.output;
     ASSERT_EQ(gs.pages.size(), 2u);
     EXPECT_EQ(gs.pages[0].width, 632);
+}
+
+// A 40 KB document whose catalogue holds ten thousand keys that are not
+// names: the converter writes 60,000 lines about them and names its fatal
+// cause in its last two. The log has them after the count line, the job is
+// refused, and its error line quotes the converter's last line.
+TEST(LogLineJobTest, AConvertersFatalCauseNamedLastIsLoggedAndQuotedInTheError)
+{
+    TempFolder folder;
+    const std::string job = folder.path() + "/no-pages.pdf";
+    WriteFile(job, PdfWithKeysThatAreNoNames(10000));
+    ChildOptions alone;
+    alone.env = {"PATH=/usr/bin:/bin"};
+    const ChildResult converted = RunChild({"/usr/bin/pdftops", "-origpagesizes", job, "-"}, alone);
+    ASSERT_EQ(converted.exitStatus, 99);
+    const std::vector<std::string> said = LinesOf(converted.err);
+    ASSERT_GE(said.size(), 60000u);
+    ASSERT_EQ(said[said.size() - 2], "Syntax Error: Top-level pages object is wrong type (null)");
+    const std::string& fatal = said.back();
+    ASSERT_EQ(fatal.rfind("Command Line Error: Wrong page range given", 0), 0u) << fatal;
+    const std::string error =
+        "ERROR: cupsfilter - the PDF job asks for a page selection, which needs it as "
+        "PostScript, but the PDF converter /usr/bin/pdftops exited with status 99; its last "
+        "line: " +
+        LogQuoted(fatal, 120);
+    const ChildResult direct = RunFilter("Dovrin", {"q", "1", "u", "t", "1", "page-ranges=1", job}, Env());
+    const ChildResult viaCups = RunCupsfilter("Dovrin", {"page-ranges=1"}, job);
+    for (const ChildResult* run : {&direct, &viaCups})
+    {
+        const std::string where = run == &direct ? "the filter alone" : "cupsfilter";
+        EXPECT_EQ(run->exitStatus, 1) << where;
+        const std::string lines = run == &direct ? run->err : FilterLinesOf(run->err);
+        EXPECT_EQ(UnsafeLines(lines), std::vector<std::string>{}) << where;
+        EXPECT_EQ(PostscriptOf(run->out), "") << where;
+        std::vector<std::string> relayed, errors;
+        for (const std::string& line : LinesOf(lines))
+        {
+            if (line.rfind("DEBUG: cupsfilter - stderr: ", 0) == 0)
+                relayed.push_back(line);
+            else if (line.rfind("ERROR: ", 0) == 0)
+                errors.push_back(line);
+        }
+        EXPECT_EQ(errors, std::vector<std::string>{error}) << where;
+        ASSERT_EQ(relayed.size(), TLQ550_LogRelay::kMaxLines + 1 + TLQ550_LogRelay::kLastLines) << where;
+        EXPECT_NE(relayed[TLQ550_LogRelay::kMaxLines].find(" more lines left out; the last 20 follow"),
+                  std::string::npos)
+            << where << ": " << relayed[TLQ550_LogRelay::kMaxLines];
+        EXPECT_EQ(relayed[relayed.size() - 2],
+                  "DEBUG: cupsfilter - stderr: \"Syntax Error: Top-level pages object is wrong type (null)\"")
+            << where;
+        EXPECT_EQ(relayed.back(), "DEBUG: cupsfilter - stderr: " + LogQuoted(fatal, 160)) << where;
+    }
+}
+
+// On an ordinary 297 mm tab stock in sets of 30 (a month's days) a tab's text
+// area is below zero and no caption can be drawn: thousands of tab sheets
+// print blank, and the log says so once, then counts them.
+TEST(LogLineJobTest, ACaptionThatCannotBeDrawnIsSaidOnceAndTheBlankTabsCounted)
+{
+    TempFolder folder;
+    const int kSheets = 2000;
+    const std::string job = folder.path() + "/days.ps";
+    WriteFile(job, ShortPagesDocument(kSheets));
+    // Two steps, as a programme of one simplex step counts as none.
+    const std::string both = ProgrammeOptions({{0, 1, 1, true}, {0, 2, kSheets, true}}, {L"1", L"2", L"3"}, 18, 30);
+    const std::size_t blank = both.find(" com.vek");
+    const ChildResult direct = RunFilter("Dovrin", {"q", "1", "u", "t", "1", both, job}, Env());
+    const ChildResult viaCups = RunCupsfilter("Dovrin", {both.substr(0, blank), both.substr(blank + 1)}, job);
+    const std::vector<std::string> want = {
+        "ERROR: cupsfilter - tab caption 0 of sheet 1 could not be rendered (text area -1 points); the tab stays "
+        "blank, as does every other tab whose caption cannot be rendered",
+        "ERROR: cupsfilter - " + LogCount(kSheets) + " tab sheets stayed blank: their captions could not be rendered",
+    };
+    for (const ChildResult* run : {&direct, &viaCups})
+    {
+        const std::string where = run == &direct ? "the filter alone" : "cupsfilter";
+        EXPECT_EQ(run->exitStatus, 0) << where << "\n" << run->err.substr(0, 4000);
+        const std::string lines = run == &direct ? run->err : FilterLinesOf(run->err);
+        EXPECT_EQ(LinesOf(lines), want) << where << "\n" << lines.substr(0, 4000);
+        const std::string printed = PostscriptOf(run->out);
+        std::size_t tabs = 0;
+        for (std::size_t at = printed.find("*Select Tab inclusive"); at != std::string::npos;
+             at = printed.find("*Select Tab inclusive", at + 1))
+            ++tabs;
+        EXPECT_EQ(tabs, static_cast<std::size_t>(kSheets)) << where;
+    }
+    // The tab sheets print at their size, the tabs blank, the pages as
+    // they were: rendered for a set and the start of the next.
+    const ChildResult few = RunFilter("Dovrin", {"q", "1", "u", "t", "1", both}, Env(), ShortPagesDocument(31));
+    EXPECT_EQ(few.exitStatus, 0) << few.err;
+    const GhostscriptResult gs = RenderFilterOutput(few.out, folder.path(), "days");
+    ASSERT_TRUE(gs.ran) << gs.output;
+    EXPECT_FALSE(gs.HasError()) << gs.output;
+    ASSERT_EQ(gs.pages.size(), 31u);
+    for (std::size_t n = 0; n < gs.pages.size(); ++n)
+    {
+        EXPECT_EQ(gs.pages[n].width, 632) << n;
+        EXPECT_EQ(gs.pages[n].InkIn(596, 0, 632, 841), 0) << n;
+        EXPECT_GT(gs.pages[n].Ink(), 5) << n;
+    }
 }
 
 }  // namespace

@@ -658,8 +658,13 @@ const std::string& InjectorTabCaption::GetTabCaptionInsert()
     }
     if (drawn->second.empty())
     {
-        Log(Format("ERROR: tab caption %d of sheet %d could not be rendered (text area %d points); the tab stays blank",
-                   index, m_iCurrentSheet, height));
+        // Every tab of a stock whose text area is too small is blank: a job
+        // of thousands of them says so once, and counts them at its end.
+        if (m_iBlankTabs++ == 0)
+            Log(
+                Format("ERROR: tab caption %d of sheet %d could not be rendered (text area %d points); the tab "
+                       "stays blank, as does every other tab whose caption cannot be rendered",
+                       index, m_iCurrentSheet, height));
         return none;
     }
     return drawn->second;
@@ -808,6 +813,9 @@ void InjectorTabCaption::EndOfDocument(std::string& text)
             .warning("the page programme's tab sheets were not all placed, the document ends at page %d: %s", m_iPageNr,
                      m_NotPlaced.c_str());
     }
+    if (m_iBlankTabs > 0)
+        Log("ERROR: " + LogCount(m_iBlankTabs) + (m_iBlankTabs == 1 ? " tab sheet" : " tab sheets") +
+            " stayed blank: their captions could not be rendered");
 }
 
 void InjectorTabCaption::UpdateSheetList(int a)

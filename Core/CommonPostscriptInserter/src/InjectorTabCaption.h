@@ -20,6 +20,7 @@
 // logged as a warning.
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <memory>
 #include <string>
@@ -184,4 +185,7 @@ private:
     int m_iNotPlaced = 0;
     std::string m_NotPlaced;         // the first few of them
     bool m_bNoPageSelected = false;  // no page prints: the parser says why nothing was placed
+    // Tab sheets whose caption could not be drawn: the first is logged with
+    // its cause, the count at the end of the document.
+    std::size_t m_iBlankTabs = 0;
 };

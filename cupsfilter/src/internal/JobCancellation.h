@@ -1,6 +1,7 @@
 // What a cancelled job must not leave behind. CUPS cancels a filter with
 // SIGTERM (SIGINT and SIGHUP end it too); the handler kills and reaps the
-// recorded child and ends the process with status 1. One child is recorded
+// recorded child, lets the relay of standard error log what it holds (see
+// LogRelay.h) and ends the process with status 1. One child is recorded
 // at a time: the filter has no more. Temporary files need no record: a copy
 // of the document has no name while it is used.
 #pragma once

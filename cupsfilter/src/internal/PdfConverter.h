@@ -39,6 +39,8 @@ public:
     const std::string& Program() const { return m_program; }
     // Why the conversion failed, naming the converter; empty while it has not.
     const std::string& Failure() const { return m_failure; }
+    // Whether the converter program was started.
+    bool Started() const { return m_converterStarted; }
     // Whether the converter was stopped because the job's output went away.
     bool OutputGone() const { return m_watch.Gone(); }
 
@@ -53,5 +55,6 @@ private:
     ChildProgram m_child;
     OutputWatch m_watch;
     bool m_started = false;
+    bool m_converterStarted = false;
     std::string m_failure;
 };

@@ -360,19 +360,49 @@ TEST(InjectorTabCaptionTest, ProgrammesThatRepeatOrHaveNoSetSizeEnd)
     }
 }
 
+// Each tab stays blank and the job goes on; the cause is said once, however
+// many tabs share it, and the end of the document counts them.
 TEST(InjectorTabCaptionTest, ACaptionThatCannotBeDrawnLeavesTheTabBlank)
 {
     TLQ550_CMedia stub = kTabStock;
     stub.m_iLength = 300;  // 85 points: five tabs leave no text area
-    MapDataModel model = Programme({{0, 1, 1, stub}}, {L"A"});
-    InjectorTabCaption injector(model, A4PageSize(), 1380, RenderTabCaptionPostScript);
-    testing::internal::CaptureStderr();
-    const JobAnswers run = Document(injector, 1);
-    const std::string log = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(Count(run.pages[0], "BeforeTabCaption"), 0) << run.pages[0];
-    EXPECT_EQ(Count(run.pages[0], "xxxx"), 0);
-    EXPECT_NE(run.pages[0].find("Select Tab inclusive"), std::string::npos);
-    EXPECT_NE(log.find("ERROR: cupsfilter - tab caption 0 of sheet 1 could not be rendered"), std::string::npos) << log;
+    struct Case
+    {
+        const char* name;
+        std::vector<Step> steps;
+        int pages;
+        const char* count;
+    };
+    const Case kCases[] = {
+        {"one tab sheet", {{0, 1, 1, stub}}, 1, "ERROR: cupsfilter - 1 tab sheet stayed blank"},
+        {"a repeating tab step over 3,000 pages",
+         {{0, 1, 1, stub, 1}},
+         3000,
+         "ERROR: cupsfilter - 3,000 tab sheets stayed blank"},
+    };
+    for (const Case& c : kCases)
+    {
+        MapDataModel model = Programme(c.steps, {L"A"});
+        InjectorTabCaption injector(model, A4PageSize(), 1380, RenderTabCaptionPostScript);
+        testing::internal::CaptureStderr();
+        const JobAnswers run = Document(injector, c.pages);
+        const std::string log = testing::internal::GetCapturedStderr();
+        int captions = 0, tabs = 0;
+        for (const std::string& page : run.pages)
+        {
+            captions += Count(page, "BeforeTabCaption");
+            tabs += Count(page, "Select Tab inclusive");
+        }
+        EXPECT_EQ(captions, 0) << c.name;
+        EXPECT_EQ(tabs, c.pages) << c.name;
+        EXPECT_EQ(Count(log, "\n"), 2) << c.name << "\n" << log.substr(0, 2000);
+        EXPECT_EQ(log.find("ERROR: cupsfilter - tab caption 0 of sheet 1 could not be rendered (text area "), 0u)
+            << c.name << "\n"
+            << log.substr(0, 2000);
+        EXPECT_NE(log.find(std::string("\n") + c.count + ": their captions could not be rendered\n"), std::string::npos)
+            << c.name << "\n"
+            << log.substr(0, 2000);
+    }
 }
 
 TEST(InjectorTabCaptionTest, ASheetLongerThanTheEngineIsDescribedTurned)

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
@@ -55,6 +56,22 @@ private:
 void WriteRaw(const std::string& bytes)
 {
     ASSERT_EQ(static_cast<ssize_t>(bytes.size()), ::write(2, bytes.data(), bytes.size()));
+}
+
+// Writes the text onto descriptor 2 from a child process and waits for it.
+// The text is made before the fork: the relay's thread may hold the
+// allocator's lock at that moment, and the child has no such thread.
+void WriteFromAChild(const std::string& text)
+{
+    const pid_t child = ::fork();
+    if (child == 0)
+    {
+        (void)!::write(2, text.data(), text.size());
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(child, ::waitpid(child, &status, 0));
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
 }
 
 std::vector<std::string> Lines(const std::string& text)
@@ -129,16 +146,7 @@ TEST(LogRelayTest, ChildProgramsWriteThroughTheRelayAndStopGivesTheRealStandardE
         TLQ550_LogRelay relay("cupsfilter", "stderr");
         std::string why;
         ASSERT_TRUE(relay.Start(why)) << why;
-        const pid_t child = ::fork();
-        if (child == 0)
-        {
-            const std::string longLine(70000, 'x');
-            const std::string text = "child says\n" + longLine + "\n";
-            (void)!::write(2, text.data(), text.size());
-            ::_exit(0);
-        }
-        int status = 0;
-        ASSERT_EQ(child, ::waitpid(child, &status, 0));
+        WriteFromAChild("child says\n" + std::string(70000, 'x') + "\n");
         relay.Stop();
         WriteRaw("after the relay\n");
         relay.Stop();  // a second stop does nothing
@@ -154,9 +162,10 @@ TEST(LogRelayTest, ChildProgramsWriteThroughTheRelayAndStopGivesTheRealStandardE
 
 // A converter can write millions of lines: a run logs the first ones of
 // each kind, so that a flood of debug lines leaves a module's errors their
-// room, and at its end one line that counts the rest. The next run starts
-// counting afresh.
-TEST(LogRelayTest, AFloodIsCutToItsFirstLinesAndACount)
+// room, and at its end one line that counts the rest, then the last lines
+// it did not log, with their level: a converter names its fatal cause last.
+// The next run starts counting afresh.
+TEST(LogRelayTest, AFloodIsCutToItsFirstLinesACountAndItsLastLines)
 {
     const std::size_t kDebugLines = 1000;
     const std::size_t kErrorLines = TLQ550_LogRelay::kMaxLines + 50;
@@ -171,6 +180,7 @@ TEST(LogRelayTest, AFloodIsCutToItsFirstLinesAndACount)
         if (n < kErrorLines)
             flood += "ERROR: e" + std::to_string(n) + "\n";
     }
+    flood += "ERROR: the fatal cause\n";
     WriteRaw(flood);
     TLQ550_LogToConsole("c").error("the filter's own line");
     relay.Stop();
@@ -184,14 +194,102 @@ TEST(LogRelayTest, AFloodIsCutToItsFirstLinesAndACount)
         want.push_back("DEBUG: c - stderr: \"Syntax Error: " + std::to_string(n) + "\"");
         want.push_back("ERROR: c - stderr: \"e" + std::to_string(n) + "\"");
     }
-    want.push_back("DEBUG: c - stderr: … " + LogCount(kDebugLines + kErrorLines - 2 * TLQ550_LogRelay::kMaxLines) +
-                   " more lines left out");
+    const std::size_t notLogged = kDebugLines + kErrorLines + 1 - 2 * TLQ550_LogRelay::kMaxLines;
+    want.push_back("DEBUG: c - stderr: … " + LogCount(notLogged - TLQ550_LogRelay::kLastLines) +
+                   " more lines left out; the last " + std::to_string(TLQ550_LogRelay::kLastLines) + " follow");
+    for (std::size_t n = kDebugLines - TLQ550_LogRelay::kLastLines + 1; n < kDebugLines; ++n)
+        want.push_back("DEBUG: c - stderr: \"Syntax Error: " + std::to_string(n) + "\"");
+    want.push_back("ERROR: c - stderr: \"the fatal cause\"");
     want.push_back("DEBUG: c - stderr: \"the next run\"");
     int own = 0;
     const std::vector<std::string> relayed =
         WithoutOwnLine(Lines(real.Text()), "ERROR: c - the filter's own line", own);
     EXPECT_EQ(1, own);
     EXPECT_EQ(want, relayed);
+}
+
+// A run of a few lines more than the first ones logs them all, and no count.
+TEST(LogRelayTest, LinesPastTheFirstOnesThatFitTheLastOnesAreAllLogged)
+{
+    RealStandardError real;
+    {
+        TLQ550_LogRelay relay("c", "stderr");
+        std::string why;
+        ASSERT_TRUE(relay.Start(why)) << why;
+        std::string lines;
+        for (std::size_t n = 0; n < TLQ550_LogRelay::kMaxLines + TLQ550_LogRelay::kLastLines; ++n)
+            lines += std::to_string(n) + "\n";
+        WriteRaw(lines);
+    }
+    std::vector<std::string> want;
+    for (std::size_t n = 0; n < TLQ550_LogRelay::kMaxLines + TLQ550_LogRelay::kLastLines; ++n)
+        want.push_back("DEBUG: c - stderr: \"" + std::to_string(n) + "\"");
+    EXPECT_EQ(want, Lines(real.Text()));
+}
+
+// What the relay has heard by the time it is asked, a child's last words
+// among it, however far behind the relay's thread is, and the line that has
+// no end yet; nothing while it does not run.
+TEST(LogRelayTest, WhatWasHeardSoFarEndsWithTheLastLine)
+{
+    RealStandardError real;
+    TLQ550_LogRelay relay("c", "stderr");
+    EXPECT_EQ(relay.HeardSoFar().lines, 0u);
+    std::string why;
+    ASSERT_TRUE(relay.Start(why)) << why;
+    std::string text;
+    for (int n = 0; n < 5000; ++n)
+        text += "Syntax Error: " + std::to_string(n) + "\n\n";
+    text += "Command Line Error: " + std::string(300, 'x') + "\n";
+    WriteFromAChild(text);
+    TLQ550_LogRelay::Heard heard = relay.HeardSoFar();
+    EXPECT_EQ(heard.lines, 5001u);
+    EXPECT_EQ(heard.lastBytes, 320u);
+    EXPECT_EQ(heard.last.compare(0, 20, "Command Line Error: "), 0) << heard.last;
+    WriteRaw("no end yet");
+    heard = relay.HeardSoFar();
+    EXPECT_EQ(heard.lines, 5002u);
+    EXPECT_EQ(heard.last, "no end yet");
+    relay.Stop();
+    EXPECT_EQ(relay.HeardSoFar().lines, 0u);
+}
+
+// A process ended by a signal whose handler finishes the relay (as a
+// cancelled filter's does) still logs the count and the last lines, however
+// much is still in the pipe.
+TEST(LogRelayTest, AHandlerOfAnEndingSignalStillGetsTheCountAndTheLastLinesWritten)
+{
+    RealStandardError real;
+    std::string flood;
+    for (int n = 0; n < 3000; ++n)
+        flood += "Syntax Error: " + std::to_string(n) + "\n";
+    const pid_t job = ::fork();
+    if (job == 0)
+    {
+        struct sigaction action = {};
+        action.sa_handler = [](int) {
+            TLQ550_LogRelay::FinishFromSignalHandler();
+            ::_exit(1);
+        };
+        ::sigaction(SIGTERM, &action, nullptr);
+        TLQ550_LogRelay relay("c", "stderr");
+        std::string why;
+        if (!relay.Start(why))
+            ::_exit(2);
+        (void)!::write(2, flood.data(), flood.size());
+        ::raise(SIGTERM);
+        ::_exit(3);
+    }
+    int status = 0;
+    ASSERT_EQ(job, ::waitpid(job, &status, 0));
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
+    const std::vector<std::string> lines = Lines(real.Text());
+    ASSERT_EQ(lines.size(), TLQ550_LogRelay::kMaxLines + 1 + TLQ550_LogRelay::kLastLines)
+        << real.Text().substr(0, 2000);
+    EXPECT_EQ(lines[TLQ550_LogRelay::kMaxLines],
+              "DEBUG: c - stderr: … " + LogCount(3000 - TLQ550_LogRelay::kMaxLines - TLQ550_LogRelay::kLastLines) +
+                  " more lines left out; the last " + std::to_string(TLQ550_LogRelay::kLastLines) + " follow");
+    EXPECT_EQ(lines.back(), "DEBUG: c - stderr: \"Syntax Error: 2999\"");
 }
 
 // Started twice, the second start is refused and the first keeps running.
