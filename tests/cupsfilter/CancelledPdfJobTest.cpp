@@ -32,8 +32,9 @@
 namespace
 {
 // A PDF of many A4 pages, each its own content stream of small boxes: its
-// PostScript is far more than the pipes between converter, filter and test
-// hold, so the converter is still running while nobody reads the job.
+// PostScript (about 8 KB a page) must be far more than the pipes between
+// converter, filter and test hold, each of which the filter grows to 1 MiB,
+// so that the converter is still running while nobody reads the job.
 std::string ManyPagePdf(int pages)
 {
     std::string content;
@@ -263,7 +264,7 @@ TEST_P(CancelledPdfJobTest, TheCopyIsRemovedAndTheConverterStopped)
     };
     // clang-format on
     const std::string family = GetParam();
-    const std::string pdf = ManyPagePdf(120);
+    const std::string pdf = ManyPagePdf(600);
     // A filter that has died would otherwise end the test with SIGPIPE.
     struct sigaction ignore = {}, previous = {};
     ignore.sa_handler = SIG_IGN;
