@@ -73,11 +73,12 @@ function(osprel_test)
   # The code under test keeps the build's level; the test programs' own code
   # gains nothing from optimising and compiles at a fraction of the cost. -Og
   # in the normal build keeps the flow analysis GCC's warnings of values used
-  # uninitialised need.
+  # uninitialised need; a Debug build is for a debugger, which sees at -O0 what
+  # -Og optimises out.
   if(OSPREL_SANITIZE)
     target_compile_options(${name} PRIVATE -O0)
   else()
-    target_compile_options(${name} PRIVATE -Og)
+    target_compile_options(${name} PRIVATE $<IF:$<CONFIG:Debug>,-O0,-Og>)
   endif()
   foreach(alone ${ARG_ALONE})
     set_source_files_properties(${alone} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
