@@ -79,7 +79,9 @@ for entry in json.load(open(sys.argv[1])):
     args = entry["arguments"] if "arguments" in entry else shlex.split(entry["command"])
     sources = [path]
     if re.search(r"/Unity/unity_[^/]*\.(c|cxx)$", path):
-        sources = re.findall(r'^#include "(.*)"$', open(path).read(), re.M)
+        # By path in the checkout (osprel_test) or absolute.
+        sources = [os.path.join(os.getcwd(), s)
+                   for s in re.findall(r'^#include "(.*)"$', open(path).read(), re.M)]
         places = {os.path.dirname(source) for source in sources}
         if sources and len(places) == 1 and all(own.match(s) and s.endswith((".c", ".cpp")) for s in sources):
             config = folder_config(places.pop(), sources[0])
