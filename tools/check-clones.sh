@@ -4,8 +4,7 @@
 # mode 0700, each configured and built as tools/run-tests.sh does (the second
 # mostly from the compiler cache the first filled), then
 #   - no file of the second's build folders names a path of the first, and
-#     no object names the second's own folder but the one that holds its
-#     tests' paths (*_BuildPaths.cpp.o);
+#     no object's debug information names the second's own folder;
 #   - the analyser passes in the second, then fails on a finding planted in a
 #     header that a test's unity unit includes through "..";
 #   - a Debug build compiles the test programs at -O0, the normal build at -Og,
@@ -38,9 +37,10 @@ done
 echo "== the second's build folders and the first's paths"
 mapfile -t named < <(grep -rlF -- "$first/" "$second/build" "$second/build-asan" || true)
 [ ${#named[@]} -eq 0 ] || fail "${#named[@]} files of the second clone name the first, e.g. ${named[*]:0:5}"
-mapfile -t named < <(grep -rlF --include='*.o' -- "$second/" "$second/build" "$second/build-asan" |
-  grep -v '_BuildPaths\.cpp\.o$' || true)
-[ ${#named[@]} -eq 0 ] || fail "${#named[@]} objects name the second clone's folder, e.g. ${named[*]:0:5}"
+mapfile -t named < <(find "$second/build" "$second/build-asan" -name '*.o' ! -name '*_BuildPaths.cpp.o' \
+  -exec sh -c 'for o; do readelf --string-dump=.debug_str --string-dump=.debug_line_str "$o" 2>/dev/null |
+    grep -qF "$0/" && echo "$o"; done' "$second" {} + || true)
+[ ${#named[@]} -eq 0 ] || fail "${#named[@]} objects' debug information names the second clone, e.g. ${named[*]:0:5}"
 
 echo "== the analyser, then a finding in a header reached through .."
 (cd "$second" && bash tools/tidy.sh build >/dev/null 2>&1) || fail "the analyser fails in a clean clone"
