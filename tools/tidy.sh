@@ -10,6 +10,8 @@
 # itself, with its program's flags.
 #   tools/tidy.sh [build folder]     default: build
 # Fails when any check reports; JOBS sets how many run at once (default: nproc).
+# Ends with one line on the cache: the units analysed, those known clean, and
+# the results it could not store, with why.
 #
 # A unit found clean is remembered by the hash of what decides its analysis:
 # the analyser's version, the .clang-tidy files, the unit's flags and its
@@ -49,7 +51,7 @@ own="^$(printf '%s' "$root" | escape)/($(IFS='|'; echo "${tops[*]}"))/"
 # (above) or stands for the sources it includes. The commands go to a database
 # of their own; a whole unity source's checks and the files whose findings
 # count (its sources and the headers; not the unity source's own includes of
-# them) to batches.json beside it.
+# them), by real path, to batches.json beside it.
 database=$(mktemp -d)
 trap 'rm -rf "$database"' EXIT
 mapfile -d '' units < <(python3 - "$build/compile_commands.json" "$own" "$database" "$CLANG_TIDY" <<'EOF'
@@ -77,7 +79,9 @@ for entry in json.load(open(sys.argv[1])):
     args = entry["arguments"] if "arguments" in entry else shlex.split(entry["command"])
     sources = [path]
     if re.search(r"/Unity/unity_[^/]*\.(c|cxx)$", path):
-        sources = re.findall(r'^#include "(.*)"$', open(path).read(), re.M)
+        # By path in the checkout (osprel_test) or absolute.
+        sources = [os.path.join(os.getcwd(), s)
+                   for s in re.findall(r'^#include "(.*)"$', open(path).read(), re.M)]
         places = {os.path.dirname(source) for source in sources}
         if sources and len(places) == 1 and all(own.match(s) and s.endswith((".c", ".cpp")) for s in sources):
             config = folder_config(places.pop(), sources[0])
@@ -91,13 +95,13 @@ for entry in json.load(open(sys.argv[1])):
                              "arguments": [source if a == path else a for a in args]}
 json.dump(list(units.values()), open(os.path.join(sys.argv[3], "compile_commands.json"), "w"))
 # Findings count in the checkout's own C and C++ files; a unity source's own
-# lines (its includes of .cpp files) are the build's, not ours.
+# lines (its includes of .cpp files) are the build's, not ours. By real path:
+# a finding names its file as the include spells it (X/../Shell/Y.h).
 tracked = subprocess.run(["git", "ls-files", "-z", "--cached", "--others", "--exclude-standard"],
                          stdout=subprocess.PIPE, check=True, text=True).stdout.split("\0")
 code = re.compile(r"\.(h|hh|hpp|hxx|inc|ipp|tpp|def|c|cc|cpp|cxx)$")
-line_filter = [{"name": os.path.join(os.getcwd(), f)} for f in sorted(tracked) if code.search(f)]
-json.dump({"batches": batches, "line_filter": json.dumps(line_filter)},
-          open(os.path.join(sys.argv[3], "batches.json"), "w"))
+ours = [os.path.realpath(f) for f in sorted(tracked) if code.search(f)]
+json.dump({"batches": batches, "ours": ours}, open(os.path.join(sys.argv[3], "batches.json"), "w"))
 for source in units:
     sys.stdout.write(source + "\0")
 EOF
@@ -113,11 +117,16 @@ config=$({
 } | sha256sum | cut -c1-64)
 
 # One unit: its key, then the analysis unless the key is known clean. Each
-# report is printed whole, without clang's count of warnings.
+# report is printed whole, without clang's counts of warnings. Each unit adds
+# a line to the tally: clean, or analysed and why its result was not stored.
 export CLANG_TIDY CLANG root cache config database own
-if ! printf '%s\0' "${units[@]}" | xargs -0 -n 1 -P "$jobs" python3 -c '
+status=0
+printf '%s\0' "${units[@]}" | xargs -0 -n 1 -P "$jobs" python3 -c '
 import hashlib, json, os, re, subprocess, sys
 unit = sys.argv[1]
+def tally(outcome):
+    with open(os.path.join(os.environ["database"], "tally"), "a") as out:
+        out.write(outcome + "\n")
 root, cache, database = os.environ["root"], os.environ["cache"], os.environ["database"]
 entry = next(e for e in json.load(open(os.path.join(database, "compile_commands.json"))) if e["file"] == unit)
 # The flags that decide the text, without the output and dependency files.
@@ -131,7 +140,7 @@ for arg in entry["arguments"][1:]:
         flags.append(arg)
 batch = json.load(open(os.path.join(database, "batches.json")))
 whole = batch["batches"].get(unit)
-options = ["--config=" + whole["config"], "--line-filter=" + batch["line_filter"]] if whole else []
+options = ["--config=" + whole["config"]] if whole else []
 key = None
 text = subprocess.run([os.environ["CLANG"], *flags, "-E", "-C", "-o", "-", unit], cwd=entry["directory"],
                       stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
@@ -143,6 +152,7 @@ if text.returncode == 0:
 marker = os.path.join(cache, key[:2], key) if key else None
 try:
     if marker and open(marker).read() == key:
+        tally("clean")
         sys.exit(0)
 except OSError:
     pass
@@ -150,19 +160,54 @@ run = subprocess.run([os.environ["CLANG_TIDY"], "-p", database, "--quiet", "--he
                       *options, unit],
                      stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
 report = [line for line in run.stdout.splitlines()
-          if not re.fullmatch(r"[0-9]+ (warning|error)s? (and [0-9]+ errors? )?generated\.", line)]
+          if not re.fullmatch(r"[0-9]+ (warning|error)s? (and [0-9]+ errors? )?generated\.", line)
+          and not re.fullmatch(r"[0-9]+ warnings? treated as errors?", line)]
+failed = run.returncode != 0
+if whole:
+    # A finding, with its notes and the lines it quotes, counts when its file
+    # is ours, not when it is the unity source (its includes). A compiler error
+    # always counts, and so does a failure that printed nothing.
+    ours, kept, keep = set(batch["ours"]), [], True
+    for line in report:
+        head = re.match(r"(.+?):[0-9]+:[0-9]+: (warning|error|note): .*?(\[([^]]*)\])?$", line)
+        if head and head.group(2) != "note":
+            path = os.path.realpath(os.path.join(entry["directory"], head.group(1)))
+            keep = path in ours or (head.group(4) or "clang-diagnostic-error").startswith("clang-diagnostic-error")
+        if keep:
+            kept.append(line)
+    failed = bool(kept) or (failed and not report)
+    report = kept
 if report:
     print("\n".join(report), flush=True)
-if run.returncode == 0 and not report and marker:
+if failed or report:
+    tally("analysed")
+elif not marker:
+    tally("analysed\tits preprocessed text, which keys it, could not be made")
+else:
     try:
         os.makedirs(os.path.dirname(marker), exist_ok=True)
         with open("%s.%d" % (marker, os.getpid()), "w") as out:
             out.write(key)
         os.replace("%s.%d" % (marker, os.getpid()), marker)
-    except OSError:
-        pass
-sys.exit(1 if run.returncode else 0)
-'; then
+        tally("analysed")
+    except OSError as error:
+        tally("analysed\t%s" % (error.strerror or error))
+sys.exit(1 if failed else 0)
+' || status=1
+
+# The cache line: the counts, then each reason a result was not stored.
+python3 - "$database/tally" "$cache" <<'TALLY' >&2
+import collections, os, sys
+lines = open(sys.argv[1]).read().splitlines() if os.path.exists(sys.argv[1]) else []
+reasons = collections.Counter(line.split("\t", 1)[1] for line in lines if "\t" in line)
+text = "clang-tidy: %d units analysed, %d known clean, %d results not stored in %s" % (
+    sum(1 for line in lines if line.startswith("analysed")), lines.count("clean"), sum(reasons.values()),
+    sys.argv[2])
+if reasons:
+    text += " (" + "; ".join("%d: %s" % (n, why) for why, n in sorted(reasons.items())) + ")"
+print(text)
+TALLY
+if [ $status -ne 0 ]; then
   echo "clang-tidy: findings above (fix them, or NOLINT(check): why on the line)" >&2
   exit 1
 fi
