@@ -390,24 +390,50 @@ TEST(CupsPeerTest, AJobWithoutAHeaderStopsItselfButNotTheQueue)
         EXPECT_EQ(JobState(cupsd, failed.first), IPP_JSTATE_STOPPED);
     }
 
-    // A document that begins with code, with a font and more code behind it,
-    // which the scheduler types PostScript by its name: the font's header is
-    // not the document's, so the job stops and nothing of it is printed.
+    // Documents that begin with code, which the scheduler types PostScript
+    // by their names: with a font and more code behind it (its header behind
+    // Ctrl-D bytes that fill a line's first piece, too), a bare "%!" file
+    // inside, or a header's text in a name. None of it is the document's
+    // header, so the job stops and nothing of it is printed.
     ASSERT_EQ(SystemType1Font().rfind("%!PS-AdobeFont-1.0:", 0), 0u);
+    const std::string pageOne = "/Helvetica findfont 36 scalefont setfont 72 700 moveto (Page one) show showpage\n";
+    const std::string pageTwo = "/Helvetica findfont 36 scalefont setfont 72 700 moveto (Page two) show showpage\n";
+    const std::string kRefused[] = {
+        CodeFirstWithAFont(),
+        pageOne + std::string(1013, '\x04') + SystemType1Font() + pageTwo,
+        pageOne + "%!\n% re-encoding\n" + pageTwo,
+        "/!PS (Page one) def\n/Helvetica findfont 36 scalefont setfont 72 700 moveto !PS show showpage\n" + pageTwo,
+    };
     const std::string codeFirst = root.path() + "/code-first.ps";
-    WriteFile(codeFirst, CodeFirstWithAFont());
-    chmod(codeFirst.c_str(), 0644);
+    for (const std::string& document : kRefused)
+    {
+        SCOPED_TRACE(document.substr(0, 40));
+        WriteFile(codeFirst, document);
+        chmod(codeFirst.c_str(), 0644);
+        WriteFile(out, "");
+        const std::pair<int, int> refused =
+            PrintAndWait(cupsd, {"/usr/bin/lp", "-h", cupsd.Host(), "-d", "q", codeFirst});
+        ASSERT_NE(refused.first, 0) << cupsd.Report();
+        EXPECT_EQ(refused.second, IPP_JSTATE_STOPPED) << cupsd.Report();
+        EXPECT_EQ(ReadFile(out).size(), 0u) << cupsd.Report();
+        // The scheduler's reason for this job, as the report lists it.
+        const std::string report = cupsd.Report();
+        const std::size_t at = report.find("job " + std::to_string(refused.first) + ": ");
+        ASSERT_NE(at, std::string::npos) << report;
+        EXPECT_NE(report.substr(at, report.find('\n', at) - at).find("no PostScript or PDF header line"),
+                  std::string::npos)
+            << report;
+    }
+
+    // A spooler's banner with a PDF version in it: the document prints from
+    // its own header, as PostScript.
+    WriteFile(codeFirst, "[PDF-1.4] job 17 from host\n" + SamplePostScript());
     WriteFile(out, "");
-    const std::pair<int, int> refused = PrintAndWait(cupsd, {"/usr/bin/lp", "-h", cupsd.Host(), "-d", "q", codeFirst});
-    ASSERT_NE(refused.first, 0) << cupsd.Report();
-    EXPECT_EQ(refused.second, IPP_JSTATE_STOPPED) << cupsd.Report();
-    EXPECT_EQ(ReadFile(out).size(), 0u) << cupsd.Report();
-    // The scheduler's reason for this job, as the report lists it.
-    const std::string report = cupsd.Report();
-    const std::size_t at = report.find("job " + std::to_string(refused.first) + ": ");
-    ASSERT_NE(at, std::string::npos) << report;
-    EXPECT_NE(report.substr(at, report.find('\n', at) - at).find("no PostScript or PDF header line"), std::string::npos)
-        << report;
+    const std::pair<int, int> printed = PrintAndWait(cupsd, {"/usr/bin/lp", "-h", cupsd.Host(), "-d", "q", codeFirst});
+    EXPECT_EQ(printed.second, IPP_JSTATE_COMPLETED) << cupsd.Report();
+    std::string ticket;
+    ASSERT_TRUE(SplitOutput(ReadFile(out), SamplePostScript(), ticket)) << cupsd.Report();
+    EXPECT_NE(ticket.find("MimeType=\"application/postscript\""), std::string::npos) << ticket;
 }
 
 // The values of one attribute of the queue "q" (a job's, for a job id other

@@ -9,9 +9,11 @@
 // "%%EndDocument", one holding a font resource in its prolog, and what groff
 // (a figure placed with PSPIC), poppler's pdftops (embedded fonts) and
 // Ghostscript's ps2write write. And what stands ahead of a header: code ahead
-// of a font's header refuses the job, a line with "!PS" or "PDF" behind its
-// first byte is a header only in a header's shape, and a lone font or figure
-// prints.
+// of a font's header refuses the job, however many Ctrl-D bytes its line
+// starts with, as does code ahead of a bare "%!"; a line with "!PS" or "PDF"
+// behind its first byte is a header only in a header's exact shape, never
+// behind a byte that begins a PostScript token; and a lone font, figure or
+// bare "%!" file prints.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -251,8 +253,38 @@ TEST(DocumentHeaderJobTest, AHeaderAfterCodeOrWithoutAHeadersShapeIsNoDocumentsH
         std::string printed;  // empty: refused
         std::size_t pages;
     };
+    const std::string pageOne = "/Helvetica findfont 36 scalefont setfont 72 700 moveto (Page one) show showpage\n";
+    const std::string pageTwo = "/Helvetica findfont 36 scalefont setfont 72 700 moveto (Page two) show showpage\n";
     const Case kCases[] = {
         {"code first, a font inside", codeFirst, "", 0},
+        // The font's header behind a run of Ctrl-D bytes on its line that
+        // fills the line's first piece: still a font, still behind code.
+        {"code first, a font behind 1,013 Ctrl-Ds on its line", pageOne + std::string(1013, '\x04') + font + pageTwo,
+         "", 0},
+        {"code first, a figure behind 1,004 Ctrl-Ds on its line",
+         pageOne + std::string(1004, '\x04') + figure + pageTwo, "", 0},
+        // Lines of code with a header's text behind a byte that begins a
+        // PostScript token, first or behind code.
+        {"a name /!PS first",
+         "/!PS (Page one) def\n/Helvetica findfont 36 scalefont setfont 72 700 moveto !PS show "
+         "showpage\n" +
+             pageTwo,
+         "", 0},
+        {"a name /!PS-x first",
+         "/!PS-x (Page one) def\n/Helvetica findfont 36 scalefont setfont 72 700 moveto !PS-x "
+         "show showpage\n" +
+             pageTwo,
+         "", 0},
+        {"a string (!PS- draft) first",
+         "(!PS- draft) /Helvetica findfont 36 scalefont setfont 72 700 moveto show showpage\n" + pageTwo, "", 0},
+        {"a name /!PS behind a line of code", "/Helvetica findfont pop\n/!PS (Page one) def\n" + pageTwo, "", 0},
+        // A bare "%!" file (a re-encoding program, a procedure set) behind code.
+        {"code first, a bare %! file inside", pageOne + "%!\n% re-encoding\n" + pageTwo, "", 0},
+        {"code first, a %! file inside", pageOne + "%! re-encoding\n" + pageTwo, "", 0},
+        // Spoolers' banners with a PDF version in them: the document prints
+        // from its own header, as PostScript.
+        {"a banner [PDF-1.4] ahead of a document", "[PDF-1.4] job 17 from host\n" + document, document, 2},
+        {"a banner  PDF-1.7 ahead of a document", " PDF-1.7 job 17 from host\n" + document, document, 2},
         {"code first behind printer job language", kPjl + codeFirst, "", 0},
         {"a definition of /!PSx first",
          "/!PSx (Page one) def\n/Helvetica findfont 36 scalefont setfont 72 700 moveto !PSx show showpage\n", "", 0},
@@ -276,3 +308,36 @@ TEST(DocumentHeaderJobTest, AHeaderAfterCodeOrWithoutAHeadersShapeIsNoDocumentsH
     }
 }
 }  // namespace
+
+TEST(DocumentHeaderJobTest, ABareHeaderIsTheDocumentsOnlyBehindWhatSpoolersWrite)
+{
+    BuildFolder folder;
+    ASSERT_FALSE(folder.path().empty());
+    // As re-encoding programs and procedure sets begin: "%!" and no comments.
+    const std::string bare =
+        "%!\n% two pages, no structuring comments\n"
+        "/Helvetica findfont 36 scalefont setfont 72 700 moveto (One) show showpage\n"
+        "/Helvetica findfont 36 scalefont setfont 72 700 moveto (Two) show showpage\n";
+    struct Spooled
+    {
+        const char* name;
+        std::string ahead;
+    };
+    const Spooled kSpooled[] = {
+        {"nothing", ""},
+        {"printer job language", "\x1b%-12345X@PJL JOB\r\n@PJL ENTER LANGUAGE=POSTSCRIPT\r\n"},
+        {"blank lines", "\n \t\r\n\r"},
+        {"Ctrl-Ds on the header's line", "\x04\x04"},
+        {"a reset on the header's line", "\x1b%-12345X"},
+        {"a byte-order mark", "\xef\xbb\xbf"},
+        {"a Ctrl-D line and a reset line", "\x04\n\x1b%-12345X\r\n"},
+    };
+    for (const Spooled& spooled : kSpooled)
+    {
+        GhostscriptResult gs;
+        ExpectPrintedWhole(spooled.ahead + bare, bare, folder.path(), std::string("a bare %! behind ") + spooled.name,
+                           gs);
+        ExpectRefused(spooled.ahead + "0 0 moveto\n" + bare, {"PageSize=A4"}, folder.path(),
+                      std::string("a bare %! behind ") + spooled.name + " and a line of code");
+    }
+}

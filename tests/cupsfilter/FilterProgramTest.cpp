@@ -76,6 +76,13 @@ TEST(FilterProgramTest, OutputIsTheTicketThenTheDocumentByteForByte)
          "\x1b%-12345X@PJL JOB\r\n@PJL ENTER LANGUAGE=POSTSCRIPT\r\n" + SamplePostScript() +
              "\x1b%-12345X@PJL EOJ\r\n\x1b%-12345X",
          false, "MimeType=\"application/postscript\""},
+        // A stray first byte in a PDF's header; a spooler's banner with a PDF
+        // version in it ahead of a PostScript document.
+        {"PDF, its header's first byte replaced", "X" + SamplePdf().substr(1), false, "MimeType=\"application/pdf\""},
+        {"PostScript behind a banner naming a PDF version", " PDF-1.7 job 17 from host\n" + SamplePostScript(), false,
+         "MimeType=\"application/postscript\""},
+        {"PostScript behind a bracketed PDF version", "[PDF-1.4] job 17 from host\r\n" + SamplePostScript(), false,
+         "MimeType=\"application/postscript\""},
     };
     for (const Case& c : kCases)
     {

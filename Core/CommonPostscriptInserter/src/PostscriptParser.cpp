@@ -188,41 +188,6 @@ bool ReadCount(const std::string& word, std::uint64_t& count)
     return true;
 }
 
-// What may stand at the start of the header's line, in any order, ahead of
-// the header itself: Ctrl-D bytes (drivers that wrote for a serial line end a
-// job on one and put one ahead of the next; print-to-file output keeps it),
-// the printer job language's reset and a UTF-8 byte-order mark, as editors
-// and converters leave one. The number of such bytes the piece starts with.
-std::size_t LineStartToSkip(const char* data, std::size_t length)
-{
-    static const char kReset[] = "\x1b%-12345X";
-    static const char kByteOrderMark[] = "\xef\xbb\xbf";
-    const auto startsWith = [&](std::size_t at, const char* text, std::size_t textLength) {
-        return length - at >= textLength && std::memcmp(data + at, text, textLength) == 0;
-    };
-    std::size_t at = 0;
-    for (;;)
-    {
-        if (at < length && data[at] == '\x04')
-            ++at;
-        else if (startsWith(at, kReset, sizeof kReset - 1))
-            at += sizeof kReset - 1;
-        else if (startsWith(at, kByteOrderMark, sizeof kByteOrderMark - 1))
-            at += sizeof kByteOrderMark - 1;
-        else
-            return at;
-    }
-}
-
-enum LineAheadOfHeader
-{
-    HEADER_POSTSCRIPT,  // the header of a PostScript document
-    HEADER_PDF,         // the header of a PDF
-    LINE_POSTSCRIPT,    // a comment of a PostScript document: its header has passed
-    LINE_SPOOLER,       // blank, or printer job language: what spoolers put ahead of a job
-    LINE_NOT_POSTSCRIPT
-};
-
 bool StartsWith(const char* data, std::size_t length, const char* text)
 {
     const std::size_t textLength = std::strlen(text);
@@ -234,27 +199,108 @@ bool IsDigit(char c)
     return c >= '0' && c <= '9';
 }
 
+// What may stand at the start of the header's line, in any order, ahead of
+// the header itself: Ctrl-D bytes (drivers that wrote for a serial line end a
+// job on one and put one ahead of the next; print-to-file output keeps it),
+// the printer job language's reset and a UTF-8 byte-order mark, as editors
+// and converters leave one. The number of such bytes the piece starts with.
+std::size_t LineStartToSkip(const char* data, std::size_t length)
+{
+    static const char kReset[] = "\x1b%-12345X";
+    static const char kByteOrderMark[] = "\xef\xbb\xbf";
+    std::size_t at = 0;
+    for (;;)
+    {
+        if (at < length && data[at] == '\x04')
+            ++at;
+        else if (StartsWith(data + at, length - at, kReset))
+            at += sizeof kReset - 1;
+        else if (StartsWith(data + at, length - at, kByteOrderMark))
+            at += sizeof kByteOrderMark - 1;
+        else
+            return at;
+    }
+}
+
+enum LineAheadOfHeader
+{
+    HEADER_POSTSCRIPT,  // "%!PS...": a PostScript document's header, or a resource's
+    HEADER_OTHER,       // "%!" alone or with other text: a header only where spoolers' lines alone stand ahead
+    HEADER_PDF,         // the header of a PDF
+    LINE_POSTSCRIPT,    // a comment of a PostScript document: its header has passed
+    LINE_SPOOLER,       // blank, or printer job language: what spoolers put ahead of a job
+    LINE_NOT_POSTSCRIPT
+};
+
+// Bytes that begin a PostScript token (a name, a string, an array, a
+// procedure): a line starting with one is code, whatever text follows.
+bool BeginsToken(char c)
+{
+    return c == '/' || c == '(' || c == '<' || c == '[' || c == '{';
+}
+
+// The text behind a first byte that stands in a header's "%" place: only a
+// real header's exact shape is a header there; any other line with "!PS" or
+// "PDF-" behind its first byte is code or a spooler's banner. lineEnds: the
+// text runs to its line's end (or the input's).
+LineAheadOfHeader ClassifyBehindStrayByte(const char* text, std::size_t length, bool lineEnds)
+{
+    if (StartsWith(text, length, "!PS-Adobe-") && length > 10 && IsDigit(text[10]))
+        return HEADER_POSTSCRIPT;
+    if (StartsWith(text, length, "!PS-AdobeFont-") || StartsWith(text, length, "!PS-TrueTypeFont"))
+        return HEADER_POSTSCRIPT;
+    // "!PS" alone on its line
+    if (StartsWith(text, length, "!PS") && lineEnds && (length == 3 || (length == 4 && EndsLine(text, length))))
+        return HEADER_POSTSCRIPT;
+    // "PDF-1.7" alone on its line, blanks allowed behind it
+    if (StartsWith(text, length, "PDF-") && length >= 7 && IsDigit(text[4]) && text[5] == '.' && IsDigit(text[6]) &&
+        lineEnds && IsBlank(text + 7, length - 7))
+        return HEADER_PDF;
+    return LINE_NOT_POSTSCRIPT;
+}
+
 // A line at its start, behind the bytes LineStartToSkip skips: "%!" begins
 // a PostScript document, as the scheduler's type rules and every interpreter
-// read it. Behind a stray first byte, so does "!PS" ahead of "-", a space or
-// the line's end, and "PDF-" ahead of a digit; other text there (a name such
-// as "/!PSx", a banner " PDF ...") is no header. Any other comment is already
-// part of a document. Everything else (blank lines, printer job language,
-// code, junk) is not PostScript.
-LineAheadOfHeader ClassifyAheadOfHeader(const char* data, std::size_t length)
+// read it, and "%PDF-" and a digit a PDF. Any other comment is already part
+// of a document. Everything else (blank lines, printer job language, code,
+// junk) is not PostScript, unless its first byte stands in a header's "%"
+// place (ClassifyBehindStrayByte). lineEnds: the piece runs to the line's
+// end (or the input's).
+LineAheadOfHeader ClassifyAheadOfHeader(const char* data, std::size_t length, bool lineEnds)
 {
-    if (length >= 2 && data[0] == '%' && data[1] == '!')
+    if (StartsWith(data, length, "%!PS"))
         return HEADER_POSTSCRIPT;
-    if (length >= 4 && std::memcmp(data + 1, "!PS", 3) == 0 &&
-        (length == 4 || data[4] == '-' || data[4] == ' ' || data[4] == '\r' || data[4] == '\n'))
-        return HEADER_POSTSCRIPT;
-    if (length >= 6 && std::memcmp(data + 1, "PDF-", 4) == 0 && IsDigit(data[5]))
+    if (StartsWith(data, length, "%!"))
+        return HEADER_OTHER;
+    if (StartsWith(data, length, "%PDF-") && length > 5 && IsDigit(data[5]))
         return HEADER_PDF;
     if (length > 0 && data[0] == '%')
         return LINE_POSTSCRIPT;
     if (IsBlank(data, length) || StartsWith(data, length, "@PJL"))
         return LINE_SPOOLER;
-    return LINE_NOT_POSTSCRIPT;
+    if (BeginsToken(data[0]))
+        return LINE_NOT_POSTSCRIPT;
+    return ClassifyBehindStrayByte(data + 1, length - 1, lineEnds);
+}
+
+// Skips the bytes LineStartToSkip names at the input's position, however
+// many there are, so that the line's own text is judged, not the tail of a
+// piece full of them. The number of bytes skipped.
+std::size_t SkipLineStart(PostscriptInput& input)
+{
+    std::size_t skipped = 0;
+    const char* data = nullptr;
+    std::size_t length = 0;
+    // A reset cut at the window's end is whole in the next window.
+    while (input.PeekBytes(PostscriptParser::kLineBufferSize, data, length))
+    {
+        const std::size_t skip = LineStartToSkip(data, length);
+        if (skip == 0)
+            break;
+        input.NextBytes(skip, data, length);
+        skipped += skip;
+    }
+    return skipped;
 }
 
 // The header of a font, a procedure set or another resource, or of an
@@ -262,8 +308,7 @@ LineAheadOfHeader ClassifyAheadOfHeader(const char* data, std::size_t length)
 // also carries inside it.
 bool IsResourceHeader(const std::string& header)
 {
-    const char* const kResourceHeaders[] = {"%!PS-AdobeFont", "%!FontType1", "%!PS-TrueTypeFont"};
-    for (const char* name : kResourceHeaders)
+    for (const char* name : {"%!PS-AdobeFont", "%!PS-TrueTypeFont"})
         if (StartsWith(header.data(), header.size(), name))
             return true;
     // "%!PS-Adobe-3.0 Resource-ProcSet", "%!PS-Adobe-3.0 EPSF-3.0"
@@ -715,40 +760,38 @@ PostscriptParser::UpdateResult PostscriptParser::Run(PostscriptInput& reader, in
     // line's start is tested, not the later pieces of a line longer than one.
     bool atLineStart = true;
     bool afterCarriageReturn = false;
-    // A dropped line no spooler writes: code, which a resource's header
-    // behind it belongs to.
+    // A dropped line no spooler writes: code, which a resource's header or a
+    // header that is not "%!PS" behind it belongs to.
     bool droppedCode = false;
     bool blankSoFar = false;  // a blank line's later pieces may still hold code
     std::size_t droppedLines = 0;
     std::size_t droppedBytes = 0;
     for (;;)
     {
+        // A line feed right behind a carriage return ends the same line.
+        const bool lineStart = atLineStart && !(afterCarriageReturn && reader.PeekByte() == '\n');
+        if (lineStart)
+            droppedBytes += SkipLineStart(reader);
         if (!reader.NextLine(kLineBufferSize - 1, data, length))
             return reader.Failed() ? UPDATE_READ_FAILED : UPDATE_NO_HEADER;
-        const bool lineFeedOfCarriageReturn = afterCarriageReturn && length == 1 && data[0] == '\n';
         afterCarriageReturn = data[length - 1] == '\r';
-        if (atLineStart && !lineFeedOfCarriageReturn)
+        if (lineStart)
         {
-            const std::size_t start = LineStartToSkip(data, length);
-            if (start == length)
-            {
-                // Nothing but such bytes so far: the line's start is still ahead.
-                droppedBytes += length;
-                continue;
-            }
-            const LineAheadOfHeader line = ClassifyAheadOfHeader(data + start, length - start);
-            if (line == LINE_POSTSCRIPT)
+            // A piece shorter than asked for without a line end is the input's last.
+            const bool lineEnds = EndsLine(data, length) || length < kLineBufferSize - 1;
+            const LineAheadOfHeader line = ClassifyAheadOfHeader(data, length, lineEnds);
+            if (line == LINE_POSTSCRIPT || (line == HEADER_OTHER && droppedCode))
                 return UPDATE_NO_HEADER;
-            if (line == HEADER_POSTSCRIPT || line == HEADER_PDF)
+            if (line == HEADER_POSTSCRIPT || line == HEADER_OTHER || line == HEADER_PDF)
             {
                 kind = line == HEADER_PDF ? DOCUMENT_PDF : DOCUMENT_POSTSCRIPT;
-                header.assign(data + start, length - start);
+                header.assign(data, length);
                 header[0] = '%';
-                droppedBytes += start;
                 break;
             }
-            blankSoFar = line == LINE_SPOOLER && IsBlank(data + start, length - start);
+            blankSoFar = line == LINE_SPOOLER && IsBlank(data, length);
             droppedCode = droppedCode || line == LINE_NOT_POSTSCRIPT;
+            ++droppedLines;
         }
         else if (blankSoFar && !IsBlank(data, length))
         {
@@ -756,8 +799,6 @@ PostscriptParser::UpdateResult PostscriptParser::Run(PostscriptInput& reader, in
             blankSoFar = false;
         }
         atLineStart = EndsLine(data, length);
-        if (atLineStart && !lineFeedOfCarriageReturn)
-            ++droppedLines;
         droppedBytes += length;
     }
     if (droppedCode && IsResourceHeader(header))

@@ -5,15 +5,19 @@
 //
 // The header is the first line that, behind the Ctrl-D bytes, printer job
 // language resets ("ESC%-12345X") and UTF-8 byte-order marks it may start
-// with, begins with "%!", or behind any first byte with "!PS" ahead of "-", a
-// space or the line's end, or "PDF-" ahead of a digit. Only lines that are
-// not PostScript may stand ahead of it (blank lines, printer job language,
-// junk): a job whose first line that begins with "%" is not its header has
-// lost its header, and nothing of it is written. So has a job whose header is
-// a resource's or a figure's ("%!PS-AdobeFont", "%!FontType1",
-// "%!PS-TrueTypeFont", "%!PS-Adobe-3.0 Resource-...", "... EPSF-...") behind
-// a line that is neither blank nor printer job language: that line is the
-// document's code, and the resource is inside it.
+// with, begins with "%!" or with "%PDF-" and a digit. A first byte other than
+// "%" also stands in a header's place, but only ahead of a real header's
+// exact shape ("!PS-Adobe-" and a digit, "!PS-AdobeFont-",
+// "!PS-TrueTypeFont", "!PS" alone on its line, "PDF-" and a version alone
+// on its line), and never a byte that begins a PostScript token ("/", "(",
+// "<", "[", "{"). Only lines that are not PostScript may stand ahead of the
+// header (blank lines, printer job language, junk, code): a job whose first
+// line that begins with "%" is not its header has lost its header, and
+// nothing of it is written. So has a job whose header is a resource's or a
+// figure's ("%!PS-AdobeFont", "%!PS-TrueTypeFont", "%!PS-Adobe-3.0
+// Resource-...", "... EPSF-...") or is not "%!PS..." at all (a bare "%!")
+// behind a line that is neither blank nor printer job language: that line is
+// the document's code, and the file is inside it.
 //
 // Output of one job: the ticket (UTF-8, no separator), the header line from
 // its header on, its first byte set to "%", then every further byte of the

@@ -151,6 +151,18 @@ int PostscriptInput::PeekByte()
     return static_cast<unsigned char>(m_buffer[m_begin]);
 }
 
+bool PostscriptInput::PeekBytes(std::size_t maxLength, const char*& data, std::size_t& length)
+{
+    if (maxLength > m_size)
+        maxLength = m_size;
+    while (m_end - m_begin < maxLength && ReadMore()) {}
+    if (maxLength == 0 || m_begin == m_end)
+        return false;
+    data = m_buffer.get() + m_begin;
+    length = m_end - m_begin < maxLength ? m_end - m_begin : maxLength;
+    return true;
+}
+
 PostscriptOutput::PostscriptOutput(int fd, std::size_t bufferSize)
     : m_fd(fd), m_buffer(new char[bufferSize]), m_size(bufferSize)
 {

@@ -33,6 +33,10 @@ public:
     bool NextBytes(std::size_t maxLength, const char*& data, std::size_t& length);
     // The next byte, left in place; -1 at the end of the input.
     int PeekByte();
+    // The next bytes, left in place: at least maxLength of them (at most the
+    // buffer's size) unless the input ends first. data stays valid until the
+    // next call. False at the end of the input.
+    bool PeekBytes(std::size_t maxLength, const char*& data, std::size_t& length);
     // A read failed (not the end of the input).
     bool Failed() const { return m_failed; }
     // Called before bytes already handed out are moved or overwritten, so

@@ -164,12 +164,21 @@ TEST(PostscriptParserTest, OutputIsTheTicketThenTheInputFromItsHeaderLineOn)
          Kind::DOCUMENT_POSTSCRIPT},
         // A stray first byte ahead of what has a header's shape.
         {"first byte replaced ahead of a line end", "\x80!PS\r\nshowpage\n", 0, Kind::DOCUMENT_POSTSCRIPT},
-        {"first byte replaced ahead of a space", "X!PS Adobe\nshowpage\n", 0, Kind::DOCUMENT_POSTSCRIPT},
         {"first byte of a PDF replaced", "XPDF-1.7\n%\xe2\xe3\n", 0, Kind::DOCUMENT_PDF},
+        {"first byte of a PDF replaced, blanks behind its version", " PDF-1.7 \t\r\n%\xe2\xe3\n", 0,
+         Kind::DOCUMENT_PDF},
+        {"first byte of a font replaced", "X!PS-AdobeFont-1.0: F 1.0\n/F findfont pop\n", 0, Kind::DOCUMENT_POSTSCRIPT},
+        {"first byte of a TrueType font replaced", "\x80!PS-TrueTypeFont-65536-1\n", 0, Kind::DOCUMENT_POSTSCRIPT},
         // Without that shape the line is junk, and the search goes on.
         {"a banner with PDF at its second byte", " PDF banner line from a spooler\n%!PS-Adobe-3.0\nshowpage\n", 32,
          Kind::DOCUMENT_POSTSCRIPT},
         {"a definition of /!PSx", "/!PSx (Page one) def\nXPDF1\nX!PSx\n%!PS-Adobe-3.0\nshowpage\n", 33,
+         Kind::DOCUMENT_POSTSCRIPT},
+        {"a banner with a PDF version in brackets", "[PDF-1.4] job 17 from host\n%!PS-Adobe-3.0\nshowpage\n", 27,
+         Kind::DOCUMENT_POSTSCRIPT},
+        {"a banner with a PDF version behind a blank", " PDF-1.7 job 17 from host\r\n%!PS-Adobe-3.0\nshowpage\n", 27,
+         Kind::DOCUMENT_POSTSCRIPT},
+        {"a stray byte ahead of !PS and a blank", "X!PS Adobe-3.0\n%!PS-Adobe-3.0\nshowpage\n", 15,
          Kind::DOCUMENT_POSTSCRIPT},
         // A resource or a figure prints on its own, behind what spoolers
         // write ahead of a job.
@@ -180,8 +189,15 @@ TEST(PostscriptParserTest, OutputIsTheTicketThenTheInputFromItsHeaderLineOn)
          "\n \r\n\x04\n\x1b%-12345X\r\n\x04%!PS-Adobe-3.0 EPSF-3.0\nshowpage\n", 18, Kind::DOCUMENT_POSTSCRIPT},
         {"a procedure set behind a long blank line", std::string(1500, ' ') + "\n%!PS-Adobe-3.0 Resource-ProcSet\n",
          1501, Kind::DOCUMENT_POSTSCRIPT},
-        // A document's own header behind code prints, as behind junk.
-        {"a bare %! behind code", "/Helvetica findfont\n%!\n%!PS-AdobeFont-1.0: F\n", 20, Kind::DOCUMENT_POSTSCRIPT},
+        // The header is judged on its own text, however many bytes are
+        // skipped ahead of it on its line.
+        {"a font behind a piece's worth of Ctrl-Ds on its line", std::string(1013, '\x04') + "%!PS-AdobeFont-1.0: F\n",
+         1013, Kind::DOCUMENT_POSTSCRIPT},
+        {"a reset across a piece's end", std::string(1018, '\x04') + "\x1b%-12345X%!PS-Adobe-3.0\nshowpage\n", 1027,
+         Kind::DOCUMENT_POSTSCRIPT},
+        // A document header that is "%!PS..." prints behind code, as behind junk.
+        {"a document's header behind code", "/Helvetica findfont\n%!PS-Adobe-3.0\nshowpage\n", 20,
+         Kind::DOCUMENT_POSTSCRIPT},
     };
     for (const Case& c : kCases)
     {
@@ -191,8 +207,11 @@ TEST(PostscriptParserTest, OutputIsTheTicketThenTheInputFromItsHeaderLineOn)
         const ParserRun run = RunParser(c.input, chain);
         EXPECT_EQ(run.result, PostscriptParser::UPDATE_DONE) << c.name;
         EXPECT_EQ(run.output, Expected(c.input, c.headerAt)) << c.name;
-        ASSERT_EQ(run.ticketKinds.size(), 1u) << c.name;
-        EXPECT_EQ(run.ticketKinds[0], c.kind) << c.name;
+        EXPECT_EQ(run.ticketKinds, std::vector<Kind>{c.kind}) << c.name;
+        // A byte at a time, the bytes ahead of the header arrive in reads of their own.
+        const ParserRun piecemeal = RunParserThroughPipe(c.input, {1, 7});
+        EXPECT_EQ(piecemeal.output, run.output) << c.name;
+        EXPECT_EQ(piecemeal.ticketKinds, run.ticketKinds) << c.name;
     }
 }
 
@@ -215,7 +234,19 @@ TEST(PostscriptParserTest, InputWithoutHeaderWritesNothing)
         "code\nX!PS-AdobeFont-1.0: F\n", std::string(1100, ' ') + "code\n%!PS-AdobeFont-1.0: F\n",
         // No header's shape behind the first byte: no header.
         "/!PSx (Page one) def\n/Helvetica findfont 36 scalefont setfont 72 700 moveto !PSx show showpage\n",
-        " PDF banner line from a spooler\n", "XPDF-x\n", "XPDF1.4\n", "X!PSx\n", "X!PS\t\n", "XPDF-"};
+        " PDF banner line from a spooler\n", "XPDF-x\n", "XPDF1.4\n", "X!PSx\n", "X!PS\t\n", "XPDF-",
+        "X!PS Adobe-3.0\nshowpage\n", "XPDF-1.7 job 17\n", "XPDF-1.\n",
+        // A byte that begins a PostScript token is never a header's first.
+        "/!PS (Page one) def\n", "/!PS-x (Page one) def\n", "/!PS-Adobe-3.0 def\n", "[PDF-1.4]\n", "(PDF-1.4)\n",
+        "(!PS- draft) /Helvetica findfont 36 scalefont setfont 72 700 moveto show showpage\n",
+        "showpage\n{!PS}\n<!PS-Adobe-3.0>\n", "[PDF-1.4] job 17 from host\n",
+        // Code ahead of a resource's header, however many bytes its line skips.
+        "code\n" + std::string(1013, '\x04') + "%!PS-AdobeFont-1.0: NimbusRoman-Regular 1.0\nshowpage\n",
+        "code\n" + std::string(1004, '\x04') + "%!PS-Adobe-3.0 EPSF-3.0\nshowpage\n",
+        "code\n" + std::string(2000, '\x04') + "\x1b%-12345X%!PS-TrueTypeFont-65536-1\n",
+        // A header that is not "%!PS" counts only behind what spoolers write.
+        "/Helvetica findfont\n%!\n%!PS-AdobeFont-1.0: F\n", "junk\n%!\nshowpage\n", "code\r\n%! re-encoding\r\n",
+        std::string(kPjlHead) + "72 700 moveto\r\n%!\r\n"};
     for (const std::string& input : kInputs)
     {
         const ParserRun run = RunParser(input);

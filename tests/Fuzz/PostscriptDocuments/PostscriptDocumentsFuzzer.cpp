@@ -9,14 +9,16 @@
 // Input: byte 0 the document's switches, bytes 1-2 the page count, byte 3 the
 // selection, byte 4 the injection, byte 5 how the input pipe is fed, byte 6
 // the ranges' forms, bytes 7-12 their numbers, byte 13 what stands ahead of
-// the header (for the kinds that have several lines, byte 14 which); the rest
-// are page recipes, taken in turn.
+// the header (for the kinds that have several lines, byte 14 which, and for a
+// resource's header how its line is written); the rest are page recipes,
+// taken in turn.
 //
 // Each document goes through the parser twice, fed through a pipe in chunks
 // the input chooses. A document whose header was lost, or stands behind a
-// comment, or is a resource's or a figure's header behind a line of code, is
-// refused both times, with nothing written (a line with "!PS" or "PDF" behind
-// its first byte but no header's shape is never the header); any other:
+// comment, or is a resource's, a figure's or a bare "%!" header behind a line
+// of code (however many Ctrl-D bytes its own line starts with), is refused
+// both times, with nothing written (a line with "!PS" or "PDF" behind its
+// first byte but no header's exact shape is never the header); any other:
 //   - plain: the output must be the ticket, then the document from its
 //     header, byte for byte;
 //   - with the selection and the injection (a watermark, a tab programme,
@@ -269,7 +271,7 @@ enum Ahead
     AHEAD_HEADER_LOST,  // the document starts with the line behind its header
     AHEAD_HEADER_LOST_BEHIND_BYTE_ORDER_MARK,
     AHEAD_A_COMMENT,         // "%%Creator:" ahead of the header
-    AHEAD_RESOURCE,          // the header is a font's, a resource's or a figure's, behind a line
+    AHEAD_RESOURCE,          // the header is a font's, a resource's, a figure's or a bare one, behind a line
     AHEAD_NO_HEADER_SHAPE,   // "!PS" or "PDF" behind a first byte, no header's shape
     AHEAD_STRAY_FIRST_BYTE,  // the header's first byte is not "%"
     AHEAD_COUNT
@@ -286,7 +288,7 @@ struct Plan
     uint8_t forms = 0;  // two bits per range (which ends it gives), then even or odd
     uint8_t numbers[6] = {};
     uint8_t ahead = 0;    // what stands ahead of the header, see Ahead
-    uint8_t variant = 0;  // for the kinds from AHEAD_RESOURCE on, which of their lines
+    uint8_t variant = 0;  // for the kinds from AHEAD_RESOURCE on, which of their lines and how
 };
 
 Plan ReadPlan(Bytes& in)
@@ -316,13 +318,30 @@ const char* const kResourceHeaders[] = {
 };
 const std::size_t kResourceHeaderCount = sizeof kResourceHeaders / sizeof kResourceHeaders[0];
 
-// Lines with "!PS" or "PDF" behind their first byte that are no header.
+// Lines with "!PS" or "PDF" behind their first byte that are no header: no
+// header's exact shape follows, or the first byte begins a PostScript token
+// (code), or a version stands inside a spooler's banner.
 const char* const kNoHeaderShape[] = {
-    "/!PSx (Page one) def", " PDF banner line from a spooler", "XPDF-x", "XPDF1.4", "X!PSx", "X!PS\tAdobe",
+    "/!PSx (Page one) def",
+    " PDF banner line from a spooler",
+    "XPDF-x",
+    "XPDF1.4",
+    "X!PSx",
+    "X!PS\tAdobe",
+    "/!PS (Page one) def",
+    "/!PS-x (Page one) def",
+    "(!PS- draft) /Helvetica findfont 36 scalefont setfont 72 700 moveto show showpage",
+    "[PDF-1.4] job 17 from host",
+    " PDF-1.7 job 17 from host",
+    "X!PS Adobe-3.0",
 };
 const std::size_t kNoHeaderShapeCount = sizeof kNoHeaderShape / sizeof kNoHeaderShape[0];
 
-const char* const kStrayFirstByteHeaders[] = {"X!PS-Adobe-3.0", "\x80!PS", "X!PS Adobe-3.0"};
+const char* const kStrayFirstByteHeaders[] = {"X!PS-Adobe-3.0", "\x80!PS", "X!PS-AdobeFont-1.0: Fuzz-Regular 1.00"};
+
+// Headers that are not "%!PS...": those of re-encoding programs and procedure
+// sets, which print alone and which documents carry inside them.
+const char* const kBareHeaders[] = {"%!", "%! re-encoding"};
 
 // A line ahead of a resource's header; true when it is code, which the
 // resource then belongs to: neither blank nor printer job language.
@@ -376,8 +395,13 @@ bool Header(Writer& w, Ahead ahead, unsigned variant, Document& d)
         case AHEAD_HEADER_LOST_BEHIND_BYTE_ORDER_MARK: out += "\xef\xbb\xbf"; return false;
         case AHEAD_RESOURCE: {
             const bool code = LineAheadOfResource(w, variant / kResourceHeaderCount);
+            // How the header's line is written: plain, behind Ctrl-D bytes that
+            // fill most of its first 1,023 bytes, or a bare header instead.
+            const unsigned form = (variant / (kResourceHeaderCount * 8)) % 4;
+            if (form == 1 || form == 2)
+                out.append(form == 1 ? 1013 : 1004, '\x04');
             d.header = out.size();
-            w.Line(kResourceHeaders[variant % kResourceHeaderCount]);
+            w.Line(form == 3 ? kBareHeaders[variant % 2] : kResourceHeaders[variant % kResourceHeaderCount]);
             return !code;
         }
         case AHEAD_NO_HEADER_SHAPE:
