@@ -1,10 +1,12 @@
 // Key dispatch of the settings model.
 #include "DataModel.h"
 
+#include <algorithm>
 #include <iterator>
 #include <set>
 
 #include "DataStorage.h"
+#include "NumberReader.h"
 
 namespace
 {
@@ -209,6 +211,24 @@ const std::set<std::string> kAlwaysTrueWriteKeys = {
     "CurrentPrinterConfiguration",
     "ConfigurationModulesValues",
 };
+// Their value is a record as JSON text, which reads back in the writer's own
+// form: their converters say whether they took it.
+const std::set<std::string> kJsonRecordKeys = {
+    "PageProgrammerDataTypeJSONString",  "SerializedTabCaptionDataType", "SelectedBackCoverMediaJsonString",
+    "SelectedFrontCoverMediaJsonString", "SelectedMediaJsonString",      "TempMediaJsonString",
+    "ConfigurationModulesValues",
+};
+
+// The same text, or two numbers of the same value ("297" and "297.000000").
+bool SameValue(const std::wstring& held, const std::wstring& asked)
+{
+    if (held == asked)
+        return true;
+    double heldNumber = 0;
+    double askedNumber = 0;
+    return NumberReader::TryReadDecimalNumber(held, heldNumber) &&
+           NumberReader::TryReadDecimalNumber(asked, askedNumber) && heldNumber == askedNumber;
+}
 }  // namespace
 
 // ---- ConverterTable ----------------------------------------------------------
@@ -319,6 +339,11 @@ bool DataModel::TryGetDataItems(const std::list<std::string>& keys, DataModelVal
 
 bool DataModel::TrySetDataItems(const DataModelValues& values)
 {
+    return WriteChangeSet(values, nullptr);
+}
+
+bool DataModel::WriteChangeSet(const DataModelValues& values, std::vector<std::string>* failed)
+{
     // The last entry whose converter writes with the caller's source resolves
     // and commits the batch; entries after it write nothing with it, so they
     // cannot leave the change set open. "BidiConnectionStatus" always writes
@@ -338,11 +363,15 @@ bool DataModel::TrySetDataItems(const DataModelValues& values)
         if (it == committing)
             continue;
         const bool written = TrySetDataItem(it->first, it->second, DS_COINITIATOR);
+        if (!written && failed)
+            failed->push_back(it->first);
         result = result && written;
     }
     if (committing != values.end())
     {
         const bool written = TrySetDataItem(committing->first, committing->second, DS_DIALOG);
+        if (!written && failed)
+            failed->push_back(committing->first);
         result = result && written;
     }
     else if (!changeSetWasOpen)
@@ -351,6 +380,28 @@ bool DataModel::TrySetDataItems(const DataModelValues& values)
         // nothing, yet its change must reach the presenters now, not with
         // the user's next change.
         m_pDataStorage->CommitWithoutResolution();
+    }
+    return result;
+}
+
+bool DataModel::TrySetDataItemsNamingRefused(const DataModelValues& values, std::vector<RefusedDataItem>& refused)
+{
+    std::vector<std::string> failed;
+    const bool result = WriteChangeSet(values, &failed);
+    // Read once the whole change set is written: a later key of it may
+    // change an earlier one, and the job gets what the store holds then.
+    for (const auto& entry : values)
+    {
+        const bool writeFailed = std::find(failed.begin(), failed.end(), entry.first) != failed.end();
+        const auto known = KnownKeys().find(entry.first);
+        const bool readable = known != KnownKeys().end() && known->second.readable;
+        if (!writeFailed && (kJsonRecordKeys.count(entry.first) != 0 || !readable))
+            continue;
+        std::wstring held;
+        const bool read = readable && TryGetDataItem(entry.first, held);
+        if (!writeFailed && read && SameValue(held, entry.second))
+            continue;
+        refused.push_back({entry.first, read ? std::optional<std::wstring>(held) : std::nullopt});
     }
     return result;
 }

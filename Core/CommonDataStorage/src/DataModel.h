@@ -72,6 +72,13 @@ public:
 
     bool TryGetDataItems(const std::list<std::string>& keys, DataModelValues& values) const override;
     bool TrySetDataItems(const DataModelValues& values) override;
+    // Writes the values as TrySetDataItems does and answers the same;
+    // refused lists, in key order, each key whose value the model did not
+    // take: its write failed, or the key then reads as another value or as
+    // nothing (two numbers of the same value count as the same). A record
+    // given as JSON is taken when its write is; a key the model cannot read
+    // back, when its write is.
+    bool TrySetDataItemsNamingRefused(const DataModelValues& values, std::vector<RefusedDataItem>& refused);
     bool TryUndoSetDataItems() override { return true; }
     bool TryGetDynamicItems(const std::string& groupKey, DynamicItemList& items) const override;
     bool TrySetDynamicItems(const std::string& groupKey, const std::list<DataModelDynamicItem>& items) override;
@@ -588,6 +595,9 @@ public:
 private:
     struct PreviewInputs;
     PreviewInputs ReadPreviewInputs() const;
+    // The change set of TrySetDataItems; the keys whose write failed go into
+    // failed when it is not null.
+    bool WriteChangeSet(const DataModelValues& values, std::vector<std::string>* failed);
 
     TLQ550_DataStorage* m_pDataStorage;
     std::vector<std::function<bool(const DataModelValues&)>> m_validators;
