@@ -339,10 +339,11 @@ bool DataModel::TryGetDataItems(const std::list<std::string>& keys, DataModelVal
 
 bool DataModel::TrySetDataItems(const DataModelValues& values)
 {
-    return WriteChangeSet(values, nullptr);
+    return WriteChangeSet(values, nullptr, nullptr);
 }
 
-bool DataModel::WriteChangeSet(const DataModelValues& values, std::vector<std::string>* failed)
+bool DataModel::WriteChangeSet(const DataModelValues& values, std::vector<std::string>* failed,
+                               std::vector<std::string>* doubtful)
 {
     // The last entry whose converter writes with the caller's source resolves
     // and commits the batch; entries after it write nothing with it, so they
@@ -363,15 +364,15 @@ bool DataModel::WriteChangeSet(const DataModelValues& values, std::vector<std::s
         if (it == committing)
             continue;
         const bool written = TrySetDataItem(it->first, it->second, DS_COINITIATOR);
-        if (!written && failed)
-            failed->push_back(it->first);
+        if (failed && doubtful)
+            NoteTaking(it->first, it->second, written, *failed, *doubtful);
         result = result && written;
     }
     if (committing != values.end())
     {
         const bool written = TrySetDataItem(committing->first, committing->second, DS_DIALOG);
-        if (!written && failed)
-            failed->push_back(committing->first);
+        if (failed && doubtful)
+            NoteTaking(committing->first, committing->second, written, *failed, *doubtful);
         result = result && written;
     }
     else if (!changeSetWasOpen)
@@ -387,23 +388,42 @@ bool DataModel::WriteChangeSet(const DataModelValues& values, std::vector<std::s
 bool DataModel::TrySetDataItemsNamingRefused(const DataModelValues& values, std::vector<RefusedDataItem>& refused)
 {
     std::vector<std::string> failed;
-    const bool result = WriteChangeSet(values, &failed);
-    // Read once the whole change set is written: a later key of it may
-    // change an earlier one, and the job gets what the store holds then.
+    std::vector<std::string> doubtful;
+    const bool result = WriteChangeSet(values, &failed, &doubtful);
+    // A key that reads as its value once the whole change set is written was
+    // taken too: its reading may depend on a key written after it (a trim
+    // size on the trimming method).
     for (const auto& entry : values)
     {
         const bool writeFailed = std::find(failed.begin(), failed.end(), entry.first) != failed.end();
-        const auto known = KnownKeys().find(entry.first);
-        const bool readable = known != KnownKeys().end() && known->second.readable;
-        if (!writeFailed && (kJsonRecordKeys.count(entry.first) != 0 || !readable))
+        if (!writeFailed && std::find(doubtful.begin(), doubtful.end(), entry.first) == doubtful.end())
             continue;
         std::wstring held;
-        const bool read = readable && TryGetDataItem(entry.first, held);
+        const bool read = IsReadableValue(entry.first) && TryGetDataItem(entry.first, held);
         if (!writeFailed && read && SameValue(held, entry.second))
             continue;
         refused.push_back({entry.first, read ? std::optional<std::wstring>(held) : std::nullopt});
     }
     return result;
+}
+
+bool DataModel::IsReadableValue(const std::string& key)
+{
+    const auto known = KnownKeys().find(key);
+    return known != KnownKeys().end() && known->second.readable && kJsonRecordKeys.count(key) == 0;
+}
+
+void DataModel::NoteTaking(const std::string& key, const std::wstring& value, bool written,
+                           std::vector<std::string>& failed, std::vector<std::string>& doubtful) const
+{
+    if (!written)
+    {
+        failed.push_back(key);
+        return;
+    }
+    std::wstring held;
+    if (IsReadableValue(key) && !(TryGetDataItem(key, held) && SameValue(held, value)))
+        doubtful.push_back(key);
 }
 
 bool DataModel::ReachesWriteConverter(const std::string& key, const std::wstring& value) const

@@ -52,7 +52,8 @@ typedef std::map<std::string, std::wstring> DataModelValues;
 typedef std::vector<std::pair<std::wstring, ViewModelDynamicItem>> DynamicItemList;
 
 // A key of a change set whose value the model did not take, with what the
-// key holds after the change set (nothing when it reads as nothing).
+// key holds after the change set (nothing when it reads as nothing or holds
+// a record given as JSON).
 struct RefusedDataItem
 {
     std::string key;

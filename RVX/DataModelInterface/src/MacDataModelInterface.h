@@ -76,7 +76,8 @@ public:
     // or when the model refused an entry.
     bool TrySetDataItems(const PlatformDictionary& items);
     // A setting of a change set that the model did not take, with what the
-    // setting holds afterwards (nothing when it reads as nothing).
+    // setting holds afterwards (nothing when it reads as nothing or holds a
+    // record given as JSON).
     struct RefusedSetting
     {
         std::string key;

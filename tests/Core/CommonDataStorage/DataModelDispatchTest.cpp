@@ -123,11 +123,12 @@ TEST_F(DataModelDispatchTest, AChangeSetNamesTheKeysWhoseValueTheModelDidNotTake
 {
     TLQ550_CMedia medium(L"Heavy gloss", L"Gloss", L"Ivory", 2100, 2970, 200, 4, 1, false, false);
     const std::wstring mediumJson = stringToWString(medium.SerializedString());
+    const std::optional<std::wstring> nothing;
     struct Case
     {
         const char* name;
         DataModelValues values;
-        std::vector<std::pair<std::string, const wchar_t*>> refused;  // key, held (null: nothing)
+        std::vector<RefusedDataItem> refused;
     };
     const Case kCases[] = {
         {"keywords the converters know", {{"Binding", L"StapleTopLeft"}, {"Watermark color", L"Black"}}, {}},
@@ -140,27 +141,31 @@ TEST_F(DataModelDispatchTest, AChangeSetNamesTheKeysWhoseValueTheModelDidNotTake
         {"a refused number keeps the stored one", {{"BrightnessValue", L"bright"}}, {{"BrightnessValue", L"0"}}},
         {"numbers of the same value", {{"Front Horizontal Image Shift", L"1.50"}, {"Watermark angle", L"+30"}}, {}},
         {"a number the field cannot hold", {{"Watermark angle", L"30.5"}}, {{"Watermark angle", L"30"}}},
-        {"text cut to its field", {{"JobName", std::wstring(120, L'n')}}, {{"JobName", nullptr}}},
-        {"a record as JSON, taken", {{"SelectedMediaJsonString", mediumJson}}, {}},
-        {"a record as JSON, refused", {{"SelectedMediaJsonString", L"{"}}, {{"SelectedMediaJsonString", nullptr}}},
-        {"a key the model does not know", {{"Not a key", L"1"}}, {{"Not a key", nullptr}}},
+        {"text cut to its field", {{"JobName", std::wstring(120, L'n')}}, {{"JobName", std::wstring(100, L'n')}}},
+        // Written ahead of the method in key order, a trim size reads as 0
+        // until the method says which size it is.
+        {"a key that reads by a later one", {{"TrimSizeLongEdge", L"297"}, {"TrimmingMethod", L"FinishedSize"}}, {}},
+        {"a record as JSON, taken", {{"SelectedMediaJsonString", mediumJson}, {"TempMediaJsonString", mediumJson}}, {}},
+        // As the dialog sends a custom medium: the catalog medium, written
+        // after the type, makes the type "Media catalog" again.
+        {"a later key of the change set changes an earlier one",
+         {{"Media type used", L"Custom media"}, {"SelectedMediaJsonString", mediumJson}},
+         {}},
+        {"a record as JSON, refused", {{"SelectedMediaJsonString", L"{"}}, {{"SelectedMediaJsonString", nothing}}},
+        {"a key the model does not know", {{"Not a key", L"1"}}, {{"Not a key", nothing}}},
     };
     // One store for the whole table: a row starts from what the rows before it left.
     for (const Case& c : kCases)
     {
         std::vector<RefusedDataItem> refused;
         const bool result = store->TrySetDataItemsNamingRefused(c.values, refused);
-        std::string named;
-        for (const RefusedDataItem& item : refused)
-            named += item.key + "=" + (item.held ? stringFromWString(*item.held) : std::string("(nothing)")) + " ";
-        ASSERT_EQ(refused.size(), c.refused.size()) << c.name << ": " << named;
-        for (std::size_t i = 0; i < refused.size(); ++i)
-        {
-            EXPECT_EQ(refused[i].key, c.refused[i].first) << c.name;
-            const std::optional<std::wstring> held =
-                c.refused[i].second ? std::optional<std::wstring>(c.refused[i].second) : refused[i].held;
-            EXPECT_EQ(refused[i].held, held) << c.name;
-        }
+        const auto describe = [](const std::vector<RefusedDataItem>& items) {
+            std::string text;
+            for (const RefusedDataItem& item : items)
+                text += item.key + "=" + (item.held ? stringFromWString(*item.held) : std::string("(nothing)")) + " ";
+            return text;
+        };
+        EXPECT_EQ(describe(refused), describe(c.refused)) << c.name;
         // The answer is the change set's own.
         EXPECT_EQ(result, store->TrySetDataItems(c.values)) << c.name;
     }
