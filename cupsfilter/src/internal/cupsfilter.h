@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "CupsAdapter.h"
@@ -90,12 +91,22 @@ private:
     // The last value of the option, null when absent.
     const std::string* FindOption(const std::string& name) const;
     void FindPageSize(const std::string& ppdPath);
+    // One warning for a media option the job's size leaves unapplied in
+    // whole or in part; pageSizeGiven: the size came from PageSize.
+    void WarnOfUnappliedMedia(const CupsPpdPageSizes* offered, bool pageSizeGiven);
     void ReadPageOptions();
     void ReadJob(const Arguments& arguments);
     void ReadSettings();
 
+    // Option names compare in any case, as CUPS compares them ("collate").
+    struct OptionNameLess
+    {
+        bool operator()(const std::string& a, const std::string& b) const;
+    };
     // Option name to its last value; every product key looks itself up here.
-    std::map<std::string, std::string> m_options;
+    std::map<std::string, std::string, OptionNameLess> m_options;
+    // The data keys whose values came with the job as it gave them.
+    std::set<std::string> m_settingsFromOptions;
     Arguments m_arguments;
     std::string m_printerModelName;
     PlatformDictionary iCupsOptionsDict;
