@@ -442,6 +442,12 @@ PlatformDictionary cupsfilter::AddAllCupsKeysToDataModel()
             continue;
         const std::string optionName = MacDataModelInterface::GetFQDNForKey(entry->iDataKey);
         const std::string* found = FindOption(optionName);
+        if (!found && entry->iDataKey == "JobName" && !m_arguments.jobTitle.empty())
+        {
+            // A job from lp or an IPP client names itself by its title alone.
+            settings.setString(entry->iDataKey, m_arguments.jobTitle);
+            continue;
+        }
         if (!found)
         {
             iLogger.debug("cupsfilter option:  Can't read %s", optionName.c_str());

@@ -333,6 +333,31 @@ TEST(CupsFilterJobTest, ProductOptionsReachTheModel)
     EXPECT_EQ(job.dataModelInterface().TryGetDataItemforKey("JobName"), std::optional<std::string>("Quarterly report"));
 }
 
+// A job from lp or an IPP client carries no job-name setting: its title is
+// its name, as it is for a dialog's job whose job name is empty.
+TEST(CupsFilterJobTest, TheJobsNameIsItsTitleUnlessAJobNameSettingNamesIt)
+{
+    struct Case
+    {
+        std::string options;
+        const char* title;
+        std::optional<std::string> name;
+    };
+    const Case kCases[] = {
+        {"", "Quarterly report", "Quarterly report"},
+        {Option("JobName", ""), "Quarterly report", "Quarterly report"},
+        {Option("JobName", "Board pack"), "Quarterly report", "Board pack"},
+        {"", "", std::nullopt},
+    };
+    for (const Case& c : kCases)
+    {
+        cupsfilter::Arguments arguments = Job(c.options);
+        arguments.jobTitle = c.title;
+        cupsfilter job(arguments);
+        EXPECT_EQ(job.dataModelInterface().TryGetDataItemforKey("JobName"), c.name) << c.options << " " << c.title;
+    }
+}
+
 TEST(CupsFilterJobTest, FinishingAndMediaKeywordsReachTheModel)
 {
     struct Case

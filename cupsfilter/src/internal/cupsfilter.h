@@ -43,8 +43,9 @@ public:
     cupsfilter(const cupsfilter&) = delete;
     cupsfilter& operator=(const cupsfilter&) = delete;
 
-    // The settings read from the job's options, data key to value. A value
-    // that does not decode or inflate is logged and left out.
+    // The settings read from the job's options, data key to value; without
+    // a job-name setting the job's title is its name. A value that does not
+    // decode or inflate is logged and left out.
     PlatformDictionary AddAllCupsKeysToDataModel();
     // The platform print-setting options of the job, option name to value,
     // with the CUPS copies argument, "sides" and "Collate" or
