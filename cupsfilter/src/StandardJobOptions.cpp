@@ -112,8 +112,9 @@ const Option kOptions[] = {
     NotApplied("print-color-mode", "color|auto", "colorTicket"),
     NotApplied("output-mode", "color|auto", "colorTicket"),
     NotApplied("print-quality", "4", "Resolution"),
-    // The scheduler's PPD form of print-quality.
-    SameAs(NotApplied("cupsPrintQuality", "normal", "Resolution"), "print-quality"),
+    // The scheduler adds its PPD form to a job's print-quality, and libcups
+    // keeps the later of the two: the filter sees this one.
+    NotApplied("cupsPrintQuality", "normal", "Resolution"),
     NotApplied("printer-resolution", "", "Resolution"),
     NotApplied("print-rendering-intent", "auto", "RgbRenderingIntent|CmykRenderingIntent"),
     NotApplied("print-content-optimize", "auto"),

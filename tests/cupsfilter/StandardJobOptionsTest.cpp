@@ -182,7 +182,6 @@ TEST(StandardJobOptionsTest, EachCauseOnceAndNoPassword)
         std::vector<std::string> starts;
     };
     const Case kCases[] = {
-        {{{"print-quality", "5"}, {"cupsPrintQuality", "High"}}, {"print-quality=\"5\" is not applied"}},
         {{{"output-order", "reverse"}, {"OutputOrder", "Reverse"}}, {"output-order=\"reverse\" is not applied"}},
         {{{"job-password", "secret-1234"}, {"job-password-encryption", "md5"}},
          {"job-password (its value not shown) is not applied"}},
