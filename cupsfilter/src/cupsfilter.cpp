@@ -354,7 +354,9 @@ void cupsfilter::WarnOfUnappliedMedia(const CupsPpdPageSizes* offered, bool page
     };
     // Above the filter's threshold: the job asked for something it does not get.
     TLQ550_LogToConsole warnings("cupsfilter", TLQ550_LogToConsole::LEVEL_WARNING);
-    if (pageSizeGiven && mediaSize && !same(*mediaSize, m_pageSize))
+    // To a job that names PageSize alone the scheduler adds the queue's own
+    // media, the PPD's default size: that asks for nothing.
+    if (pageSizeGiven && mediaSize && !same(*mediaSize, m_pageSize) && !same(*mediaSize, m_defaultPageSize))
         warnings.warning("media=%s is not applied: PageSize=%s gives the job's size", LogQuoted(*media).c_str(),
                          LogQuoted(m_pageSizeName).c_str());
     else if (!noSizes.empty())

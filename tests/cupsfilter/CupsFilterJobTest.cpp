@@ -115,6 +115,8 @@ TEST(CupsFilterJobTest, PageSizeFromPageSizeOrMediaOrA4)
         {"PageSize=Letter media=A3", TestPpdOf("Dovrin"), 612, 792, kOverridden},
         // The same size in both, as the scheduler passes a media-col it matched.
         {"PageSize=A4 media=iso_a4_210x297mm", TestPpdOf("Dovrin"), 595, 842, nullptr},
+        // The queue's own media, which the scheduler adds to a job that names PageSize alone.
+        {"PageSize=A3 media=iso_a4_210x297mm", TestPpdOf("Dovrin"), 842, 1191, nullptr},
         {"PageSize=A3 media=A3,Plain", TestPpdOf("Dovrin"), 842, 1191, kNoType},
         {"media=A3", TestPpdOf("Dovrin"), 842, 1191, nullptr},
         {"", TestPpdOf("Dovrin"), 595, 842, nullptr},

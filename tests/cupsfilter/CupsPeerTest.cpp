@@ -682,6 +682,11 @@ TEST(CupsPeerTest, WhatAJobFromLpAsksForIsAppliedOrSaidOnce)
           {"//j:StitchingParams/@StitchType", {"Corner"}},
           {"//j:HoleMakingParams/@HoleType", {"R2-generic"}},
           {"//j:FoldingParams/@FoldCatalog", {"F4-1"}}}},
+        // The scheduler adds the queue's own media (the PPD's default size) to it.
+        {"a size named by PageSize alone",
+         {"-o", "PageSize=Letter", "-o", PrintSettingOption("Pages per sheet", "'Vek Booklet'")},
+         {},
+         {{"//j:Media[contains(@ID,'_size_impositioned')]/@Dimension", {"792.0 1224.0"}}}},
         {"a title",
          {"-t", "Quarterly report"},
          {},
