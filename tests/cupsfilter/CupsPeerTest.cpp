@@ -664,6 +664,19 @@ TEST(CupsPeerTest, WhatAJobFromLpAsksForIsAppliedOrSaidOnce)
     ASSERT_EQ(InstallWithAQueue(root.path(), cupsd), "");
     const std::string out = root.path() + "/out";
     const std::string job = root.path() + "/job.ps";
+    // How the line of an option nobody applies begins, and the line of a
+    // setting the driver does not take.
+    const auto Instead = [](const std::string& name, const std::string& value, const std::string& setting) {
+        return name + "=\"" + value + "\" is not applied: the driver's \"" + setting + "\" setting";
+    };
+    const auto Turned = [](const std::string& name, const std::string& value) {
+        return name + "=\"" + value + "\" is not applied: the filter turns no page; the driver's \"Document " +
+               "orientation\" setting";
+    };
+    const auto Refused = [](const std::string& key, const std::string& value, const std::string& held) {
+        return PrintSettingOption(key, "\"" + value + "\"") +
+               " is not applied: the driver does not take that value, and the job gets \"" + held + "\"";
+    };
     struct Case
     {
         const char* name;
@@ -701,32 +714,20 @@ TEST(CupsPeerTest, WhatAJobFromLpAsksForIsAppliedOrSaidOnce)
           "-o", "print-quality=5", "-o", "job-account-id=cost-1"},
          // In the table's order. The scheduler adds cupsPrintQuality to print-quality, and
          // libcups keeps the later: the quality is named once, in that form.
-         {"number-up=\"2\" is not applied: the driver's \"Pages per sheet\" setting",
-          "outputorder=\"reverse\" is not applied: the driver's \"Order\" setting",
-          "orientation-requested=\"4\" is not applied: the filter turns no page; the driver's \"Document "
-          "orientation\" setting",
-          "landscape=\"true\" is not applied: the filter turns no page; the driver's \"Document orientation\" setting",
-          "fit-to-page=\"true\" is not applied: the driver's \"ScaleType\" setting",
-          "mirror=\"true\" is not applied: the driver's \"Mirrored\" setting",
-          "finishings=\"4\" is not applied: the driver's \"Binding\" setting",
-          "output-bin=\"top\" is not applied: the driver's \"PrintDelivery\" setting",
-          "media-type=\"cardstock\" is not applied: the driver's \"SelectedMediaJsonString\" setting",
-          "print-color-mode=\"monochrome\" is not applied: the driver's \"colorTicket\" setting",
-          "cupsPrintQuality=\"High\" is not applied: the driver's \"Resolution\" setting",
-          "job-account-id=\"cost-1\" is not applied: the driver's \"AccountingId\" setting"},
+         {Instead("number-up", "2", "Pages per sheet"), Instead("outputorder", "reverse", "Order"),
+          Turned("orientation-requested", "4"), Turned("landscape", "true"),
+          Instead("fit-to-page", "true", "ScaleType"), Instead("mirror", "true", "Mirrored"),
+          Instead("finishings", "4", "Binding"), Instead("output-bin", "top", "PrintDelivery"),
+          Instead("media-type", "cardstock", "SelectedMediaJsonString"),
+          Instead("print-color-mode", "monochrome", "colorTicket"), Instead("cupsPrintQuality", "High", "Resolution"),
+          Instead("job-account-id", "cost-1", "AccountingId")},
          {{"//j:StitchingParams[@NumberOfStitches > 0]/@StitchType", {}},
           {"//j:LayoutPreparationParams/@NumberUp", {}}}},
         {"settings the driver does not take",
          {"-o", PrintSettingOption("Binding", "StapleTopleft"), "-o", PrintSettingOption("Punchhole", "left"), "-o",
           PrintSettingOption("Folding", "Halffold"), "-o", PrintSettingOption("Watermark color", "Purple")},
-         {"com.vek.print.printsettings.Binding=\"StapleTopleft\" is not applied: the driver does not take that "
-          "value, and the job gets \"StapleOff\"",
-          "com.vek.print.printsettings.Folding=\"Halffold\" is not applied: the driver does not take that value, "
-          "and the job gets \"None\"",
-          "com.vek.print.printsettings.Punchhole=\"left\" is not applied: the driver does not take that value, and "
-          "the job gets \"As in document\"",
-          "com.vek.print.printsettings.Watermark+color=\"Purple\" is not applied: the driver does not take that "
-          "value, and the job gets \"Light gray\""},
+         {Refused("Binding", "StapleTopleft", "StapleOff"), Refused("Folding", "Halffold", "None"),
+          Refused("Punchhole", "left", "As in document"), Refused("Watermark color", "Purple", "Light gray")},
          {{"//j:StitchingParams[@NumberOfStitches > 0]/@StitchType", {}},
           {"//j:HoleMakingParams/@HoleType", {}},
           {"//j:FoldingParams/@FoldCatalog", {}}}},
