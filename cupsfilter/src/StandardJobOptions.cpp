@@ -1,10 +1,11 @@
 #include "StandardJobOptions.h"
 
-#include <cstdlib>
+#include <cstdint>
 #include <strings.h>
 
 #include "DataModelKey.h"
 #include "LogToConsole.h"
+#include "NumberReader.h"
 
 namespace
 {
@@ -174,9 +175,8 @@ std::string FinishingSettings(const std::string& value)
     };
     for (const std::string& element : Split(value, ','))
     {
-        char* end = nullptr;
-        const long finishing = std::strtol(element.c_str(), &end, 10);
-        if (end == element.c_str() || *end != '\0')
+        int32_t finishing = 0;
+        if (!NumberReader::TryReadPlainWholeNumber(std::wstring(element.begin(), element.end()), finishing))
             continue;
         if (finishing == 4 || finishing == 7 || finishing == 8 || finishing == 9 ||
             (finishing >= 20 && finishing <= 35) || (finishing >= 50 && finishing <= 53))
