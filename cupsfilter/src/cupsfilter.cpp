@@ -8,6 +8,7 @@
 
 #include "NumberReader.h"
 #include "PlatformBundle.h"
+#include "StandardJobOptions.h"
 
 namespace
 {
@@ -171,10 +172,34 @@ void cupsfilter::ReadSettings()
         iLogger.debug("page size %s is no paper size the driver knows; the paper size stays the default",
                       LogQuoted(m_pageSizeName).c_str());
     iCupsOptionsDict = AddAllCupsKeysToDataModel();
-    iModelInterface->TrySetDataItems(iCupsOptionsDict);
+    std::vector<MacDataModelInterface::RefusedSetting> refused;
+    iModelInterface->TrySetDataItemsNamingRefused(iCupsOptionsDict, refused);
+    // Above the filter's threshold: the job asked for a setting it does not
+    // get, and prints without it.
+    TLQ550_LogToConsole warnings("cupsfilter", TLQ550_LogToConsole::LEVEL_WARNING);
+    for (const MacDataModelInterface::RefusedSetting& setting : refused)
+    {
+        if (m_settingsFromOptions.count(setting.key) == 0)
+            continue;
+        const std::string optionName = MacDataModelInterface::GetFQDNForKey(setting.key);
+        const std::string* value = FindOption(optionName);
+        if (!value)
+            continue;
+        if (setting.held)
+            warnings.warning("%s=%s is not applied: the driver does not take that value, and the job gets %s",
+                             optionName.c_str(), LogQuoted(*value).c_str(), LogQuoted(*setting.held).c_str());
+        else
+            warnings.warning("%s=%s is not applied: the driver does not take that value", optionName.c_str(),
+                             LogQuoted(*value).c_str());
+    }
 }
 
 cupsfilter::~cupsfilter() = default;
+
+bool cupsfilter::OptionNameLess::operator()(const std::string& a, const std::string& b) const
+{
+    return strcasecmp(a.c_str(), b.c_str()) < 0;
+}
 
 const std::string* cupsfilter::FindOption(const std::string& name) const
 {
@@ -277,6 +302,7 @@ void cupsfilter::FindPageSize(const std::string& ppdPath)
                 }
                 m_pageSizeName = name;
                 m_pageSize = *size;
+                WarnOfUnappliedMedia(offered, !mediaList);
                 return;
             }
         }
@@ -303,6 +329,42 @@ void cupsfilter::FindPageSize(const std::string& ppdPath)
         iLogger.debug("CUPS filter no page size and no media, using %s", LogQuoted(m_pageSizeName).c_str());
 }
 
+void cupsfilter::WarnOfUnappliedMedia(const CupsPpdPageSizes* offered, bool pageSizeGiven)
+{
+    const std::string* media = FindOption("media");
+    if (!media)
+        return;
+    // A media list names size, type and source in one value; only a size
+    // is applied.
+    std::optional<CupsPageSize> mediaSize;
+    std::string noSizes;
+    for (const std::string& name : ListElements(*media))
+    {
+        if (std::optional<CupsPageSize> size = ReadPageSizeName(name, offered))
+        {
+            if (!mediaSize)
+                mediaSize = size;
+        }
+        else
+            noSizes += (noSizes.empty() ? "" : ",") + name;
+    }
+    const auto same = [](const CupsPageSize& a, const CupsPageSize& b) {
+        return std::fabs(a.width - b.width) <= kLargestSheetSlack &&
+               std::fabs(a.length - b.length) <= kLargestSheetSlack;
+    };
+    // Above the filter's threshold: the job asked for something it does not get.
+    TLQ550_LogToConsole warnings("cupsfilter", TLQ550_LogToConsole::LEVEL_WARNING);
+    // To a job that names PageSize alone the scheduler adds the queue's own
+    // media, the PPD's default size: that asks for nothing.
+    if (pageSizeGiven && mediaSize && !same(*mediaSize, m_pageSize) && !same(*mediaSize, m_defaultPageSize))
+        warnings.warning("media=%s is not applied: PageSize=%s gives the job's size", LogQuoted(*media).c_str(),
+                         LogQuoted(m_pageSizeName).c_str());
+    else if (!noSizes.empty())
+        warnings.warning("media=%s: %s names no size, and the filter applies no media type or source; %s",
+                         LogQuoted(*media).c_str(), LogQuoted(noSizes).c_str(),
+                         StandardJobOptions::DriverSettingsInstead("SelectedMediaJsonString").c_str());
+}
+
 void cupsfilter::ReadPageOptions()
 {
     // Above the filter's threshold: the job asked for something it does not get.
@@ -318,18 +380,11 @@ void cupsfilter::ReadPageOptions()
         if (!m_pageSelection.TrySetPageSet(*set))
             iLogger.error("page-set %s is not all, odd or even; printing every page", LogQuoted(*set).c_str());
     }
-    // The PPD keeps the CUPS filters that would apply these away from the
-    // document; the driver's own settings stand in for them.
-    const std::string* numberUp = FindOption("number-up");
-    if (numberUp && *numberUp != "1")
-        warnings.warning(
-            "number-up=%s is not applied: the driver's \"Pages per sheet\" layout setting puts pages "
-            "on a sheet instead",
-            LogQuoted(*numberUp).c_str());
-    const std::string* outputOrder = FindOption("outputorder");
-    if (outputOrder && *outputOrder != "normal")
-        warnings.warning("outputorder=%s is not applied: the driver's \"Order\" setting orders the pages instead",
-                         LogQuoted(*outputOrder).c_str());
+    // The PPD keeps the CUPS filters that would apply the others away from
+    // the document; the driver's own settings stand in for most of them.
+    for (const std::string& message :
+         StandardJobOptions::NotAppliedMessages([this](const std::string& name) { return FindOption(name); }))
+        warnings.warning("%s", message.c_str());
 }
 
 PlatformDictionary cupsfilter::GetMacSettings() const
@@ -389,6 +444,12 @@ PlatformDictionary cupsfilter::AddAllCupsKeysToDataModel()
             continue;
         const std::string optionName = MacDataModelInterface::GetFQDNForKey(entry->iDataKey);
         const std::string* found = FindOption(optionName);
+        if (!found && entry->iDataKey == "JobName" && !m_arguments.jobTitle.empty())
+        {
+            // A job from lp or an IPP client names itself by its title alone.
+            settings.setString(entry->iDataKey, m_arguments.jobTitle);
+            continue;
+        }
         if (!found)
         {
             iLogger.debug("cupsfilter option:  Can't read %s", optionName.c_str());
@@ -398,6 +459,8 @@ PlatformDictionary cupsfilter::AddAllCupsKeysToDataModel()
         std::string value = *found;
         if (entry->iDataKey == "JobName" && value.empty())
             value = m_arguments.jobTitle;
+        else
+            m_settingsFromOptions.insert(entry->iDataKey);
         if (entry->processDataForDataModel)
         {
             std::optional<std::string> processed;

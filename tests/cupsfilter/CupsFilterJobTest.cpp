@@ -104,56 +104,66 @@ TEST(CupsFilterJobTest, PageSizeFromPageSizeOrMediaOrA4)
         std::string ppd;
         float width;
         float length;
-        bool warned;  // one WARNING names the value
+        const char* warned;  // in the one WARNING; null: none
     };
+    // A size nothing reads; a type or source in a media list; a media size
+    // that PageSize overrides.
+    const char* kNoSize = " names no page size";
+    const char* kNoType = " names no size, and the filter applies no media type or source";
+    const char* kOverridden = "media=\"A3\" is not applied: PageSize=\"Letter\" gives the job's size";
     const Case kCases[] = {
-        {"PageSize=Letter media=A3", TestPpdOf("Dovrin"), 612, 792, false},
-        {"media=A3", TestPpdOf("Dovrin"), 842, 1191, false},
-        {"", TestPpdOf("Dovrin"), 595, 842, false},
+        {"PageSize=Letter media=A3", TestPpdOf("Dovrin"), 612, 792, kOverridden},
+        // The same size in both, as the scheduler passes a media-col it matched.
+        {"PageSize=A4 media=iso_a4_210x297mm", TestPpdOf("Dovrin"), 595, 842, nullptr},
+        // The queue's own media, which the scheduler adds to a job that names PageSize alone.
+        {"PageSize=A3 media=iso_a4_210x297mm", TestPpdOf("Dovrin"), 842, 1191, nullptr},
+        {"PageSize=A3 media=A3,Plain", TestPpdOf("Dovrin"), 842, 1191, kNoType},
+        {"media=A3", TestPpdOf("Dovrin"), 842, 1191, nullptr},
+        {"", TestPpdOf("Dovrin"), 595, 842, nullptr},
         // By the PPD's names in any case, the paper table's names and
         // aliases, and libcups's PWG media names.
-        {"PageSize=a3", TestPpdOf("Dovrin"), 842, 1191, false},
-        {"PageSize=Tabloid", TestPpdOf("Dovrin"), 792, 1224, false},
-        {"media=11x17", TestPpdOf("Dovrin"), 792, 1224, false},
-        {"media=A5", TestPpdOf("Dovrin"), 420, 595, false},
-        {"media=iso_a4_210x297mm", TestPpdOf("Dovrin"), kA4W, kA4L, false},
-        {"media=na_letter_8.5x11in", TestPpdOf("Dovrin"), 612, 792, false},
-        {"media=iso_a5_148x210mm", TestPpdOf("Dovrin"), 419.5276f, 595.2756f, false},
-        {"media=na_ledger_11x17in", TestPpdOf("Dovrin"), 792, 1224, false},
-        {"media=tabloid", TestPpdOf("Dovrin"), 792, 1224, false},
-        {"media=custom_card_100x200mm", TestPpdOf("Dovrin"), 283.4646f, 566.9291f, false},
+        {"PageSize=a3", TestPpdOf("Dovrin"), 842, 1191, nullptr},
+        {"PageSize=Tabloid", TestPpdOf("Dovrin"), 792, 1224, nullptr},
+        {"media=11x17", TestPpdOf("Dovrin"), 792, 1224, nullptr},
+        {"media=A5", TestPpdOf("Dovrin"), 420, 595, nullptr},
+        {"media=iso_a4_210x297mm", TestPpdOf("Dovrin"), kA4W, kA4L, nullptr},
+        {"media=na_letter_8.5x11in", TestPpdOf("Dovrin"), 612, 792, nullptr},
+        {"media=iso_a5_148x210mm", TestPpdOf("Dovrin"), 419.5276f, 595.2756f, nullptr},
+        {"media=na_ledger_11x17in", TestPpdOf("Dovrin"), 792, 1224, nullptr},
+        {"media=tabloid", TestPpdOf("Dovrin"), 792, 1224, nullptr},
+        {"media=custom_card_100x200mm", TestPpdOf("Dovrin"), 283.4646f, 566.9291f, nullptr},
         // Every one of them in any case.
-        {"media=a5", TestPpdOf("Dovrin"), 420, 595, false},
-        {"media=b5", TestPpdOf("Dovrin"), 516, 729, false},
-        {"media=TABLOID", TestPpdOf("Dovrin"), 792, 1224, false},
-        {"media='us letter'", TestPpdOf("Dovrin"), 612, 792, false},
-        {"media=EXECUTIVE", TestPpdOf("Dovrin"), 522, 756, false},
-        {"media=ISO_A5_148X210MM", TestPpdOf("Dovrin"), 419.5276f, 595.2756f, false},
-        {"media=Na-Letter", TestPpdOf("Dovrin"), 612, 792, false},
-        {"media=a7", TestPpdOf("Dovrin"), 209.7638f, 297.6378f, false},
-        {"media=postcard", TestPpdOf("Dovrin"), 283.4646f, 419.5276f, false},
+        {"media=a5", TestPpdOf("Dovrin"), 420, 595, nullptr},
+        {"media=b5", TestPpdOf("Dovrin"), 516, 729, nullptr},
+        {"media=TABLOID", TestPpdOf("Dovrin"), 792, 1224, nullptr},
+        {"media='us letter'", TestPpdOf("Dovrin"), 612, 792, nullptr},
+        {"media=EXECUTIVE", TestPpdOf("Dovrin"), 522, 756, nullptr},
+        {"media=ISO_A5_148X210MM", TestPpdOf("Dovrin"), 419.5276f, 595.2756f, nullptr},
+        {"media=Na-Letter", TestPpdOf("Dovrin"), 612, 792, nullptr},
+        {"media=a7", TestPpdOf("Dovrin"), 209.7638f, 297.6378f, nullptr},
+        {"media=postcard", TestPpdOf("Dovrin"), 283.4646f, 419.5276f, nullptr},
         // A media list: size, type and source in any order.
-        {"media=A3,Plain", TestPpdOf("Dovrin"), 842, 1191, false},
-        {"media=tray-1,Letter", TestPpdOf("Dovrin"), 612, 792, false},
-        {"media=Plain,iso_a5_148x210mm,tray-1", TestPpdOf("Dovrin"), 419.5276f, 595.2756f, false},
-        {"media=' A3 , Plain'", TestPpdOf("Dovrin"), 842, 1191, false},
+        {"media=A3,Plain", TestPpdOf("Dovrin"), 842, 1191, kNoType},
+        {"media=tray-1,Letter", TestPpdOf("Dovrin"), 612, 792, kNoType},
+        {"media=Plain,iso_a5_148x210mm,tray-1", TestPpdOf("Dovrin"), 419.5276f, 595.2756f, kNoType},
+        {"media=' A3 , Plain'", TestPpdOf("Dovrin"), 842, 1191, kNoType},
         // A custom size's unit in any case.
-        {"media=Custom.100x200MM", TestPpdOf("Dovrin"), 283.4646f, 566.9291f, false},
-        {"PageSize=Custom.8.5x11IN", TestPpdOf("Dovrin"), 612, 792, false},
-        {"PageSize=Custom.283x567PT", TestPpdOf("Dovrin"), 283, 567, false},
+        {"media=Custom.100x200MM", TestPpdOf("Dovrin"), 283.4646f, 566.9291f, nullptr},
+        {"PageSize=Custom.8.5x11IN", TestPpdOf("Dovrin"), 612, 792, nullptr},
+        {"PageSize=Custom.283x567PT", TestPpdOf("Dovrin"), 283, 567, nullptr},
         // Nothing reads it: the PPD's default, with one WARNING.
-        {"PageSize=Bogus", TestPpdOf("Dovrin"), 595, 842, true},
-        {"PageSize=Bogus media=A3", TestPpdOf("Dovrin"), 595, 842, true},
-        {"media=Plain,tray-1", TestPpdOf("Dovrin"), 595, 842, true},
-        {"media=,", TestPpdOf("Dovrin"), 595, 842, true},
-        {"PageSize=Custom.0.5x0.5", TestPpdOf("Dovrin"), 595, 842, true},
-        {"PageSize=Custom.5inx7", TestPpdOf("Dovrin"), 595, 842, true},
-        {"media=custom_tiny_0.01x0.01in", TestPpdOf("Dovrin"), 595, 842, true},
+        {"PageSize=Bogus", TestPpdOf("Dovrin"), 595, 842, kNoSize},
+        {"PageSize=Bogus media=A3", TestPpdOf("Dovrin"), 595, 842, kNoSize},
+        {"media=Plain,tray-1", TestPpdOf("Dovrin"), 595, 842, kNoSize},
+        {"media=,", TestPpdOf("Dovrin"), 595, 842, kNoSize},
+        {"PageSize=Custom.0.5x0.5", TestPpdOf("Dovrin"), 595, 842, kNoSize},
+        {"PageSize=Custom.5inx7", TestPpdOf("Dovrin"), 595, 842, kNoSize},
+        {"media=custom_tiny_0.01x0.01in", TestPpdOf("Dovrin"), 595, 842, kNoSize},
         // Without a PPD the model name comes from the job alone, and A4
         // stands in for the PPD's default.
-        {"PageSize=Letter " + kModelOption, "/nonexistent.ppd", 612, 792, false},
-        {"PageSize=Custom.300x400 " + kModelOption, "/nonexistent.ppd", 300, 400, false},
-        {"PageSize=Bogus " + kModelOption, "/nonexistent.ppd", 595, 842, true},
+        {"PageSize=Letter " + kModelOption, "/nonexistent.ppd", 612, 792, nullptr},
+        {"PageSize=Custom.300x400 " + kModelOption, "/nonexistent.ppd", 300, 400, nullptr},
+        {"PageSize=Bogus " + kModelOption, "/nonexistent.ppd", 595, 842, kNoSize},
     };
     for (const Case& c : kCases)
     {
@@ -170,7 +180,7 @@ TEST(CupsFilterJobTest, PageSizeFromPageSizeOrMediaOrA4)
         EXPECT_EQ(warnings, c.warned ? 1u : 0u) << c.options << "\n" << log;
         if (c.warned)
         {
-            EXPECT_NE(log.find("names no page size"), std::string::npos) << c.options << "\n" << log;
+            EXPECT_NE(log.find(c.warned), std::string::npos) << c.options << "\n" << log;
         }
     }
 }
@@ -323,6 +333,31 @@ TEST(CupsFilterJobTest, ProductOptionsReachTheModel)
     EXPECT_EQ(Value(read, "NumberOfCopies"), "3");
     EXPECT_EQ(job.dataModelInterface().TryGetDataItemforKey("Layout"), std::optional<std::string>("Booklet"));
     EXPECT_EQ(job.dataModelInterface().TryGetDataItemforKey("JobName"), std::optional<std::string>("Quarterly report"));
+}
+
+// A job from lp or an IPP client carries no job-name setting: its title is
+// its name, as it is for a dialog's job whose job name is empty.
+TEST(CupsFilterJobTest, TheJobsNameIsItsTitleUnlessAJobNameSettingNamesIt)
+{
+    struct Case
+    {
+        std::string options;
+        const char* title;
+        std::optional<std::string> name;
+    };
+    const Case kCases[] = {
+        {"", "Quarterly report", "Quarterly report"},
+        {Option("JobName", ""), "Quarterly report", "Quarterly report"},
+        {Option("JobName", "Board pack"), "Quarterly report", "Board pack"},
+        {"", "", std::nullopt},
+    };
+    for (const Case& c : kCases)
+    {
+        cupsfilter::Arguments arguments = Job(c.options);
+        arguments.jobTitle = c.title;
+        cupsfilter job(arguments);
+        EXPECT_EQ(job.dataModelInterface().TryGetDataItemforKey("JobName"), c.name) << c.options << " " << c.title;
+    }
 }
 
 TEST(CupsFilterJobTest, FinishingAndMediaKeywordsReachTheModel)

@@ -15,6 +15,7 @@
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <sstream>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -77,6 +78,39 @@ TEST(CupsPeerTest, JsonAndCompressedValuesAndADamagedOptionThroughCupsfilter)
     for (const char* expected : {"Amount=\"2\"", "<StitchingParams ", "<FoldingParams "})
         EXPECT_NE(ticket.find(expected), std::string::npos) << expected << "\n" << ticket;
     EXPECT_NE(run.err.find("SerializedTabCaptionDataType"), std::string::npos) << run.err;
+}
+
+// A media record that the model refuses, which lp cannot carry (a value
+// that begins with "{" becomes a collection): the model's line says which
+// setting it was and why, the filter's WARNING that the job prints without
+// it, each once, and the job prints.
+TEST(CupsPeerTest, ARefusedMediaRecordIsNamedByItsSettingThroughCupsfilter)
+{
+    BuildFolder folder;
+    const std::string ps = folder.path() + "/job.ps";
+    WriteFile(ps, SamplePostScript());
+    for (const char* key : {"SelectedMediaJsonString", "TempMediaJsonString", "SelectedFrontCoverMediaJsonString",
+                            "SelectedBackCoverMediaJsonString"})
+    {
+        SCOPED_TRACE(key);
+        const ChildResult run = RunCupsfilter("Dovrin", {PrintSettingOption(key, "'{\"m_iWidth\": \"wide\"}'")}, ps);
+        EXPECT_EQ(run.exitStatus, 0) << run.err;
+        std::string ticket;
+        ASSERT_TRUE(SplitOutput(run.out, SamplePostScript(), ticket));
+        std::string why;
+        EXPECT_TRUE(IsValidTicket(ticket, why)) << why;
+        std::vector<std::string> said;
+        std::istringstream lines(run.err);
+        for (std::string line; std::getline(lines, line);)
+            if (line.rfind("WARNING: ", 0) == 0 || line.rfind("ERROR: ", 0) == 0)
+                said.push_back(line);
+        const std::vector<std::string> want = {
+            std::string("ERROR: JsonSerializer - media record of \"") + key +
+                "\" refused: \"member \\\"m_iWidth\\\": type is not convertible to int\"",
+            "WARNING: cupsfilter - " + PrintSettingOption(key, "") +
+                "\"{\\\"m_iWidth\\\": \\\"wide\\\"}\" is not applied: the driver does not take that value"};
+        EXPECT_EQ(said, want);
+    }
 }
 
 TEST(CupsPeerTest, TheSelectedMediumReachesTheTicketThroughCupsfilter)
@@ -621,6 +655,129 @@ TEST(CupsPeerTest, AJobsCauseReachesTheSchedulersLogOnceAndTheJobsStateMessage)
         {
             EXPECT_EQ(LinesWith(ReadFile(out), "*Select Tab inclusive").size(), static_cast<std::size_t>(kSheets));
         }
+    }
+}
+
+// The filter's WARNING lines of job id as the scheduler logged them, as the
+// filter wrote them (the scheduler escapes quotes), without the context.
+std::vector<std::string> FilterWarningsOf(const PrivateCupsd& cupsd, int id)
+{
+    std::vector<std::string> warnings;
+    const std::string tag = "] [Job " + std::to_string(id) + "] cupsfilter - ";
+    for (std::string line : LinesWith(cupsd.ErrorLog(), tag))
+    {
+        if (line.rfind("W [", 0) != 0)
+            continue;
+        line = line.substr(line.find(tag) + tag.size());
+        for (const char* escaped : {"\\\"", "\\'"})
+            for (std::size_t at = line.find(escaped); at != std::string::npos; at = line.find(escaped, at + 1))
+                line.erase(at, 1);
+        warnings.push_back(line);
+    }
+    return warnings;
+}
+
+// Jobs as lp sends them, with what the scheduler adds to every job: a job
+// with nothing more, or with valid settings, prints without a WARNING; each
+// standard option nobody applies and each setting the driver does not take
+// is named once, with its value, and the job prints as it would without it;
+// a job's title is its name in the ticket.
+TEST(CupsPeerTest, WhatAJobFromLpAsksForIsAppliedOrSaidOnce)
+{
+    cupstest::SchedulerFolder root;
+    ASSERT_FALSE(root.path().empty());
+    PrivateCupsd cupsd(root.path());
+    ASSERT_EQ(InstallWithAQueue(root.path(), cupsd), "");
+    const std::string out = root.path() + "/out";
+    const std::string job = root.path() + "/job.ps";
+    // How the line of an option nobody applies begins, and the line of a
+    // setting the driver does not take.
+    const auto Instead = [](const std::string& name, const std::string& value, const std::string& setting) {
+        return name + "=\"" + value + "\" is not applied: the driver's \"" + setting + "\" setting";
+    };
+    const auto Turned = [](const std::string& name, const std::string& value) {
+        return name + "=\"" + value + "\" is not applied: the filter turns no page; the driver's \"Document " +
+               "orientation\" setting";
+    };
+    const auto Refused = [](const std::string& key, const std::string& value, const std::string& held) {
+        return PrintSettingOption(key, "\"" + value + "\"") +
+               " is not applied: the driver does not take that value, and the job gets \"" + held + "\"";
+    };
+    struct Case
+    {
+        const char* name;
+        std::vector<std::string> lp;                                           // lp's options
+        std::vector<std::string> warnings;                                     // how each WARNING begins, in order
+        std::vector<std::pair<std::string, std::vector<std::string>>> ticket;  // XPath, values
+    };
+    const Case kCases[] = {
+        {"a plain job, named by its file", {}, {}, {{"/j:JDF/@DescriptiveName", {"job.ps"}}}},
+        {"valid settings and what the filter applies",
+         {"-n", "2", "-o", "collate=false", "-o", "sides=two-sided-long-edge", "-o", "media=A4", "-o",
+          PrintSettingOption("Binding", "StapleTopLeft"), "-o", PrintSettingOption("Punchhole", "'2 left'"), "-o",
+          PrintSettingOption("Folding", "Half-fold"), "-o", PrintSettingOption("Watermark color", "Black")},
+         {},
+         {{"//@Collate", {"None"}},
+          {"//j:StitchingParams/@StitchType", {"Corner"}},
+          {"//j:HoleMakingParams/@HoleType", {"R2-generic"}},
+          {"//j:FoldingParams/@FoldCatalog", {"F4-1"}}}},
+        // The scheduler adds the queue's own media (the PPD's default size) to it.
+        {"a size named by PageSize alone",
+         {"-o", "PageSize=Letter", "-o", PrintSettingOption("Pages per sheet", "'Vek Booklet'")},
+         {},
+         {{"//j:Media[contains(@ID,'_size_impositioned')]/@Dimension", {"792.0 1224.0"}}}},
+        {"a title",
+         {"-t", "Quarterly report"},
+         {},
+         {{"/j:JDF/@DescriptiveName", {"Quarterly report"}},
+          {"//j:CustomerInfo/@CustomerJobName", {"Quarterly report"}}}},
+        {"standard options nobody applies",
+         {"-o", "landscape",       "-o", "orientation-requested=4",
+          "-o", "fit-to-page",     "-o", "finishings=4",
+          "-o", "output-bin=top",  "-o", "media-type=cardstock",
+          "-o", "number-up=2",     "-o", "outputorder=reverse",
+          "-o", "mirror",          "-o", "print-color-mode=monochrome",
+          "-o", "print-quality=5", "-o", "job-account-id=cost-1"},
+         // In the table's order. The scheduler adds cupsPrintQuality to print-quality, and
+         // libcups keeps the later: the quality is named once, in that form.
+         {Instead("number-up", "2", "Pages per sheet"), Instead("outputorder", "reverse", "Order"),
+          Turned("orientation-requested", "4"), Turned("landscape", "true"),
+          Instead("fit-to-page", "true", "ScaleType"), Instead("mirror", "true", "Mirrored"),
+          Instead("finishings", "4", "Binding"), Instead("output-bin", "top", "PrintDelivery"),
+          Instead("media-type", "cardstock", "SelectedMediaJsonString"),
+          Instead("print-color-mode", "monochrome", "colorTicket"), Instead("cupsPrintQuality", "High", "Resolution"),
+          Instead("job-account-id", "cost-1", "AccountingId")},
+         {{"//j:StitchingParams[@NumberOfStitches > 0]/@StitchType", {}},
+          {"//j:LayoutPreparationParams/@NumberUp", {}}}},
+        {"settings the driver does not take",
+         {"-o", PrintSettingOption("Binding", "StapleTopleft"), "-o", PrintSettingOption("Punchhole", "left"), "-o",
+          PrintSettingOption("Folding", "Halffold"), "-o", PrintSettingOption("Watermark color", "Purple")},
+         {Refused("Binding", "StapleTopleft", "StapleOff"), Refused("Folding", "Halffold", "None"),
+          Refused("Punchhole", "left", "As in document"), Refused("Watermark color", "Purple", "Light gray")},
+         {{"//j:StitchingParams[@NumberOfStitches > 0]/@StitchType", {}},
+          {"//j:HoleMakingParams/@HoleType", {}},
+          {"//j:FoldingParams/@FoldCatalog", {}}}},
+    };
+    for (const Case& c : kCases)
+    {
+        SCOPED_TRACE(c.name);
+        WriteFile(out, "");
+        std::vector<std::string> lp = {"/usr/bin/lp", "-h", cupsd.Host(), "-d", "q"};
+        lp.insert(lp.end(), c.lp.begin(), c.lp.end());
+        lp.push_back(job);
+        const std::pair<int, int> printed = PrintAndWait(cupsd, lp);
+        ASSERT_NE(printed.first, 0) << cupsd.Report();
+        EXPECT_EQ(printed.second, IPP_JSTATE_COMPLETED) << cupsd.Report();
+        std::string ticket;
+        ASSERT_TRUE(SplitOutput(ReadFile(out), SamplePostScript(), ticket)) << cupsd.Report();
+        std::string why;
+        EXPECT_TRUE(IsValidTicket(ticket, why)) << why;
+        for (const auto& check : c.ticket)
+            EXPECT_EQ(TicketValues(ticket, check.first), check.second) << check.first << "\n" << ticket;
+        const std::vector<std::string> warnings = FilterWarningsOf(cupsd, printed.first);
+        ASSERT_EQ(warnings.size(), c.warnings.size()) << testing::PrintToString(warnings);
+        for (std::size_t i = 0; i < warnings.size(); ++i)
+            EXPECT_EQ(warnings[i].rfind(c.warnings[i], 0), 0u) << warnings[i];
     }
 }
 

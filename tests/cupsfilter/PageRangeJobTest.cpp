@@ -306,19 +306,24 @@ TEST(PageRangeJobTest, TheImposedSheetFollowsTheJobsSizeInEverySpelling)
     ASSERT_FALSE(letterPpd.empty());
     const char kA3[] = "841.9 1190.6";
     const char kTabloid[] = "792.0 1224.0";
+    // What the one WARNING says after the option: a size nothing reads, or a
+    // media type or source in the list, which the filter does not apply.
+    const char* kNoSize = " names no page size";
+    const char* kPlain = ": \"Plain\" names no size, and the filter applies no media type or source";
+    const char* kTray = ": \"tray-1\" names no size, and the filter applies no media type or source";
     struct Case
     {
         const char* option;
         bool letterDefault;  // the PPD's default is Letter, not A4
         const char* sheet;
-        bool warned;
+        const char* warned;  // null: no WARNING
     };
     const Case kCases[] = {
-        {"media=iso_a4_210x297mm", false, kA3, false},  {"media=A4,Plain", false, kA3, false},
-        {"media=A4,tray-1", true, kA3, false},          {"media=na_letter_8.5x11in", false, kTabloid, false},
-        {"media=Letter,Plain", false, kTabloid, false}, {"media=iso_a5_148x210mm", false, "595.3 841.9", false},
-        {"PageSize=Bogus", false, kA3, true},           {"PageSize=Bogus", true, kTabloid, true},
-        {"media=Plain,tray-1", true, kTabloid, true},   {"PageSize=Custom.0.5x0.5", false, kA3, true},
+        {"media=iso_a4_210x297mm", false, kA3, nullptr}, {"media=A4,Plain", false, kA3, kPlain},
+        {"media=A4,tray-1", true, kA3, kTray},           {"media=na_letter_8.5x11in", false, kTabloid, nullptr},
+        {"media=Letter,Plain", false, kTabloid, kPlain}, {"media=iso_a5_148x210mm", false, "595.3 841.9", nullptr},
+        {"PageSize=Bogus", false, kA3, kNoSize},         {"PageSize=Bogus", true, kTabloid, kNoSize},
+        {"media=Plain,tray-1", true, kTabloid, kNoSize}, {"PageSize=Custom.0.5x0.5", false, kA3, kNoSize},
     };
     for (const Case& c : kCases)
     {
@@ -338,13 +343,16 @@ TEST(PageRangeJobTest, TheImposedSheetFollowsTheJobsSizeInEverySpelling)
             EXPECT_EQ(TicketValues(ticket, "//j:Media[contains(@ID,'_size_impositioned')]/@Dimension"),
                       std::vector<std::string>{c.sheet})
                 << name;
-            const std::string warning = "WARNING: cupsfilter - " + OptionAsLogged(c.option) + " names no page size";
             std::size_t warnings = 0;
             for (std::size_t at = run.err.find("WARNING:"); at != std::string::npos;
                  at = run.err.find("WARNING:", at + 1))
                 ++warnings;
             EXPECT_EQ(warnings, c.warned ? 1u : 0u) << name << "\n" << run.err;
-            EXPECT_EQ(run.err.find(warning) != std::string::npos, c.warned) << name << "\n" << run.err;
+            if (c.warned)
+            {
+                const std::string warning = "WARNING: cupsfilter - " + OptionAsLogged(c.option) + c.warned;
+                EXPECT_NE(run.err.find(warning), std::string::npos) << name << "\n" << run.err;
+            }
         }
     }
 }

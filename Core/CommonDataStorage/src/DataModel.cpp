@@ -1,10 +1,12 @@
 // Key dispatch of the settings model.
 #include "DataModel.h"
 
+#include <algorithm>
 #include <iterator>
 #include <set>
 
 #include "DataStorage.h"
+#include "NumberReader.h"
 
 namespace
 {
@@ -209,6 +211,24 @@ const std::set<std::string> kAlwaysTrueWriteKeys = {
     "CurrentPrinterConfiguration",
     "ConfigurationModulesValues",
 };
+// Their value is a record as JSON text, which reads back in the writer's own
+// form: their converters say whether they took it.
+const std::set<std::string> kJsonRecordKeys = {
+    "PageProgrammerDataTypeJSONString",  "SerializedTabCaptionDataType", "SelectedBackCoverMediaJsonString",
+    "SelectedFrontCoverMediaJsonString", "SelectedMediaJsonString",      "TempMediaJsonString",
+    "ConfigurationModulesValues",
+};
+
+// The same text, or two numbers of the same value ("297" and "297.000000").
+bool SameValue(const std::wstring& held, const std::wstring& asked)
+{
+    if (held == asked)
+        return true;
+    double heldNumber = 0;
+    double askedNumber = 0;
+    return NumberReader::TryReadDecimalNumber(held, heldNumber) &&
+           NumberReader::TryReadDecimalNumber(asked, askedNumber) && heldNumber == askedNumber;
+}
 }  // namespace
 
 // ---- ConverterTable ----------------------------------------------------------
@@ -319,6 +339,12 @@ bool DataModel::TryGetDataItems(const std::list<std::string>& keys, DataModelVal
 
 bool DataModel::TrySetDataItems(const DataModelValues& values)
 {
+    return WriteChangeSet(values, nullptr, nullptr);
+}
+
+bool DataModel::WriteChangeSet(const DataModelValues& values, std::vector<std::string>* failed,
+                               std::vector<std::string>* doubtful)
+{
     // The last entry whose converter writes with the caller's source resolves
     // and commits the batch; entries after it write nothing with it, so they
     // cannot leave the change set open. "BidiConnectionStatus" always writes
@@ -338,11 +364,15 @@ bool DataModel::TrySetDataItems(const DataModelValues& values)
         if (it == committing)
             continue;
         const bool written = TrySetDataItem(it->first, it->second, DS_COINITIATOR);
+        if (failed && doubtful)
+            NoteTaking(it->first, it->second, written, *failed, *doubtful);
         result = result && written;
     }
     if (committing != values.end())
     {
         const bool written = TrySetDataItem(committing->first, committing->second, DS_DIALOG);
+        if (failed && doubtful)
+            NoteTaking(committing->first, committing->second, written, *failed, *doubtful);
         result = result && written;
     }
     else if (!changeSetWasOpen)
@@ -353,6 +383,47 @@ bool DataModel::TrySetDataItems(const DataModelValues& values)
         m_pDataStorage->CommitWithoutResolution();
     }
     return result;
+}
+
+bool DataModel::TrySetDataItemsNamingRefused(const DataModelValues& values, std::vector<RefusedDataItem>& refused)
+{
+    std::vector<std::string> failed;
+    std::vector<std::string> doubtful;
+    const bool result = WriteChangeSet(values, &failed, &doubtful);
+    // A key that reads as its value once the whole change set is written was
+    // taken too: its reading may depend on a key written after it (a trim
+    // size on the trimming method).
+    for (const auto& entry : values)
+    {
+        const bool writeFailed = std::find(failed.begin(), failed.end(), entry.first) != failed.end();
+        if (!writeFailed && std::find(doubtful.begin(), doubtful.end(), entry.first) == doubtful.end())
+            continue;
+        std::wstring held;
+        const bool read = IsReadableValue(entry.first) && TryGetDataItem(entry.first, held);
+        if (!writeFailed && read && SameValue(held, entry.second))
+            continue;
+        refused.push_back({entry.first, read ? std::optional<std::wstring>(held) : std::nullopt});
+    }
+    return result;
+}
+
+bool DataModel::IsReadableValue(const std::string& key)
+{
+    const auto known = KnownKeys().find(key);
+    return known != KnownKeys().end() && known->second.readable && kJsonRecordKeys.count(key) == 0;
+}
+
+void DataModel::NoteTaking(const std::string& key, const std::wstring& value, bool written,
+                           std::vector<std::string>& failed, std::vector<std::string>& doubtful) const
+{
+    if (!written)
+    {
+        failed.push_back(key);
+        return;
+    }
+    std::wstring held;
+    if (IsReadableValue(key) && !(TryGetDataItem(key, held) && SameValue(held, value)))
+        doubtful.push_back(key);
 }
 
 bool DataModel::ReachesWriteConverter(const std::string& key, const std::wstring& value) const

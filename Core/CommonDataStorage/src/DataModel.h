@@ -72,6 +72,13 @@ public:
 
     bool TryGetDataItems(const std::list<std::string>& keys, DataModelValues& values) const override;
     bool TrySetDataItems(const DataModelValues& values) override;
+    // Writes the values as TrySetDataItems does and answers the same;
+    // refused lists, in key order, each key whose value the model did not
+    // take: its write failed, or the key reads as another value or as
+    // nothing both right after its write and after the whole change set (two
+    // numbers of the same value count as the same). A record given as JSON is
+    // taken when its write is, and so is a key the model cannot read.
+    bool TrySetDataItemsNamingRefused(const DataModelValues& values, std::vector<RefusedDataItem>& refused);
     bool TryUndoSetDataItems() override { return true; }
     bool TryGetDynamicItems(const std::string& groupKey, DynamicItemList& items) const override;
     bool TrySetDynamicItems(const std::string& groupKey, const std::list<DataModelDynamicItem>& items) override;
@@ -588,6 +595,15 @@ public:
 private:
     struct PreviewInputs;
     PreviewInputs ReadPreviewInputs() const;
+    // The change set of TrySetDataItems. With both lists given, the keys
+    // whose write failed go into failed, and those that right after their
+    // write read as another value or as nothing into doubtful.
+    bool WriteChangeSet(const DataModelValues& values, std::vector<std::string>* failed,
+                        std::vector<std::string>* doubtful);
+    void NoteTaking(const std::string& key, const std::wstring& value, bool written, std::vector<std::string>& failed,
+                    std::vector<std::string>& doubtful) const;
+    // A key whose value reads back as text to compare: readable, no record given as JSON.
+    static bool IsReadableValue(const std::string& key);
 
     TLQ550_DataStorage* m_pDataStorage;
     std::vector<std::function<bool(const DataModelValues&)>> m_validators;

@@ -31,10 +31,11 @@ std::wstring MediaJson(const CDataTypeMediaAttributes& record)
     return stringToWString(media.SerializedString());
 }
 
-// False, with the refusal logged, when the text is no media JSON.
-bool TryReadMediaJson(const std::wstring& value, TLQ550_CMedia& media)
+// False, with the refusal logged under the key, when the text is no media JSON.
+bool TryReadMediaJson(const char* key, const std::wstring& value, TLQ550_CMedia& media)
 {
-    return media.SerializeFromString(stringFromWString(value));
+    return media.SerializeFromString(stringFromWString(value),
+                                     ("media record of \"" + std::string(key) + "\"").c_str());
 }
 
 // The cover media record of one side.
@@ -55,7 +56,8 @@ bool ReadCoverMediaJson(TLQ550_DataStorage& store, bool front, std::wstring& val
 bool WriteCoverMediaJson(TLQ550_DataStorage& store, bool front, const std::wstring& value, DATASRC eSource)
 {
     TLQ550_CMedia media;
-    const bool parsed = TryReadMediaJson(value, media);
+    const bool parsed = TryReadMediaJson(
+        front ? "SelectedFrontCoverMediaJsonString" : "SelectedBackCoverMediaJsonString", value, media);
     int32_t id = MediaCollection::kNoMediaId;
     if (parsed && !media.IsEmpty() && !MediaCollection::MediaHasDefaultMediaAttr(media))
     {
@@ -285,7 +287,7 @@ bool DataModel::convertSelectedMediaJsonString(const std::wstring& value, TLQ550
                                                DATASRC eSource) const
 {
     TLQ550_CMedia media;
-    const bool parsed = TryReadMediaJson(value, media);
+    const bool parsed = TryReadMediaJson("SelectedMediaJsonString", value, media);
     int32_t id = MediaCollection::kNoMediaId;
     // No media, or the printer's default one, is no choice of a catalog media.
     const bool chosen = parsed && !media.IsEmpty() && !MediaCollection::MediaHasDefaultMediaAttr(media);
@@ -318,7 +320,7 @@ bool DataModel::convertTempMediaJsonString(TLQ550_DataStorage&, std::wstring& va
 bool DataModel::convertTempMediaJsonString(const std::wstring& value, TLQ550_DataStorage& store, DATASRC eSource) const
 {
     TLQ550_CMedia media;
-    if (!TryReadMediaJson(value, media))
+    if (!TryReadMediaJson("TempMediaJsonString", value, media))
     {
         // The custom media stays; written back so that a batch ending here is still resolved.
         auto collection = std::make_unique<CDataTypeMediaCollection>();

@@ -381,6 +381,12 @@ bool TLQ550_DataStorage::TrySetDataItems(const DataModelValues& values)
     return m_pDataModel->TrySetDataItems(values);
 }
 
+bool TLQ550_DataStorage::TrySetDataItemsNamingRefused(const DataModelValues& values,
+                                                      std::vector<RefusedDataItem>& refused)
+{
+    return m_pDataModel->TrySetDataItemsNamingRefused(values, refused);
+}
+
 bool TLQ550_DataStorage::TryUndoSetDataItems()
 {
     m_transaction.Complete(CTransaction::CompletionAction::ROLLBACK, false);

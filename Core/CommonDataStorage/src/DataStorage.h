@@ -241,6 +241,8 @@ public:
 
     bool TryGetDataItems(const std::list<std::string>& keys, DataModelValues& values) const override;
     bool TrySetDataItems(const DataModelValues& values) override;
+    // See DataModel::TrySetDataItemsNamingRefused.
+    bool TrySetDataItemsNamingRefused(const DataModelValues& values, std::vector<RefusedDataItem>& refused);
     // Rolls back the last change set (or the open one) and tells its observers.
     bool TryUndoSetDataItems() override;
     bool TryGetDynamicItems(const std::string& groupKey, DynamicItemList& items) const override;

@@ -127,9 +127,9 @@ void TLQ550_CMedia::Serialize(JsonSerializer& serializer)
     }
 }
 
-bool TLQ550_CMedia::SerializeFromString(const std::string& text)
+bool TLQ550_CMedia::SerializeFromString(const std::string& text, const char* what)
 {
-    return JsonText::ReadInto(*this, text, "media record");
+    return JsonText::ReadInto(*this, text, what);
 }
 
 std::string TLQ550_CMedia::SerializedString()

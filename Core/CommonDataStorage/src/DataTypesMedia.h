@@ -49,9 +49,9 @@ public:
     std::array<uint8_t, kImageSize> GetByteImage() const;
 
     void Serialize(JsonSerializer& serializer);
-    // False, with the record unchanged, when the text does not parse or a
-    // member has the wrong type.
-    bool SerializeFromString(const std::string& text);
+    // False, with the record unchanged and the refusal logged naming what
+    // was read, when the text does not parse or a member has the wrong type.
+    bool SerializeFromString(const std::string& text, const char* what = "media record");
     std::string SerializedString();
 
 private:

@@ -5,6 +5,7 @@
 
 #include <list>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -49,6 +50,15 @@ public:
 
 typedef std::map<std::string, std::wstring> DataModelValues;
 typedef std::vector<std::pair<std::wstring, ViewModelDynamicItem>> DynamicItemList;
+
+// A key of a change set whose value the model did not take, with what the
+// key holds after the change set (nothing when it reads as nothing or holds
+// a record given as JSON).
+struct RefusedDataItem
+{
+    std::string key;
+    std::optional<std::wstring> held;
+};
 
 class IDataModel
 {

@@ -154,6 +154,19 @@ bool MacDataModelInterface::TrySetDataItems(const PlatformDictionary& items)
     return m_pDataModel->TrySetDataItems(values);
 }
 
+bool MacDataModelInterface::TrySetDataItemsNamingRefused(const PlatformDictionary& items,
+                                                         std::vector<RefusedSetting>& refused)
+{
+    DataModelValues values;
+    if (!items.cMapFromDictionary(&values) || !m_pStore)
+        return false;
+    std::vector<RefusedDataItem> refusedItems;
+    const bool result = m_pStore->TrySetDataItemsNamingRefused(values, refusedItems);
+    for (const RefusedDataItem& item : refusedItems)
+        refused.push_back({item.key, item.held ? std::optional<std::string>(Utf8FromWide(*item.held)) : std::nullopt});
+    return result;
+}
+
 PlatformDictionary MacDataModelInterface::RetrieveAllSettings() const
 {
     PlatformDictionary settings;

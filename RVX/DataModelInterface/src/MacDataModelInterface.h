@@ -75,6 +75,17 @@ public:
     // One change set; false for an empty dictionary (the model is not asked)
     // or when the model refused an entry.
     bool TrySetDataItems(const PlatformDictionary& items);
+    // A setting of a change set that the model did not take, with what the
+    // setting holds afterwards (nothing when it reads as nothing or holds a
+    // record given as JSON).
+    struct RefusedSetting
+    {
+        std::string key;
+        std::optional<std::string> held;
+    };
+    // The same change set; refused lists, in key order, each key whose value
+    // the model did not take (see DataModel::TrySetDataItemsNamingRefused).
+    bool TrySetDataItemsNamingRefused(const PlatformDictionary& items, std::vector<RefusedSetting>& refused);
     // Every table key that has a value.
     PlatformDictionary RetrieveAllSettings() const;
     PlatformDictionary TryGetAllSettings() const { return RetrieveAllSettings(); }

@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "CupsAdapter.h"
@@ -42,8 +43,9 @@ public:
     cupsfilter(const cupsfilter&) = delete;
     cupsfilter& operator=(const cupsfilter&) = delete;
 
-    // The settings read from the job's options, data key to value. A value
-    // that does not decode or inflate is logged and left out.
+    // The settings read from the job's options, data key to value; without
+    // a job-name setting the job's title is its name. A value that does not
+    // decode or inflate is logged and left out.
     PlatformDictionary AddAllCupsKeysToDataModel();
     // The platform print-setting options of the job, option name to value,
     // with the CUPS copies argument, "sides" and "Collate" or
@@ -90,12 +92,22 @@ private:
     // The last value of the option, null when absent.
     const std::string* FindOption(const std::string& name) const;
     void FindPageSize(const std::string& ppdPath);
+    // One warning for a media option the job's size leaves unapplied in
+    // whole or in part; pageSizeGiven: the size came from PageSize.
+    void WarnOfUnappliedMedia(const CupsPpdPageSizes* offered, bool pageSizeGiven);
     void ReadPageOptions();
     void ReadJob(const Arguments& arguments);
     void ReadSettings();
 
+    // Option names compare in any case, as CUPS compares them ("collate").
+    struct OptionNameLess
+    {
+        bool operator()(const std::string& a, const std::string& b) const;
+    };
     // Option name to its last value; every product key looks itself up here.
-    std::map<std::string, std::string> m_options;
+    std::map<std::string, std::string, OptionNameLess> m_options;
+    // The data keys whose values came with the job as it gave them.
+    std::set<std::string> m_settingsFromOptions;
     Arguments m_arguments;
     std::string m_printerModelName;
     PlatformDictionary iCupsOptionsDict;

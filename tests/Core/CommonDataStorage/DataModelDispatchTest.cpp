@@ -4,6 +4,9 @@
 
 #include "DataModel.h"
 #include "DataModelTestSupport.h"
+#include "DataStorage.h"
+#include "DataTypesMedia.h"
+#include "StringServices.h"
 
 namespace
 {
@@ -110,6 +113,62 @@ TEST_F(DataModelDispatchTest, Writes)
     for (const Case& c : cases)
         EXPECT_EQ(model->TrySetDataItems({{c.key, c.value}}), c.ok) << c.key;
     EXPECT_TRUE(model->TrySetDataItems({}));
+}
+
+// A change set names each key whose value the model did not take: a
+// refused write, or a value the key does not read as afterwards (a keyword
+// its converter does not know keeps or replaces the stored one and still
+// answers true), with what the key holds then.
+TEST_F(DataModelDispatchTest, AChangeSetNamesTheKeysWhoseValueTheModelDidNotTake)
+{
+    TLQ550_CMedia medium(L"Heavy gloss", L"Gloss", L"Ivory", 2100, 2970, 200, 4, 1, false, false);
+    const std::wstring mediumJson = stringToWString(medium.SerializedString());
+    const std::optional<std::wstring> nothing;
+    struct Case
+    {
+        const char* name;
+        DataModelValues values;
+        std::vector<RefusedDataItem> refused;
+    };
+    const Case kCases[] = {
+        {"keywords the converters know", {{"Binding", L"StapleTopLeft"}, {"Watermark color", L"Black"}}, {}},
+        {"a keyword in the wrong case keeps the stored one",
+         {{"Binding", L"StapleTopleft"}, {"Document orientation", L"landscape"}},
+         {{"Binding", L"StapleTopLeft"}, {"Document orientation", L"Portrait"}}},
+        {"an unknown keyword replaced by the converter's fallback",
+         {{"Punchhole", L"left"}, {"Watermark color", L"Red"}},
+         {{"Punchhole", L"As in document"}, {"Watermark color", L"Black"}}},
+        {"a refused number keeps the stored one", {{"BrightnessValue", L"bright"}}, {{"BrightnessValue", L"0"}}},
+        {"numbers of the same value", {{"Front Horizontal Image Shift", L"1.50"}, {"Watermark angle", L"+30"}}, {}},
+        {"a number the field cannot hold", {{"Watermark angle", L"30.5"}}, {{"Watermark angle", L"30"}}},
+        {"text cut to its field", {{"JobName", std::wstring(120, L'n')}}, {{"JobName", std::wstring(100, L'n')}}},
+        // Written ahead of the method in key order, a trim size reads as 0
+        // until the method says which size it is.
+        {"a key that reads by a later one", {{"TrimSizeLongEdge", L"297"}, {"TrimmingMethod", L"FinishedSize"}}, {}},
+        {"a record as JSON, taken", {{"SelectedMediaJsonString", mediumJson}, {"TempMediaJsonString", mediumJson}}, {}},
+        // As the dialog sends a custom medium: the catalog medium, written
+        // after the type, makes the type "Media catalog" again.
+        {"a later key of the change set changes an earlier one",
+         {{"Media type used", L"Custom media"}, {"SelectedMediaJsonString", mediumJson}},
+         {}},
+        {"a record as JSON, refused", {{"SelectedMediaJsonString", L"{"}}, {{"SelectedMediaJsonString", nothing}}},
+        {"a key the model does not know", {{"Not a key", L"1"}}, {{"Not a key", nothing}}},
+    };
+    // One store for the whole table: a row starts from what the rows before it left.
+    for (const Case& c : kCases)
+    {
+        std::vector<RefusedDataItem> refused;
+        const bool result = store->TrySetDataItemsNamingRefused(c.values, refused);
+        const auto describe = [](const std::vector<RefusedDataItem>& items) {
+            std::string text;
+            for (const RefusedDataItem& item : items)
+                text += item.key + "=" + (item.held ? stringFromWString(*item.held) : std::string("(nothing)")) + " ";
+            return text;
+        };
+        EXPECT_EQ(describe(refused), describe(c.refused)) << c.name;
+        // The answer is the change set's own.
+        EXPECT_EQ(result, store->TrySetDataItems(c.values)) << c.name;
+    }
 }
 
 TEST_F(DataModelDispatchTest, BatchWritesOneChangeSetResolvedByTheLastKey)

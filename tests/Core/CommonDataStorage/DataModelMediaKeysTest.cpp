@@ -167,6 +167,22 @@ TEST_P(DataModelMediaKeysTest, CoverMedia)
     EXPECT_EQ(Get("Back cover media"), frontId);
 }
 
+// Four settings carry a media record as JSON: a refused one is named in its
+// one line, so that the log says which setting the job did not get.
+TEST_P(DataModelMediaKeysTest, ARefusedMediaRecordNamesItsSetting)
+{
+    for (const char* key : {"SelectedMediaJsonString", "TempMediaJsonString", "SelectedFrontCoverMediaJsonString",
+                            "SelectedBackCoverMediaJsonString"})
+    {
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(Set(key, L"{\"m_iWidth\": \"wide\"}")) << key;
+        const std::string log = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(log.rfind("ERROR: JsonSerializer - media record of \"" + std::string(key) + "\" refused: ", 0), 0u)
+            << log;
+        EXPECT_EQ(log.find('\n'), log.size() - 1) << "one line: " << log;
+    }
+}
+
 TEST_P(DataModelMediaKeysTest, CoverKeywords)
 {
     const struct

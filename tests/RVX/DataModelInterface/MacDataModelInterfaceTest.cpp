@@ -103,6 +103,26 @@ TEST_F(BridgeTest, WritesAndReadsSettingsAsOneChangeSet)
     EXPECT_EQ(all.objectForKey("MacDriverIdentifier"), nullptr);
 }
 
+// The one change set names, in UTF-8, each setting the model did not take
+// with what it holds afterwards; the others are written as usual.
+TEST_F(BridgeTest, AChangeSetNamesTheSettingsTheModelDidNotTake)
+{
+    MacDataModelInterface& b = Open();
+    std::vector<MacDataModelInterface::RefusedSetting> refused;
+    EXPECT_FALSE(b.TrySetDataItemsNamingRefused(PlatformDictionary(), refused));
+    EXPECT_TRUE(refused.empty());
+    EXPECT_TRUE(b.TrySetDataItemsNamingRefused(
+        {{"Layout", PlatformValue::String(std::string("Booklet"))},
+         {"Binding", PlatformValue::String(std::string("StapleTopleft"))},
+         {"Watermark text string", PlatformValue::String(std::string("r\xc3\xa9sum\xc3\xa9"))}},
+        refused));
+    ASSERT_EQ(refused.size(), 1u);
+    EXPECT_EQ(refused[0].key, "Binding");
+    EXPECT_EQ(refused[0].held, std::optional<std::string>("StapleOff"));
+    EXPECT_EQ(b.TryGetDataItemforKey("Layout"), std::optional<std::string>("Booklet"));
+    EXPECT_EQ(b.TryGetDataItemforKey("Watermark text string"), std::optional<std::string>("r\xc3\xa9sum\xc3\xa9"));
+}
+
 TEST_F(BridgeTest, PresetsCarryTheMarkerAndCompressedValuesAndNoStatusKeys)
 {
     MacDataModelInterface& b = Open();
